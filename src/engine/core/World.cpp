@@ -1,0 +1,345 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+World::World(Clock& clock, uint64_t seed)
+    : clock_(clock), random_(seed), scheduler_(std::make_unique<Scheduler>(*this)) {}
+
+World::~World() {
+  tearing_down_ = true;
+  for (Object* root : std::vector<Object*>(roots_)) Destroy(*root);
+  FlushDestroyed();
+  scheduler_->Clear();
+  systems_.clear();
+}
+
+// ---- objects -------------------------------------------------------------------------------
+
+Object& World::CreateObject(std::string name, Object* parent) {
+  auto object = std::make_unique<Object>(*this, std::move(name));
+  Object& ref = *object;
+  ref.scene_ = parent ? parent->scene_ : building_scene_;
+  ref.index_ = objects_.size();
+  objects_.push_back(std::move(object));
+  roots_.push_back(&ref);
+  if (parent) ref.SetParent(parent, false);
+  return ref;
+}
+
+Object& World::Instantiate(const std::function<Object&(World&)>& build) {
+  ++build_depth_;
+  Object& root = build(*this);
+  if (--build_depth_ == 0) {
+    // Created hooks may build further templates; those run inside their own Instantiate.
+    auto pending = std::move(pending_created_);
+    pending_created_.clear();
+    for (Component* c : pending)
+      if (c->object_->ActiveInHierarchy() && !c->destroying_) RunCreated(*c);
+  }
+  return root;
+}
+
+void World::Register(Component& component) {
+  components_.push_back(&component);
+  if (build_depth_ > 0) {
+    pending_created_.push_back(&component);
+    return;
+  }
+  if (component.object_->ActiveInHierarchy()) RunCreated(component);
+}
+
+void World::RunCreated(Component& c) {
+  if (c.created_) return;
+  c.created_ = true;
+  c.OnCreated();
+  RefreshEnabled(c);
+}
+
+void World::RefreshEnabled(Component& c) {
+  if (!c.created_) {
+    if (c.object_->ActiveInHierarchy() && build_depth_ == 0) RunCreated(c);
+    return;
+  }
+  const bool now = c.ActiveAndEnabled();
+  if (now == c.active_enabled_) return;
+  c.active_enabled_ = now;
+  if (now) {
+    c.OnEnable();
+  } else {
+    c.OnDisable();
+  }
+}
+
+void World::ObjectActivityChanged(Object& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroying_) continue;
+    if (!object.ActiveInHierarchy()) scheduler_->StopAll(c);
+    if (build_depth_ > 0 && !c.created_) continue;
+    RefreshEnabled(c);
+  }
+}
+
+void World::Destroy(Object& object) {
+  if (object.destroying_) return;
+  pending_destroy_.emplace_back(&object);
+  std::vector<Object*> stack{&object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->destroying_ = true;
+    for (Object* child : o->children_) stack.push_back(child);
+  }
+}
+
+void World::Destroy(Object& object, float delay) {
+  Handle<Object> target(&object);
+  scheduler_->After(delay, [this, target] {
+    if (Object* o = target.Get()) Destroy(*o);
+  });
+}
+
+void World::Destroy(Component& component) {
+  if (component.destroying_) return;
+  pending_component_destroy_.emplace_back(&component);
+}
+
+void World::DontDestroyOnLoad(Object& object) {
+  Object* root = &object;
+  while (root->parent_) root = root->parent_;
+  std::vector<Object*> stack{root};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->scene_ = Object::kPersistent;
+    for (Object* child : o->children_) stack.push_back(child);
+  }
+}
+
+Object* World::FindObject(std::string_view name) const {
+  std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!o->ActiveInHierarchy() || o->destroying_) continue;
+    if (o->name_ == name) return o;
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  return nullptr;
+}
+
+void World::DestroyComponentNow(Component& c) {
+  c.destroying_ = true;
+  if (c.active_enabled_) {
+    c.active_enabled_ = false;
+    c.OnDisable();
+  }
+  if (c.created_) c.OnDestroyed();
+  scheduler_->StopAll(c);
+  scheduler_->CancelAllInvokes(c);
+  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void World::DestroyNow(Object& object) {
+  // Children first, so that a parent's OnDestroyed still finds a consistent subtree above it.
+  for (Object* child : std::vector<Object*>(object.children_)) DestroyNow(*child);
+  for (auto& c : object.components_)
+    if (!c->destroying_) DestroyComponentNow(*c);
+  for (auto& system : systems_) system->OnObjectDestroyed(object);
+  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+  std::erase(siblings, &object);
+  object.components_.clear();
+  const size_t index = object.index_;
+  if (index < objects_.size() && objects_[index].get() == &object) {
+    objects_[index].swap(objects_.back());
+    objects_[index]->index_ = index;
+    objects_.pop_back();
+  }
+}
+
+void World::FlushDestroyed() {
+  // OnDestroyed may destroy more; keep going until nothing is pending.
+  while (!pending_destroy_.empty() || !pending_component_destroy_.empty()) {
+    auto components = std::move(pending_component_destroy_);
+    pending_component_destroy_.clear();
+    for (const auto& handle : components) {
+      Component* c = handle.Get();
+      if (!c || c->destroying_) continue;
+      Object& owner = *c->object_;
+      if (owner.destroying_) continue;  // goes with its object
+      DestroyComponentNow(*c);
+      auto& list = owner.components_;
+      list.erase(
+          std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+          list.end());
+    }
+    auto objects = std::move(pending_destroy_);
+    pending_destroy_.clear();
+    for (const auto& handle : objects) {
+      // Empty when it went with a destroyed ancestor.
+      if (Object* o = handle.Get()) DestroyNow(*o);
+    }
+  }
+  std::erase(components_, nullptr);
+}
+
+// ---- scenes --------------------------------------------------------------------------------
+
+void World::SetSceneList(std::vector<SceneBuilder> scenes) {
+  scenes_ = std::move(scenes);
+}
+
+void World::DestroyScene(int scene) {
+  for (Object* root : std::vector<Object*>(roots_))
+    if (root->scene_ == scene) Destroy(*root);
+  FlushDestroyed();
+}
+
+void World::BuildScene(int build_index) {
+  building_scene_ = build_index;
+  active_scene_ = build_index;
+  ++build_depth_;
+  scenes_.at(static_cast<size_t>(build_index))(*this);
+  --build_depth_;
+  auto pending = std::move(pending_created_);
+  pending_created_.clear();
+  for (Component* c : pending)
+    if (c->object_->ActiveInHierarchy() && !c->destroying_) RunCreated(*c);
+}
+
+void World::LoadScene(int build_index) {
+  if (build_index < 0 || build_index >= SceneCount()) {
+    ReportError("no scene with build index " + std::to_string(build_index));
+    return;
+  }
+  if (active_scene_ >= 0) DestroyScene(active_scene_);
+  BuildScene(build_index);
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(int build_index) {
+  auto load = std::make_shared<SceneLoad>();
+  load->build_index = build_index;
+  loads_.push_back(load);
+  return load;
+}
+
+void World::AdvanceLoads() {
+  // Scene builders are plain functions, so "loading" is the building itself; it runs when
+  // activation is allowed. Progress climbs over a few frames so the overlay has something to
+  // show, and holds at 0.9 while activation is held.
+  for (size_t i = 0; i < loads_.size(); ++i) {
+    auto load = loads_[i];
+    load->progress = std::min(0.9f, load->progress + 0.3f);
+    if (load->progress >= 0.9f && load->allow_activation) {
+      LoadScene(load->build_index);
+      load->progress = 1.0f;
+      load->done = true;
+    }
+  }
+  std::erase_if(loads_, [](const auto& l) { return l->done; });
+}
+
+// ---- the frame -----------------------------------------------------------------------------
+
+void World::SetTimeScale(float scale) {
+  time_.time_scale = std::clamp(scale, 0.0f, 3.0f);
+}
+
+template <class Hook>
+void World::ForEachActive(Hook&& hook) {
+  // Index loop over a size fixed at the start: components made during the pass wait for the
+  // next frame (after their OnStart).
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->active_enabled_ && !c->destroying_) hook(*c);
+  }
+}
+
+void World::RunStarts() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && !c->started_ && c->active_enabled_ && !c->destroying_) {
+      c->started_ = true;
+      c->OnStart();
+    }
+  }
+}
+
+void World::PhysicsSteps() {
+  physics_accumulator_ += time_.delta;
+  int steps = 0;
+  constexpr int kMaxStepsPerFrame = 16;
+  while (physics_accumulator_ >= Time::kPhysicsStep && steps < kMaxStepsPerFrame) {
+    physics_accumulator_ -= Time::kPhysicsStep;
+    time_.physics_seconds += Time::kPhysicsStep;
+    ++steps;
+    ForEachActive([](Component& c) {
+      if (c.wants_physics_step_) c.OnPhysicsStep();
+    });
+    for (auto& system : systems_) system->OnPhysicsStep(*this);
+    scheduler_->ResumePhysicsStep();
+  }
+  if (steps == kMaxStepsPerFrame) physics_accumulator_ = 0.0;
+}
+
+void World::Tick(double real_seconds) {
+  time_.unscaled_delta =
+      static_cast<float>(std::clamp(real_seconds, 0.0, double{Time::kMaxFrameTime}));
+  time_.delta = time_.unscaled_delta * time_.time_scale;
+  time_.real_seconds += time_.unscaled_delta;
+  time_.game_seconds += time_.delta;
+  ++time_.frame;
+
+  AdvanceLoads();
+  RunStarts();
+  PhysicsSteps();
+  ForEachActive([](Component& c) {
+    if (c.wants_frame_) c.OnFrame();
+  });
+  scheduler_->ResumeFrame();
+  scheduler_->RunDelayedCalls();
+  for (auto& system : systems_) system->OnFrame(*this);
+  ForEachActive([](Component& c) {
+    if (c.wants_late_frame_) c.OnLateFrame();
+  });
+  for (auto& system : systems_) system->OnLateFrame(*this);
+  if (draw_) draw_(*this);
+  scheduler_->ResumeEndOfFrame();
+  for (auto& system : systems_) system->OnEndOfFrame(*this);
+  FlushDestroyed();
+}
+
+void World::TickWithClock() {
+  const double now = clock_.RealSeconds();
+  const double elapsed = last_clock_ < 0.0 ? 0.0 : now - last_clock_;
+  last_clock_ = now;
+  Tick(elapsed);
+}
+
+void World::SendFocus(bool focused) {
+  ForEachActive([focused](Component& c) { c.OnFocus(focused); });
+}
+
+void World::SendPause(bool paused) {
+  ForEachActive([paused](Component& c) { c.OnPause(paused); });
+}
+
+void World::SendQuit() {
+  ForEachActive([](Component& c) { c.OnQuit(); });
+}
+
+void World::ReportError(const std::string& message) {
+  if (error_handler_) {
+    error_handler_(message);
+  } else {
+    log::error("{}", message);
+  }
+}
+
+}  // namespace engine
