@@ -1,0 +1,63 @@
+#pragma once
+// What drawable components hand to the renderer: textured triangles in window pixels, in draw
+// order. The renderer merges neighbouring entries that share texture and blend into one batch.
+// Built the same with or without a window; only the final submission needs one.
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+namespace engine {
+
+// Colours are straight (not premultiplied) RGBA, 0 to 1.
+using Color = glm::vec4;
+
+enum class Blend : uint8_t { kAlpha, kAdditive };
+
+// A texture of the texture store; 0 is "no texture" (a plain colour).
+struct TextureId {
+  uint32_t id = 0;
+  friend bool operator==(TextureId a, TextureId b) { return a.id == b.id; }
+};
+
+struct DrawVertex {
+  glm::vec2 position;  // window pixels
+  Color color;
+  glm::vec2 uv;  // 0 to 1 across the texture
+};
+
+struct DrawBatch {
+  TextureId texture;
+  Blend blend = Blend::kAlpha;
+  uint32_t first_index = 0;
+  uint32_t index_count = 0;
+  // Pixel rectangle that clips the batch (masks, scroll views); width 0 means none.
+  glm::vec4 clip{0.0f};
+};
+
+class DrawList {
+ public:
+  void Clear();
+  // A quad; corners in order top-left, top-right, bottom-right, bottom-left.
+  void AddQuad(TextureId texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
+               Color color, Blend blend = Blend::kAlpha);
+  void AddTriangles(TextureId texture, const DrawVertex* vertices, uint32_t vertex_count,
+                    const uint32_t* indices, uint32_t index_count, Blend blend = Blend::kAlpha);
+  // Clipping applies to everything added until it is popped; nested clips intersect.
+  void PushClip(glm::vec4 rect);
+  void PopClip();
+
+  const std::vector<DrawVertex>& Vertices() const { return vertices_; }
+  const std::vector<uint32_t>& Indices() const { return indices_; }
+  const std::vector<DrawBatch>& Batches() const { return batches_; }
+
+ private:
+  DrawBatch& BatchFor(TextureId texture, Blend blend);
+  std::vector<DrawVertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<DrawBatch> batches_;
+  std::vector<glm::vec4> clips_;
+};
+
+}  // namespace engine
