@@ -126,5 +126,125 @@ TEST_F(WorldTest, UnknownDelayedCallIsReported) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "p:ping"), 1);
 }
 
+TEST_F(WorldTest, SceneComponentsAreAllCreatedBeforeAnyStartsAndStartPrecedesFirstFrame) {
+  world.SetSceneList({[](World& w) {
+    w.CreateObject("a").AddComponent<Probe>("a");
+    Object& hidden = w.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Probe>("h");
+    w.CreateObject("b").AddComponent<Probe>("b");
+  }});
+  world.LoadScene(0);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:created", "a:enable", "b:created", "b:enable"}));
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"a:start", "b:start", "a:frame", "b:frame"}));
+  log.clear();
+  // The inactive one gets both its first hooks when it first wakes, and starts before it runs.
+  for (Object* root : world.Roots())
+    if (root->Name() == "hidden") root->SetActive(true);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"h:created", "h:enable", "h:start", "a:frame",
+                                           "h:frame", "b:frame"}));
+}
+
+TEST_F(WorldTest, ComponentAddedDuringAFrameStartsBeforeItsFirstFrame) {
+  struct Spawner : Component {
+    void OnFrame() override {
+      if (!spawned) object().AddComponent<Probe>("late");
+      spawned = true;
+    }
+    bool spawned = false;
+  };
+  world.CreateObject("o").AddComponent<Spawner>();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"late:created", "late:enable"}));
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"late:created", "late:enable", "late:start",
+                                           "late:frame"}));
+}
+
+TEST_F(WorldTest, TimeScaleGovernsPhysicsButNotFrames) {
+  struct Counter : Component {
+    void OnFrame() override { ++frames; }
+    void OnPhysicsStep() override { ++steps; }
+    int frames = 0;
+    int steps = 0;
+  };
+  auto& c = world.CreateObject("o").AddComponent<Counter>();
+  world.SetTimeScale(2.0f);
+  for (int i = 0; i < 10; ++i) Frame(0.05);  // 1 s of game time: 50 steps of 0.02 s
+  EXPECT_EQ(c.frames, 10);
+  EXPECT_NEAR(c.steps, 50, 1);
+  world.SetTimeScale(0.0f);
+  const int steps = c.steps;
+  for (int i = 0; i < 10; ++i) Frame(0.05);
+  EXPECT_EQ(c.frames, 20);
+  EXPECT_EQ(c.steps, steps);
+  world.SetTimeScale(7.0f);  // clamped to the highest game speed
+  EXPECT_FLOAT_EQ(world.time().time_scale, 3.0f);
+  Frame(5.0);  // a stall counts as the longest frame
+  EXPECT_FLOAT_EQ(world.time().unscaled_delta, Time::kMaxFrameTime);
+  EXPECT_FLOAT_EQ(world.time().delta, 3.0f * Time::kMaxFrameTime);
+}
+
+TEST_F(WorldTest, PersistentObjectsSurviveSceneChangesAndLoadsCanBeHeld) {
+  world.SetSceneList({[](World& w) { w.CreateObject("title").AddComponent<Probe>("t"); },
+                      [](World& w) { w.CreateObject("lobby").AddComponent<Probe>("l"); }});
+  world.LoadScene(0);
+  Object& manager = world.CreateObject("manager");
+  world.CreateObject("child", &manager);
+  world.DontDestroyOnLoad(manager);
+  auto load = world.LoadSceneAsync(1);
+  load->allow_activation = false;
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_FLOAT_EQ(load->progress, 0.9f);
+  EXPECT_EQ(world.ActiveScene(), 0);
+  load->allow_activation = true;
+  Frame();
+  EXPECT_TRUE(load->done);
+  EXPECT_EQ(world.ActiveScene(), 1);
+  EXPECT_EQ(world.FindObject("title"), nullptr);
+  EXPECT_NE(world.FindObject("lobby"), nullptr);
+  EXPECT_NE(world.FindObject("child"), nullptr);
+  world.LoadScene(7);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(world.ActiveScene(), 1);
+}
+
+TEST_F(WorldTest, ApplicationEventsReachActiveComponents) {
+  struct App : Component {
+    void OnFocus(bool f) override { calls.push_back(f ? "focus" : "blur"); }
+    void OnPause(bool p) override { calls.push_back(p ? "pause" : "resume"); }
+    void OnQuit() override { calls.push_back("quit"); }
+    std::vector<std::string> calls;
+  };
+  auto& on = world.CreateObject("on").AddComponent<App>();
+  Object& off_object = world.CreateObject("off");
+  auto& off = off_object.AddComponent<App>();
+  Frame();
+  off_object.SetActive(false);
+  world.SendFocus(false);
+  world.SendPause(true);
+  world.SendQuit();
+  EXPECT_EQ(on.calls, (std::vector<std::string>{"blur", "pause", "quit"}));
+  EXPECT_TRUE(off.calls.empty());
+}
+
+TEST_F(WorldTest, DestroyedHookMayAddComponentsAndObjects) {
+  struct Leaves : Component {
+    void OnDestroyed() override {
+      object().AddComponent<Probe>("added in destroy");
+      world().CreateObject("debris");
+    }
+  };
+  Object& o = world.CreateObject("o");
+  o.AddComponent<Leaves>();
+  world.Destroy(o);
+  Frame();
+  EXPECT_EQ(world.Roots().size(), 1u);  // the debris stays; the object went
+  EXPECT_EQ(world.Roots()[0]->Name(), "debris");
+}
+
 }  // namespace
 }  // namespace engine

@@ -100,7 +100,7 @@ void Scheduler::ResumeWhere(bool (*phase)(Wait::Kind)) {
     Entry& e = *entries_[i];
     if (e.stopped || e.running || !e.coroutine) continue;
     if (!e.owner) {  // owner destroyed without telling us
-      e.stopped = true;
+      Stop(RoutineHandle{e.id});
       continue;
     }
     if (!phase(e.wait.kind) || !Ready(e)) continue;
@@ -220,9 +220,10 @@ void Scheduler::RunDelayedCalls() {
       c->cancelled = true;
       continue;
     }
-    const std::string method = c->method;
-    if (!owner->CallByName(method))
-      world_.ReportError("Delayed call of unknown method \"" + method + "\"");
+    // Calls are only freed by Compact, which never runs inside a call, so the name stays valid
+    // while the method runs (and copying it would allocate on every call).
+    if (!owner->CallByName(c->method))
+      world_.ReportError("Delayed call of unknown method \"" + c->method + "\"");
   }
   if (resume_depth_ == 0) Compact();
 }

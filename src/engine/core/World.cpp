@@ -1,19 +1,40 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
 
+// Marks a stretch in which game code runs on behalf of the world. A scene change asked for
+// inside one waits until the outermost one ends, so no component is deleted while its own hook
+// is still on the stack.
+class World::DispatchScope {
+ public:
+  explicit DispatchScope(World& world) : world_(world) { ++world_.frame_depth_; }
+  ~DispatchScope() {
+    if (--world_.frame_depth_ == 0 && world_.pending_scene_ >= 0 && !world_.switching_scene_)
+      world_.SwitchPendingScene();
+  }
+  DispatchScope(const DispatchScope&) = delete;
+  DispatchScope& operator=(const DispatchScope&) = delete;
+
+ private:
+  World& world_;
+};
+
 World::World(Clock& clock, uint64_t seed)
     : clock_(clock), random_(seed), scheduler_(std::make_unique<Scheduler>(*this)) {}
 
 World::~World() {
   tearing_down_ = true;
-  for (Object* root : std::vector<Object*>(roots_)) Destroy(*root);
-  FlushDestroyed();
+  // OnDestroyed may make new objects; those go in the next round.
+  for (int round = 0; round < kTeardownRounds && !roots_.empty(); ++round) {
+    for (Object* root : std::vector<Object*>(roots_)) Destroy(*root);
+    FlushDestroyed();
+  }
   scheduler_->Clear();
   systems_.clear();
 }
@@ -32,6 +53,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
 }
 
 Object& World::Instantiate(const std::function<Object&(World&)>& build) {
+  DispatchScope scope(*this);
   ++build_depth_;
   Object& root = build(*this);
   if (--build_depth_ == 0) {
@@ -55,6 +77,7 @@ void World::Register(Component& component) {
 
 void World::RunCreated(Component& c) {
   if (c.created_) return;
+  DispatchScope scope(*this);
   c.created_ = true;
   c.OnCreated();
   RefreshEnabled(c);
@@ -76,6 +99,7 @@ void World::RefreshEnabled(Component& c) {
 }
 
 void World::ObjectActivityChanged(Object& object) {
+  DispatchScope scope(*this);
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
     if (c.destroying_) continue;
@@ -148,8 +172,9 @@ void World::DestroyComponentNow(Component& c) {
 void World::DestroyNow(Object& object) {
   // Children first, so that a parent's OnDestroyed still finds a consistent subtree above it.
   for (Object* child : std::vector<Object*>(object.children_)) DestroyNow(*child);
-  for (auto& c : object.components_)
-    if (!c->destroying_) DestroyComponentNow(*c);
+  // By index: OnDestroyed may add components to this very object.
+  for (size_t i = 0; i < object.components_.size(); ++i)
+    if (Component& c = *object.components_[i]; !c.destroying_) DestroyComponentNow(c);
   for (auto& system : systems_) system->OnObjectDestroyed(object);
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   std::erase(siblings, &object);
@@ -217,8 +242,21 @@ void World::LoadScene(int build_index) {
     ReportError("no scene with build index " + std::to_string(build_index));
     return;
   }
-  if (active_scene_ >= 0) DestroyScene(active_scene_);
-  BuildScene(build_index);
+  // Inside a frame the caller is usually a component of the scene that is about to go, so the
+  // change waits for the end of the frame; a later request in the same frame wins.
+  pending_scene_ = build_index;
+  if (frame_depth_ == 0 && !switching_scene_) SwitchPendingScene();
+}
+
+void World::SwitchPendingScene() {
+  switching_scene_ = true;
+  // A scene whose building asks for another scene is followed by that one.
+  while (pending_scene_ >= 0) {
+    const int build_index = std::exchange(pending_scene_, -1);
+    if (active_scene_ >= 0) DestroyScene(active_scene_);
+    BuildScene(build_index);
+  }
+  switching_scene_ = false;
 }
 
 std::shared_ptr<SceneLoad> World::LoadSceneAsync(int build_index) {
@@ -237,6 +275,8 @@ void World::AdvanceLoads() {
     load->progress = std::min(0.9f, load->progress + 0.3f);
     if (load->progress >= 0.9f && load->allow_activation) {
       LoadScene(load->build_index);
+      // Loads advance before any component runs in this frame, so the switch is safe now.
+      if (!switching_scene_) SwitchPendingScene();
       load->progress = 1.0f;
       load->done = true;
     }
@@ -296,6 +336,7 @@ void World::Tick(double real_seconds) {
   time_.game_seconds += time_.delta;
   ++time_.frame;
 
+  DispatchScope scope(*this);
   AdvanceLoads();
   RunStarts();
   PhysicsSteps();
@@ -323,14 +364,17 @@ void World::TickWithClock() {
 }
 
 void World::SendFocus(bool focused) {
+  DispatchScope scope(*this);
   ForEachActive([focused](Component& c) { c.OnFocus(focused); });
 }
 
 void World::SendPause(bool paused) {
+  DispatchScope scope(*this);
   ForEachActive([paused](Component& c) { c.OnPause(paused); });
 }
 
 void World::SendQuit() {
+  DispatchScope scope(*this);
   ForEachActive([](Component& c) { c.OnQuit(); });
 }
 

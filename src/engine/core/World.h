@@ -81,7 +81,8 @@ class World {
   void SetSceneList(std::vector<SceneBuilder> scenes);
   int SceneCount() const { return static_cast<int>(scenes_.size()); }
   int ActiveScene() const { return active_scene_; }
-  // Loads at once: the old scene's objects go now, the new scene is built before this returns.
+  // Outside a frame, loads at once: the old scene's objects go and the new scene is built before
+  // this returns. Inside a frame (a button, a routine) the change happens at the frame's end.
   void LoadScene(int build_index);
   std::shared_ptr<SceneLoad> LoadSceneAsync(int build_index);
 
@@ -134,6 +135,7 @@ class World {
  private:
   friend class Object;
   friend class Component;
+  class DispatchScope;
   void Register(Component& component);
   void RunCreated(Component& component);
   void RefreshEnabled(Component& component);
@@ -145,6 +147,7 @@ class World {
   void DestroyComponentNow(Component& component);
   void DestroyScene(int scene);
   void BuildScene(int build_index);
+  void SwitchPendingScene();
   void AdvanceLoads();
   template <class Hook>
   void ForEachActive(Hook&& hook);
@@ -166,6 +169,10 @@ class World {
   int active_scene_ = -1;
   int building_scene_ = 0;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
+  int pending_scene_ = -1;
+  bool switching_scene_ = false;
+  int frame_depth_ = 0;
+  static constexpr int kTeardownRounds = 8;
   double physics_accumulator_ = 0.0;
   double last_clock_ = -1.0;
   bool quit_requested_ = false;
