@@ -246,8 +246,8 @@ TEST_F(RoutineTest, FinishedWaitsForAnotherRoutine) {
   Frames(2);
   EXPECT_EQ(Count("outer:end"), 0);
   Frames(2);
-  EXPECT_EQ(log, (std::vector<std::string>{"inner:begin", "outer:begin", "inner:end",
-                                           "outer:end"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"inner:begin", "outer:begin", "inner:end", "outer:end"}));
 }
 
 TEST_F(RoutineTest, DelayedCallsByNameRunInGameTime) {
@@ -279,8 +279,8 @@ TEST_F(RoutineTest, DestructionDuringDispatchIsSafe) {
   Handle<Runner> victim_handle = &victim;
   killer.victim = &victim;
   killer.Invoke("KillsVictim", 0.0f);
-  victim.Invoke("Ping", 0.0f);     // due in the same frame, after the kill
-  victim.Invoke("Pong", 1.0f);     // due after the victim is gone
+  victim.Invoke("Ping", 0.0f);  // due in the same frame, after the kill
+  victim.Invoke("Pong", 1.0f);  // due after the victim is gone
   int count = 0;
   victim.StartRoutine(victim.Counter(0.0f, &count));
   Frames(1);

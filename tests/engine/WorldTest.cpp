@@ -144,8 +144,8 @@ TEST_F(WorldTest, SceneComponentsAreAllCreatedBeforeAnyStartsAndStartPrecedesFir
   for (Object* root : world.Roots())
     if (root->Name() == "hidden") root->SetActive(true);
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"h:created", "h:enable", "h:start", "a:frame",
-                                           "h:frame", "b:frame"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"h:created", "h:enable", "h:start", "a:frame", "h:frame",
+                                           "b:frame"}));
 }
 
 TEST_F(WorldTest, ComponentAddedDuringAFrameStartsBeforeItsFirstFrame) {
@@ -160,8 +160,8 @@ TEST_F(WorldTest, ComponentAddedDuringAFrameStartsBeforeItsFirstFrame) {
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"late:created", "late:enable"}));
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"late:created", "late:enable", "late:start",
-                                           "late:frame"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"late:created", "late:enable", "late:start", "late:frame"}));
 }
 
 TEST_F(WorldTest, TimeScaleGovernsPhysicsButNotFrames) {
