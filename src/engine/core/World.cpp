@@ -175,7 +175,7 @@ void World::DestroyNow(Object& object) {
   // By index: OnDestroyed may add components to this very object.
   for (size_t i = 0; i < object.components_.size(); ++i)
     if (Component& c = *object.components_[i]; !c.destroying_) DestroyComponentNow(c);
-  for (auto& system : systems_) system->OnObjectDestroyed(object);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(object);
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   std::erase(siblings, &object);
   object.components_.clear();
@@ -290,6 +290,9 @@ void World::SetTimeScale(float scale) {
   time_.time_scale = std::clamp(scale, 0.0f, 3.0f);
 }
 
+// Systems are visited by index throughout: a hook may add a system (one made on first use),
+// which must not invalidate the loop that called the hook.
+
 template <class Hook>
 void World::ForEachActive(Hook&& hook) {
   // Index loop over a size fixed at the start: components made during the pass wait for the
@@ -322,7 +325,7 @@ void World::PhysicsSteps() {
     ForEachActive([](Component& c) {
       if (c.wants_physics_step_) c.OnPhysicsStep();
     });
-    for (auto& system : systems_) system->OnPhysicsStep(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(*this);
     scheduler_->ResumePhysicsStep();
   }
   if (steps == kMaxStepsPerFrame) physics_accumulator_ = 0.0;
@@ -345,14 +348,14 @@ void World::Tick(double real_seconds) {
   });
   scheduler_->ResumeFrame();
   scheduler_->RunDelayedCalls();
-  for (auto& system : systems_) system->OnFrame(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame(*this);
   ForEachActive([](Component& c) {
     if (c.wants_late_frame_) c.OnLateFrame();
   });
-  for (auto& system : systems_) system->OnLateFrame(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame(*this);
   if (draw_) draw_(*this);
   scheduler_->ResumeEndOfFrame();
-  for (auto& system : systems_) system->OnEndOfFrame(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame(*this);
   FlushDestroyed();
 }
 

@@ -1,0 +1,29 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+uint64_t next_serial = 1;
+}  // namespace
+
+Collider::Collider() : serial_(next_serial++) {}
+
+void Collider::SetOffset(glm::vec2 offset) {
+  offset_ = offset;
+  ShapeChanged();
+}
+
+void Collider::OnEnable() {
+  Physics::Of(world()).Enable(*this);
+}
+
+void Collider::OnDisable() {
+  Physics::Of(world()).Disable(*this);
+}
+
+void Collider::OnDestroyed() {
+  Physics::Of(world()).Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// A 2D collider on an object: monsters, projectiles, tiles, hazards and skill areas carry one.
+// It takes part in the physics while it is enabled and its object is active: overlap queries
+// find it by its object's layer, and trigger contacts with other colliders reach the
+// components of both objects (see Physics). The shape follows the object's transform.
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class Physics;
+
+class Collider : public Component {
+ public:
+  Collider();
+
+  // A trigger reports contacts with every collider it touches; two colliders that are both
+  // solid report nothing (there is no collision response).
+  bool IsTrigger() const { return trigger_; }
+  void SetTrigger(bool trigger) { trigger_ = trigger; }
+  // Centre of the shape in the object's local space.
+  glm::vec2 Offset() const { return offset_; }
+  void SetOffset(glm::vec2 offset);
+
+  // The shape where the object stands now.
+  virtual ColliderShape WorldShape() const = 0;
+
+  // Creation order, shared by all colliders of the process; queries and contacts sort by it.
+  uint64_t Serial() const { return serial_; }
+  // Counts changes of the shape's own settings (size, offset); the physics re-reads on change.
+  uint32_t ShapeVersion() const { return shape_version_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroyed() override;
+
+ protected:
+  void ShapeChanged() { ++shape_version_; }
+
+ private:
+  friend class Physics;
+  uint64_t serial_;
+  uint32_t shape_version_ = 0;
+  int32_t body_ = -1;  // the physics system's record of this collider, -1 before the first enable
+  glm::vec2 offset_{0.0f};
+  bool trigger_ = false;
+};
+
+}  // namespace engine
