@@ -142,9 +142,11 @@ TEST_F(TweenTest, TweenEndsWithItsTargetOrOwnerWithoutCompleting) {
   int lambda_calls = 0;
   Tween with_owner = Move(*object, {1, 0, 0}, 0.1f).OnComplete(&owner, "MoveComplate");
   Tween with_lambda = Scale(other, 2.0f, 0.1f).OnComplete([&] { ++lambda_calls; });
+  Tween on_other = Move(other, {1, 0, 0}, 1.0f);
   Frames(2);
-  world.Destroy(other);  // the owner of one and the target of the other
+  world.Destroy(other);  // the owner of one and the target of the others
   Frames(1);
+  on_other.Kill(true);  // completing a tween of a destroyed target must not touch it
   const float x = X();
   Frames(20);
   EXPECT_FALSE(with_owner.IsActive());

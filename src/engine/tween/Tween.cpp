@@ -71,7 +71,8 @@ void Tween::Kill(bool complete) {
   if (!system_) return;
   auto* s = system_->Find(index_, generation_);
   if (!s) return;
-  if (complete) {
+  // A tween whose target is gone must not touch it, so it just ends.
+  if (complete && s->target) {
     system_->ApplyEnd(*s);
     system_->Complete(*s);
   } else {
