@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/Particles.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 namespace {
@@ -296,7 +297,10 @@ class FlashOnTouch : public Component {
 
 TEST_F(ParticleSystemTest, AnEffectCanBeMadeInsideAPhysicsStep) {
   // The world's first effect, made during the physics step, adds the particle system while
-  // the world is walking through its systems.
+  // the world is walking through its systems (with one more after the physics).
+  struct Idle : System {};
+  Physics::Of(world);
+  world.AddSystem<Idle>();
   Object& mine = world.CreateObject("mine");
   mine.AddComponent<CircleCollider>(0.5f).SetTrigger(true);
   auto& flash = mine.AddComponent<FlashOnTouch>();
