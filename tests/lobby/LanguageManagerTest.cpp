@@ -16,7 +16,9 @@ using platform::SystemLanguage;
 class LanguageManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    file = std::filesystem::temp_directory_path() / "morvandel-language-prefs.json";
+    file = std::filesystem::temp_directory_path() /
+           ("morvandel-language-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
     std::filesystem::remove(file);
     NewPreferences();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
