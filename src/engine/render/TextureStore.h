@@ -3,6 +3,12 @@
 // scale, so art stays sharp in any window; PNGs load as they are. Small pictures are packed
 // into shared atlases so that a frame draws in few batches. Without a window the store still
 // knows every sprite's size and pivot (layout and hit-testing need them) but holds no pixels.
+//
+// Beside a picture, an optional JSON file of the same name sets its pivot and nine-slice
+// borders, in canvas pixels from the bottom-left:
+//   ui/panel.svg + ui/panel.json  {"pivot": [0.5, 0.0], "border": [40, 40, 40, 56]}
+// ("border" is left, bottom, right, top). A sprite's size is the SVG's width and height
+// attributes (or the PNG's pixel size), in canvas pixels.
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +45,20 @@ class TextureStore {
 
   // The backend's texture behind an id, for the renderer; null without a window.
   void* NativeTexture(TextureId texture) const;
+
+  // The white silhouette of a sprite: the same rectangle of a twin texture whose pixels are
+  // white with the sprite's alpha. Hit flashes draw it over the sprite.
+  Sprite Silhouette(const Sprite& sprite);
+  // A soft white glow of the sprite's shape, kGlowMargin canvas pixels larger on every side and
+  // with the pivot moved to match. Outline glows draw it tinted, behind the sprite.
+  Sprite Glow(const Sprite& sprite);
+  static constexpr float kGlowMargin = 16.0f;
+
+  // Art below this size in both directions shares atlas pages of kPageSize canvas pixels.
+  static constexpr int kPageSize = 2048;
+  static constexpr int kLargestPacked = 1024;
+  // Texture pages in use (atlas pages, large pictures, code-made textures), for tests and tools.
+  int TextureCount() const;
 
  private:
   struct Impl;

@@ -1,0 +1,116 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShareOfScreenHeight = 0.9f;
+constexpr float kMinimumHeight = 480.0f;
+
+bool DummyVideo() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && std::string_view(driver) == "dummy";
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  std::unique_ptr<Window> window(new Window());
+  if (options.headless || DummyVideo()) {
+    if (options.offscreen) {
+      window->target_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Camera::kCanvasWidth),
+                                                       static_cast<int>(Camera::kCanvasHeight), 32,
+                                                       SDL_PIXELFORMAT_RGBA32);
+      if (window->target_) window->renderer_ = SDL_CreateSoftwareRenderer(window->target_);
+      if (!window->renderer_) {
+        error = std::string("could not make an off-screen picture: ") + SDL_GetError();
+        return nullptr;
+      }
+    }
+    return window;
+  }
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("Morvandel needs a display to open its window (") + SDL_GetError() +
+            "); start it with --headless to run without one.";
+    return nullptr;
+  }
+  window->video_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // A portrait 9:16 window at most nine tenths of the usable screen in either direction.
+  SDL_Rect usable{0, 0, 1080, 1920};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  float height = std::max(kMinimumHeight, usable.h * kShareOfScreenHeight);
+  float width = height * Camera::kCanvasWidth / Camera::kCanvasHeight;
+  if (width > usable.w * kShareOfScreenHeight) {
+    width = usable.w * kShareOfScreenHeight;
+    height = width * Camera::kCanvasHeight / Camera::kCanvasWidth;
+  }
+  window->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(width), static_cast<int>(height),
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+  if (!window->window_) {
+    error = std::string("Morvandel could not open its window (") + SDL_GetError() + ").";
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window->window_, 180, 320);
+  window->renderer_ =
+      SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!window->renderer_)
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!window->renderer_) {
+    error = std::string("Morvandel could not draw in its window (") + SDL_GetError() + ").";
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(window->renderer_, &info) == 0) log::info("drawing with {}", info.name);
+  window->RefreshSize();
+  return window;
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::RefreshSize() {
+  if (!window_) return;
+  int points_w = 1, points_h = 1, w = 1, h = 1;
+  SDL_GetWindowSize(window_, &points_w, &points_h);
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = points_w, h = points_h;
+  pixels_ = {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+  pixels_per_point_ = static_cast<float>(w) / static_cast<float>(std::max(points_w, 1));
+}
+
+void Window::Present() {
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+bool Window::SaveScreenshot(const std::string& path, std::string& error) {
+  if (!renderer_) {
+    error = "nothing is drawn without a window";
+    return false;
+  }
+  const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                         shot->pitch) == 0;
+  ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) error = SDL_GetError();
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

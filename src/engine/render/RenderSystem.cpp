@@ -1,0 +1,202 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/render/DrawScope.h"
+#include "engine/render/TextureStore.h"
+
+namespace engine {
+namespace {
+
+glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
+  if (a.z <= 0.0f) return b;
+  if (b.z <= 0.0f) return a;
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
+  // An empty intersection still clips everything: keep a tiny positive width.
+  return {x0, y0, std::max(x1 - x0, 0.001f), std::max(y1 - y0, 0.0f)};
+}
+
+// Canvas pixels from the viewport's centre, y up, 1080 across the viewport.
+glm::mat3 DefaultCanvas(glm::vec4 viewport, float& pixels_per_unit) {
+  pixels_per_unit = viewport.z / Camera::kCanvasWidth;
+  return glm::mat3(pixels_per_unit, 0.0f, 0.0f, 0.0f, -pixels_per_unit, 0.0f,
+                   viewport.x + viewport.z * 0.5f, viewport.y + viewport.w * 0.5f, 1.0f);
+}
+
+uint8_t Byte(float channel) {
+  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(TextureStore& store, SDL_Renderer* renderer)
+    : store_(store), renderer_(renderer) {}
+
+void RenderSystem::SetWindowSize(glm::vec2 pixels) {
+  window_ = glm::max(pixels, glm::vec2(1.0f));
+  viewport_ = Camera::ViewportFor(window_);
+  if (Camera* camera = camera_.Get()) camera->SetViewport(viewport_);
+}
+
+uint32_t RenderSystem::EnterScopes(Object& object, uint32_t scope) {
+  for (const auto& component : object.Components()) {
+    auto* draw_scope = dynamic_cast<DrawScope*>(component.get());
+    if (!draw_scope || !draw_scope->ActiveAndEnabled()) continue;
+    Scope next = scopes_[scope];
+    glm::mat3 to_window;
+    float pixels_per_unit = 1.0f;
+    if (draw_scope->CanvasToWindow(viewport_, to_window, pixels_per_unit)) {
+      next.ui_to_window = to_window;
+      next.ui_pixels_per_unit = pixels_per_unit;
+    }
+    if (glm::vec4 rect; draw_scope->ClipRect(next.ui_to_window, rect))
+      next.clip = Intersect(next.clip, rect);
+    next.alpha *= draw_scope->GroupAlpha();
+    scopes_.push_back(next);
+    scope = static_cast<uint32_t>(scopes_.size() - 1);
+  }
+  return scope;
+}
+
+void RenderSystem::Collect(Object& object, uint32_t scope) {
+  if (!object.ActiveInHierarchy()) return;
+  scope = EnterScopes(object, scope);
+  for (const auto& component : object.Components()) {
+    if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+      if (drawable->Visible() && drawable->ActiveAndEnabled())
+        entries_.push_back({drawable, static_cast<int>(drawable->Layer()), drawable->Order(),
+                            static_cast<uint32_t>(entries_.size()), scope});
+    } else if (!frame_camera_) {
+      if (auto* camera = dynamic_cast<Camera*>(component.get());
+          camera && camera->ActiveAndEnabled())
+        frame_camera_ = camera;
+    }
+  }
+  for (Object* child : object.Children()) Collect(*child, scope);
+}
+
+void RenderSystem::Build(World& world) {
+  list_.Clear();
+  entries_.clear();
+  scopes_.clear();
+  frame_camera_ = nullptr;
+  Scope root;
+  root.ui_to_window = DefaultCanvas(viewport_, root.ui_pixels_per_unit);
+  root.clip = glm::vec4(0.0f);
+  root.alpha = 1.0f;
+  scopes_.push_back(root);
+  for (Object* object : world.Roots()) Collect(*object, 0);
+
+  camera_ = frame_camera_;
+  glm::mat3 world_to_window;
+  float world_pixels_per_unit;
+  if (frame_camera_) {
+    frame_camera_->SetViewport(viewport_);
+    world_to_window = frame_camera_->WorldToWindow();
+    world_pixels_per_unit = frame_camera_->PixelsPerUnit();
+    background_ = frame_camera_->Background();
+  } else {
+    world_pixels_per_unit =
+        viewport_.w / (2.0f * Camera::TallScreenSize(viewport_.w / viewport_.z));
+    world_to_window =
+        glm::mat3(world_pixels_per_unit, 0.0f, 0.0f, 0.0f, -world_pixels_per_unit, 0.0f,
+                  viewport_.x + viewport_.z * 0.5f, viewport_.y + viewport_.w * 0.5f, 1.0f);
+    background_ = Color(0.0f, 0.0f, 0.0f, 1.0f);
+  }
+
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+
+  // Everything is kept inside the viewport; a scope's clip narrows it further.
+  list_.PushClip(viewport_);
+  glm::vec4 clip(0.0f);
+  for (const Entry& entry : entries_) {
+    const Scope& scope = scopes_[entry.scope];
+    if (scope.clip != clip) {
+      if (clip.z > 0.0f) list_.PopClip();
+      clip = scope.clip;
+      if (clip.z > 0.0f) list_.PushClip(clip);
+    }
+    const bool ui = entry.layer == static_cast<int>(SortingLayer::kUi);
+    DrawContext context{list_, ui ? scope.ui_to_window : world_to_window,
+                        ui ? scope.ui_pixels_per_unit : world_pixels_per_unit, scope.alpha};
+    entry.drawable->Draw(context);
+  }
+  stats_.drawables = static_cast<int>(entries_.size());
+  stats_.vertices = static_cast<int>(list_.Vertices().size());
+  stats_.triangles = static_cast<int>(list_.Indices().size() / 3);
+  stats_.draw_calls = 0;
+}
+
+void RenderSystem::Submit() {
+  if (!renderer_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_, Byte(background_.r), Byte(background_.g), Byte(background_.b),
+                         255);
+  const SDL_FRect view{viewport_.x, viewport_.y, viewport_.z, viewport_.w};
+  SDL_RenderFillRectF(renderer_, &view);
+
+  const auto& vertices = list_.Vertices();
+  const auto& indices = list_.Indices();
+  if (vertices.empty()) return;
+  colors_.resize(vertices.size() * 4);
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Color& c = vertices[i].color;
+    colors_[i * 4] = Byte(c.r);
+    colors_[i * 4 + 1] = Byte(c.g);
+    colors_[i * 4 + 2] = Byte(c.b);
+    colors_[i * 4 + 3] = Byte(c.a);
+  }
+  glm::vec4 clip(-1.0f);
+  int calls = 0;
+  for (const DrawBatch& batch : list_.Batches()) {
+    if (batch.index_count == 0) continue;
+    auto* texture = static_cast<SDL_Texture*>(store_.NativeTexture(batch.texture));
+    if (batch.texture.id != 0 && !texture) continue;  // art that failed to load draws nothing
+    if (batch.clip != clip) {
+      clip = batch.clip;
+      if (clip.z > 0.0f) {
+        const int x0 = static_cast<int>(std::floor(clip.x)),
+                  y0 = static_cast<int>(std::floor(clip.y));
+        const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(clip.x + clip.z)) - x0,
+                            static_cast<int>(std::ceil(clip.y + clip.w)) - y0};
+        SDL_RenderSetClipRect(renderer_, &rect);
+      } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
+    }
+    const SDL_BlendMode blend =
+        batch.blend == Blend::kAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, blend);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    SDL_RenderGeometryRaw(renderer_, texture, &vertices[0].position.x, sizeof(DrawVertex),
+                          reinterpret_cast<const SDL_Color*>(colors_.data()), 4, &vertices[0].uv.x,
+                          sizeof(DrawVertex), static_cast<int>(vertices.size()),
+                          indices.data() + batch.first_index, static_cast<int>(batch.index_count),
+                          4);
+    ++calls;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  stats_.draw_calls = calls;
+}
+
+void RenderSystem::Draw(World& world) {
+  Build(world);
+  Submit();
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// Draws the world each frame. It collects the visible drawables of active objects, orders them
+// by sorting layer, then order, then tree order (a parent before its children, siblings in
+// order), and builds one draw list in window pixels: the world layers through the main camera
+// (the first active camera in tree order), SortingLayer::kUi through the canvas transform of
+// the nearest DrawScope above each drawable (see DrawScope.h). With a renderer it then submits
+// the list, one SDL_RenderGeometry call per batch. Without one the list is still built, so
+// layout and the cost of drawing can be measured headless.
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class TextureStore;
+
+class RenderSystem final : public System {
+ public:
+  struct Stats {
+    int drawables = 0;   // drawables asked to draw
+    int draw_calls = 0;  // geometry submissions (batches) of the last submitted frame
+    int vertices = 0;
+    int triangles = 0;
+  };
+
+  // `renderer` may be null (no display).
+  RenderSystem(TextureStore& store, SDL_Renderer* renderer);
+
+  // The drawable area in pixels; the app sets it at start and on every resize.
+  void SetWindowSize(glm::vec2 pixels);
+  glm::vec2 WindowSize() const { return window_; }
+  // Where the game draws inside the window (see Camera::ViewportFor).
+  glm::vec4 Viewport() const { return viewport_; }
+  // The camera of the last frame drawn (or of the last resize); null when there is none.
+  Camera* MainCamera() const { return camera_.Get(); }
+
+  // Collects and orders the drawables and fills List().
+  void Build(World& world);
+  // Clears the window and draws List(); does nothing without a renderer.
+  void Submit();
+  // Both, as the app's draw hook.
+  void Draw(World& world);
+
+  const DrawList& List() const { return list_; }
+  const Stats& LastStats() const { return stats_; }
+
+ private:
+  // What the scopes above an object set for its subtree.
+  struct Scope {
+    glm::mat3 ui_to_window;
+    float ui_pixels_per_unit;
+    glm::vec4 clip;  // width 0: none
+    float alpha;
+  };
+  struct Entry {
+    Drawable* drawable;
+    int layer;
+    int order;
+    uint32_t sequence;  // tree order
+    uint32_t scope;
+  };
+
+  void Collect(Object& object, uint32_t scope);
+  uint32_t EnterScopes(Object& object, uint32_t scope);
+
+  TextureStore& store_;
+  SDL_Renderer* renderer_;
+  glm::vec2 window_{Camera::kCanvasWidth, Camera::kCanvasHeight};
+  glm::vec4 viewport_{0.0f, 0.0f, Camera::kCanvasWidth, Camera::kCanvasHeight};
+  Handle<Camera> camera_;
+  Camera* frame_camera_ = nullptr;  // found during this frame's collection
+  std::vector<Scope> scopes_;
+  std::vector<Entry> entries_;
+  DrawList list_;
+  Color background_{0.0f, 0.0f, 0.0f, 1.0f};
+  Stats stats_;
+  std::vector<uint8_t> colors_;  // vertex colours as bytes for submission
+};
+
+}  // namespace engine

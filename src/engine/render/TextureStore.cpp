@@ -1,0 +1,543 @@
+#include "engine/render/TextureStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+TextureStore* g_instance = nullptr;
+
+// Every packed picture keeps this much transparent room around it, so that the glow twin of a
+// page never bleeds from one picture into its neighbour.
+constexpr int kPad = static_cast<int>(TextureStore::kGlowMargin);
+// The glow is two box blurs of this radius (canvas pixels) over the alpha, then brightened.
+constexpr float kGlowBlurRadius = 5.0f;
+constexpr float kGlowGain = 2.2f;
+
+// Reads one attribute of an XML start tag; `name` must stand as a whole word.
+std::optional<std::string> Attribute(std::string_view tag, std::string_view name) {
+  size_t at = 0;
+  while ((at = tag.find(name, at)) != std::string_view::npos) {
+    const size_t after = at + name.size();
+    const bool word_start = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    size_t eq = after;
+    while (eq < tag.size() && std::isspace(static_cast<unsigned char>(tag[eq]))) ++eq;
+    if (word_start && eq < tag.size() && tag[eq] == '=') {
+      size_t quote = eq + 1;
+      while (quote < tag.size() && std::isspace(static_cast<unsigned char>(tag[quote]))) ++quote;
+      if (quote >= tag.size() || (tag[quote] != '"' && tag[quote] != '\'')) return std::nullopt;
+      const size_t end = tag.find(tag[quote], quote + 1);
+      if (end == std::string_view::npos) return std::nullopt;
+      return std::string(tag.substr(quote + 1, end - quote - 1));
+    }
+    at = after;
+  }
+  return std::nullopt;
+}
+
+// A length such as "240", "240px" or "240.5"; other units are not used by our art.
+std::optional<float> Length(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  char* end = nullptr;
+  const float value = std::strtof(text->c_str(), &end);
+  if (end == text->c_str() || value <= 0.0f || !std::isfinite(value)) return std::nullopt;
+  const std::string_view unit(end);
+  if (!unit.empty() && unit != "px") return std::nullopt;
+  return value;
+}
+
+// The size an SVG file declares on its root element, in canvas pixels.
+std::optional<glm::vec2> SvgSize(std::string_view svg) {
+  const size_t start = svg.find("<svg");
+  if (start == std::string_view::npos) return std::nullopt;
+  const size_t end = svg.find('>', start);
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = svg.substr(start, end - start);
+  auto width = Length(Attribute(tag, "width"));
+  auto height = Length(Attribute(tag, "height"));
+  if (!width || !height) {
+    if (auto box = Attribute(tag, "viewBox")) {
+      float x = 0, y = 0, w = 0, h = 0;
+      if (std::sscanf(box->c_str(), "%f %f %f %f", &x, &y, &w, &h) == 4 ||
+          std::sscanf(box->c_str(), "%f,%f,%f,%f", &x, &y, &w, &h) == 4) {
+        if (!width && w > 0) width = w;
+        if (!height && h > 0) height = h;
+      }
+    }
+  }
+  if (!width || !height) return std::nullopt;
+  return glm::vec2(*width, *height);
+}
+
+// A PNG's pixel size from its header, without decoding it.
+std::optional<glm::vec2> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24];
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  auto be32 = [&](int at) {
+    return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
+           (uint32_t{header[at + 2]} << 8) | uint32_t{header[at + 3]};
+  };
+  const uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
+  return glm::vec2(static_cast<float>(w), static_cast<float>(h));
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Texture {
+  bool live = false;
+  // Art follows the raster scale: its layout is in canvas pixels and its pixel size is the
+  // canvas size times the scale. Code-made textures are fixed in pixels.
+  bool art = false;
+  bool atlas = false;
+  int canvas_w = 0, canvas_h = 0;
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // RGBA bytes in memory order; empty without a renderer
+  SDL_Texture* native = nullptr;
+  // Twins made on request; stale once the source's pixels change.
+  uint32_t silhouette = 0, glow = 0;
+  bool silhouette_stale = false, glow_stale = false;
+  // Shelf packer state of an atlas page, in canvas pixels.
+  int shelf_x = 0, shelf_y = 0, shelf_h = 0;
+};
+
+struct Picture {
+  std::filesystem::path file;
+  bool svg = false;
+  Sprite sprite;
+  glm::ivec2 at{0};  // top-left of the picture inside its texture, canvas pixels
+};
+
+uint8_t* Bytes(std::vector<uint32_t>& pixels) {
+  return reinterpret_cast<uint8_t*>(pixels.data());
+}
+
+// Two passes of a running box blur over one channel, horizontally then vertically.
+void BoxBlur(std::vector<float>& a, int w, int h, int r) {
+  if (r <= 0) return;
+  std::vector<float> line(static_cast<size_t>(std::max(w, h)));
+  const float norm = 1.0f / static_cast<float>(2 * r + 1);
+  auto pass = [&](int count, int length, auto at) {
+    for (int c = 0; c < count; ++c) {
+      float sum = 0.0f;
+      for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < length) ? a[at(c, i)] : 0.0f;
+      for (int i = 0; i < length; ++i) {
+        line[static_cast<size_t>(i)] = sum * norm;
+        const int out = i - r, in = i + r + 1;
+        if (out >= 0) sum -= a[at(c, out)];
+        if (in < length) sum += a[at(c, in)];
+      }
+      for (int i = 0; i < length; ++i) a[at(c, i)] = line[static_cast<size_t>(i)];
+    }
+  };
+  pass(h, w, [w](int y, int x) { return static_cast<size_t>(y) * w + x; });
+  pass(w, h, [w](int x, int y) { return static_cast<size_t>(y) * w + x; });
+}
+
+}  // namespace
+
+struct TextureStore::Impl {
+  SDL_Renderer* renderer = nullptr;
+  float scale = 1.0f;
+  std::vector<Texture> textures{1};  // id 0 is "no texture"
+  std::vector<Picture> pictures;
+  std::unordered_map<std::string, int> by_name;  // -1: looked for and missing
+  uint32_t open_page = 0;
+
+  bool HasPixels() const { return renderer != nullptr; }
+
+  uint32_t NewTexture() {
+    for (uint32_t id = 1; id < textures.size(); ++id)
+      if (!textures[id].live) {
+        textures[id] = Texture{};
+        textures[id].live = true;
+        return id;
+      }
+    textures.emplace_back();
+    textures.back().live = true;
+    return static_cast<uint32_t>(textures.size() - 1);
+  }
+
+  Texture* Find(TextureId id) {
+    return id.id > 0 && id.id < textures.size() && textures[id.id].live ? &textures[id.id]
+                                                                        : nullptr;
+  }
+
+  int Pixels(int canvas) const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(canvas) * scale)));
+  }
+
+  void SizeArtTexture(Texture& t) {
+    t.width = Pixels(t.canvas_w);
+    t.height = Pixels(t.canvas_h);
+    if (HasPixels()) t.pixels.assign(static_cast<size_t>(t.width) * t.height, 0u);
+  }
+
+  // Finds room for a picture of `size` canvas pixels (plus padding) and returns its texture.
+  uint32_t Place(glm::vec2 size, glm::ivec2& at) {
+    const int w = static_cast<int>(std::ceil(size.x)) + 2 * kPad;
+    const int h = static_cast<int>(std::ceil(size.y)) + 2 * kPad;
+    if (size.x > kLargestPacked || size.y > kLargestPacked) {
+      const uint32_t id = NewTexture();
+      Texture& t = textures[id];
+      t.art = true;
+      t.canvas_w = w;
+      t.canvas_h = h;
+      SizeArtTexture(t);
+      at = {kPad, kPad};
+      return id;
+    }
+    Texture* page = open_page ? &textures[open_page] : nullptr;
+    if (page) {
+      if (page->shelf_x + w > kPageSize) {
+        page->shelf_y += page->shelf_h;
+        page->shelf_x = 0;
+        page->shelf_h = 0;
+      }
+      if (page->shelf_y + h > kPageSize) page = nullptr;
+    }
+    if (!page) {
+      open_page = NewTexture();
+      page = &textures[open_page];
+      page->art = page->atlas = true;
+      page->canvas_w = page->canvas_h = kPageSize;
+      SizeArtTexture(*page);
+    }
+    at = {page->shelf_x + kPad, page->shelf_y + kPad};
+    page->shelf_x += w;
+    page->shelf_h = std::max(page->shelf_h, h);
+    return open_page;
+  }
+
+  // Rasterises a picture into its texture's pixels at the current scale.
+  void Raster(const Picture& p) {
+    Texture& t = textures[p.sprite.texture.id];
+    if (!HasPixels() || t.pixels.empty()) return;
+    const int w = Pixels(static_cast<int>(std::lround(p.sprite.size.x)));
+    const int h = Pixels(static_cast<int>(std::lround(p.sprite.size.y)));
+    SDL_Surface* loaded = nullptr;
+    if (p.svg) {
+      SDL_RWops* rw = SDL_RWFromFile(p.file.c_str(), "rb");
+      if (rw) {
+        loaded = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+      }
+    } else {
+      loaded = IMG_Load(p.file.c_str());
+    }
+    if (!loaded) {
+      log::warn("could not draw {}: {}", p.file.string(), SDL_GetError());
+      return;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return;
+    if (rgba->w != w || rgba->h != h) {
+      SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+      if (sized && SDL_SoftStretchLinear(rgba, nullptr, sized, nullptr) == 0) {
+        SDL_FreeSurface(rgba);
+        rgba = sized;
+      } else if (sized) {
+        SDL_FreeSurface(sized);
+      }
+    }
+    const int x0 = Pixels(p.at.x), y0 = Pixels(p.at.y);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && y0 + y < t.height; ++y) {
+      const int count = std::min(rgba->w, t.width - x0);
+      if (count <= 0) break;
+      std::memcpy(&t.pixels[static_cast<size_t>(y0 + y) * t.width + x0],
+                  static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                  static_cast<size_t>(count) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    t.silhouette_stale = t.glow_stale = true;
+  }
+
+  // Sends a texture's pixels to the renderer, making the native texture when its size changed.
+  void Upload(Texture& t, const SDL_Rect* rect = nullptr) {
+    if (!HasPixels() || t.pixels.empty()) return;
+    int w = 0, h = 0;
+    if (t.native) SDL_QueryTexture(t.native, nullptr, nullptr, &w, &h);
+    if (!t.native || w != t.width || h != t.height) {
+      if (t.native) SDL_DestroyTexture(t.native);
+      t.native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                   t.width, t.height);
+      if (!t.native) {
+        log::error("could not make a {}x{} texture: {}", t.width, t.height, SDL_GetError());
+        return;
+      }
+      SDL_SetTextureBlendMode(t.native, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t.native, SDL_ScaleModeLinear);
+      rect = nullptr;
+    }
+    const uint32_t* from = t.pixels.data();
+    if (rect) from += static_cast<size_t>(rect->y) * t.width + rect->x;
+    SDL_UpdateTexture(t.native, rect, from, t.width * 4);
+  }
+
+  // Makes or refreshes a twin texture from its source's alpha.
+  void BuildTwin(uint32_t source_id, bool glow) {
+    Texture& source = textures[source_id];
+    const uint32_t twin_id = glow ? source.glow : source.silhouette;
+    Texture& twin = textures[twin_id];
+    twin.width = source.width;
+    twin.height = source.height;
+    twin.canvas_w = source.canvas_w;
+    twin.canvas_h = source.canvas_h;
+    (glow ? source.glow_stale : source.silhouette_stale) = false;
+    if (!HasPixels() || source.pixels.empty()) return;
+    twin.pixels.assign(source.pixels.size(), 0u);
+    const size_t count = source.pixels.size();
+    const uint8_t* from = Bytes(source.pixels);
+    uint8_t* to = Bytes(twin.pixels);
+    if (!glow) {
+      for (size_t i = 0; i < count; ++i) {
+        to[i * 4] = to[i * 4 + 1] = to[i * 4 + 2] = 255;
+        to[i * 4 + 3] = from[i * 4 + 3];
+      }
+    } else {
+      std::vector<float> alpha(count);
+      for (size_t i = 0; i < count; ++i) alpha[i] = from[i * 4 + 3] / 255.0f;
+      const float pixels_per_canvas =
+          source.art ? scale : 1.0f;  // code-made textures are already in pixels
+      const int r = std::max(1, static_cast<int>(std::lround(kGlowBlurRadius * pixels_per_canvas)));
+      BoxBlur(alpha, source.width, source.height, r);
+      BoxBlur(alpha, source.width, source.height, r);
+      for (size_t i = 0; i < count; ++i) {
+        to[i * 4] = to[i * 4 + 1] = to[i * 4 + 2] = 255;
+        to[i * 4 + 3] = static_cast<uint8_t>(std::min(1.0f, alpha[i] * kGlowGain) * 255.0f);
+      }
+    }
+    Upload(twin);
+  }
+
+  uint32_t Twin(TextureId id, bool glow) {
+    Texture* source = Find(id);
+    if (!source) return 0;
+    uint32_t& twin = glow ? source->glow : source->silhouette;
+    if (!twin) {
+      const uint32_t made = NewTexture();  // may move `textures`: look the source up again
+      source = &textures[id.id];
+      (glow ? source->glow : source->silhouette) = made;
+      BuildTwin(id.id, glow);
+    } else if (glow ? source->glow_stale : source->silhouette_stale) {
+      BuildTwin(id.id, glow);
+    }
+    return glow ? textures[id.id].glow : textures[id.id].silhouette;
+  }
+
+  std::optional<int> Load(std::string_view name) {
+    for (const char* extension : {".svg", ".png"}) {
+      const auto file = Assets::Path("art/" + std::string(name) + extension);
+      std::error_code error;
+      if (file.empty() || !std::filesystem::is_regular_file(file, error)) continue;
+      Picture p;
+      p.file = file;
+      p.svg = std::string_view(extension) == ".svg";
+      std::optional<glm::vec2> size;
+      if (p.svg) {
+        if (auto text = ReadText(file)) size = SvgSize(*text);
+      } else {
+        size = PngSize(file);
+      }
+      if (!size) {
+        log::warn("art {} has no readable size", file.string());
+        return std::nullopt;
+      }
+      p.sprite.size = *size;
+      ReadSidecar(file, p.sprite);
+      p.sprite.texture.id = Place(p.sprite.size, p.at);
+      const Texture& t = textures[p.sprite.texture.id];
+      p.sprite.uv_min = glm::vec2(p.at) / glm::vec2(t.canvas_w, t.canvas_h);
+      p.sprite.uv_max = (glm::vec2(p.at) + p.sprite.size) / glm::vec2(t.canvas_w, t.canvas_h);
+      Raster(p);
+      Upload(textures[p.sprite.texture.id]);
+      pictures.push_back(std::move(p));
+      return static_cast<int>(pictures.size() - 1);
+    }
+    return std::nullopt;
+  }
+
+  static void ReadSidecar(const std::filesystem::path& art, Sprite& sprite) {
+    auto file = art;
+    file.replace_extension(".json");
+    auto text = ReadText(file);
+    if (!text) return;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+      log::warn("ignoring unreadable {}", file.string());
+      return;
+    }
+    auto numbers = [&](const char* key, int count, float* out) {
+      const auto it = json.find(key);
+      if (it == json.end()) return;
+      if (!it->is_array() || it->size() != static_cast<size_t>(count)) {
+        log::warn("{}: \"{}\" needs {} numbers", file.string(), key, count);
+        return;
+      }
+      for (int i = 0; i < count; ++i)
+        if ((*it)[i].is_number()) out[i] = (*it)[i].get<float>();
+    };
+    numbers("pivot", 2, &sprite.pivot.x);
+    numbers("border", 4, &sprite.border.x);
+  }
+};
+
+TextureStore::TextureStore(SDL_Renderer* renderer, float raster_scale)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->renderer = renderer;
+  impl_->scale = std::max(raster_scale, 0.05f);
+}
+
+TextureStore::~TextureStore() {
+  for (auto& t : impl_->textures)
+    if (t.native) SDL_DestroyTexture(t.native);
+  if (g_instance == this) g_instance = nullptr;
+}
+
+TextureStore* TextureStore::Instance() {
+  return g_instance;
+}
+void TextureStore::Install(TextureStore* store) {
+  g_instance = store;
+}
+
+Sprite TextureStore::Get(std::string_view name) {
+  const std::string key(name);
+  auto it = impl_->by_name.find(key);
+  if (it == impl_->by_name.end()) {
+    const auto index = impl_->Load(name);
+    if (!index) log::warn("no art named \"{}\"", name);
+    it = impl_->by_name.emplace(key, index.value_or(-1)).first;
+  }
+  return it->second < 0 ? Sprite{} : impl_->pictures[static_cast<size_t>(it->second)].sprite;
+}
+
+void TextureStore::SetRasterScale(float scale) {
+  scale = std::max(scale, 0.05f);
+  if (scale == impl_->scale) return;
+  impl_->scale = scale;
+  for (auto& t : impl_->textures)
+    if (t.live && t.art) impl_->SizeArtTexture(t);
+  for (const auto& p : impl_->pictures) impl_->Raster(p);
+  for (uint32_t id = 1; id < impl_->textures.size(); ++id) {
+    Texture& t = impl_->textures[id];
+    if (!t.live || !t.art) continue;
+    impl_->Upload(t);
+    if (t.silhouette) impl_->BuildTwin(id, false);
+    if (t.glow) impl_->BuildTwin(id, true);
+  }
+}
+
+float TextureStore::RasterScale() const {
+  return impl_->scale;
+}
+
+TextureId TextureStore::CreateTexture(int width, int height, const uint32_t* rgba) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return {};
+  const uint32_t id = impl_->NewTexture();
+  Texture& t = impl_->textures[id];
+  t.width = t.canvas_w = width;
+  t.height = t.canvas_h = height;
+  if (impl_->HasPixels()) {
+    const size_t count = static_cast<size_t>(width) * height;
+    t.pixels.assign(count, 0u);
+    if (rgba) std::copy(rgba, rgba + count, t.pixels.begin());
+    impl_->Upload(t);
+  }
+  return {id};
+}
+
+void TextureStore::UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                                 const uint32_t* rgba) {
+  Texture* t = impl_->Find(texture);
+  if (!t || t->art || !rgba || t->pixels.empty()) return;
+  // Only the part that lies inside the texture is written.
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + width, t->width), y1 = std::min(y + height, t->height);
+  if (x1 <= x0 || y1 <= y0) return;
+  for (int row = y0; row < y1; ++row)
+    std::copy(rgba + static_cast<size_t>(row - y) * width + (x0 - x),
+              rgba + static_cast<size_t>(row - y) * width + (x1 - x),
+              t->pixels.begin() + static_cast<ptrdiff_t>(row) * t->width + x0);
+  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  impl_->Upload(*t, &rect);
+  t->silhouette_stale = t->glow_stale = true;
+}
+
+void TextureStore::DestroyTexture(TextureId texture) {
+  Texture* t = impl_->Find(texture);
+  if (!t || t->art) return;  // art pages live as long as the store
+  for (uint32_t twin : {t->silhouette, t->glow})
+    if (Texture* tt = impl_->Find({twin})) {
+      if (tt->native) SDL_DestroyTexture(tt->native);
+      *tt = Texture{};
+    }
+  t = impl_->Find(texture);
+  if (t->native) SDL_DestroyTexture(t->native);
+  *t = Texture{};
+}
+
+void* TextureStore::NativeTexture(TextureId texture) const {
+  Texture* t = impl_->Find(texture);
+  return t ? t->native : nullptr;
+}
+
+Sprite TextureStore::Silhouette(const Sprite& sprite) {
+  Sprite out = sprite;
+  if (const uint32_t twin = impl_->Twin(sprite.texture, false)) out.texture.id = twin;
+  return out;
+}
+
+Sprite TextureStore::Glow(const Sprite& sprite) {
+  Sprite out = sprite;
+  const uint32_t twin = impl_->Twin(sprite.texture, true);
+  if (!twin) return out;
+  const Texture& t = impl_->textures[twin];
+  const glm::vec2 margin_uv = glm::vec2(kGlowMargin) / glm::vec2(t.canvas_w, t.canvas_h);
+  out.texture.id = twin;
+  out.uv_min = glm::max(sprite.uv_min - margin_uv, glm::vec2(0.0f));
+  out.uv_max = glm::min(sprite.uv_max + margin_uv, glm::vec2(1.0f));
+  // Size and pivot follow the rectangle actually covered, so the glow stays centred on the art.
+  const glm::vec2 per_uv = sprite.size / glm::max(sprite.uv_max - sprite.uv_min, glm::vec2(1e-6f));
+  const glm::vec2 grow_min = (sprite.uv_min - out.uv_min) * per_uv;
+  out.size = (out.uv_max - out.uv_min) * per_uv;
+  // The pivot is measured from the bottom, the uvs from the top.
+  const glm::vec2 grow_bottom_left{grow_min.x, (out.uv_max.y - sprite.uv_max.y) * per_uv.y};
+  out.pivot =
+      (sprite.pivot * sprite.size + grow_bottom_left) / glm::max(out.size, glm::vec2(1e-6f));
+  out.border = glm::vec4(0.0f);
+  return out;
+}
+
+int TextureStore::TextureCount() const {
+  return static_cast<int>(std::count_if(impl_->textures.begin(), impl_->textures.end(),
+                                        [](const Texture& t) { return t.live; }));
+}
+
+}  // namespace engine
