@@ -1,0 +1,121 @@
+#include "battle/flow/BGM_Manager.h"
+
+#include "data/Player_Manager.h"
+#include "engine/audio/AudioClip.h"
+
+engine::Handle<BGM_Manager> BGM_Manager::inst;
+
+ENGINE_METHOD_TABLE(BGM_Manager, engine::Component, {"Mute_On", &BGM_Manager::Mute_On},
+                    {"Mute_Off", &BGM_Manager::Mute_Off}, {"BGM_Stop", &BGM_Manager::BGM_Stop},
+                    {"Play_Title_BGM", &BGM_Manager::Play_Title_BGM},
+                    {"Play_Main_BGM", &BGM_Manager::Play_Main_BGM},
+                    {"Play_StartBuff_BGM", &BGM_Manager::Play_StartBuff_BGM},
+                    {"Play_WinResult_BGM", &BGM_Manager::Play_WinResult_BGM},
+                    {"Play_LoseResult_BGM", &BGM_Manager::Play_LoseResult_BGM},
+                    {"Play_Part1_BGM", &BGM_Manager::Play_Part1_BGM},
+                    {"Play_Part2_BGM", &BGM_Manager::Play_Part2_BGM},
+                    {"Play_Part3_BGM", &BGM_Manager::Play_Part3_BGM},
+                    {"Play_Loading_BGM", &BGM_Manager::Play_Loading_BGM},
+                    {"Play_Boss_BGM", &BGM_Manager::Play_Boss_BGM},
+                    {"Play_CutScene_BGM", &BGM_Manager::Play_CutScene_BGM},
+                    {"Play_League1_BGM", &BGM_Manager::Play_League1_BGM},
+                    {"Play_League2_BGM", &BGM_Manager::Play_League2_BGM},
+                    {"Play_League3_BGM", &BGM_Manager::Play_League3_BGM},
+                    {"Play_League_NewRecord_BGM", &BGM_Manager::Play_League_NewRecord_BGM},
+                    {"Play_Part4_BGM", &BGM_Manager::Play_Part4_BGM},
+                    {"Play_Part5_BGM", &BGM_Manager::Play_Part5_BGM},
+                    {"Play_Ingame_Return_BGM", &BGM_Manager::Play_Ingame_Return_BGM})
+
+void BGM_Manager::OnCreated() {
+  Create(inst, *this, "Music");
+}
+
+void BGM_Manager::BGM_Stop() {
+  StopSource();
+}
+
+void BGM_Manager::PlayJingle(int slot) {
+  StopSource();
+  PlayOneShot(slot);
+}
+
+void BGM_Manager::Play_Title_BGM() {
+  PlayJingle(0);
+}
+void BGM_Manager::Play_Main_BGM() {
+  PlayExclusive(1);
+}
+// Over whatever plays: the battle's start keeps its music going under the buff roulette.
+void BGM_Manager::Play_StartBuff_BGM() {
+  PlayOneShot(2);
+}
+void BGM_Manager::Play_WinResult_BGM() {
+  PlayJingle(3);
+}
+void BGM_Manager::Play_LoseResult_BGM() {
+  PlayJingle(4);
+}
+void BGM_Manager::Play_Part1_BGM() {
+  PlayExclusive(5);
+}
+void BGM_Manager::Play_Part2_BGM() {
+  PlayExclusive(6);
+}
+void BGM_Manager::Play_Part3_BGM() {
+  PlayExclusive(7);
+}
+void BGM_Manager::Play_Loading_BGM() {
+  PlayJingle(8);
+}
+void BGM_Manager::Play_CutScene_BGM() {
+  PlayJingle(10);
+}
+void BGM_Manager::Play_League1_BGM() {
+  PlayExclusive(11);
+}
+void BGM_Manager::Play_League2_BGM() {
+  PlayExclusive(12);
+}
+void BGM_Manager::Play_League3_BGM() {
+  PlayExclusive(13);
+}
+void BGM_Manager::Play_League_NewRecord_BGM() {
+  PlayJingle(14);
+}
+void BGM_Manager::Play_Part4_BGM() {
+  PlayExclusive(15);
+}
+void BGM_Manager::Play_Part5_BGM() {
+  PlayExclusive(16);
+}
+
+void BGM_Manager::Play_Boss_BGM() {
+  auto* boss = Slot(kBossSlot);
+  if (!boss || !Source || Source->Clip() == boss->get()) return;
+  PlayExclusive(kBossSlot);
+}
+
+void BGM_Manager::Play_Ingame_Return_BGM() {
+  auto* boss = Slot(kBossSlot);
+  if (!boss || !Source || Source->Clip() != boss->get()) return;
+  Player_Manager* player = Player_Manager::inst.Get();
+  switch (player ? player->SelectPart : 0) {
+    case 1:
+      Play_Part1_BGM();
+      break;
+    case 2:
+      Play_Part2_BGM();
+      break;
+    case 3:
+      Play_Part3_BGM();
+      break;
+    case 4:
+      Play_Part4_BGM();
+      break;
+    case 5:
+      Play_Part5_BGM();
+      break;
+    default:
+      break;
+  }
+}
