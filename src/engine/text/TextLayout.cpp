@@ -1,0 +1,170 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Lines are this many ems apart at line spacing 1, tighter than the face's own line gap, which
+// is made for running text rather than labels.
+constexpr float kLineHeightEm = 1.3f;
+// The middle of capitals and ideographs above the baseline, in ems: a line's middle sits there.
+constexpr float kMiddleEm = 0.37f;
+// Without the face, layout still works with a plain guess at the widths.
+constexpr float kFallbackAdvanceEm = 0.55f;
+
+bool NoBreakBefore(char32_t c) {
+  switch (c) {
+    case U'、':
+    case U'。':
+    case U'，':
+    case U'．':
+    case U'！':
+    case U'？':
+    case U'）':
+    case U'」':
+    case U'』':
+    case U'〉':
+    case U'》':
+    case U'】':
+    case U'ー':
+    case U'…':
+    case U'!':
+    case U'?':
+    case U',':
+    case U'.':
+    case U')':
+    case U':':
+    case U';':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
+
+struct Builder {
+  const StyledText& text;
+  const TextStyle& style;
+  float size;
+  float box_width;
+  Font* font;
+  TextLayoutResult out;
+
+  float Advance(char32_t c) {
+    if (c == U'\t') c = U' ';
+    return font ? font->Advance(c, size) : size * kFallbackAdvanceEm;
+  }
+  bool MayBreakBefore(uint32_t g) const {
+    const auto& glyphs = out.glyphs;
+    if (g == 0 || g >= glyphs.size()) return false;
+    const char32_t c = glyphs[g].code_point, prev = glyphs[g - 1].code_point;
+    if (IsSpace(c) || NoBreakBefore(c)) return false;
+    return IsSpace(prev) || BreaksFreely(c) || BreaksFreely(prev);
+  }
+  void EndLine(uint32_t end) {
+    auto& line = out.lines.back();
+    line.glyph_count = end - line.first_glyph;
+    float width = 0.0f;
+    for (uint32_t g = line.first_glyph; g < end; ++g)
+      if (!IsSpace(out.glyphs[g].code_point))
+        width = std::max(width, out.glyphs[g].pen.x + out.glyphs[g].advance);
+    line.width = width;
+  }
+  void Run() {
+    out.lines.push_back({0, 0, 0.0f, 0.0f});
+    float pen = 0.0f;
+    for (uint32_t i = 0; i < text.chars.size(); ++i) {
+      const char32_t c = text.chars[i];
+      if (c == U'\n') {
+        EndLine(uint32_t(out.glyphs.size()));
+        out.lines.push_back({uint32_t(out.glyphs.size()), 0, 0.0f, 0.0f});
+        pen = 0.0f;
+        continue;
+      }
+      if (c == U'\r') continue;
+      const float advance = Advance(c);
+      const uint32_t here = uint32_t(out.glyphs.size());
+      out.glyphs.push_back({c, i, {pen, 0.0f}, advance});
+      pen += advance;
+      const uint32_t first = out.lines.back().first_glyph;
+      if (!style.wrap || box_width <= 0.0f || IsSpace(c) || pen <= box_width + 0.01f ||
+          here == first)
+        continue;
+      // Too wide: break at the last opportunity on this line, else before this character.
+      uint32_t at = here;
+      while (at > first && !MayBreakBefore(at)) --at;
+      if (at == first) at = here;
+      EndLine(at);
+      out.lines.push_back({at, 0, 0.0f, 0.0f});
+      const float shift = out.glyphs[at].pen.x;
+      for (uint32_t g = at; g < out.glyphs.size(); ++g) out.glyphs[g].pen.x -= shift;
+      pen -= shift;
+    }
+    EndLine(uint32_t(out.glyphs.size()));
+  }
+};
+
+TextLayoutResult LayoutAt(const StyledText& text, const TextStyle& style, glm::vec2 box,
+                          float size) {
+  Builder b{text, style, size, box.x, Font::Get(style.face, style.bold), {}};
+  b.Run();
+  TextLayoutResult& out = b.out;
+  out.size = size;
+  const float line_height = size * kLineHeightEm * style.line_spacing;
+  const float height = line_height * float(out.lines.size());
+  float width = 0.0f;
+  for (const auto& line : out.lines) width = std::max(width, line.width);
+  out.extent = {width, height};
+  out.fits = width <= box.x + 0.01f && height <= box.y + 0.01f;
+  const float top = style.vertical == TextAlign::kStart    ? 0.0f
+                    : style.vertical == TextAlign::kCenter ? (box.y - height) * 0.5f
+                                                           : box.y - height;
+  for (size_t l = 0; l < out.lines.size(); ++l) {
+    auto& line = out.lines[l];
+    line.baseline = top + line_height * (float(l) + 0.5f) + size * kMiddleEm;
+    const float left = style.horizontal == TextAlign::kStart    ? 0.0f
+                       : style.horizontal == TextAlign::kCenter ? (box.x - line.width) * 0.5f
+                                                                : box.x - line.width;
+    for (uint32_t g = line.first_glyph; g < line.first_glyph + line.glyph_count; ++g) {
+      out.glyphs[g].pen.x += left;
+      out.glyphs[g].pen.y = line.baseline;
+    }
+  }
+  return out;
+}
+}  // namespace
+
+bool BreaksFreely(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF && c != 0x3000) ||  // CJK radicals to ideographs, kana
+         (c >= 0xF900 && c <= 0xFAFF) ||                 // compatibility ideographs
+         (c >= 0xFF00 && c <= 0xFFEF) ||                 // full-width forms
+         (c >= 0x20000 && c <= 0x2FFFF);                 // rarer ideographs
+}
+
+TextLayoutResult LayoutText(const StyledText& text, const TextStyle& style, glm::vec2 box) {
+  const float min_size = std::min(style.min_size, style.size);
+  TextLayoutResult result = LayoutAt(text, style, box, style.size);
+  if (!style.fit || result.fits) return result;
+  // The largest whole size that fits, by halving.
+  int lo = int(std::ceil(min_size)), hi = int(std::floor(style.size));
+  TextLayoutResult best = LayoutAt(text, style, box, float(lo));
+  if (!best.fits) return best;
+  while (hi - lo > 1) {
+    const int mid = (lo + hi) / 2;
+    TextLayoutResult attempt = LayoutAt(text, style, box, float(mid));
+    if (attempt.fits) {
+      lo = mid;
+      best = std::move(attempt);
+    } else {
+      hi = mid;
+    }
+  }
+  return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+std::u32string LineText(const StyledText& text, const TextLayoutResult& r, size_t line) {
+  std::u32string out;
+  const auto& l = r.lines[line];
+  for (uint32_t g = l.first_glyph; g < l.first_glyph + l.glyph_count; ++g)
+    out += text.chars[r.glyphs[g].index];
+  return out;
+}
+
+TEST(MarkupTest, ColourSpansAndPlainNames) {
+  const Color white{1, 1, 1, 1};
+  const StyledText t = ParseMarkup("a<color=#FF0000>bc</color>d", white, true);
+  EXPECT_EQ(t.chars, U"abcd");
+  EXPECT_EQ(t.colors[0], white);
+  EXPECT_EQ(t.colors[1], Color(1, 0, 0, 1));
+  EXPECT_EQ(t.colors[3], white);
+  EXPECT_EQ(t.source_offsets[3], 26u);  // 'd' in the source text
+  // A name that looks like markup shows as typed.
+  EXPECT_EQ(ParseMarkup("<color=#FF0000>x", white, false).chars, U"<color=#FF0000>x");
+  // Broken tags and stray closers stay text; bad bytes become replacement characters.
+  EXPECT_EQ(ParseMarkup("<color=red>x</color>", white, true).chars, U"<color=red>x</color>");
+  EXPECT_EQ(ParseMarkup("a\xFF", white, true).chars, U"a\uFFFD");
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesAndBetweenIdeographs) {
+  TextStyle style;
+  style.size = 40;
+  style.horizontal = TextAlign::kStart;
+  const StyledText english = ParseMarkup("Summon a Kessrin now", {1, 1, 1, 1}, false);
+  const TextLayoutResult r = LayoutText(english, style, {250, 1000});
+  ASSERT_GE(r.lines.size(), 2u);
+  for (size_t l = 0; l < r.lines.size(); ++l) {
+    EXPECT_LE(r.lines[l].width, 250.0f);
+    const std::u32string s = LineText(english, r, l);
+    EXPECT_NE(s.front(), U' ') << "line " << l;  // the breaking space ends the line before
+  }
+  EXPECT_EQ(LineText(english, r, 0).substr(0, 6), U"Summon");
+
+  style.face = FontFace::kJapanese;
+  const StyledText japanese = ParseMarkup("ケスリンを召喚して合成しよう。", {1, 1, 1, 1}, false);
+  const TextLayoutResult j = LayoutText(japanese, style, {200, 1000});
+  ASSERT_GE(j.lines.size(), 2u);
+  for (size_t l = 1; l < j.lines.size(); ++l)
+    EXPECT_NE(LineText(japanese, j, l).front(), U'。');  // never starts a line
+}
+
+TEST(TextLayoutTest, KeepsLineBreaksAndBreaksLongWords) {
+  TextStyle style;
+  style.size = 40;
+  const StyledText t = ParseMarkup("ab\ncd", {1, 1, 1, 1}, true);
+  EXPECT_EQ(LayoutText(t, style, {1000, 1000}).lines.size(), 2u);
+  const StyledText word = ParseMarkup("Supercalifragilistic", {1, 1, 1, 1}, true);
+  const TextLayoutResult r = LayoutText(word, style, {150, 1000});
+  EXPECT_GT(r.lines.size(), 2u);
+  for (const auto& line : r.lines) EXPECT_LE(line.width, 150.0f);
+}
+
+TEST(TextLayoutTest, FittingShrinksToTheBoxButNeverBelowTheMinimum) {
+  TextStyle style;
+  style.size = 60;
+  style.fit = true;
+  style.wrap = false;
+  for (FontFace face : {FontFace::kKorean, FontFace::kJapanese, FontFace::kTraditionalChinese}) {
+    style.face = face;
+    const StyledText t = ParseMarkup("전설 카드 상자 열기 伝説 傳說", {1, 1, 1, 1}, true);
+    const TextLayoutResult loose = LayoutText(t, style, {2000, 200});
+    EXPECT_EQ(loose.size, 60.0f);
+    const TextLayoutResult tight = LayoutText(t, style, {loose.extent.x * 0.6f, 200});
+    EXPECT_TRUE(tight.fits);
+    EXPECT_LT(tight.size, 60.0f);
+    EXPECT_GE(tight.size, 26.0f);
+    EXPECT_GT(LayoutText(t, style, {tight.extent.x * 0.9f, 200}).size, 26.0f);
+    const TextLayoutResult tiny = LayoutText(t, style, {50, 200});
+    EXPECT_FALSE(tiny.fits);
+    EXPECT_EQ(tiny.size, 26.0f);
+  }
+}
+
+TEST(TextLayoutTest, WrappedTextShrinksUntilItsLinesFitTheHeight) {
+  TextStyle style;
+  style.size = 50;
+  style.fit = true;
+  const StyledText t =
+      ParseMarkup("A monster that reaches the goal takes away life; keep summoning and merging.",
+                  {1, 1, 1, 1}, true);
+  const TextLayoutResult r = LayoutText(t, style, {400, 200});
+  EXPECT_TRUE(r.fits);
+  EXPECT_LE(r.extent.y, 200.0f);
+  EXPECT_LT(r.size, 50.0f);
+}
+
+}  // namespace
+}  // namespace engine
