@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/flow/BGM_Manager.h"
+#include "battle/flow/Sound_1_Manager.h"
 #include "engine/core/Singleton.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/SystemMessege_Pop.h"
@@ -57,6 +59,7 @@ void LoadingPop::ShowPercent(float percent) {
 }
 
 void LoadingPop::ChangeScene(int idx) {
+  if (BGM_Manager* music = BGM_Manager::inst.Get()) music->BGM_Stop();
   SetLoadingState_Text(TextOf("Loading_State_1"));
   world().SetTimeScale(1.0f);
   Ig_HideColor = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -65,6 +68,7 @@ void LoadingPop::ChangeScene(int idx) {
   if (engine::Object* bar = LoadingBar.Get()) bar->SetLocalScale({1.0f, 1.0f, 1.0f});
   LoadingPop_On();
   StartRoutine(Cor_PreLoad(idx));
+  if (BGM_Manager* music = BGM_Manager::inst.Get()) music->Play_Loading_BGM();
 }
 
 void LoadingPop::LoadingPop_On() {
@@ -127,6 +131,7 @@ void LoadingPop::Start_PercentStyle() {
 
 engine::Routine LoadingPop::Cor_PercentStyle(float goal) {
   co_await engine::Seconds(kPercentWait);
+  if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_LoaddingbarEffect();
   if (engine::Object* effect = Ps_Effect.Get()) {
     effect->SetActive(false);
     effect->SetActive(true);

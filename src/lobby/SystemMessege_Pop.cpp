@@ -1,11 +1,13 @@
 #include "lobby/SystemMessege_Pop.h"
 
+#include "battle/flow/Sound_1_Manager.h"
 #include "engine/core/World.h"
 
 ENGINE_METHOD_TABLE(SystemMessege_Pop, engine::Component,
                     {"Active_Off", &SystemMessege_Pop::Active_Off})
 
 void SystemMessege_Pop::SystemMessege(std::string Messege, int pos) {
+  if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_SystemMSG();
   const float y = pos == 0 ? kEdgeOffset : pos == 1 ? 0.0f : -kEdgeOffset;
   if (engine::Object* root = Root.Get()) root->SetLocalPosition({0.0f, y, 0.0f});
   object().SetActive(true);
