@@ -1,12 +1,7 @@
 #pragma once
 // The faces of the game's type that the text table hands to texts: the faces of the Noto Sans
-// CJK collection, numbered by their index in the collection file.
+// CJK collection that texts are drawn in.
 
-#include <cstdint>
+#include "engine/text/Font.h"
 
-enum class LanguageFont : uint8_t {
-  kJapanese = 0,
-  kKorean = 1,
-  kSimplifiedChinese = 2,
-  kTraditionalChinese = 3,
-};
+using LanguageFont = engine::FontFace;

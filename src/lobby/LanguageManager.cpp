@@ -95,6 +95,12 @@ std::string LanguageManager::getTranslated(int index) const {
   return {};
 }
 
+void LanguageManager::SetKessrinsFont(engine::Text& target) const {
+  const bool second = language != SystemLanguage::English && language != SystemLanguage::Korean;
+  const LanguageFont face = Kessrins_Font[second ? 1 : 0];
+  if (target.GetStyle().face != face) target.Style().face = face;
+}
+
 std::string LanguageManager::translate(std::string_view id) const {
   const int index = indexOf(id);
   if (index == -1) {

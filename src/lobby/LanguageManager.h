@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
 #include "lobby/LanguageFont.h"
 #include "lobby/TextManager.h"
 #include "lobby/Word.h"
@@ -44,6 +45,7 @@ class LanguageManager final : public engine::Component {
       target.SetFont(Kessrins_Font[0]);
     }
   }
+  void SetKessrinsFont(engine::Text& target) const;
   // 0 to 3 choose English, Korean, Japanese, Traditional Chinese; any index is stored.
   void ChangeLanguage(int index);
   // Rebuilds `words` from the sheet asset "Data/LanguageSheet".

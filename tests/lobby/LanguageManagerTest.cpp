@@ -5,8 +5,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/TextLine.h"
+#include "lobby/TextLoad.h"
+#include "lobby/Translator.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -138,7 +141,32 @@ TEST_F(LanguageManagerTest, JapaneseAndChineseTextsGetTheSecondFace) {
     TextLine text{"x", LanguageFont::kSimplifiedChinese};
     manager.SetKessrinsFont(text);
     EXPECT_EQ(text.font, face) << index;
+    engine::Object& label = world->CreateObject("Label");
+    auto& ui_text = label.AddComponent<engine::Text>();
+    ui_text.Style().face = LanguageFont::kSimplifiedChinese;
+    manager.SetKessrinsFont(ui_text);
+    EXPECT_EQ(ui_text.GetStyle().face, face) << index;
   }
+}
+
+TEST_F(LanguageManagerTest, FixedTextsFillThemselves) {
+  Start().ChangeLanguage(3);
+  engine::Object& root = world->Instantiate([](engine::World& w) -> engine::Object& {
+    engine::Object& a = w.CreateObject("Title");
+    a.AddComponent<engine::Text>();
+    a.AddComponent<Translator>().wordId = "Hello";
+    engine::Object& b = w.CreateObject("Caption", &a);
+    b.AddComponent<engine::Text>().SetText("scene text");
+    b.AddComponent<TextLoad>().Key = "Two_Lines";
+    return a;
+  });
+  auto* title = root.GetComponent<engine::Text>();
+  auto* caption = root.Find("Caption")->GetComponent<engine::Text>();
+  EXPECT_EQ(title->GetText(), "你好");
+  EXPECT_EQ(title->GetStyle().face, LanguageFont::kJapanese);
+  EXPECT_EQ(caption->GetText(), "scene text");  // TextLoad waits for its start
+  world->Tick(1.0 / 60);
+  EXPECT_EQ(caption->GetText(), "上\n下");
 }
 
 TEST_F(LanguageManagerTest, ASecondManagerRemovesItself) {
