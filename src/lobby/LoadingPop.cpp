@@ -1,0 +1,222 @@
+#include "lobby/LoadingPop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/flow/BGM_Manager.h"
+#include "battle/flow/Sound_1_Manager.h"
+#include "engine/core/Singleton.h"
+#include "lobby/LanguageManager.h"
+#include "lobby/SystemMessege_Pop.h"
+#include "platform/Device.h"
+
+namespace {
+
+// The timings of a scene change, in seconds of game time (the change runs at time scale 1).
+constexpr float kPreLoadWait = 0.5f;
+constexpr float kSimulatedHeadroom = 0.4f;  // the simulated count ends short of 100 %
+constexpr float kLoadWatchWait = 0.7f;
+constexpr float kHeldProgress = 0.9f;  // where a load with held activation waits
+constexpr float kPercentWait = 0.7f;
+constexpr float kPercentRoll = 0.15f;
+constexpr float kPercentGoal = 111.0f;
+constexpr float kFadeSeconds = 1.0f;
+constexpr float kSettleWait = 0.5f;
+
+std::string TextOf(std::string_view key) {
+  const LanguageManager* language = LanguageManager::Instance();
+  return language ? language->translate(key) : std::string(key);
+}
+
+void SetShown(engine::Handle<engine::Object>& object, bool shown) {
+  if (engine::Object* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+engine::Handle<LoadingPop> LoadingPop::inst;
+
+void LoadingPop::OnCreated() {
+  if (!engine::ClaimPersistentSingleton(inst, *this)) return;
+  WaitPop_Off();
+  DummyTime_Min = 1.0f;
+  DummyTime_Max = 1.5f;
+  LoadingPop_Off();
+}
+
+void LoadingPop::SetLoadingState_Text(std::string tx) {
+  Tx_State.text = std::move(tx);
+  if (const LanguageManager* language = LanguageManager::Instance())
+    language->SetKessrinsFont(Tx_State);
+}
+
+void LoadingPop::SetTip() {
+  if (TipText* tip = Tip.Get()) tip->SetTip();
+}
+
+void LoadingPop::ShowPercent(float percent) {
+  Tx_LoadingBar.text = std::to_string(static_cast<int>(percent)) + "%";
+}
+
+void LoadingPop::ChangeScene(int idx) {
+  if (BGM_Manager* music = BGM_Manager::inst.Get()) music->BGM_Stop();
+  SetLoadingState_Text(TextOf("Loading_State_1"));
+  world().SetTimeScale(1.0f);
+  Ig_HideColor = {0.0f, 0.0f, 0.0f, 0.0f};
+  Tx_LoadingBar.text = "0%";
+  PercentBarFill = 0.0f;
+  if (engine::Object* bar = LoadingBar.Get()) bar->SetLocalScale({1.0f, 1.0f, 1.0f});
+  LoadingPop_On();
+  StartRoutine(Cor_PreLoad(idx));
+  if (BGM_Manager* music = BGM_Manager::inst.Get()) music->Play_Loading_BGM();
+}
+
+void LoadingPop::LoadingPop_On() {
+  Ig_Pattern = world().random().Range(0, PatternCount);
+  WaitPop_Off();
+  SetTip();
+  SetShown(LoadingPanel, true);
+  LoadingBarFill = 0.0f;
+}
+
+void LoadingPop::LoadingPop_Off() {
+  Ig_HideColor = {0.0f, 0.0f, 0.0f, 0.0f};
+  SetShown(LoadingPanel, false);
+}
+
+engine::Routine LoadingPop::Cor_PreLoad(int idx) {
+  co_await engine::Seconds(kPreLoadWait);
+  SetLoadingState_Text(TextOf("Loading_State_2"));
+  DummyTime = world().random().Range(DummyTime_Min, DummyTime_Max);
+  float timer = 0.0f;
+  while (true) {
+    timer += world().time().delta;
+    LoadingBarFill = std::clamp(timer / (DummyTime + kSimulatedHeadroom), 0.0f, 1.0f);
+    ShowPercent(LoadingBarFill * 100.0f);
+    if (timer > DummyTime) {
+      Cor_Scenechange = StartRoutine(Cor_SceneChange(idx));
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine LoadingPop::Cor_SceneChange(int idx) {
+  LoadScene = idx;
+  async = world().LoadSceneAsync(idx);
+  async->allow_activation = false;
+  co_await engine::Seconds(kLoadWatchWait);
+  float timer = 0.0f;
+  while (!async->done) {
+    timer += world().time().delta;
+    LoadingBarFill = async->progress;
+    ShowPercent(LoadingBarFill * 100.0f);
+    if (async->progress >= kHeldProgress) {
+      LoadingBarFill = std::lerp(LoadingBarFill, 1.0f, std::clamp(timer, 0.0f, 1.0f));
+      ShowPercent(LoadingBarFill * 100.0f);
+      if (LoadingBarFill >= 1.0f) {
+        Start_PercentStyle();
+        co_return;
+      }
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+void LoadingPop::Start_PercentStyle() {
+  StopRoutine(Cor_Scenechange);
+  SetLoadingState_Text(TextOf("Loading_State_3"));
+  Cor_Percent = StartRoutine(Cor_PercentStyle(kPercentGoal));
+}
+
+engine::Routine LoadingPop::Cor_PercentStyle(float goal) {
+  co_await engine::Seconds(kPercentWait);
+  if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_LoaddingbarEffect();
+  if (engine::Object* effect = Ps_Effect.Get()) {
+    effect->SetActive(false);
+    effect->SetActive(true);
+  }
+  float elapsed = 0.0f;
+  float current = 100.0f;
+  while (true) {
+    elapsed += world().time().delta;
+    const float t = elapsed / kPercentRoll;
+    current = std::lerp(current, goal, std::clamp(t, 0.0f, 1.0f));
+    ShowPercent(current);
+    PercentBarFill = std::clamp(t, 0.0f, 1.0f);
+    if (elapsed >= kPercentRoll) break;
+    co_await engine::NextFrame();
+  }
+  co_await engine::Seconds(kPercentWait);
+  Cor_Fade = StartRoutine(Cor_FadeOut());
+}
+
+engine::Routine LoadingPop::Cor_FadeOut() {
+  StopRoutine(Cor_Percent);
+  SetShown(Ig_Hide, true);
+  float fade = 0.0f;
+  while (fade <= kFadeSeconds) {
+    fade += world().time().delta;
+    Ig_HideColor = {0.0f, 0.0f, 0.0f, std::min(fade / kFadeSeconds, 1.0f)};
+    co_await engine::NextFrame();
+  }
+  if (async) async->allow_activation = true;
+  co_await engine::Seconds(kSettleWait);
+  LoadingPop_Off();
+}
+
+void LoadingPop::WaitPop_On() {
+  SetShown(Waitting_Pop, true);
+}
+
+void LoadingPop::WaitPop_Off() {
+  SetShown(Waitting_Pop, false);
+}
+
+void LoadingPop::VersionPop_On() {
+  SetShown(Version_Pop, true);
+}
+
+void LoadingPop::VersionPop_Off() {
+  platform::Device::Instance().OpenURL(StorePage);
+}
+
+void LoadingPop::StatusPop_On(std::string msg) {
+  if (!msg.empty()) {
+    Tx_Status.text = std::move(msg);
+    if (const LanguageManager* language = LanguageManager::Instance())
+      language->SetKessrinsFont(Tx_Status);
+  }
+  SetShown(Status_Pop, true);
+}
+
+void LoadingPop::StatusPop_Off() {
+  SetShown(Status_Pop, false);
+}
+
+void LoadingPop::DataExistencePop_On() {
+  SetShown(DataExistence_Pop, true);
+}
+
+void LoadingPop::DataExistencePop_Off() {
+  SetShown(DataExistence_Pop, false);
+}
+
+void LoadingPop::SystemMsg_On(std::string msg, int pos) {
+  engine::Object* toast = SystemMsg_Pop.Get();
+  if (!toast) return;
+  toast->SetActive(true);
+  if (auto* pop = toast->GetComponent<SystemMessege_Pop>()) pop->SystemMessege(std::move(msg), pos);
+}
+
+void LoadingPop::OverlapPop_On() {
+  SetShown(Overlap_Pop, true);
+}
+
+void LoadingPop::OverlapPop_Off() {
+  SetShown(Overlap_Pop, false);
+}
+
+void LoadingPop::ApplicationQuitButton() {
+  platform::Device::Instance().Quit(world());
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The overlay that lives above every scene for the whole run. It carries the player from scene
+// to scene behind a loading panel (a pattern, a tip, a progress bar that always runs its staged
+// count to 111 % and a fade to black), and it owns the popups that every part of the game
+// shares: the wait spinner, update required, maintenance, saved data found, signed in
+// elsewhere, no connection, and the toast.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "lobby/TextLine.h"
+#include "lobby/TipText.h"
+
+class LoadingPop final : public engine::Component {
+ public:
+  static engine::Handle<LoadingPop> inst;
+
+  // Starts the change to scene `idx` (0 title, 1 lobby, 2 tutorial, 3, 4, 5, 9, 10 the battles
+  // of parts 1 to 5, 6, 7, 8 the league maps) and returns at once. It takes 6.25 s to 6.75 s
+  // however fast the scene loads. One change at a time.
+  void ChangeScene(int idx);
+  void SetLoadingState_Text(std::string tx);
+  void SetTip();
+  void LoadingPop_On();
+  void LoadingPop_Off();
+
+  // The shared popups. None blocks its caller.
+  void WaitPop_On();
+  void WaitPop_Off();
+  void VersionPop_On();
+  // Opens the store page; the popup stays open.
+  void VersionPop_Off();
+  // An empty `msg` keeps the message shown before.
+  void StatusPop_On(std::string msg);
+  void StatusPop_Off();
+  void DataExistencePop_On();
+  void DataExistencePop_Off();
+  // pos 0 top, 1 centre, any other value bottom.
+  void SystemMsg_On(std::string msg, int pos);
+  void OverlapPop_On();
+  void OverlapPop_Off();
+  void ApplicationQuitButton();
+
+  void OnCreated() override;
+
+  // Scene data and the state the loading panel shows.
+  engine::Handle<TipText> Tip;
+  engine::Handle<engine::Object> Waitting_Pop;
+  engine::Handle<engine::Object> Version_Pop;
+  engine::Handle<engine::Object> Status_Pop;
+  engine::Handle<engine::Object> DataExistence_Pop;
+  engine::Handle<engine::Object> SystemMsg_Pop;
+  engine::Handle<engine::Object> Overlap_Pop;
+  engine::Handle<engine::Object> LoadingPanel;
+  engine::Handle<engine::Object> InternetPanel;
+  TextLine Tx_State;
+  TextLine Tx_LoadingBar;  // always a whole number followed by "%"
+  TextLine Tx_Status;
+  engine::Handle<engine::Object> LoadingBar;  // its fill is LoadingBarFill
+  float LoadingBarFill = 0.0f;
+  float PercentBarFill = 0.0f;  // the bar of the 100 % to 111 % stage
+  engine::Color NormalLoading{1.0f};
+  engine::Color PercentLoading{1.0f};
+  int LoadScene = 0;
+  engine::Handle<engine::Object> Ig_Hide;
+  engine::Color Ig_HideColor{0.0f};
+  std::shared_ptr<engine::SceneLoad> async;
+  // Shown (re-enabled) when the count jumps past 100 %.
+  engine::Handle<engine::Object> Ps_Effect;
+  engine::RoutineHandle Cor_Scenechange, Cor_Percent, Cor_Fade;
+  float DummyTime_Min = 1.0f;
+  float DummyTime_Max = 1.5f;
+  float DummyTime = 0.0f;
+  int PatternCount = 1;   // the background patterns the panel can show
+  int Ig_Pattern = 0;     // the pattern shown
+  std::string StorePage;  // the configured store link
+
+ private:
+  engine::Routine Cor_PreLoad(int idx);
+  engine::Routine Cor_SceneChange(int idx);
+  void Start_PercentStyle();
+  engine::Routine Cor_PercentStyle(float goal);
+  engine::Routine Cor_FadeOut();
+  void ShowPercent(float percent);
+};
