@@ -46,8 +46,12 @@ int main(int argc, char** argv) {
   app.add_option("names", names, "Sounds to render (default: all)");
   CLI11_PARSE(app, argc, argv);
 
+  auto load_start = std::chrono::steady_clock::now();
   engine::SoundLibrary library;
   if (!library.AddFile("audio/music.json") || !library.AddFile("audio/effects.json")) return 1;
+  std::printf("sound files read in %.1f ms\n", std::chrono::duration<double, std::milli>(
+                                                   std::chrono::steady_clock::now() - load_start)
+                                                   .count());
   if (names.empty()) names = library.Names();
   if (!out_dir.empty()) std::filesystem::create_directories(out_dir);
 

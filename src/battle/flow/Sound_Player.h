@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class AudioClip;
@@ -39,8 +40,6 @@ class Sound_Player : public engine::Component {
  private:
   void TakeSourceAndMute(std::string_view mute_key);
 };
-
-#include "engine/core/Singleton.h"
 
 template <class T>
 void Sound_Player::Create(engine::Handle<T>& inst, T& self, std::string_view mute_key) {

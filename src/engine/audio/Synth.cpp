@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kRate = AudioClip::kSampleRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-// Pitch, filter and modulation move every this many samples: smooth to the ear, cheap to run.
+// Pitch, filter and modulation depth move every this many samples: smooth to the ear, cheap to run.
 constexpr int kControlBlock = 32;
 
 // Band-limits the steps of saw and square waves (polynomial BLEP), which keeps high notes from
@@ -44,7 +44,8 @@ struct Oscillator {
         break;
       case Wave::kSquare: {
         double duty = std::clamp<double>(p.duty, 0.05, 0.95);
-        out = phase < duty ? 1.0 : -1.0;
+        // Centred on zero: a narrow pulse would otherwise carry a large DC offset.
+        out = (phase < duty ? 1.0 : -1.0) - (2.0 * duty - 1.0);
         out += PolyBlep(phase, dt);
         out -= PolyBlep(std::fmod(phase + 1.0 - duty, 1.0), dt);
         break;
@@ -156,7 +157,7 @@ void RenderNote(const Patch& p, const Note& note, SampleBuffer& out) {
   NoiseSource noise{note.seed * 2654435761u | 1u};
   osc2.phase = (noise.White() + 1.0) * 0.5;
   Svf filter;
-  double freq = note.freq, dt = 0.0, env = 0.0, fm_index = 0.0;
+  double freq = note.freq, dt = 0.0, fm_index = 0.0;
 
   for (size_t i = 0; i < count; ++i) {
     if (i % kControlBlock == 0) {
@@ -166,11 +167,12 @@ void RenderNote(const Patch& p, const Note& note, SampleBuffer& out) {
         freq = Semitones(
             freq, p.vibrato_depth * std::sin(kTwoPi * p.vibrato_rate * (t - p.vibrato_delay)));
       dt = freq / kRate;
-      env = EnvelopeAt(p.env, t, note.hold);
       if (p.filter.type != FilterSpec::Type::kNone)
         filter.Set(Sweep(p.filter.from, p.filter.to, t, filter_span, false), p.filter.q);
       fm_index = p.fm_decay > 0.0f ? p.fm_index * std::exp(-t * 1.1 / p.fm_decay) : p.fm_index;
     }
+    // The envelope moves every sample: fast attacks would click at block steps.
+    const double env = EnvelopeAt(p.env, static_cast<double>(i) / kRate, note.hold);
     double v;
     if (p.wave == Wave::kNoise) {
       v = noise.Next(freq);
