@@ -1,0 +1,131 @@
+#include "server/Accounts.h"
+
+#include <sodium.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "server/DeviceIdentity.h"
+#include "server/SqlStatement.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kUidLength = 28;
+constexpr size_t kTokenBytes = 32;
+constexpr size_t kMaxCachedTokens = 200000;
+constexpr int64_t kNonceLifetime = 600;
+
+std::string RandomUid() {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string uid(kUidLength, 'x');
+  for (char& c : uid) c = kAlphabet[randombytes_uniform(sizeof kAlphabet - 1)];
+  return uid;
+}
+
+std::string RandomToken() {
+  unsigned char bytes[kTokenBytes];
+  randombytes_buf(bytes, sizeof bytes);
+  std::string out(sodium_base64_ENCODED_LEN(sizeof bytes, sodium_base64_VARIANT_URLSAFE_NO_PADDING),
+                  '\0');
+  sodium_bin2base64(out.data(), out.size(), bytes, sizeof bytes,
+                    sodium_base64_VARIANT_URLSAFE_NO_PADDING);
+  out.resize(std::strlen(out.c_str()));
+  return out;
+}
+
+}  // namespace
+
+int64_t UnixNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string TokenDigest(std::string_view token) {
+  unsigned char hash[32];
+  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(token.data()),
+                     token.size(), nullptr, 0);
+  char hex[sizeof hash * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+  return hex;
+}
+
+Outcome Accounts::Issue(Txn& txn, const std::string& uid) {
+  const std::string token = RandomToken();
+  SqlStatement(txn.Db(), "INSERT INTO token(hash, uid, created) VALUES(?1, ?2, ?3)")
+      .Bind(1, TokenDigest(token))
+      .Bind(2, uid)
+      .Bind(3, UnixNow())
+      .Run();
+  Outcome outcome;
+  outcome.body = nlohmann::json{{"uid", uid}, {"token", token}}.dump();
+  return outcome;
+}
+
+Outcome Accounts::SignInAnonymously() {
+  return store_.Run([this](Txn& txn) {
+    const std::string uid = RandomUid();
+    SqlStatement(txn.Db(), "INSERT INTO account(uid, identity, created) VALUES(?1, NULL, ?2)")
+        .Bind(1, uid)
+        .Bind(2, UnixNow())
+        .Run();
+    return Issue(txn, uid);
+  });
+}
+
+bool Accounts::UseNonce(const std::string& nonce, int64_t now) {
+  std::lock_guard lock(mutex_);
+  for (auto it = nonces_.begin(); it != nonces_.end();)
+    it = it->second < now ? nonces_.erase(it) : std::next(it);
+  return nonces_.emplace(nonce, now + kNonceLifetime).second;
+}
+
+Outcome Accounts::SignInWithIdentity(std::string_view id_token) {
+  const int64_t now = UnixNow();
+  std::string nonce;
+  const auto identity = VerifyIdentityToken(id_token, now, &nonce);
+  if (!identity) return ErrorOutcome(401, "the identity token does not hold");
+  if (!UseNonce(nonce, now)) return ErrorOutcome(401, "the identity token was used before");
+  return store_.Run([this, identity = *identity](Txn& txn) {
+    std::string uid;
+    {
+      SqlStatement find(txn.Db(), "SELECT uid FROM account WHERE identity = ?1");
+      find.Bind(1, identity);
+      if (find.Step()) uid = find.Text(0);
+    }
+    if (uid.empty()) {
+      uid = RandomUid();
+      SqlStatement(txn.Db(), "INSERT INTO account(uid, identity, created) VALUES(?1, ?2, ?3)")
+          .Bind(1, uid)
+          .Bind(2, identity)
+          .Bind(3, UnixNow())
+          .Run();
+    }
+    return Issue(txn, uid);
+  });
+}
+
+std::optional<std::string> Accounts::Verify(std::string_view token) {
+  if (token.empty() || token.size() > 256) return std::nullopt;
+  const std::string digest = TokenDigest(token);
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto it = verified_.find(digest); it != verified_.end()) return it->second;
+  }
+  std::optional<std::string> uid;
+  store_.WithReader([&](sqlite3* db) {
+    SqlStatement find(db, "SELECT uid FROM token WHERE hash = ?1");
+    find.Bind(1, digest);
+    if (find.Step()) uid = find.Text(0);
+  });
+  if (uid) {
+    std::lock_guard lock(mutex_);
+    if (verified_.size() >= kMaxCachedTokens) verified_.clear();
+    verified_.emplace(digest, *uid);
+  }
+  return uid;
+}
+
+}  // namespace server

@@ -1,0 +1,43 @@
+#pragma once
+// Sign-in: anonymous accounts and accounts found by a device identity token, each answered
+// with a random session token. The server keeps only a digest of each session token.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "server/Store.h"
+
+namespace server {
+
+class Accounts {
+ public:
+  explicit Accounts(Store& store) : store_(store) {}
+
+  // A new account with a new user id.
+  Outcome SignInAnonymously();
+  // The account of the identity that `id_token` proves, made on its first sign-in.
+  Outcome SignInWithIdentity(std::string_view id_token);
+  // The user id a session token belongs to.
+  std::optional<std::string> Verify(std::string_view token);
+
+ private:
+  Outcome Issue(Txn& txn, const std::string& uid);
+  bool UseNonce(const std::string& nonce, int64_t now);
+
+  Store& store_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::string> verified_;  // digest -> uid
+  std::map<std::string, int64_t> nonces_;                  // identity token nonce -> expiry
+};
+
+// The digest under which a session token is stored.
+std::string TokenDigest(std::string_view token);
+// Seconds since 1970 on the server's clock.
+int64_t UnixNow();
+
+}  // namespace server

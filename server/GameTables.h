@@ -1,0 +1,53 @@
+#pragma once
+// The numbers the web service charges and grants by: the card level-up tables (the same text
+// tables the game shows) and the box table. Read once at start from the server's data files.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+// One grade row of a box: with `percent` chance it holds `min` to `max` cards of `grade`,
+// drawn from `cards` (card indices) when that list is given.
+struct BoxRow {
+  int grade = 0;
+  int min = 0;
+  int max = 0;
+  int percent = 100;
+  std::vector<int> cards;
+};
+
+// What a box costs and holds. `price_type` is a payment kind (0 gold, 1 dia, 2 key, 3 free,
+// 4 soul pieces); `key` is the key kind that opens it instead, or -1.
+struct BoxInfo {
+  int type = 0;
+  int price_type = 0;
+  int price = 0;
+  int key = -1;
+  int gold = 0;
+  int dia = 0;
+  std::vector<BoxRow> rows;
+};
+
+struct GameTables {
+  // By grade 0 to 3, then by current level: copies and gold for the next level.
+  std::map<int, std::vector<int>> upgrade_count;
+  std::map<int, std::vector<int>> upgrade_price;
+  bool upgrades_ok = false;
+  std::vector<BoxInfo> boxes;  // by box type
+  bool boxes_ok = false;
+};
+
+// Reads what it can; a table that is missing or malformed is reported in `problems` and left
+// unusable, so that the endpoints that need it refuse instead of guessing.
+GameTables LoadGameTables(const std::filesystem::path& server_assets,
+                          std::vector<std::string>* problems);
+
+// The folder of the server's data files: `configured` when given, else the one beside the
+// program, else the source tree's.
+std::filesystem::path FindServerAssets(const std::filesystem::path& configured);
+
+}  // namespace server

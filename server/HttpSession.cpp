@@ -1,0 +1,243 @@
+#include "server/HttpSession.h"
+
+#include <spdlog/spdlog.h>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <chrono>
+#include <deque>
+#include <optional>
+
+#include "server/Service.h"
+
+namespace server {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+using namespace std::chrono_literals;
+
+constexpr size_t kMaxBody = 1 << 20;
+constexpr size_t kMaxHeader = 16 << 10;
+// A request must arrive whole within this time; an idle kept-alive connection is closed after
+// the longer one.
+constexpr auto kRequestTime = 15s;
+constexpr auto kIdleTime = 60s;
+// Event streams: a comment keeps proxies from closing them; a client that does not take its
+// events within the write time, or lets too many pile up, is dropped.
+constexpr auto kStreamPing = 20s;
+constexpr auto kStreamWriteTime = 30s;
+constexpr size_t kMaxQueuedEvents = 256;
+
+class Connection;
+
+// The listener end of an event stream; the store holds it weakly.
+class StreamSink final : public ListenerSink {
+ public:
+  explicit StreamSink(std::weak_ptr<Connection> session) : session_(std::move(session)) {}
+  void Report(const std::string& etag, const std::string& json_text) override;
+
+ private:
+  std::weak_ptr<Connection> session_;
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(tcp::socket socket, Service& service)
+      : stream_(std::move(socket)), service_(service), timer_(stream_.get_executor()) {}
+
+  void Start() {
+    net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->ReadRequest(); });
+  }
+
+  // From any thread: queue an event on this stream.
+  void QueueEvent(std::string text) {
+    net::post(stream_.get_executor(),
+              [self = shared_from_this(), text = std::move(text)]() mutable {
+                if (self->closed_) return;
+                if (self->events_.size() >= kMaxQueuedEvents) return self->Close();
+                self->events_.push_back(std::move(text));
+                self->WriteEvents();
+              });
+  }
+
+ private:
+  void ReadRequest() {
+    parser_.emplace();
+    parser_->body_limit(kMaxBody);
+    parser_->header_limit(kMaxHeader);
+    stream_.expires_after(first_request_ ? kRequestTime : kIdleTime);
+    http::async_read(
+        stream_, buffer_, *parser_,
+        [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+  }
+
+  void OnRead(beast::error_code ec) {
+    if (ec) {
+      // A request too large or malformed gets an answer; a dropped or idle one does not.
+      if (ec == http::error::body_limit || ec == http::error::header_limit)
+        return WriteAndClose(ErrorOutcome(413, "the request is too large"));
+      if (ec != http::error::end_of_stream && ec != beast::error::timeout &&
+          ec != net::error::operation_aborted && ec != net::error::connection_reset &&
+          ec != net::error::eof && ec != http::error::partial_message)
+        return WriteAndClose(ErrorOutcome(400, "the request is malformed"));
+      return Close();
+    }
+    first_request_ = false;
+    stream_.expires_after(kRequestTime);
+    const auto& message = parser_->get();
+    keep_alive_ = message.keep_alive();
+    HttpRequest request;
+    request.method = std::string(message.method_string());
+    const std::string target(message.target());
+    const size_t question = target.find('?');
+    request.path = target.substr(0, question);
+    if (question != std::string::npos) request.query = target.substr(question + 1);
+    request.authorization = std::string(message[http::field::authorization]);
+    request.accept = std::string(message[http::field::accept]);
+    request.if_match = std::string(message[http::field::if_match]);
+    request.last_event_id = std::string(message["Last-Event-ID"]);
+    request.content_type = std::string(message[http::field::content_type]);
+    request.body = message.body();
+
+    if (request.method == "GET" && request.accept.find("text/event-stream") != std::string::npos) {
+      sink_ = std::make_shared<StreamSink>(weak_from_this());
+      if (auto refusal = service_.OpenStream(request, sink_)) {
+        sink_.reset();
+        return WriteOutcome(std::move(*refusal));
+      }
+      return StartStream();
+    }
+    service_.Handle(request, [self = shared_from_this()](Outcome outcome) {
+      net::post(self->stream_.get_executor(), [self, outcome = std::move(outcome)]() mutable {
+        self->WriteOutcome(std::move(outcome));
+      });
+    });
+  }
+
+  http::response<http::string_body> MakeResponse(Outcome outcome) {
+    http::response<http::string_body> response{http::status(outcome.status), 11};
+    response.set(http::field::server, "morvandel");
+    response.set(http::field::content_type, outcome.content_type);
+    response.set(http::field::cache_control, "no-store");
+    for (auto& [name, value] : outcome.headers) response.set(name, value);
+    response.body() = std::move(outcome.body);
+    response.prepare_payload();
+    return response;
+  }
+
+  void WriteOutcome(Outcome outcome) {
+    auto response = std::make_shared<http::response<http::string_body>>(MakeResponse(outcome));
+    response->keep_alive(keep_alive_);
+    http::async_write(stream_, *response,
+                      [self = shared_from_this(), response](beast::error_code ec, size_t) {
+                        if (ec || !response->keep_alive()) return self->Close();
+                        self->ReadRequest();
+                      });
+  }
+
+  void WriteAndClose(Outcome outcome) {
+    keep_alive_ = false;
+    stream_.expires_after(kRequestTime);
+    WriteOutcome(std::move(outcome));
+  }
+
+  void StartStream() {
+    streaming_ = true;
+    stream_.expires_never();
+    events_.push_front(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
+        "Connection: close\r\nX-Accel-Buffering: no\r\n\r\n");
+    WriteEvents();
+    WatchForHangUp();
+    SchedulePing();
+  }
+
+  // An event stream's client sends nothing more; a read that ends means it has gone.
+  void WatchForHangUp() {
+    stream_.socket().async_read_some(net::buffer(discard_),
+                                     [self = shared_from_this()](beast::error_code ec, size_t) {
+                                       if (ec) return self->Close();
+                                       self->WatchForHangUp();
+                                     });
+  }
+
+  void SchedulePing() {
+    timer_.expires_after(kStreamPing);
+    timer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+      if (ec || self->closed_) return;
+      if (self->events_.empty()) {
+        self->events_.push_back(": keep-alive\n\n");
+        self->WriteEvents();
+      }
+      self->SchedulePing();
+    });
+  }
+
+  void WriteEvents() {
+    if (writing_ || events_.empty() || closed_) return;
+    writing_ = true;
+    write_deadline_ = std::chrono::steady_clock::now() + kStreamWriteTime;
+    net::async_write(stream_.socket(), net::buffer(events_.front()),
+                     [self = shared_from_this()](beast::error_code ec, size_t) {
+                       self->writing_ = false;
+                       if (ec) return self->Close();
+                       self->events_.pop_front();
+                       self->WriteEvents();
+                     });
+    CheckWriteDeadline();
+  }
+
+  void CheckWriteDeadline() {
+    auto deadline = std::make_shared<net::steady_timer>(stream_.get_executor());
+    deadline->expires_at(write_deadline_);
+    deadline->async_wait(
+        [self = shared_from_this(), deadline, at = write_deadline_](beast::error_code ec) {
+          if (!ec && self->writing_ && self->write_deadline_ == at) self->Close();
+        });
+  }
+
+  void Close() {
+    if (closed_) return;
+    closed_ = true;
+    sink_.reset();
+    timer_.cancel();
+    beast::error_code ec;
+    stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
+    stream_.socket().close(ec);
+  }
+
+  beast::tcp_stream stream_;
+  Service& service_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  bool first_request_ = true;
+  bool keep_alive_ = false;
+
+  bool streaming_ = false;
+  bool writing_ = false;
+  bool closed_ = false;
+  std::shared_ptr<StreamSink> sink_;
+  std::deque<std::string> events_;
+  net::steady_timer timer_;
+  std::chrono::steady_clock::time_point write_deadline_;
+  char discard_[256];
+};
+
+void StreamSink::Report(const std::string& etag, const std::string& json_text) {
+  if (auto session = session_.lock())
+    session->QueueEvent("event: put\nid: " + etag +
+                        "\ndata: {\"path\":\"/\",\"data\":" + json_text + "}\n\n");
+}
+
+}  // namespace
+
+void StartHttpSession(tcp::socket socket, Service& service) {
+  std::make_shared<Connection>(std::move(socket), service)->Start();
+}
+
+}  // namespace server

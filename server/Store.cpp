@@ -1,0 +1,443 @@
+#include "server/Store.h"
+
+#include <sodium.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <future>
+#include <set>
+
+#include "server/SqlStatement.h"
+
+namespace server {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kInstanceNames[kInstanceCount] = {"tower",     "user",   "version", "state",
+                                                        "stagerank", "league", "common"};
+// Jobs committed together at most; bounds the time one group holds the write lock.
+constexpr size_t kMaxBatch = 512;
+// How often the writer looks for commits made by another process on the same file.
+constexpr auto kExternalCheckInterval = std::chrono::milliseconds(200);
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS node(inst INTEGER NOT NULL, path TEXT NOT NULL, value TEXT NOT NULL,
+                                PRIMARY KEY(inst, path)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS account(uid TEXT PRIMARY KEY, identity TEXT UNIQUE,
+                                   created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS token(hash TEXT PRIMARY KEY, uid TEXT NOT NULL,
+                                 created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS mail(id TEXT PRIMARY KEY, uid TEXT NOT NULL, type INTEGER NOT NULL,
+                                amount INTEGER NOT NULL, push_time TEXT NOT NULL,
+                                expire INTEGER NOT NULL, t_en TEXT NOT NULL, t_kr TEXT NOT NULL,
+                                t_jp TEXT NOT NULL, t_ct TEXT NOT NULL, sender TEXT NOT NULL,
+                                claimed INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS mail_by_uid ON mail(uid, claimed);
+CREATE TABLE IF NOT EXISTS rank(season INTEGER NOT NULL, part INTEGER NOT NULL,
+                                uid TEXT NOT NULL, name TEXT NOT NULL, deck TEXT NOT NULL,
+                                time INTEGER NOT NULL, PRIMARY KEY(season, part, uid));
+)sql";
+
+sqlite3* OpenConnection(const std::filesystem::path& file, bool read_only, std::string* error) {
+  sqlite3* db = nullptr;
+  const int flags =
+      (read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+      SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    if (error) *error = db ? sqlite3_errmsg(db) : "cannot open the database";
+    sqlite3_close(db);
+    return nullptr;
+  }
+  // Another process on the same file (a second game, an operator command) waits its turn.
+  sqlite3_busy_timeout(db, 10000);
+  return db;
+}
+
+std::string Key(Instance instance, const TreePath& path) {
+  return std::string(InstanceName(instance)) + "|" + JoinTreePath(path);
+}
+
+// The database keeps lists as objects keyed 0, 1, ...: a dense one reads back as an array.
+void Arrayify(json& node) {
+  if (!node.is_object()) return;
+  for (auto& [key, child] : node.items()) Arrayify(child);
+  const size_t n = node.size();
+  for (size_t i = 0; i < n; ++i)
+    if (!node.contains(std::to_string(i))) return;
+  json array = json::array();
+  for (size_t i = 0; i < n; ++i) array.push_back(std::move(node[std::to_string(i)]));
+  node = std::move(array);
+}
+
+json ReadTree(sqlite3* db, Instance instance, const TreePath& path) {
+  const std::string base = JoinTreePath(path);
+  SqlStatement query(db, base.empty() ? "SELECT path, value FROM node WHERE inst = ?1"
+                                      : "SELECT path, value FROM node WHERE inst = ?1 AND "
+                                        "(path = ?2 OR (path >= ?3 AND path < ?4))");
+  query.Bind(1, int64_t(instance));
+  if (!base.empty()) query.Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
+  json root;
+  while (query.Step()) {
+    const std::string full = query.Text(0);
+    json value = json::parse(query.Text(1));
+    if (full == base) return value;
+    const std::string rel = base.empty() ? full : full.substr(base.size() + 1);
+    json* node = &root;
+    size_t start = 0;
+    for (;;) {
+      const size_t slash = rel.find('/', start);
+      const std::string key = rel.substr(start, slash - start);
+      if (!node->is_object()) *node = json::object();
+      if (slash == std::string::npos) {
+        (*node)[key] = std::move(value);
+        break;
+      }
+      node = &(*node)[key];
+      start = slash + 1;
+    }
+  }
+  Arrayify(root);
+  return root;
+}
+
+void Flatten(const json& value, const std::string& prefix,
+             std::vector<std::pair<std::string, std::string>>& out) {
+  if (value.is_object()) {
+    for (const auto& [key, child] : value.items())
+      Flatten(child, prefix.empty() ? key : prefix + "/" + key, out);
+  } else if (value.is_array()) {
+    for (size_t i = 0; i < value.size(); ++i)
+      Flatten(value[i], prefix.empty() ? std::to_string(i) : prefix + "/" + std::to_string(i), out);
+  } else if (!value.is_null()) {
+    if (prefix.empty()) throw std::invalid_argument("the root of an instance holds no value");
+    out.emplace_back(prefix, value.dump());
+  }
+}
+
+}  // namespace
+
+const char* InstanceName(Instance instance) {
+  return kInstanceNames[int(instance)];
+}
+
+std::optional<Instance> InstanceByName(std::string_view name) {
+  for (int i = 0; i < kInstanceCount; ++i)
+    if (name == kInstanceNames[i]) return Instance(i);
+  return std::nullopt;
+}
+
+Outcome ErrorOutcome(int status, std::string_view message) {
+  Outcome outcome;
+  outcome.status = status;
+  outcome.body = json{{"error", message}}.dump();
+  return outcome;
+}
+
+std::string ValueETag(const json& value) {
+  const std::string text = value.dump();
+  unsigned char hash[16];
+  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(text.data()),
+                     text.size(), nullptr, 0);
+  char hex[sizeof hash * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+  return hex;
+}
+
+json Txn::Get(Instance instance, const TreePath& path) {
+  return ReadTree(store_.writer_, instance, path);
+}
+
+void Txn::Put(Instance instance, const TreePath& path, const json& value) {
+  sqlite3* db = store_.writer_;
+  std::vector<std::pair<std::string, std::string>> leaves;
+  Flatten(value, JoinTreePath(path), leaves);
+  const std::string base = JoinTreePath(path);
+  if (base.empty()) {
+    SqlStatement(db, "DELETE FROM node WHERE inst = ?1").Bind(1, int64_t(instance)).Run();
+  } else {
+    SqlStatement(db,
+                 "DELETE FROM node WHERE inst = ?1 AND (path = ?2 OR (path >= ?3 AND path < ?4))")
+        .Bind(1, int64_t(instance))
+        .Bind(2, base)
+        .Bind(3, base + "/")
+        .Bind(4, base + "0")
+        .Run();
+    // A value written under a leaf replaces that leaf.
+    SqlStatement ancestor(db, "DELETE FROM node WHERE inst = ?1 AND path = ?2");
+    for (size_t n = 1; n < path.size(); ++n) {
+      ancestor.Bind(1, int64_t(instance))
+          .Bind(2, JoinTreePath(TreePath(path.begin(), path.begin() + long(n))))
+          .Run();
+      ancestor.Reset();
+    }
+  }
+  SqlStatement insert(db, "INSERT INTO node(inst, path, value) VALUES(?1, ?2, ?3)");
+  for (const auto& [leaf_path, leaf_value] : leaves) {
+    insert.Bind(1, int64_t(instance)).Bind(2, leaf_path).Bind(3, leaf_value).Run();
+    insert.Reset();
+  }
+  changed_.emplace_back(instance, path);
+}
+
+std::string Txn::ETag(Instance instance, const TreePath& path) {
+  return ValueETag(Get(instance, path));
+}
+
+bool Txn::Exists(Instance instance, const TreePath& path) {
+  const std::string base = JoinTreePath(path);
+  SqlStatement query(store_.writer_,
+                     "SELECT 1 FROM node WHERE inst = ?1 AND (path = ?2 OR (path >= ?3 AND "
+                     "path < ?4)) LIMIT 1");
+  query.Bind(1, int64_t(instance)).Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
+  return query.Step();
+}
+
+sqlite3* Txn::Db() {
+  return store_.writer_;
+}
+
+std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, std::string* error) {
+  std::unique_ptr<Store> store(new Store());
+  if (!store->Init(file, error)) return nullptr;
+  return store;
+}
+
+bool Store::Init(const std::filesystem::path& file, std::string* error) {
+  if (sodium_init() < 0) {
+    if (error) *error = "libsodium failed to start";
+    return false;
+  }
+  file_ = file;
+  writer_ = OpenConnection(file, false, error);
+  if (!writer_) return false;
+  try {
+    SqlExec(writer_, "PRAGMA journal_mode=WAL");
+    // A commit returns only once the log is on disk: an acknowledged write survives a crash.
+    SqlExec(writer_, "PRAGMA synchronous=FULL");
+    SqlExec(writer_, "BEGIN IMMEDIATE");
+    SqlExec(writer_, kSchema);
+    SqlExec(writer_, "COMMIT");
+  } catch (const SqlError& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  writer_thread_ = std::thread([this] { WriterLoop(); });
+  return true;
+}
+
+Store::~Store() {
+  {
+    std::lock_guard lock(queue_mutex_);
+    stopping_ = true;
+  }
+  queue_wake_.notify_all();
+  if (writer_thread_.joinable()) writer_thread_.join();
+  for (sqlite3* db : all_readers_) sqlite3_close(db);
+  sqlite3_close(writer_);
+}
+
+sqlite3* Store::AcquireReader() {
+  {
+    std::lock_guard lock(reader_mutex_);
+    if (!idle_readers_.empty()) {
+      sqlite3* db = idle_readers_.back();
+      idle_readers_.pop_back();
+      return db;
+    }
+  }
+  std::string error;
+  sqlite3* db = OpenConnection(file_, true, &error);
+  if (!db) throw SqlError(error);
+  std::lock_guard lock(reader_mutex_);
+  all_readers_.push_back(db);
+  return db;
+}
+
+void Store::ReleaseReader(sqlite3* db) {
+  std::lock_guard lock(reader_mutex_);
+  idle_readers_.push_back(db);
+}
+
+void Store::WithReader(const std::function<void(sqlite3*)>& fn) {
+  sqlite3* db = AcquireReader();
+  try {
+    fn(db);
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    ReleaseReader(db);
+    throw;
+  }
+  ReleaseReader(db);
+}
+
+json Store::Read(Instance instance, const TreePath& path) {
+  json value;
+  WithReader([&](sqlite3* db) {
+    // One read transaction, so that the leaves come from one committed state.
+    SqlExec(db, "BEGIN");
+    try {
+      value = ReadTree(db, instance, path);
+    } catch (...) {
+      SqlExec(db, "COMMIT");
+      throw;
+    }
+    SqlExec(db, "COMMIT");
+  });
+  return value;
+}
+
+void Store::Submit(WriteJob job, std::function<void(Outcome)> done) {
+  {
+    std::lock_guard lock(queue_mutex_);
+    queue_.push_back(Job{std::move(job), std::move(done)});
+  }
+  queue_wake_.notify_one();
+}
+
+Outcome Store::Run(WriteJob job) {
+  std::promise<Outcome> promise;
+  auto result = promise.get_future();
+  Submit(std::move(job), [&promise](Outcome outcome) { promise.set_value(std::move(outcome)); });
+  return result.get();
+}
+
+void Store::Listen(Instance instance, TreePath path, std::weak_ptr<ListenerSink> sink,
+                   std::string last_etag) {
+  {
+    std::lock_guard lock(queue_mutex_);
+    listen_queue_.push_back(
+        ListenRequest{instance, std::move(path), std::move(sink), std::move(last_etag)});
+  }
+  queue_wake_.notify_one();
+}
+
+size_t Store::ListenerCount() {
+  return listener_count_.load();
+}
+
+void Store::WriterLoop() {
+  auto last_check = std::chrono::steady_clock::now();
+  for (;;) {
+    std::vector<Job> batch;
+    std::deque<ListenRequest> listens;
+    {
+      std::unique_lock lock(queue_mutex_);
+      queue_wake_.wait_for(lock, kExternalCheckInterval,
+                           [&] { return stopping_ || !queue_.empty() || !listen_queue_.empty(); });
+      if (stopping_ && queue_.empty()) break;
+      while (!queue_.empty() && batch.size() < kMaxBatch) {
+        batch.push_back(std::move(queue_.front()));
+        queue_.pop_front();
+      }
+      listens.swap(listen_queue_);
+    }
+    if (!batch.empty()) RunBatch(batch);
+    // Listeners attach between groups, so their first report is a committed value and no
+    // change can fall between that report and the next.
+    for (auto& request : listens) {
+      auto listener = std::make_shared<Listener>(
+          Listener{request.instance, request.path, request.sink, request.last_etag});
+      listeners_.emplace(Key(request.instance, request.path), listener);
+      RefreshListener(*listener);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_check >= kExternalCheckInterval) {
+      last_check = now;
+      try {
+        SqlStatement version(writer_, "PRAGMA data_version");
+        version.Step();
+        const int64_t value = version.Int(0);
+        if (data_version_ >= 0 && value != data_version_) RefreshAllListeners();
+        data_version_ = value;
+      } catch (const SqlError& e) {
+        spdlog::warn("database: cannot look for outside changes: {}", e.what());
+      }
+    }
+    listener_count_ = listeners_.size();
+  }
+}
+
+void Store::RunBatch(std::vector<Job>& batch) {
+  std::vector<Outcome> outcomes(batch.size());
+  std::vector<std::pair<Instance, TreePath>> changed;
+  bool committed = false;
+  try {
+    SqlExec(writer_, "BEGIN IMMEDIATE");
+    for (size_t i = 0; i < batch.size(); ++i) {
+      SqlExec(writer_, "SAVEPOINT job");
+      Txn txn(*this);
+      try {
+        outcomes[i] = batch[i].work(txn);
+      } catch (const std::exception& e) {
+        spdlog::error("database: a write failed: {}", e.what());
+        outcomes[i] = ErrorOutcome(500, "the write failed");
+      }
+      if (outcomes[i].status >= 400) {
+        SqlExec(writer_, "ROLLBACK TO job");
+      } else {
+        changed.insert(changed.end(), txn.changed_.begin(), txn.changed_.end());
+      }
+      SqlExec(writer_, "RELEASE job");
+    }
+    SqlExec(writer_, "COMMIT");
+    committed = true;
+  } catch (const SqlError& e) {
+    spdlog::error("database: a group of writes was not committed: {}", e.what());
+    sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  for (size_t i = 0; i < batch.size(); ++i) {
+    if (!committed && outcomes[i].status < 400)
+      outcomes[i] = ErrorOutcome(503, "the database is busy; nothing was written");
+    if (batch[i].done) batch[i].done(std::move(outcomes[i]));
+  }
+  if (committed) NotifyChanged(changed);
+}
+
+void Store::NotifyChanged(const std::vector<std::pair<Instance, TreePath>>& changed) {
+  if (listeners_.empty() || changed.empty()) return;
+  std::set<Listener*> affected;
+  for (const auto& [instance, path] : changed) {
+    for (size_t n = 0; n <= path.size(); ++n) {
+      const auto range =
+          listeners_.equal_range(Key(instance, TreePath(path.begin(), path.begin() + long(n))));
+      for (auto it = range.first; it != range.second; ++it) affected.insert(it->second.get());
+    }
+    const std::string key = Key(instance, path);
+    const std::string low = path.empty() ? key : key + "/";
+    const std::string high = path.empty() ? std::string(InstanceName(instance)) + "}" : key + "0";
+    for (auto it = listeners_.lower_bound(low); it != listeners_.end() && it->first < high; ++it)
+      affected.insert(it->second.get());
+  }
+  for (Listener* listener : affected) RefreshListener(*listener);
+  for (auto it = listeners_.begin(); it != listeners_.end();)
+    it = it->second->sink.expired() ? listeners_.erase(it) : std::next(it);
+}
+
+void Store::RefreshListener(Listener& listener) {
+  const auto sink = listener.sink.lock();
+  if (!sink) return;
+  try {
+    const json value = ReadTree(writer_, listener.instance, listener.path);
+    const std::string etag = ValueETag(value);
+    if (etag == listener.last_etag) return;
+    listener.last_etag = etag;
+    sink->Report(etag, value.dump());
+  } catch (const std::exception& e) {
+    spdlog::warn("database: a listener could not be told: {}", e.what());
+  }
+}
+
+void Store::RefreshAllListeners() {
+  for (auto it = listeners_.begin(); it != listeners_.end();) {
+    if (it->second->sink.expired()) {
+      it = listeners_.erase(it);
+    } else {
+      RefreshListener(*it->second);
+      ++it;
+    }
+  }
+}
+
+}  // namespace server

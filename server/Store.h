@@ -1,0 +1,150 @@
+#pragma once
+// The server's storage: the seven database instances as trees of leaves in one SQLite file,
+// plus the web service's own tables. All writes go through one writer thread that commits
+// them in groups; a write is acknowledged only once its group is on disk.
+
+#include <sqlite3.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/TreePath.h"
+
+namespace server {
+
+// The database instances, one per role.
+enum class Instance { Tower, User, Version, State, StageRank, League, Common };
+inline constexpr int kInstanceCount = 7;
+const char* InstanceName(Instance instance);
+std::optional<Instance> InstanceByName(std::string_view name);
+
+// What a request gets back: an HTTP status, a body and extra headers.
+struct Outcome {
+  int status = 200;
+  std::string body;
+  std::string content_type = "application/json";
+  std::vector<std::pair<std::string, std::string>> headers;
+};
+Outcome ErrorOutcome(int status, std::string_view message);
+
+// Receives listener reports: the value's tag and its JSON text. Called on the writer thread.
+class ListenerSink {
+ public:
+  virtual ~ListenerSink() = default;
+  virtual void Report(const std::string& etag, const std::string& json_text) = 0;
+};
+
+class Store;
+
+// The view of the database that a write job has: everything it reads sees the writes made
+// before it, and everything it does is undone when it fails.
+class Txn {
+ public:
+  nlohmann::json Get(Instance instance, const TreePath& path);
+  // Replaces the subtree at `path` with `value`; null or an empty object removes it.
+  void Put(Instance instance, const TreePath& path, const nlohmann::json& value);
+  std::string ETag(Instance instance, const TreePath& path);
+  // True when anything is stored at or under `path`.
+  bool Exists(Instance instance, const TreePath& path);
+  // The raw connection, for the web service's own tables.
+  sqlite3* Db();
+
+ private:
+  friend class Store;
+  explicit Txn(Store& store) : store_(store) {}
+  Store& store_;
+  std::vector<std::pair<Instance, TreePath>> changed_;
+};
+
+// A job returns its outcome; an outcome of 400 or above undoes everything the job did.
+using WriteJob = std::function<Outcome(Txn&)>;
+
+// A tag of a value: equal values have equal tags.
+std::string ValueETag(const nlohmann::json& value);
+
+class Store {
+ public:
+  static std::unique_ptr<Store> Open(const std::filesystem::path& file, std::string* error);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // Reads the committed value at `path` (null when absent).
+  nlohmann::json Read(Instance instance, const TreePath& path);
+  // Runs `fn` with a reader connection of its own.
+  void WithReader(const std::function<void(sqlite3*)>& fn);
+
+  // Queues a job; `done` runs on the writer thread once its outcome is durable (or undone).
+  void Submit(WriteJob job, std::function<void(Outcome)> done);
+  // Submits and waits.
+  Outcome Run(WriteJob job);
+
+  // Attaches a listener to `path`: it reports the value once now, unless `last_etag` names the
+  // value already, and then after every committed change of it. A sink that has gone is
+  // dropped at its next report.
+  void Listen(Instance instance, TreePath path, std::weak_ptr<ListenerSink> sink,
+              std::string last_etag);
+  size_t ListenerCount();
+
+ private:
+  friend class Txn;
+  struct Job {
+    WriteJob work;
+    std::function<void(Outcome)> done;
+  };
+  struct ListenRequest {
+    Instance instance;
+    TreePath path;
+    std::weak_ptr<ListenerSink> sink;
+    std::string last_etag;
+  };
+  struct Listener {
+    Instance instance;
+    TreePath path;
+    std::weak_ptr<ListenerSink> sink;
+    std::string last_etag;
+  };
+
+  Store() = default;
+  bool Init(const std::filesystem::path& file, std::string* error);
+  void WriterLoop();
+  void RunBatch(std::vector<Job>& batch);
+  void NotifyChanged(const std::vector<std::pair<Instance, TreePath>>& changed);
+  void RefreshListener(Listener& listener);
+  void RefreshAllListeners();
+  sqlite3* AcquireReader();
+  void ReleaseReader(sqlite3* db);
+
+  std::filesystem::path file_;
+  sqlite3* writer_ = nullptr;
+
+  std::mutex queue_mutex_;
+  std::condition_variable queue_wake_;
+  std::deque<Job> queue_;
+  std::deque<ListenRequest> listen_queue_;
+  bool stopping_ = false;
+  std::thread writer_thread_;
+
+  std::mutex reader_mutex_;
+  std::vector<sqlite3*> idle_readers_;
+  std::vector<sqlite3*> all_readers_;
+
+  // Listeners by "instance|path"; touched only on the writer thread.
+  std::multimap<std::string, std::shared_ptr<Listener>> listeners_;
+  std::atomic<size_t> listener_count_{0};
+  int64_t data_version_ = -1;
+};
+
+}  // namespace server

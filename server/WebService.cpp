@@ -1,0 +1,409 @@
+#include "server/WebService.h"
+
+#include <sodium.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "core/records/TimeText.h"
+#include "core/records/UserRecord.h"
+#include "server/Accounts.h"
+#include "server/Grants.h"
+#include "server/SqlStatement.h"
+
+namespace server {
+namespace {
+
+using nlohmann::json;
+
+// Payment kinds of a box request.
+constexpr int kTokenGold = 0, kTokenDia = 1, kTokenKey = 2, kTokenFree = 3, kTokenSoulPiece = 4;
+// Boxes sold for their price only, whatever keys the player holds.
+constexpr int kBoxSupport = 8, kBoxLegend = 9;
+constexpr int kRankListLength = 100;
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> FormDecode(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out.push_back(' ');
+    } else if (text[i] == '%') {
+      if (i + 2 >= text.size()) return std::nullopt;
+      const int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
+      if (hi < 0 || lo < 0) return std::nullopt;
+      out.push_back(char(hi * 16 + lo));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+std::optional<int> FormInt(const Form& form, std::string_view name) {
+  const auto it = form.find(name);
+  if (it == form.end()) return std::nullopt;
+  int value = 0;
+  const auto& text = it->second;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> FormText(const Form& form, std::string_view name) {
+  const auto it = form.find(name);
+  if (it == form.end()) return std::nullopt;
+  return it->second;
+}
+
+Outcome JsonOutcome(const json& body) {
+  Outcome outcome;
+  outcome.body = body.dump();
+  return outcome;
+}
+
+json GrantReply(const std::vector<std::pair<int, int>>& granted) {
+  json result = json::array();
+  for (const auto& [type, count] : granted) result.push_back({{"type", type}, {"count", count}});
+  return result;
+}
+
+int JsonInt(const json& j, const char* key, int fallback) {
+  const auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) return fallback;
+  return it->is_number_integer() ? int(std::clamp<int64_t>(it->get<int64_t>(), INT_MIN, INT_MAX))
+                                 : int(it->get<double>());
+}
+
+// The five cards of the player's selected deck with their levels, from the stored record and
+// the stored card table.
+json StoredDeck(Txn& txn, RecordEdit& record) {
+  const int select = record.Int({"SelectDeck"});
+  const std::string deck_key = "Deck_" + std::to_string(std::clamp(select, 0, 2) + 1);
+  const auto table = txn.Get(Instance::Tower, {"Common", "Tower_Info"});
+  auto index_of_type = [&](int type) {
+    if (!table.is_array()) return -1;
+    for (const auto& row : table)
+      if (row.is_object() && JsonInt(row, "Type", -1) == type)
+        return JsonInt(row, "Develop_Idx", -1);
+    return -1;
+  };
+  json cards = json::array();
+  for (int slot = 0; slot < 5; ++slot) {
+    const int type = record.Int({deck_key, std::to_string(slot)}, -1);
+    const int index = index_of_type(type);
+    if (index < 0) continue;
+    cards.push_back(
+        {{"index", index}, {"level", record.Int({"UserCard", std::to_string(index), "Level"})}});
+  }
+  return cards;
+}
+
+}  // namespace
+
+std::optional<Form> ParseForm(std::string_view body) {
+  Form form;
+  size_t start = 0;
+  while (start < body.size()) {
+    size_t end = body.find('&', start);
+    if (end == std::string_view::npos) end = body.size();
+    const auto pair = body.substr(start, end - start);
+    if (!pair.empty()) {
+      const size_t eq = pair.find('=');
+      auto name = FormDecode(pair.substr(0, eq));
+      auto value = FormDecode(eq == std::string_view::npos ? "" : pair.substr(eq + 1));
+      if (!name || !value) return std::nullopt;
+      form.emplace(std::move(*name), std::move(*value));
+    }
+    start = end + 1;
+  }
+  return form;
+}
+
+bool WebService::Knows(std::string_view endpoint) const {
+  for (const char* name : {"upgrade/card", "purchases/box", "rank/write", "rank/read", "mail/list",
+                           "mail/getItem", "reward/daily", "rank/updateName"})
+    if (endpoint == name) return true;
+  return false;
+}
+
+void WebService::Handle(std::string_view endpoint, const Form& form, const std::string& uid,
+                        Respond respond) {
+  // The two that only read run beside the writer; every grant is one write job.
+  try {
+    if (endpoint == "rank/read") return respond(ReadRank(form, uid));
+    if (endpoint == "mail/list") return respond(ListMail(uid));
+  } catch (const std::exception& e) {
+    spdlog::error("web service: {} failed: {}", endpoint, e.what());
+    return respond(ErrorOutcome(500, "the request failed"));
+  }
+  WriteJob job;
+  if (endpoint == "upgrade/card")
+    job = [this, form, uid](Txn& txn) { return UpgradeCard(txn, form, uid); };
+  else if (endpoint == "purchases/box")
+    job = [this, form, uid](Txn& txn) { return OpenBox(txn, form, uid); };
+  else if (endpoint == "rank/write")
+    job = [this, form, uid](Txn& txn) { return WriteRank(txn, form, uid); };
+  else if (endpoint == "mail/getItem")
+    job = [this, form, uid](Txn& txn) { return ClaimMail(txn, form, uid); };
+  else if (endpoint == "reward/daily")
+    job = [this, uid](Txn& txn) { return DailyReward(txn, uid); };
+  else if (endpoint == "rank/updateName")
+    job = [this, uid](Txn& txn) { return UpdateName(txn, uid); };
+  else
+    return respond(ErrorOutcome(404, "no such endpoint"));
+  store_.Submit(std::move(job), std::move(respond));
+}
+
+Outcome WebService::UpgradeCard(Txn& txn, const Form& form, const std::string& uid) {
+  if (!tables_.upgrades_ok) return ErrorOutcome(503, "the level-up tables are not loaded");
+  const auto card = FormInt(form, "cardType");
+  if (!card || *card < 0 || *card >= 30) return ErrorOutcome(404, "no such card");
+  RecordEdit record(txn, uid);
+  if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
+  const std::string index = std::to_string(*card);
+  const int level = record.Int({"UserCard", index, "Level"});
+  const int count = record.Int({"UserCard", index, "Count"});
+  int grade = CardGrades(txn)[size_t(*card)];
+  if (grade < 0) grade = record.Int({"UserCard", index, "Grade"}, -1);
+  if (grade < 0 || grade > 3) return ErrorOutcome(404, "the card has no grade");
+  const auto& counts = tables_.upgrade_count.at(grade);
+  const auto& prices = tables_.upgrade_price.at(grade);
+  if (level < 1) return ErrorOutcome(409, "the card is not owned");
+  if (size_t(level) >= counts.size() || size_t(level) >= prices.size())
+    return ErrorOutcome(409, "the card is at its highest level");
+  const int needed = counts[size_t(level)], price = prices[size_t(level)];
+  if (count < needed) return ErrorOutcome(409, "not enough copies");
+  const int gold = record.Int({"Gold"});
+  if (gold < price) return ErrorOutcome(400, "not enough gold");
+  record.Set({"UserCard", index, "Level"}, level + 1);
+  record.Set({"UserCard", index, "Count"}, count - needed);
+  record.Set({"Gold"}, gold - price);
+  return JsonOutcome({{"cardType", *card},
+                      {"level", level + 1},
+                      {"count", count - needed},
+                      {"gold", gold - price}});
+}
+
+Outcome WebService::OpenBox(Txn& txn, const Form& form, const std::string& uid) {
+  if (!tables_.boxes_ok) return ErrorOutcome(503, "the box table is not loaded");
+  const auto box_id = FormInt(form, "boxId");
+  const auto token = FormInt(form, "tokenType");
+  if (!box_id || *box_id < 0 || size_t(*box_id) >= tables_.boxes.size())
+    return ErrorOutcome(404, "no such box");
+  if (!token) return ErrorOutcome(400, "the payment kind is missing");
+  const BoxInfo& box = tables_.boxes[size_t(*box_id)];
+  RecordEdit record(txn, uid);
+  if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
+
+  // The price is the box table's, whatever amount the request names.
+  if (*token == kTokenKey) {
+    if (box.key < 0 || box.type == kBoxSupport || box.type == kBoxLegend)
+      return ErrorOutcome(400, "this box does not open with a key");
+    static constexpr const char* kKeys[8] = {"Key_Gold",  "Key_Dia",    "Key_Soul",  "Key_Gost",
+                                             "Key_Human", "Key_Animal", "Key_Fairy", "Key_Machine"};
+    if (record.Int({"BoxKey", kKeys[box.key]}) < 1) return ErrorOutcome(409, "no key for this box");
+    record.AddKey(box.key, -1);
+  } else if (*token != box.price_type) {
+    return ErrorOutcome(400, "this box is not sold for that");
+  } else if (*token == kTokenGold) {
+    if (record.Int({"Gold"}) < box.price) return ErrorOutcome(400, "not enough gold");
+    record.AddGold(-box.price);
+  } else if (*token == kTokenDia) {
+    if (record.Int({"Dia"}) < box.price) return ErrorOutcome(400, "not enough dia");
+    record.AddDia(-box.price);
+  } else if (*token == kTokenSoulPiece) {
+    if (record.Int({"SoulPiece"}) < box.price) return ErrorOutcome(400, "not enough soul pieces");
+    record.AddSoulPiece(-box.price);
+  } else if (*token != kTokenFree) {
+    return ErrorOutcome(400, "unknown payment kind");
+  }
+
+  const auto grades = CardGrades(txn);
+  std::vector<std::pair<int, int>> cards;  // card index, copies, in reveal order
+  for (const BoxRow& row : box.rows) {
+    if (row.percent < 100 && int(randombytes_uniform(100)) >= row.percent) continue;
+    const int count = row.min + int(randombytes_uniform(uint32_t(row.max - row.min + 1)));
+    for (int i = 0; i < count; ++i) {
+      const int card = row.cards.empty()
+                           ? RandomCardOfGrade(grades, row.grade)
+                           : row.cards[randombytes_uniform(uint32_t(row.cards.size()))];
+      if (card < 0) return ErrorOutcome(503, "the card table has no card of that grade");
+      const auto same =
+          std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return c.first == card; });
+      if (same != cards.end())
+        ++same->second;
+      else
+        cards.emplace_back(card, 1);
+    }
+  }
+  json reply_cards = json::array();
+  for (const auto& [card, count] : cards) {
+    record.AddCard(card, count);
+    reply_cards.push_back({{"Index", card}, {"Count", count}});
+  }
+  if (box.gold > 0) record.AddGold(box.gold);
+  if (box.dia > 0) record.AddDia(box.dia);
+  return JsonOutcome(
+      {{"boxType", box.type}, {"gold", box.gold}, {"diamond", box.dia}, {"cards", reply_cards}});
+}
+
+Outcome WebService::WriteRank(Txn& txn, const Form& form, const std::string& uid) {
+  const auto season = FormInt(form, "leagueType");
+  const auto part = FormInt(form, "leaguePart");
+  const auto time = FormInt(form, "time");
+  if (!season || !part || !time || *part < 1 || *part > 3 || *time < 0)
+    return ErrorOutcome(400, "leagueType, leaguePart 1 to 3 and a time are needed");
+  RecordEdit record(txn, uid);
+  if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
+  // The deck and name come from the stored record, not from the request's copy of them.
+  const std::string deck = StoredDeck(txn, record).dump();
+  SqlStatement(
+      txn.Db(),
+      "INSERT INTO rank(season, part, uid, name, deck, time) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+      " ON CONFLICT(season, part, uid) DO UPDATE SET name = excluded.name,"
+      " deck = CASE WHEN excluded.time > time THEN excluded.deck ELSE deck END,"
+      " time = max(time, excluded.time)")
+      .Bind(1, *season)
+      .Bind(2, *part)
+      .Bind(3, uid)
+      .Bind(4, record.Text({"UserName"}))
+      .Bind(5, deck)
+      .Bind(6, *time)
+      .Run();
+  return JsonOutcome({{"result", "ok"}});
+}
+
+Outcome WebService::ReadRank(const Form& form, const std::string& uid) {
+  const auto season = FormInt(form, "leagueType");
+  const auto part = FormInt(form, "leaguePart");
+  if (!season || !part || *part < 0 || *part > 3)
+    return ErrorOutcome(400, "leagueType and leaguePart 0 to 3 are needed");
+  // Part 0 ranks the sum of a player's best times over the three league parts.
+  const char* board_sql =
+      *part == 0 ? "SELECT uid, max(name), (SELECT deck FROM rank r2 WHERE r2.season = ?1 AND "
+                   "r2.uid = rank.uid ORDER BY time DESC LIMIT 1), sum(time) AS total FROM rank "
+                   "WHERE season = ?1 GROUP BY uid ORDER BY total DESC, uid"
+                 : "SELECT uid, name, deck, time FROM rank WHERE season = ?1 AND part = ?2 "
+                   "ORDER BY time DESC, uid";
+  json rankers = json::array();
+  json mine = {{"rank", 0}, {"name", ""}, {"deck", json::array()}, {"time", 0}};
+  store_.WithReader([&](sqlite3* db) {
+    SqlExec(db, "BEGIN");
+    SqlStatement board(db, board_sql);
+    board.Bind(1, *season);
+    if (*part != 0) board.Bind(2, *part);
+    int place = 0;
+    while (board.Step()) {
+      ++place;
+      json entry = {{"rank", place},
+                    {"name", board.Text(1)},
+                    {"deck", json::parse(board.Text(2), nullptr, false)},
+                    {"time", board.Int(3)}};
+      if (!entry["deck"].is_array()) entry["deck"] = json::array();
+      if (board.Text(0) == uid) mine = entry;
+      if (place <= kRankListLength)
+        rankers.push_back(std::move(entry));
+      else if (mine["rank"] != 0)
+        break;
+    }
+    SqlExec(db, "COMMIT");
+  });
+  if (mine["rank"] == 0) {
+    const auto name = store_.Read(Instance::User, {"User_Info", uid, "UserName"});
+    if (name.is_string()) mine["name"] = name;
+  }
+  return JsonOutcome({{"rankers", rankers}, {"myRank", mine}});
+}
+
+Outcome WebService::ListMail(const std::string& uid) {
+  json result = json::array();
+  store_.WithReader([&](sqlite3* db) {
+    SqlStatement list(db,
+                      "SELECT id, type, amount, push_time, expire, t_en, t_kr, t_jp, t_ct, sender "
+                      "FROM mail WHERE uid = ?1 AND claimed = 0 AND expire > ?2 ORDER BY rowid");
+    list.Bind(1, uid).Bind(2, UnixNow());
+    while (list.Step())
+      result.push_back({{"uid", list.Text(0)},
+                        {"Type", list.Int(1)},
+                        {"Amount", list.Int(2)},
+                        {"Push_Time", list.Text(3)},
+                        {"Expire_Time", core::FormatTimeText(list.Int(4))},
+                        {"T_en", list.Text(5)},
+                        {"T_kr", list.Text(6)},
+                        {"T_jp", list.Text(7)},
+                        {"T_ct", list.Text(8)},
+                        {"From", list.Text(9)}});
+  });
+  return JsonOutcome({{"result", result}});
+}
+
+Outcome WebService::ClaimMail(Txn& txn, const Form& form, const std::string& uid) {
+  const auto mail_id = FormText(form, "mailUid");
+  if (!mail_id || mail_id->empty()) return ErrorOutcome(400, "mailUid is needed");
+  RecordEdit record(txn, uid);
+  if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
+  SqlStatement find(txn.Db(),
+                    "SELECT type, amount FROM mail WHERE id = ?1 AND uid = ?2 AND claimed = 0 "
+                    "AND expire > ?3");
+  find.Bind(1, *mail_id).Bind(2, uid).Bind(3, UnixNow());
+  if (!find.Step()) return ErrorOutcome(404, "no such mail to claim");
+  const int type = int(find.Int(0)), amount = int(find.Int(1));
+  SqlStatement(txn.Db(), "UPDATE mail SET claimed = 1 WHERE id = ?1").Bind(1, *mail_id).Run();
+  const auto granted = GrantReward(record, CardGrades(txn), type, amount);
+  return JsonOutcome({{"result", GrantReply(granted)}});
+}
+
+Outcome WebService::DailyReward(Txn& txn, const std::string& uid) {
+  const json config = txn.Get(Instance::Common, {"DailyReward"});
+  const auto end_time = config.is_object() && config.contains("Time") && config["Time"].is_string()
+                            ? core::ParseTimeText(config["Time"].get<std::string>())
+                            : std::nullopt;
+  if (!end_time || !config.contains("Reward") || !config["Reward"].is_array() ||
+      config["Reward"].empty())
+    return ErrorOutcome(503, "the daily rewards are not set up");
+  RecordEdit record(txn, uid);
+  if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
+  const int event = JsonInt(config, "Type", 0);
+  int index = record.Int({"DailyReward_Index"});
+  if (record.Int({"DailyReward_Type"}) != event) index = 0;
+  const int64_t now = UnixNow();
+  // The game's own rule: one reward per day of the month, while the event runs.
+  const auto last = core::ParseTimeText(record.Text({"DailyReward_Time"}))
+                        .value_or(*core::ParseTimeText(core::kUnsetTime));
+  if (core::DayOfMonth(last) == core::DayOfMonth(now))
+    return ErrorOutcome(409, "today's reward was taken");
+  if (*end_time < now) return ErrorOutcome(409, "the event has ended");
+  const auto& rewards = config["Reward"];
+  if (index < 0 || size_t(index) >= rewards.size())
+    return ErrorOutcome(409, "every reward of the event was taken");
+  const auto& reward = rewards[size_t(index)];
+  if (!reward.is_object()) return ErrorOutcome(503, "the daily rewards are malformed");
+  const auto granted = GrantReward(record, CardGrades(txn), JsonInt(reward, "Type", -1),
+                                   JsonInt(reward, "Amount", 0));
+  record.Set({"DailyReward_Index"}, index + 1);
+  record.Set({"DailyReward_Time"}, core::FormatTimeText(now));
+  record.Set({"DailyReward_Type"}, event);
+  return JsonOutcome({{"result", GrantReply(granted)}, {"index", index + 1}});
+}
+
+Outcome WebService::UpdateName(Txn& txn, const std::string& uid) {
+  RecordEdit record(txn, uid);
+  if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
+  SqlStatement(txn.Db(), "UPDATE rank SET name = ?1 WHERE uid = ?2")
+      .Bind(1, record.Text({"UserName"}))
+      .Bind(2, uid)
+      .Run();
+  return JsonOutcome({{"result", "ok"}});
+}
+
+}  // namespace server
