@@ -10,7 +10,6 @@
 #include <cmath>
 #include <glm/glm.hpp>
 #include <iterator>
-#include <tuple>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -158,7 +157,9 @@ struct Physics::Impl {
     uint32_t epoch_lo = 0, epoch_hi = 0;
     // A pair that parted because one side was hidden and shown again is a new pair.
     bool operator<(const Contact& o) const {
-      return std::tie(lo, hi, epoch_lo, epoch_hi) < std::tie(o.lo, o.hi, o.epoch_lo, o.epoch_hi);
+      if (lo != o.lo) return lo < o.lo;
+      if (hi != o.hi) return hi < o.hi;
+      return epoch_lo != o.epoch_lo ? epoch_lo < o.epoch_lo : epoch_hi < o.epoch_hi;
     }
   };
 
@@ -393,7 +394,9 @@ struct Physics::Impl {
       const Body& a = At(p.key.body_lo);
       const Body& b = At(p.key.body_hi);
       if (a.moved || b.moved) {
-        if (!b2TestOverlap(tree.GetFatAABB(a.proxy), tree.GetFatAABB(b.proxy))) {
+        // Boxes that stayed in the tree as they were still overlap.
+        if ((a.reinserted || b.reinserted) &&
+            !b2TestOverlap(tree.GetFatAABB(a.proxy), tree.GetFatAABB(b.proxy))) {
           if (p.touching) ended.push_back(p.key);
           continue;
         }
@@ -432,11 +435,13 @@ struct Physics::Impl {
         }
       }
     }
-    std::sort(new_pairs.begin(), new_pairs.end());
-    merged.clear();
-    std::merge(pairs.begin(), pairs.end(), new_pairs.begin(), new_pairs.end(),
-               std::back_inserter(merged));
-    pairs.swap(merged);
+    if (!new_pairs.empty()) {
+      std::sort(new_pairs.begin(), new_pairs.end());
+      merged.clear();
+      std::merge(pairs.begin(), pairs.end(), new_pairs.begin(), new_pairs.end(),
+                 std::back_inserter(merged));
+      pairs.swap(merged);
+    }
 
     // The next step sweeps from here.
     for (const auto& [index, epoch] : moved) {
