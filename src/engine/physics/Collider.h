@@ -21,7 +21,10 @@ class Collider : public Component {
   // A trigger reports contacts with every collider it touches; two colliders that are both
   // solid report nothing (there is no collision response).
   bool IsTrigger() const { return trigger_; }
-  void SetTrigger(bool trigger) { trigger_ = trigger; }
+  void SetTrigger(bool trigger) {
+    trigger_ = trigger;
+    ShapeChanged();
+  }
   // Centre of the shape in the object's local space.
   glm::vec2 Offset() const { return offset_; }
   void SetOffset(glm::vec2 offset);
@@ -31,7 +34,8 @@ class Collider : public Component {
 
   // Creation order, shared by all colliders of the process; queries and contacts sort by it.
   uint64_t Serial() const { return serial_; }
-  // Counts changes of the shape's own settings (size, offset); the physics re-reads on change.
+  // Counts changes of the collider's own settings (size, offset, trigger); the physics re-reads
+  // it on change.
   uint32_t ShapeVersion() const { return shape_version_; }
 
   void OnEnable() override;

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
-#include <tuple>
+#include <iterator>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -63,8 +63,62 @@ b2AABB Union(const b2AABB& a, const b2AABB& b) {
   return u;
 }
 
-bool Touching(const Solid& a, const Solid& b) {
-  return b2TestOverlap(a.shape, 0, b.shape, 0, a.xf, b.xf);
+bool BoxesTouch(const ColliderShape& a, const ColliderShape& b) {
+  const Solid sa(a), sb(b);
+  return b2TestOverlap(sa.shape, 0, sb.shape, 0, sa.xf, sb.xf);
+}
+
+bool CircleTouchesBox(const ColliderShape& circle, const ColliderShape& box) {
+  const float a = -glm::radians(box.angle_degrees);
+  const glm::vec2 d = circle.center - box.center;
+  const glm::vec2 local{std::cos(a) * d.x - std::sin(a) * d.y,
+                        std::sin(a) * d.x + std::cos(a) * d.y};
+  const glm::vec2 nearest = glm::clamp(local, -box.half_extents, box.half_extents);
+  const glm::vec2 gap = local - nearest;
+  return glm::dot(gap, gap) <= circle.radius * circle.radius;
+}
+
+// Circles, the common case, are tested directly; boxes against boxes go through Box2D.
+bool Touching(const ColliderShape& a, const ColliderShape& b) {
+  using Kind = ColliderShape::Kind;
+  if (a.kind == Kind::kCircle && b.kind == Kind::kCircle) {
+    const glm::vec2 d = b.center - a.center;
+    const float reach = a.radius + b.radius;
+    return glm::dot(d, d) <= reach * reach;
+  }
+  if (a.kind == Kind::kCircle) return CircleTouchesBox(a, b);
+  if (b.kind == Kind::kCircle) return CircleTouchesBox(b, a);
+  return BoxesTouch(a, b);
+}
+
+// Whether `b`, moving by `relative` against `a`, touches it on the way; `toi` is the fraction
+// of the move at which it first does.
+bool Sweep(const ColliderShape& a, const ColliderShape& b, glm::vec2 relative, float& toi) {
+  toi = 0.0f;
+  if (Touching(a, b)) return true;
+  using Kind = ColliderShape::Kind;
+  if (a.kind == Kind::kCircle && b.kind == Kind::kCircle) {
+    const glm::vec2 p = b.center - a.center;
+    const float reach = a.radius + b.radius;
+    const float qa = glm::dot(relative, relative);
+    const float qb = 2.0f * glm::dot(p, relative);
+    const float qc = glm::dot(p, p) - reach * reach;
+    const float disc = qb * qb - 4.0f * qa * qc;
+    if (qa <= 0.0f || disc < 0.0f) return false;
+    toi = (-qb - std::sqrt(disc)) / (2.0f * qa);
+    return toi >= 0.0f && toi <= 1.0f;
+  }
+  const Solid sa(a), sb(b);
+  b2ShapeCastInput input;
+  input.proxyA.Set(sa.shape, 0);
+  input.proxyB.Set(sb.shape, 0);
+  input.transformA = sa.xf;
+  input.transformB = sb.xf;
+  input.translationB = {relative.x, relative.y};
+  b2ShapeCastOutput cast;
+  if (!b2ShapeCast(&cast, &input)) return false;
+  toi = std::clamp(cast.lambda, 0.0f, 1.0f);
+  return true;
 }
 
 bool LayerIn(const Object& object, uint32_t mask) {
@@ -83,8 +137,9 @@ struct Physics::Impl {
     uint32_t epoch = 0;  // counts enables; a contact belongs to one enabled period
     int32_t proxy = b2_nullNode;
     bool active = false;
-    bool fresh = false;  // enabled since the last step: its first step does not sweep it
-    bool moved = false;  // during a step: its shape changed since the last step
+    bool fresh = false;       // enabled since the last step: its first step does not sweep it
+    bool moved = false;       // during a step: changed since the last step
+    bool reinserted = false;  // its box in the tree grew or moved since the last step
     uint64_t synced_version = 0;
     uint32_t synced_shape = 0;
     uint64_t step_version = 0;
@@ -95,14 +150,25 @@ struct Physics::Impl {
     b2AABB step_aabb;
   };
 
+  // Two colliders, one enabled period of each.
   struct Contact {
     uint64_t lo = 0, hi = 0;  // serials, lo < hi
     int32_t body_lo = -1, body_hi = -1;
     uint32_t epoch_lo = 0, epoch_hi = 0;
-    // A pair that parted because one side was hidden and shown again is a new contact.
+    // A pair that parted because one side was hidden and shown again is a new pair.
     bool operator<(const Contact& o) const {
-      return std::tie(lo, hi, epoch_lo, epoch_hi) < std::tie(o.lo, o.hi, o.epoch_lo, o.epoch_hi);
+      if (lo != o.lo) return lo < o.lo;
+      if (hi != o.hi) return hi < o.hi;
+      return epoch_lo != o.epoch_lo ? epoch_lo < o.epoch_lo : epoch_hi < o.epoch_hi;
     }
+  };
+
+  // Colliders whose boxes in the tree overlap: the only ones that can touch. Found when a box
+  // is put into the tree (again), so a collider that moves within its box costs no search.
+  struct Pair {
+    Contact key;
+    bool touching = false;  // in contact: entered and not yet left
+    bool operator<(const Pair& o) const { return key < o.key; }
   };
 
   struct NewContact {
@@ -114,11 +180,13 @@ struct Physics::Impl {
   b2DynamicTree tree;
   std::vector<Body> bodies;
   std::vector<int32_t> free_bodies;
-  std::vector<Contact> contacts;  // sorted by serials
+  std::vector<Pair> pairs;  // sorted
   // Scratch lists of a step, kept to reuse their storage.
   std::vector<std::pair<int32_t, uint32_t>> moved;  // body and its epoch at the step's start
   std::vector<Contact> ended;
   std::vector<NewContact> found;
+  std::vector<Pair> new_pairs;
+  std::vector<Pair> merged;
   std::vector<int32_t> candidates;
 
   // ---- bodies ----
@@ -130,15 +198,14 @@ struct Physics::Impl {
   }
   Body& At(int32_t index) { return bodies[static_cast<size_t>(index)]; }
 
-  // Takes part in queries and new contacts.
+  // Takes part in queries and contacts.
   static bool Participating(const Body& b) { return b.active && !b.object->Destroying(); }
 
-  // Re-reads the shape when the transform or the collider's settings changed; returns whether
-  // it did.
-  bool Sync(Body& b) {
+  // Re-reads the shape when the transform or the collider's settings changed.
+  void Sync(Body& b) {
     const uint64_t version = b.object->TransformVersion();
     const uint32_t shape_version = b.collider->ShapeVersion();
-    if (version == b.synced_version && shape_version == b.synced_shape) return false;
+    if (version == b.synced_version && shape_version == b.synced_shape) return;
     const glm::vec2 before = b.shape.center;
     b.synced_version = version;
     b.synced_shape = shape_version;
@@ -147,9 +214,8 @@ struct Physics::Impl {
     if (b.proxy != b2_nullNode) {
       // The tree keeps the whole move since the last step, so the step finds crossings.
       const glm::vec2 d = b.shape.center - before;
-      tree.MoveProxy(b.proxy, Union(b.step_aabb, b.aabb), {d.x, d.y});
+      if (tree.MoveProxy(b.proxy, Union(b.step_aabb, b.aabb), {d.x, d.y})) b.reinserted = true;
     }
-    return true;
   }
 
   void SyncAll() {
@@ -175,6 +241,7 @@ struct Physics::Impl {
     Body& b = At(c.body_);
     b.active = true;
     b.fresh = true;
+    b.reinserted = true;
     ++b.epoch;
     b.shape = c.WorldShape();
     b.aabb = Bounds(b.shape);
@@ -199,27 +266,26 @@ struct Physics::Impl {
   // ---- contacts ----
 
   static Contact MakeContact(int32_t ia, const Body& a, int32_t ib, const Body& b) {
-    Contact c;
-    if (a.serial < b.serial) {
-      c = {a.serial, b.serial, ia, ib, a.epoch, b.epoch};
-    } else {
-      c = {b.serial, a.serial, ib, ia, b.epoch, a.epoch};
-    }
-    return c;
+    if (a.serial < b.serial) return {a.serial, b.serial, ia, ib, a.epoch, b.epoch};
+    return {b.serial, a.serial, ib, ia, b.epoch, a.epoch};
   }
 
-  // In contact at the start of this step (going on, or ended by it).
-  bool HadContact(const Contact& key) const {
-    return std::binary_search(contacts.begin(), contacts.end(), key) ||
-           std::binary_search(ended.begin(), ended.end(), key);
-  }
-
-  bool StillOn(const Contact& c) {
+  // Both colliders still in the same enabled period and taking part.
+  bool Usable(const Contact& c) {
     if (!Valid(c.body_lo, c.lo) || !Valid(c.body_hi, c.hi)) return false;
     const Body& a = At(c.body_lo);
     const Body& b = At(c.body_hi);
-    return Participating(a) && Participating(b) && a.epoch == c.epoch_lo && b.epoch == c.epoch_hi &&
-           (a.collider->IsTrigger() || b.collider->IsTrigger());
+    return Participating(a) && Participating(b) && a.epoch == c.epoch_lo && b.epoch == c.epoch_hi;
+  }
+
+  bool CanTouch(const Contact& c) {
+    return Usable(c) &&
+           (At(c.body_lo).collider->IsTrigger() || At(c.body_hi).collider->IsTrigger());
+  }
+
+  Pair* FindPair(const Contact& key) {
+    const auto it = std::lower_bound(pairs.begin(), pairs.end(), Pair{key});
+    return it != pairs.end() && !(key < it->key) ? &*it : nullptr;
   }
 
   // Calls the trigger hook on the components of `self`'s object, with `other` as argument.
@@ -258,41 +324,29 @@ struct Physics::Impl {
     Disable(collider);
     // Every contact it had gets its exit now, while both colliders still exist.
     std::vector<Contact> leaving;
-    for (const Contact& c : contacts)
-      if (c.body_lo == index || c.body_hi == index) leaving.push_back(c);
-    std::erase_if(contacts,
-                  [index](const Contact& c) { return c.body_lo == index || c.body_hi == index; });
+    for (const Pair& p : pairs)
+      if (p.touching && (p.key.body_lo == index || p.key.body_hi == index))
+        leaving.push_back(p.key);
+    std::erase_if(
+        pairs, [index](const Pair& p) { return p.key.body_lo == index || p.key.body_hi == index; });
     for (const Contact& c : leaving) Deliver(c, false);
     At(index) = Body{};
     free_bodies.push_back(index);
     collider.body_ = -1;
   }
 
-  // Whether two colliders not yet in contact touched during this step, and when.
+  // Whether two colliders not in contact touched during this step, and when.
   bool Meet(const Body& a, const Body& b, NewContact& out) {
-    const Solid now_a(a.shape), now_b(b.shape);
     const glm::vec2 move_a = a.shape.center - a.step_shape_at.center;
     const glm::vec2 move_b = b.shape.center - b.step_shape_at.center;
     const glm::vec2 relative = move_b - move_a;
     const bool swept = relative.x != 0.0f || relative.y != 0.0f;
-    const bool touching = Touching(now_a, now_b);
+    const bool touching = Touching(a.shape, b.shape);
     if (!touching && !swept) return false;
     out.toi = 0.0f;
     out.crossing = !touching;
     if (!swept) return true;
-    const Solid was_a(a.step_shape_at), was_b(b.step_shape_at);
-    if (Touching(was_a, was_b)) return true;
-    b2ShapeCastInput input;
-    input.proxyA.Set(was_a.shape, 0);
-    input.proxyB.Set(was_b.shape, 0);
-    input.transformA = was_a.xf;
-    input.transformB = was_b.xf;
-    input.translationB = {relative.x, relative.y};
-    b2ShapeCastOutput cast;
-    if (b2ShapeCast(&cast, &input)) {
-      out.toi = std::clamp(cast.lambda, 0.0f, 1.0f);
-      return true;
-    }
+    if (Sweep(a.step_shape_at, b.step_shape_at, relative, out.toi)) return true;
     return touching;
   }
 
@@ -312,7 +366,7 @@ struct Physics::Impl {
   }
 
   void Step() {
-    // Where everything stands now, and what moved since the last step.
+    // Where everything stands now, and what changed since the last step.
     moved.clear();
     for (size_t i = 0; i < bodies.size(); ++i) {
       Body& b = bodies[i];
@@ -327,39 +381,66 @@ struct Physics::Impl {
       if (b.moved) moved.emplace_back(static_cast<int32_t>(i), b.epoch);
     }
 
-    // Contacts that ended (kept sorted, like the contacts).
+    // Known pairs: contacts that ended, and pairs that came into contact.
     ended.clear();
-    size_t kept = 0;
-    for (size_t i = 0; i < contacts.size(); ++i) {
-      const Contact& c = contacts[i];
-      bool on = StillOn(c);
-      if (on && (At(c.body_lo).moved || At(c.body_hi).moved))
-        on = Touching(Solid(At(c.body_lo).shape), Solid(At(c.body_hi).shape));
-      if (on) {
-        contacts[kept++] = c;
-      } else {
-        ended.push_back(c);
-      }
-    }
-    contacts.resize(kept);
-
-    // Contacts that began: each moved collider against the tree, each pair tested once.
     found.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      Pair p = pairs[i];
+      if (!Usable(p.key)) {
+        if (p.touching) ended.push_back(p.key);
+        continue;
+      }
+      const Body& a = At(p.key.body_lo);
+      const Body& b = At(p.key.body_hi);
+      if (a.moved || b.moved) {
+        // Boxes that stayed in the tree as they were still overlap.
+        if ((a.reinserted || b.reinserted) &&
+            !b2TestOverlap(tree.GetFatAABB(a.proxy), tree.GetFatAABB(b.proxy))) {
+          if (p.touching) ended.push_back(p.key);
+          continue;
+        }
+        const bool can_touch = a.collider->IsTrigger() || b.collider->IsTrigger();
+        NewContact n;
+        if (p.touching && !(can_touch && Touching(a.shape, b.shape))) {
+          ended.push_back(p.key);
+          p.touching = false;
+        } else if (!p.touching && can_touch && Meet(a, b, n)) {
+          n.contact = p.key;
+          found.push_back(n);
+        }
+      }
+      pairs[kept++] = p;
+    }
+    pairs.resize(kept);
+
+    // New pairs: boxes put into the tree since the last step, each pair searched once.
+    new_pairs.clear();
     for (const auto& [index, epoch] : moved) {
       const Body& m = At(index);
-      if (!Participating(m)) continue;
-      Candidates(Union(m.step_aabb, m.aabb));
+      if (!m.reinserted || !Participating(m)) continue;
+      Candidates(tree.GetFatAABB(m.proxy));
       for (int32_t other : candidates) {
         if (other == index) continue;
         const Body& o = At(other);
         if (!o.collider || !Participating(o) || o.object == m.object) continue;
-        if (o.moved && o.serial < m.serial) continue;  // found from the other side
-        if (!m.collider->IsTrigger() && !o.collider->IsTrigger()) continue;
+        if (o.moved && o.reinserted && o.serial < m.serial) continue;  // found from there
+        Pair p{MakeContact(index, m, other, o)};
+        if (std::binary_search(pairs.begin(), pairs.end(), p)) continue;
+        new_pairs.push_back(p);
         NewContact n;
-        n.contact = MakeContact(index, m, other, o);
-        if (HadContact(n.contact)) continue;
-        if (Meet(m, o, n)) found.push_back(n);
+        if ((m.collider->IsTrigger() || o.collider->IsTrigger()) && Meet(m, o, n)) {
+          n.contact = p.key;
+          found.push_back(n);
+        }
       }
+    }
+    if (!new_pairs.empty()) {
+      std::sort(new_pairs.begin(), new_pairs.end());
+      merged.clear();
+      std::merge(pairs.begin(), pairs.end(), new_pairs.begin(), new_pairs.end(),
+                 std::back_inserter(merged));
+      pairs.swap(merged);
     }
 
     // The next step sweeps from here.
@@ -371,6 +452,7 @@ struct Physics::Impl {
       b.step_version = b.synced_version;
       b.step_shape = b.synced_shape;
       b.fresh = false;
+      b.reinserted = false;
     }
 
     for (const Contact& c : ended) Deliver(c, false);
@@ -381,27 +463,33 @@ struct Physics::Impl {
     });
     for (const NewContact& n : found) {
       // An earlier hook of this step may have hidden or destroyed one of the two.
-      if (!StillOn(n.contact)) continue;
+      if (!CanTouch(n.contact)) continue;
       if (n.crossing) {
         Deliver(n.contact, true);
         Deliver(n.contact, false);
         continue;
       }
-      // Recorded before the hooks run, so that a destruction inside them still sends the exit.
-      contacts.insert(std::upper_bound(contacts.begin(), contacts.end(), n.contact), n.contact);
+      Pair* pair = FindPair(n.contact);
+      if (!pair) continue;
+      // Marked before the hooks run, so that a destruction inside them still sends the exit.
+      pair->touching = true;
       Deliver(n.contact, true);
     }
+  }
+
+  size_t ContactCount() const {
+    return static_cast<size_t>(
+        std::count_if(pairs.begin(), pairs.end(), [](const Pair& p) { return p.touching; }));
   }
 
   void Query(const ColliderShape& area, uint32_t mask, std::vector<Collider*>& out) {
     out.clear();
     SyncAll();
-    const Solid solid(area);
     Candidates(Bounds(area));
     for (int32_t index : candidates) {
       const Body& b = At(index);
       if (!b.collider || !Participating(b) || !LayerIn(*b.object, mask)) continue;
-      if (Touching(solid, Solid(b.shape))) out.push_back(b.collider);
+      if (Touching(area, b.shape)) out.push_back(b.collider);
     }
     SortBySerial(out);
   }
@@ -456,7 +544,7 @@ void Physics::OverlapPoint(glm::vec2 point, uint32_t layer_mask, std::vector<Col
 }
 
 size_t Physics::ContactCount() const {
-  return impl_->contacts.size();
+  return impl_->ContactCount();
 }
 
 void Physics::OnPhysicsStep(World& /*world*/) {
