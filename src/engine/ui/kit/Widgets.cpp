@@ -82,6 +82,7 @@ ButtonParts MakeButton(Object& parent, ButtonStyle style, glm::vec2 at, glm::vec
     const glm::vec2 face = o.GetComponent<RectTransform>()->size;
     LabelOptions options;
     options.size = theme::kButton;
+    options.wrap = true;  // a long label takes two lines before it shrinks
     text = &Label(o, {0.0f, face.y * 0.06f}, face - glm::vec2(56.0f, face.y * 0.3f),
                   std::move(label), options);
   }
