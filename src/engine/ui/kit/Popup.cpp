@@ -21,10 +21,6 @@ float EaseOutBack(float t) {
 }
 }  // namespace
 
-void Popup::OnCreated() {
-  Group();
-}
-
 CanvasGroup& Popup::Group() {
   auto* group = object().GetComponent<CanvasGroup>();
   return group ? *group : object().AddComponent<CanvasGroup>();

@@ -31,8 +31,6 @@ class Popup final : public Component {
   void Close();
   bool Closing() const { return closing_; }
 
-  void OnCreated() override;
-
  private:
   Routine Cor_Open();
   Routine Cor_Close();

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/TextureStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Theme.h"
 
 namespace engine::kit {
@@ -135,6 +136,7 @@ PopupParts MakePopup(Object& canvas, glm::vec2 size, std::string title) {
                            std::move(title), title_options);
   ButtonParts close =
       MakeButton(frame, ButtonStyle::kClose, {size.x * 0.5f - 30.0f, size.y * 0.5f - 30.0f});
+  root.AddComponent<CanvasGroup>();
   auto& popup = root.AddComponent<Popup>();
   popup.SetFrame(frame);
   close.button.on_click = [&popup] { popup.Close(); };
