@@ -17,8 +17,12 @@ glm::vec2 Apply(const glm::mat3& m, float x, float y) {
 }
 
 // A local rectangle (y up) mapped to a texture rectangle (v down: `v_top` is the top edge).
+// Flips mirror the rectangle about the origin and swap its texture edges, which keeps the quad
+// upright so that rasterisers can still treat it as a plain rectangle.
 void Quad(DrawList& list, TextureId texture, const glm::mat3& m, glm::vec4 rect, glm::vec4 uv,
-          Color color, Blend blend) {
+          Color color, Blend blend, glm::bvec2 flip) {
+  if (flip.x) rect = {-rect.z, rect.y, -rect.x, rect.w}, uv = {uv.z, uv.y, uv.x, uv.w};
+  if (flip.y) rect = {rect.x, -rect.w, rect.z, -rect.y}, uv = {uv.x, uv.w, uv.z, uv.y};
   const auto [x0, y0, x1, y1] = std::array{rect.x, rect.y, rect.z, rect.w};
   if (x1 <= x0 || y1 <= y0) return;
   const glm::vec2 corners[4] = {Apply(m, x0, y1), Apply(m, x1, y1), Apply(m, x1, y0),
@@ -60,9 +64,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
   Color color = color_;
   color.a *= context.alpha;
   if (color.a <= 0.0f) return;
-  glm::mat3 to_window = context.to_window * object().WorldMatrix();
-  if (flip_x_) to_window[0] = -to_window[0];
-  if (flip_y_) to_window[1] = -to_window[1];
+  const glm::mat3 to_window = context.to_window * object().WorldMatrix();
   const Blend blend = additive_ ? Blend::kAdditive : Blend::kAlpha;
   TextureStore* store = TextureStore::Instance();
   if (store && glow_color_.a > 0.0f && mode_ != DrawMode::kSliced) {
@@ -84,6 +86,7 @@ void SpriteRenderer::DrawGeometry(DrawContext& context, const glm::mat3& m, cons
       mode_ == DrawMode::kSliced ? sliced_size_ : sprite.size / Camera::kCanvasPixelsPerUnit;
   const float x0 = -sprite.pivot.x * size.x, y0 = -sprite.pivot.y * size.y;
   const float x1 = x0 + size.x, y1 = y0 + size.y;
+  const glm::bvec2 flip{flip_x_, flip_y_};
 
   if (mode_ == DrawMode::kSliced) {
     // Borders keep their size in world units; when they do not fit they shrink together.
@@ -107,13 +110,13 @@ void SpriteRenderer::DrawGeometry(DrawContext& context, const glm::mat3& m, cons
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col)
         Quad(context.list, sprite.texture, m, {xs[col], ys[row], xs[col + 1], ys[row + 1]},
-             {us[col], vs[row + 1], us[col + 1], vs[row]}, color, blend);
+             {us[col], vs[row + 1], us[col + 1], vs[row]}, color, blend, flip);
     return;
   }
 
   if (mode_ != DrawMode::kFilled || fill_amount_ >= 1.0f) {
-    Quad(context.list, sprite.texture, m, {x0, y0, x1, y1}, {u0, v_top, u1, v_bottom}, color,
-         blend);
+    Quad(context.list, sprite.texture, m, {x0, y0, x1, y1}, {u0, v_top, u1, v_bottom}, color, blend,
+         flip);
     return;
   }
 
@@ -121,11 +124,11 @@ void SpriteRenderer::DrawGeometry(DrawContext& context, const glm::mat3& m, cons
   switch (fill_method_) {
     case FillMethod::kHorizontal:
       Quad(context.list, sprite.texture, m, {x0, y0, x0 + a * size.x, y1},
-           {u0, v_top, u0 + a * (u1 - u0), v_bottom}, color, blend);
+           {u0, v_top, u0 + a * (u1 - u0), v_bottom}, color, blend, flip);
       return;
     case FillMethod::kVertical:
       Quad(context.list, sprite.texture, m, {x0, y0, x1, y0 + a * size.y},
-           {u0, v_bottom + a * (v_top - v_bottom), u1, v_bottom}, color, blend);
+           {u0, v_bottom + a * (v_top - v_bottom), u1, v_bottom}, color, blend, flip);
       return;
     case FillMethod::kRadial: {
       // A fan around the centre: the sweep's start, every corner it passes, and its end.

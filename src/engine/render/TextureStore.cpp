@@ -26,7 +26,7 @@ TextureStore* g_instance = nullptr;
 // page never bleeds from one picture into its neighbour.
 constexpr int kPad = static_cast<int>(TextureStore::kGlowMargin);
 // The glow is two box blurs of this radius (canvas pixels) over the alpha, then brightened.
-constexpr float kGlowBlurRadius = 5.0f;
+constexpr float kGlowBlurRadius = 7.0f;
 constexpr float kGlowGain = 2.2f;
 
 // Reads one attribute of an XML start tag; `name` must stand as a whole word.

@@ -1,0 +1,253 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/render/ArtFolder.h"
+#include "engine/render/DrawScope.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureStore.h"
+
+namespace engine {
+namespace {
+
+// Notes its name when asked to draw and adds one plain quad at the object's origin.
+class Recorder : public Drawable {
+ public:
+  Recorder(std::vector<std::string>& log, std::string name, SortingLayer layer, int order)
+      : log_(log), name_(std::move(name)) {
+    SetSortingLayer(layer);
+    SetOrder(order);
+  }
+  void Draw(DrawContext& context) override {
+    log_.push_back(name_);
+    last_alpha = context.alpha;
+    const glm::vec2 p = glm::vec2(context.to_window * glm::vec3(glm::vec2(object().Position()), 1));
+    const glm::vec2 corners[4] = {p, p + glm::vec2(1, 0), p + glm::vec2(1, 1), p + glm::vec2(0, 1)};
+    const glm::vec2 uvs[4] = {};
+    context.list.AddQuad({}, corners, uvs, Color(1.0f));
+  }
+  float last_alpha = 1.0f;
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+// A scope that clips, fades and moves its UI subtree by fixed amounts.
+class TestScope : public DrawScope {
+ public:
+  bool CanvasToWindow(const glm::vec4&, glm::mat3& to_window, float& ppu) const override {
+    to_window = glm::mat3(1, 0, 0, 0, 1, 0, 500, 600, 1);
+    ppu = 1.0f;
+    return true;
+  }
+  bool ClipRect(const glm::mat3&, glm::vec4& rect) const override {
+    rect = {10, 20, 100, 50};
+    return true;
+  }
+  float GroupAlpha() const override { return 0.5f; }
+};
+
+class RenderSystemTest : public ::testing::Test {
+ protected:
+  Object& Make(const std::string& name, SortingLayer layer, int order, Object* parent = nullptr) {
+    Object& o = world.CreateObject(name, parent);
+    o.AddComponent<Recorder>(log, name, layer, order);
+    return o;
+  }
+  std::vector<std::string> Frame() {
+    log.clear();
+    render.Build(world);
+    return log;
+  }
+
+  std::vector<std::string> log;
+  ManualClock clock;
+  World world{clock};
+  TextureStore store{nullptr};
+  RenderSystem& render = world.AddSystem<RenderSystem>(store, nullptr);
+};
+
+TEST_F(RenderSystemTest, OrdersByLayerThenOrderThenTree) {
+  Object& a = Make("a", SortingLayer::kDefault, 0);
+  Make("a.child", SortingLayer::kDefault, 0, &a);
+  Make("b", SortingLayer::kDefault, 0);
+  Make("ui", SortingLayer::kUi, -5);
+  Make("front", SortingLayer::kDefault, 3);
+  Make("back", SortingLayer::kBackground, 9);
+  Make("a.late", SortingLayer::kDefault, 0, &a);
+  EXPECT_EQ(Frame(),
+            (std::vector<std::string>{"back", "a", "a.child", "a.late", "b", "front", "ui"}));
+  // Sibling order is draw order; hidden, disabled and inactive drawables are skipped.
+  a.Find("a.late")->SetAsFirstSibling();
+  world.FindObject("b")->GetComponent<Recorder>()->SetVisible(false);
+  world.FindObject("front")->GetComponent<Recorder>()->SetEnabled(false);
+  a.SetActive(false);
+  Make("c", SortingLayer::kDefault, 0, world.FindObject("back"));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"back", "c", "ui"}));
+  a.SetActive(true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"back", "a", "a.late", "a.child", "c", "ui"}));
+  EXPECT_EQ(render.LastStats().drawables, 6);
+}
+
+TEST_F(RenderSystemTest, ScopesClipFadeAndPlaceTheirUiSubtree) {
+  render.SetWindowSize({1080, 1920});
+  Object& panel = world.CreateObject("panel");
+  panel.AddComponent<TestScope>();
+  Object& inside = Make("inside", SortingLayer::kUi, 0, &panel);
+  Make("world inside", SortingLayer::kDefault, 0, &panel);
+  Make("outside", SortingLayer::kUi, 0);
+  Frame();
+  const auto& batches = render.List().Batches();
+  // The world quad and the UI quad inside share the scope's clip and so one batch; the UI quad
+  // outside is clipped to the viewport only.
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].clip, glm::vec4(10, 20, 100, 50));
+  EXPECT_EQ(batches[0].index_count, 12u);
+  EXPECT_EQ(batches[1].clip, glm::vec4(0, 0, 1080, 1920));
+  EXPECT_FLOAT_EQ(inside.GetComponent<Recorder>()->last_alpha, 0.5f);
+  // The scope's canvas transform places the UI drawable; the world one keeps the camera.
+  const auto& v = render.List().Vertices();
+  EXPECT_EQ(v[4].position, glm::vec2(500, 600));
+  EXPECT_EQ(v[8].position, glm::vec2(540, 960));  // default canvas: the viewport's centre
+}
+
+TEST_F(RenderSystemTest, SpritesOfOnePageShareABatchUntilTextureOrBlendChanges) {
+  ArtFolder art;
+  art.Box("a", 100, 100);
+  art.Box("b", 80, 80);
+  art.Box("big", 1200, 1200);
+  TextureStore::Install(&store);
+  for (int i = 0; i < 50; ++i) {
+    auto& s = world.CreateObject("s").AddComponent<SpriteRenderer>();
+    s.SetSprite(i % 2 ? "a" : "b");
+  }
+  Frame();
+  EXPECT_EQ(render.List().Batches().size(), 1u);
+  EXPECT_EQ(render.List().Indices().size(), 50u * 6);
+
+  world.CreateObject("big").AddComponent<SpriteRenderer>().SetSprite("big");
+  auto& glowing = world.CreateObject("additive").AddComponent<SpriteRenderer>();
+  glowing.SetSprite("a");
+  glowing.SetAdditive(true);
+  auto& hit = world.CreateObject("hit").AddComponent<SpriteRenderer>();
+  hit.SetSprite("a");
+  hit.SetHitFlash(0.5f);
+  Frame();
+  // page, big picture, page additive, page again for the hit sprite, then its white silhouette.
+  const auto& batches = render.List().Batches();
+  ASSERT_EQ(batches.size(), 5u);
+  EXPECT_EQ(batches[2].blend, Blend::kAdditive);
+  EXPECT_EQ(batches[3].texture, batches[0].texture);
+  EXPECT_EQ(batches[4].texture, store.Silhouette(store.Get("a")).texture);
+  EXPECT_FALSE(batches[4].texture == batches[0].texture);
+  TextureStore::Install(nullptr);
+}
+
+// Window-pixel bounds of everything in the list.
+glm::vec4 Bounds(const DrawList& list) {
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (const auto& v : list.Vertices())
+    lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+  return {lo, hi};
+}
+
+TEST_F(RenderSystemTest, SpriteGeometryFollowsPivotFlipFillAndSlices) {
+  ArtFolder art;
+  art.Box("s", 200, 100);
+  art.Write("s.json", R"({"pivot": [0.25, 0.0], "border": [20, 20, 20, 20]})");
+  TextureStore::Install(&store);
+  render.SetWindowSize({1080, 1920});  // 100 pixels to the unit, origin at (540, 960)
+  auto& sprite = world.CreateObject("s").AddComponent<SpriteRenderer>();
+  sprite.SetSprite("s");
+  Frame();
+  EXPECT_EQ(Bounds(render.List()), glm::vec4(490, 860, 690, 960));
+  sprite.SetFlipX(true);  // mirrored about the pivot
+  Frame();
+  EXPECT_EQ(Bounds(render.List()), glm::vec4(390, 860, 590, 960));
+  sprite.SetFlipX(false);
+
+  sprite.SetMode(SpriteRenderer::DrawMode::kFilled);
+  sprite.SetFillMethod(SpriteRenderer::FillMethod::kVertical);
+  sprite.SetFillAmount(0.3f);
+  Frame();
+  EXPECT_EQ(Bounds(render.List()), glm::vec4(490, 930, 690, 960));
+  // A quarter sweep from twelve o'clock: the top-right quarter, as a fan around the centre.
+  sprite.SetFillMethod(SpriteRenderer::FillMethod::kRadial);
+  sprite.SetFillAmount(0.25f);
+  Frame();
+  EXPECT_EQ(Bounds(render.List()), glm::vec4(590, 860, 690, 910));
+  EXPECT_EQ(render.List().Indices().size(), 6u);  // two triangles: up to the corner and on
+  sprite.SetFillAmount(0.0f);
+  Frame();
+  EXPECT_TRUE(render.List().Vertices().empty());
+
+  // Sliced: nine quads, borders keep 20 canvas pixels whatever the stretch.
+  sprite.SetMode(SpriteRenderer::DrawMode::kSliced);
+  sprite.SetSlicedSize({4.0f, 3.0f});
+  Frame();
+  EXPECT_EQ(render.List().Indices().size(), 9u * 6);
+  EXPECT_EQ(Bounds(render.List()), glm::vec4(440, 660, 840, 960));
+  const auto& v = render.List().Vertices();
+  EXPECT_EQ(v[1].position, glm::vec2(460, 940));  // top-right of the bottom-left corner quad
+  TextureStore::Install(nullptr);
+}
+
+// Reads the pixel at (x, y) of an RGBA32 surface.
+SDL_Color PixelAt(SDL_Surface* surface, int x, int y) {
+  const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(RenderSubmitTest, DrawsSpritesFlashesAndGlowsIntoPixels) {
+  ArtFolder art;
+  art.Box("red", 100, 100, "#ff0000");
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    ManualClock clock;
+    World world(clock);
+    TextureStore store(renderer, 0.5f);  // a half-size window: art drawn at half size
+    TextureStore::Install(&store);
+    auto& render = world.AddSystem<RenderSystem>(store, renderer);
+    render.SetWindowSize({540, 960});
+    world.CreateObject("camera").AddComponent<Camera>().SetBackground({0, 0, 1, 1});
+    auto& left = world.CreateObject("left").AddComponent<SpriteRenderer>();
+    left.SetSprite("red");
+    left.object().SetPosition({-2, 0, 0});
+    left.SetGlowColor({0, 1, 0, 1});
+    auto& right = world.CreateObject("right").AddComponent<SpriteRenderer>();
+    right.SetSprite("red");
+    right.object().SetPosition({2, 0, 0});
+    right.SetHitFlash(1.0f);
+    render.Draw(world);
+    EXPECT_EQ(render.LastStats().draw_calls, 3);  // glow, both sprites, silhouette
+    SDL_RenderPresent(renderer);
+
+    // 50 pixels to the unit: the left box spans x 145..195 around (170, 480).
+    const SDL_Color plain = PixelAt(target, 170, 480);
+    EXPECT_GT(plain.r, 240);
+    EXPECT_LT(plain.g, 15);
+    const SDL_Color flashed = PixelAt(target, 370, 480);
+    EXPECT_GT(flashed.g, 240);
+    EXPECT_GT(flashed.b, 240);
+    const SDL_Color halo = PixelAt(target, 198, 480);  // just beside the left box
+    EXPECT_GT(halo.g, 100);
+    const SDL_Color sky = PixelAt(target, 270, 40);
+    EXPECT_GT(sky.b, 240);
+    EXPECT_LT(sky.r, 15);
+    TextureStore::Install(nullptr);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace engine

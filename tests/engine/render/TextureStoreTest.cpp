@@ -1,0 +1,89 @@
+#include "engine/render/TextureStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/ArtFolder.h"
+
+namespace engine {
+namespace {
+
+TEST(TextureStoreTest, HeadlessKnowsSizesPivotsAndBorders) {
+  ArtFolder art;
+  art.Write("a.svg", R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg"
+      stroke-width="9" width="240px" height="120" viewBox="0 0 24 12"><rect/></svg>)");
+  art.Write("ui/box.svg", R"(<svg viewBox="0 0 64 32"><rect/></svg>)");
+  art.Write("ui/box.json", R"({"pivot": [0.25, 0.0], "border": [8, 4, 8, 12]})");
+  art.Write("bad.svg", R"(<svg width="big" height="10"></svg>)");
+  {
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(png, (art.Root() / "art" / "p.png").c_str()), 0);
+    SDL_FreeSurface(png);
+  }
+  TextureStore store(nullptr);
+  const Sprite a = store.Get("a");
+  EXPECT_EQ(a.size, glm::vec2(240, 120));  // "stroke-width" is not "width"
+  EXPECT_EQ(a.pivot, glm::vec2(0.5f));
+  const Sprite box = store.Get("ui/box");
+  EXPECT_EQ(box.size, glm::vec2(64, 32));
+  EXPECT_EQ(box.pivot, glm::vec2(0.25f, 0.0f));
+  EXPECT_EQ(box.border, glm::vec4(8, 4, 8, 12));
+  EXPECT_EQ(store.Get("p").size, glm::vec2(30, 20));
+  EXPECT_FALSE(store.Get("bad").Valid());
+  EXPECT_FALSE(store.Get("missing").Valid());
+  EXPECT_FALSE(store.Get("../art/a").Valid());  // never outside the asset folder
+  EXPECT_EQ(store.NativeTexture(a.texture), nullptr);
+}
+
+TEST(TextureStoreTest, SmallArtSharesAPageAndLargeArtGetsItsOwn) {
+  ArtFolder art;
+  art.Box("one", 100, 50);
+  art.Box("two", 300, 200);
+  art.Box("backdrop", 1080, 1920);
+  TextureStore store(nullptr);
+  const Sprite one = store.Get("one"), two = store.Get("two"), backdrop = store.Get("backdrop");
+  EXPECT_EQ(one.texture, two.texture);
+  EXPECT_FALSE(one.texture == backdrop.texture);
+  EXPECT_EQ(store.TextureCount(), 2);
+  // The packed rectangles are the pictures' own, apart and inside the page.
+  const float page = TextureStore::kPageSize;
+  EXPECT_NEAR((one.uv_max.x - one.uv_min.x) * page, 100.0f, 1e-3f);
+  EXPECT_NEAR((two.uv_max.y - two.uv_min.y) * page, 200.0f, 1e-3f);
+  EXPECT_TRUE(one.uv_max.x <= two.uv_min.x || one.uv_max.y <= two.uv_min.y);
+  EXPECT_EQ(store.Get("one").uv_min, one.uv_min);  // asked twice, packed once
+
+  // Rasterising at another scale keeps every sprite's texture and rectangle.
+  store.SetRasterScale(0.5f);
+  EXPECT_EQ(store.Get("two").uv_min, two.uv_min);
+  EXPECT_EQ(store.Get("two").texture, two.texture);
+
+  // The glow is the sprite grown by the margin on every side, centred on the same point.
+  const Sprite glow = store.Glow(two);
+  EXPECT_FALSE(glow.texture == two.texture);
+  EXPECT_NEAR(glow.size.x, 300 + 2 * TextureStore::kGlowMargin, 1e-2f);
+  EXPECT_NEAR(glow.pivot.x * glow.size.x - TextureStore::kGlowMargin, two.pivot.x * two.size.x,
+              1e-2f);
+}
+
+TEST(TextureStoreTest, CodeMadeTexturesClipUpdatesToTheirBounds) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextureStore store(renderer);
+    const TextureId glyphs = store.CreateTexture(4, 4, nullptr);
+    ASSERT_NE(store.NativeTexture(glyphs), nullptr);
+    std::vector<uint32_t> patch(6 * 6, 0xffffffffu);
+    store.UpdateTexture(glyphs, 2, 2, 6, 6, patch.data());    // hangs over the edge: clipped
+    store.UpdateTexture(glyphs, -10, 0, 2, 2, patch.data());  // wholly outside: ignored
+    store.DestroyTexture(glyphs);
+    EXPECT_EQ(store.NativeTexture(glyphs), nullptr);
+    EXPECT_FALSE(store.CreateTexture(0, 4, nullptr).id != 0);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace engine
