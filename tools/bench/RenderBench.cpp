@@ -1,4 +1,5 @@
-// The battle's load on the engine and the renderer: 2,000 moving sprites and 500 routines.
+// The battle's load on the engine and the renderer: 2,000 moving sprites, 500 routines, 500
+// tweens and 300 colliders with trigger contacts.
 // (a) engine update: one world frame without drawing (target under 1 ms);
 // (b) drawing: the render system's path against a bare SDL loop that draws the same quads with
 //     SDL_RenderGeometry, in the same run (target within 1.5 times).
@@ -16,10 +17,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -28,6 +32,9 @@ using engine::SpriteRenderer;
 
 constexpr int kSprites = 2000;
 constexpr int kRoutines = 500;
+constexpr int kTweens = 500;
+constexpr int kColliders = 300;
+constexpr int kMonsterLayer = 8;
 constexpr int kWindowWidth = 608, kWindowHeight = 1080;
 
 // Drifts across the board and wraps round, like a monster on the road.
@@ -109,9 +116,18 @@ struct Scene {
       o.AddComponent<Drifter>(glm::vec2(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)));
       if (i < kRoutines) o.AddComponent<Turner>();
     }
-    // Once the tween and physics systems are merged, add here 500 tweens on these sprites
-    // (scale punches and moves) and 300 circle colliders with trigger contacts, so that the
-    // engine update measures the whole battle load.
+    // Endless bobbing and pulsing, as units and pickups do.
+    for (int i = 0; i < kTweens; ++i) {
+      Object& o = sprites[static_cast<size_t>(kSprites - 1 - i)]->object();
+      engine::tween::Scale(o, 0.42f, random.Range(0.3f, 0.8f))
+          .SetLoops(-1, engine::tween::LoopType::kYoyo);
+    }
+    // Drifting trigger circles on the monster layer meet each other as monsters and shots do.
+    for (int i = 0; i < kColliders; ++i) {
+      Object& o = sprites[static_cast<size_t>(i)]->object();
+      o.SetLayer(kMonsterLayer);
+      o.AddComponent<engine::CircleCollider>(0.25f).SetTrigger(i % 2 == 0);
+    }
     world->Tick(1.0 / 60);
   }
   ~Scene() {
@@ -139,7 +155,9 @@ void BM_EngineUpdate(benchmark::State& state) {
   Scene& scene = TheScene();
   scene.world->SetDrawHook({});
   for (auto _ : state) scene.world->Tick(1.0 / 60);
-  state.SetLabel(std::to_string(kSprites) + " sprites, " + std::to_string(kRoutines) + " routines");
+  state.SetLabel(std::to_string(kSprites) + " sprites, " + std::to_string(kRoutines) +
+                 " routines, " + std::to_string(kTweens) + " tweens, " +
+                 std::to_string(kColliders) + " colliders");
 }
 BENCHMARK(BM_EngineUpdate)->Unit(benchmark::kMicrosecond);
 
