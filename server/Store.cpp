@@ -219,6 +219,9 @@ bool Store::Init(const std::filesystem::path& file, std::string* error) {
     SqlExec(writer_, "BEGIN IMMEDIATE");
     SqlExec(writer_, kSchema);
     SqlExec(writer_, "COMMIT");
+    SqlStatement version(writer_, "PRAGMA data_version");
+    version.Step();
+    data_version_ = version.Int(0);
   } catch (const SqlError& e) {
     if (error) *error = e.what();
     return false;
@@ -349,7 +352,7 @@ void Store::WriterLoop() {
         SqlStatement version(writer_, "PRAGMA data_version");
         version.Step();
         const int64_t value = version.Int(0);
-        if (data_version_ >= 0 && value != data_version_) RefreshAllListeners();
+        if (value != data_version_) RefreshAllListeners();
         data_version_ = value;
       } catch (const SqlError& e) {
         spdlog::warn("database: cannot look for outside changes: {}", e.what());

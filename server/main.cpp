@@ -1,6 +1,7 @@
 // morvandel-server: serves the game's database, web service and clock for many players, and
 // carries the operator's commands for mail, notices, the server state and the version.
 
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
@@ -56,6 +57,8 @@ int Operate(const std::filesystem::path& data_dir,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The log goes to standard error; standard output carries only the port line.
+  spdlog::set_default_logger(spdlog::stderr_color_mt("server"));
   CLI::App app{"Morvandel's server: database, web service and clock"};
   server::ServerOptions options;
   std::string data_dir;
