@@ -1,0 +1,45 @@
+#pragma once
+// The handful of constants in which the story battle and the lesson battle differ. The board,
+// units, projectiles and monsters read them from their hub (Battle_Hub::Rules) instead of being
+// copied per battle kind; every field's default is the story battle's value.
+#include <string>
+
+struct Battle_Rules {
+  // Where the stage's map tables lie and the stage number their names carry:
+  // "Part_2/Stage7/" and 7 for a story stage, "Tutorial/Tutorial/" and 0 for the lesson.
+  std::string Stage_Folder = "Part_1/Stage1/";
+  int Stage_Number = 1;
+
+  // Souls and deck.
+  bool Clamp_Souls = true;   // AddGold floors the souls at 0
+  int Deck_Power_Count = 5;  // entries of Deck_Power (the lesson keeps six)
+  // A star-2 summon is a real roll in [0, 100] against Buff_7_PowerSpwan, or a whole roll 1..100.
+  bool Whole_Star2_Roll = false;
+
+  // Board.
+  bool Count_Broken_Tiles = false;  // empty and total tile counts include broken tiles
+  bool Single_Corner_Mark = false;  // a tile shows at most one corner piece
+
+  // Drag and drop: a drop is resolved for units below Drop_Star_Limit, a copy unit copies up to
+  // Copy_Star_Max, and a swap ends both units' neighbour buffs and re-checks the special units.
+  int Drop_Star_Limit = 6;
+  int Copy_Star_Max = 5;
+  bool Swap_Resets_Buffs = true;
+
+  // Units.
+  float Shot_Restart_Delay = 0.5f;      // after a move ends; negative: the card's shot interval
+  bool StarUp_Recomputes_Stats = true;  // a fed star also recomputes range and interval
+  bool TileSync_Reads_Tile = true;      // a unit that changed tiles re-reads the tile's buff
+  float Bullet_Follow_Time = 0.6f;      // homing time of the normal projectile
+  bool Bullet_Hits_By_Name = false;     // a hit is recognised by object name, not identity
+
+  // Monsters.
+  bool Hp_Wave_Term_Minus_One = true;  // health grows with (wave - 1), not with wave
+  bool Damage_Number_For_Zero = false;
+  bool Monster_Heal = true;
+  bool Boss_CC_Scaling = true;  // stun, freeze, push and pull on bosses scaled by Boss_CC
+
+  // Waves.
+  float Next_Wave_Delay = 2.5f;  // from a cleared wave to the next (lesson: the script starts it)
+  float Auto_Restart_Delay = 2.5f;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// A pooled projectile of a unit: launched at a monster, it books its damage at once, homes on
+// the monster's body and deals the damage on touching it. The six ordinary kinds and every
+// skill projectile derive from Bullet and fill the launch slot they use; the rest stay empty.
+// The homing time and how a hit is recognised come from the hub's Battle_Rules, so the lesson
+// fires these same projectiles.
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Object;
+}
+class Monster;
+class Tower;
+
+class Bullet : public engine::Component {
+ public:
+  float Att = 0.0f;    // damage of the shot in flight
+  float Speed = 0.0f;  // for kinds that fly straight, world units per second
+  bool Use = false;    // in flight; the pool's busy flag
+  bool Live = false;
+  engine::Handle<Monster> Target;
+  std::string TargetName;  // the target's object name, taken at launch; "" while idle
+  engine::Handle<engine::Object> Target_Pos;  // the target's body, homed on
+  engine::Handle<Tower> MyParents;            // the owning unit, set when it fills its pool
+
+  // Slots, in order; empty in the base. `pos` is the launching unit's world position.
+  virtual void Init() {}
+  virtual void SetTarget_Pass(glm::vec3 /*pos*/, Monster& /*target*/, float /*att*/) {}
+  virtual void SetTarget(glm::vec3 /*pos*/, Monster& /*target*/, float /*att*/) {}
+  virtual void SetTarget_Poison(glm::vec3 /*pos*/, Monster& /*target*/, float /*att*/,
+                                float /*poisondamge*/) {}
+  virtual void SetTarget_KnockBack(glm::vec3 /*pos*/, Monster& /*target*/, float /*att*/) {}
+  virtual void SetTarget_Stun(glm::vec3 /*pos*/, Monster& /*target*/, float /*att*/,
+                              float /*timer*/) {}
+  virtual void SetTarget_Slow(glm::vec3 /*pos*/, Monster& /*target*/, float /*att*/) {}
+  virtual void SetTarget_PassKnockBack(glm::vec3 /*pos*/, Monster& /*target*/, float /*att*/) {}
+  virtual void SetTarget_PassStun(glm::vec3 /*pos*/, Monster& /*target*/, float /*att*/,
+                                  float /*timer*/) {}
+
+ protected:
+  // The launch steps every kind shares: place, mark in flight, aim, book the damage.
+  void Launch(glm::vec3 pos, Monster& target, float att);
+  // Ends the shot with the owner's impact effect where the projectile is, or without it.
+  void DistroyBullet();
+  void Distroy_NonTarget();
+  // Whether `touched` is this shot's target, by identity or by name as the rules say.
+  bool IsTargetHit(const engine::Object& touched) const;
+};

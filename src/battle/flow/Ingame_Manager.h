@@ -1,0 +1,144 @@
+#pragma once
+// The story and league battle's hub: one per battle scene. It owns the running battle (start
+// buff, countdown, waves, win, loss, continue, league end, restart, pause and speed) on top of
+// the state every battle shares (Battle_Hub), and relays between the HUD, the goal, the quests
+// and the league layer. Its work is split over files by concern:
+//   Ingame_Manager.cpp            creation, start, souls and counters
+//   Ingame_Manager_Waves.cpp      waves, the end of a battle, continue, restart, pause, speed
+//   Ingame_Manager_StartBuff.cpp  the start buffs and their effects
+//   Ingame_Manager_Relays.cpp     relays to goal, monsters, popups, and the deck power-ups
+#include <string_view>
+#include <vector>
+
+#include "battle/Battle_Hub.h"
+#include "engine/core/NamedMethods.h"
+
+class Goal;
+class Shake_Object;
+class Hit_Effect;
+class Guardian;
+class BossInfo_Ctr;
+class SoulPiece_Ctr;
+class League_Buffs;
+class LeagueMainUI;
+
+class Ingame_Manager final : public Battle_Hub {
+ public:
+  static engine::Handle<Ingame_Manager> inst;
+
+  // Builds the rules of a story stage or league map: its table folder and stage number.
+  static Battle_Rules StageRules(int part, int stage);
+  explicit Ingame_Manager(Battle_Rules rules = {}) : rules_(std::move(rules)) {}
+
+  const Battle_Rules& Rules() const override { return rules_; }
+
+  // Scene data.
+  engine::Handle<Shake_Object> Ingame_Layer;
+  engine::Handle<::Goal> Goal;
+  engine::Handle<::Guardian> Guardian;
+  engine::Handle<::Hit_Effect> Hit_Effect;
+  engine::Handle<::BossInfo_Ctr> BossInfoCtr;
+  engine::Handle<::SoulPiece_Ctr> SoulPiece_Ctr;
+  engine::Handle<League_Buffs> LeagueBuff_Ctr;
+  engine::Handle<LeagueMainUI> LeagueUI;
+  engine::Handle<engine::Object> BlurMask;
+  engine::Handle<engine::Object> Top_UI;
+  engine::Handle<engine::Object> Btn_StartBuff;
+  engine::Handle<engine::Object> Time_Attack;
+  engine::Handle<engine::Object> Quest_UI;
+  engine::Handle<engine::Object> Countdown;
+  engine::Handle<engine::Object> LeagueStartBuff;
+  std::vector<int> Part1_StartSoul;    // start souls by stage index of this scene's part
+  std::vector<int> Part1_WaveAddSoul;  // wave-clear soul factor by stage index
+
+  // State of this battle kind.
+  int League_Max_HP = 50;  // live monsters that end a league run, plus Buff_League_DeathCount
+  int Buff_League_DeathCount = 0;
+  float Buff_League_Spawn_Lock_CoolTime = -1.0f;
+  float Buff_League_Spawn_Lock_Timer = 0.0f;
+  bool bUseContinue = false;
+  int PickTileIndex = -1;
+  int ArriveCount = 0;
+  float PlayTime = 0.0f;
+
+  // Creation, start, souls and counters.
+  void Adjust_Screen();
+  void AllPopOff();
+  void StartBuffPop_On();
+  void Set_StartSoul();
+  void CreateBtn_On();
+  void CreateBtn_Off();
+  void Quest_UI_On();
+  void Quest_UI_Off();
+  void Countdown_On();
+  void Countdown_Off();
+  void AddWave();
+
+  // Waves and the end of a battle.
+  void StartWave() override;
+  void EndWave() override;
+  void Countdown_OffandStart();
+  void WavePanel_Pop_On();
+  void ClearPanel_Pop_On();
+  void PathInfo_On();
+  void WinPop_On();
+  void WinPop_On_Special();
+  void WinPop_Off();
+  void LosePop_On();
+  void LosePop_Off();
+  void LoseResult();
+  void ContinuePop_On();
+  void ContinuePop_Off();
+  void EndIngame();
+  void EndLeagueMode();
+  void ReStart_Game();
+  void InitTower();
+  void PausePop_On();
+  void PausePop_Off();
+  void Pause_Game_On();
+  void Pause_Game_Off();
+  void SetGameSpeed(GAMESPEED speed);
+  void Scene_Home();
+
+  // Start buffs.
+  void SetStartBuff(Start_Buff buff);
+  void SetStartBuffTriple();
+  void StartBuff_12();
+  void StartBuff_13();
+
+  // Relays and deck power-ups.
+  void FixTile() override;
+  void AddLiveMonster(Monster& monster) override;
+  void RemoveLiveMonster(Monster& monster) override;
+  void SetGoalLife(int amount) override;
+  void SetGoalLifePercent(int percent);
+  void SetGoalMaxLife();
+  void SetGoalShield(int amount);
+  void SetEnemyCount(int count);
+  void SetBossInfo(int boss);
+  void RemoveBossInfo(int boss);
+  void Play_HitEffect();
+  void Shake_Screen();
+  void RewardPop_On(int index);
+  void Play_SoulPiece();
+  void Create_Swamp();
+  void Set_GroundFire();
+  void StartMeteo(float damage);
+  void AllTower_LevelUp(int amount);
+  void RandomTowerLevelUp();
+  void InitPower();
+  bool CheckDeckPower() const;
+  void RandomPowerUp();
+  void RandomPowerUpAll();
+  void RandomPowerUp_Max();
+
+  ENGINE_NAMED_METHODS(Ingame_Manager);  // "StartWave", "PathInfo_On", "Play_SoulPiece", ...
+
+ protected:
+  void OnCreated() override;
+  void OnStart() override;
+  void OnDestroyed() override;
+
+ private:
+  Battle_Rules rules_;
+};
