@@ -106,7 +106,7 @@ int GameLoop::Run(const LoopOptions& options) {
   for (int frame = 1; !quit_ && !world_.QuitRequested(); ++frame) {
     if (!headless) {
       HandleEvents();
-      if (quit_) break;
+      if (quit_ || window_.Gone()) break;
       if (minimised_) {
         // Nothing to show: sleep until the window comes back.
         SDL_WaitEventTimeout(nullptr, 100);

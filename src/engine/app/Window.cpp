@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +16,39 @@ namespace {
 
 constexpr float kShareOfScreenHeight = 0.9f;
 constexpr float kMinimumHeight = 480.0f;
+
+// Set once the display has reported our window as gone.
+bool g_window_gone = false;
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// A window destroyed from outside (a window manager-less close, a killed session) makes the next
+// present fail with an X error, and Xlib's default handler ends the process with an error code.
+// Noting it instead lets the game quit the way a closed window should.
+int OnXError(Display* /*display*/, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+    g_window_gone = true;
+  } else {
+    engine::log::warn("X error {} (request {})", static_cast<int>(error->error_code),
+                      static_cast<int>(error->request_code));
+  }
+  return 0;
+}
+
+void WatchForWindowLoss(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  // SDL loads Xlib itself; use the copy it loaded rather than linking a second time.
+  using Handler = int (*)(Display*, XErrorEvent*);
+  using SetHandler = Handler (*)(Handler);
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  if (auto set =
+          reinterpret_cast<SetHandler>(xlib ? SDL_LoadFunction(xlib, "XSetErrorHandler") : nullptr))
+    set(OnXError);
+}
+#else
+void WatchForWindowLoss(SDL_Window*) {}
+#endif
 
 bool DummyVideo() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -39,12 +73,30 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return window;
   }
 
+  constexpr const char* kNoDisplay =
+      "Morvandel found no display to open its window on; start it with --headless to run "
+      "without one.";
+#if defined(__linux__)
+  // Without a desktop session there is nothing to probe, and probing would only add the
+  // display libraries' own complaints to ours.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("SDL_VIDEODRIVER")) {
+    error = kNoDisplay;
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("Morvandel needs a display to open its window (") + SDL_GetError() +
             "); start it with --headless to run without one.";
     return nullptr;
   }
   window->video_ = true;
+  // Drivers that draw nowhere a player can see mean there is no display.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    error = kNoDisplay;
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // A portrait 9:16 window at most nine tenths of the usable screen in either direction.
   SDL_Rect usable{0, 0, 1080, 1920};
@@ -64,6 +116,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window->window_, 180, 320);
+  WatchForWindowLoss(window->window_);
   window->renderer_ =
       SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!window->renderer_)
@@ -79,6 +132,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 Window::~Window() {
+  // A window destroyed from outside cannot be torn down: the display would answer with an
+  // error that Xlib turns into an exit. The process is ending, so leave it be.
+  if (g_window_gone) return;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
   if (window_) SDL_DestroyWindow(window_);
@@ -94,8 +150,12 @@ void Window::RefreshSize() {
   pixels_per_point_ = static_cast<float>(w) / static_cast<float>(std::max(points_w, 1));
 }
 
+bool Window::Gone() const {
+  return window_ && g_window_gone;
+}
+
 void Window::Present() {
-  if (window_) SDL_RenderPresent(renderer_);
+  if (window_ && !g_window_gone) SDL_RenderPresent(renderer_);
 }
 
 bool Window::SaveScreenshot(const std::string& path, std::string& error) {

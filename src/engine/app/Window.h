@@ -38,6 +38,8 @@ class Window {
   // Reads the size again after the window changed.
   void RefreshSize();
   void Present();
+  // True once the window was destroyed from outside; the game then quits as if it were closed.
+  bool Gone() const;
   // Writes the frame drawn last (call before Present) as a PNG.
   bool SaveScreenshot(const std::string& path, std::string& error);
 
