@@ -102,7 +102,7 @@ void Input::PushPointer(PointerPhase phase, glm::vec2 window_position, glm::vec2
 
 void Input::PushKey(Key key) {
   keys_[static_cast<int>(key)] = true;
-  key_queue_.push_back(key);
+  text_queue_.push_back({false, {}, 0, true, key});
 }
 
 void Input::PushText(std::string committed) {

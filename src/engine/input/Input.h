@@ -31,6 +31,10 @@ struct TextInputEvent {
   bool composing = false;
   std::string text;  // UTF-8
   int cursor = 0;    // in code points within a composition
+  // Set for an editing key (backspace, arrows, enter) instead of text, so that keys and text
+  // reach the field in the order they were typed.
+  bool is_key = false;
+  Key key = Key::kCount;
 };
 
 class Input final : public System {
@@ -55,7 +59,6 @@ class Input final : public System {
   // The UI system drains these once a frame.
   std::vector<PointerInput> TakePointerEvents() { return std::exchange(pointer_queue_, {}); }
   std::vector<TextInputEvent> TakeTextEvents() { return std::exchange(text_queue_, {}); }
-  std::vector<Key> TakeKeyEvents() { return std::exchange(key_queue_, {}); }
 
   // Asks the platform for text entry (an on-screen keyboard, an input method window).
   void StartTextEntry();
@@ -74,7 +77,6 @@ class Input final : public System {
   float pixels_per_point_ = 1.0f;
   std::vector<PointerInput> pointer_queue_;
   std::vector<TextInputEvent> text_queue_;
-  std::vector<Key> key_queue_;
 };
 
 }  // namespace engine

@@ -14,10 +14,6 @@ Canvas& Canvas::Add(Object& object, int sort_order) {
   return canvas;
 }
 
-void Canvas::OnCreated() {
-  if (!object().GetComponent<RectTransform>()) object().AddComponent<RectTransform>();
-}
-
 void Canvas::Fit(glm::vec4 viewport) {
   fitted_viewport_ = viewport;
   if (viewport.z <= 0.0f || viewport.w <= 0.0f) viewport = {0.0f, 0.0f, kReferenceSize};

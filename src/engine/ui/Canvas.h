@@ -23,7 +23,7 @@ class Canvas final : public DrawScope {
  public:
   static constexpr glm::vec2 kReferenceSize{1080.0f, 1920.0f};
 
-  // Makes `object` a canvas root (a RectTransform is added when missing).
+  // Makes `object` a canvas root, with the RectTransform it needs.
   static Canvas& Add(Object& object, int sort_order = 0);
 
   int SortOrder() const { return sort_order_; }
@@ -43,7 +43,6 @@ class Canvas final : public DrawScope {
 
   bool CanvasToWindow(const glm::vec4& viewport, glm::mat3& to_window,
                       float& pixels_per_unit) const override;
-  void OnCreated() override;
 
  private:
   int sort_order_ = 0;

@@ -10,7 +10,11 @@ namespace engine {
 int GridLayout::ColumnCount() const {
   if (columns > 0) return columns;
   const auto* own = object().GetComponent<RectTransform>();
-  const float width = own ? own->LocalRect().size.x - padding.x - padding.z : 0.0f;
+  // Before its first layout a rectangle of its own size already knows its width.
+  const float full = !own                                     ? 0.0f
+                     : own->anchor_min.x == own->anchor_max.x ? own->size.x
+                                                              : own->LocalRect().size.x;
+  const float width = full - padding.x - padding.z;
   return std::max(1, int(std::floor((width + spacing.x) / (cell_size.x + spacing.x))));
 }
 

@@ -184,10 +184,13 @@ void UiSystem::OnFrame(World& /*world*/) {
     SetFocus(nullptr);
     field = nullptr;
   }
-  for (const TextInputEvent& t : input->TakeTextEvents())
-    if (field && focus_) field->OnTextEntry(t);
-  for (Key k : input->TakeKeyEvents())
-    if (field && focus_) field->OnEntryKey(k);
+  for (const TextInputEvent& t : input->TakeTextEvents()) {
+    if (!field || !focus_) break;
+    if (t.is_key)
+      field->OnEntryKey(t.key);
+    else
+      field->OnTextEntry(t);
+  }
 }
 
 void UiSystem::OnLateFrame(World& /*world*/) {

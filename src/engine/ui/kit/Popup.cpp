@@ -1,0 +1,81 @@
+#include "engine/ui/kit/Popup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+namespace {
+constexpr float kOpenFromScale = 0.6f;
+constexpr float kCloseToScale = 0.8f;
+
+// Rises past 1 and settles back: the pop of a storybook page.
+float EaseOutBack(float t) {
+  constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
+  const float u = t - 1.0f;
+  return 1.0f + c3 * u * u * u + c1 * u * u;
+}
+}  // namespace
+
+CanvasGroup& Popup::Group() {
+  auto* group = object().GetComponent<CanvasGroup>();
+  return group ? *group : object().AddComponent<CanvasGroup>();
+}
+
+void Popup::Open() {
+  closing_ = false;
+  object().SetActive(true);
+  StopRoutine(running_);
+  running_ = StartRoutine(Cor_Open());
+}
+
+void Popup::Close() {
+  if (closing_ || !object().ActiveInHierarchy()) return;
+  closing_ = true;
+  CanvasGroup& group = Group();
+  group.blocks_raycasts = false;
+  group.interactable = false;
+  StopRoutine(running_);
+  running_ = StartRoutine(Cor_Close());
+}
+
+Routine Popup::Cor_Open() {
+  CanvasGroup& group = Group();
+  group.blocks_raycasts = true;
+  group.interactable = true;
+  for (float t = 0.0f;; t += world().time().unscaled_delta) {
+    const float k = std::min(1.0f, t / kOpenSeconds);
+    group.alpha = std::min(1.0f, k * 2.0f);
+    if (Object* frame = frame_.Get()) {
+      const float s = kOpenFromScale + (1.0f - kOpenFromScale) * EaseOutBack(k);
+      frame->SetLocalScale({s, s, 1.0f});
+    }
+    if (k >= 1.0f) break;
+    co_await NextFrame();
+  }
+}
+
+Routine Popup::Cor_Close() {
+  CanvasGroup& group = Group();
+  for (float t = 0.0f;; t += world().time().unscaled_delta) {
+    const float k = std::min(1.0f, t / kCloseSeconds);
+    group.alpha = 1.0f - k;
+    if (Object* frame = frame_.Get()) {
+      const float s = 1.0f - (1.0f - kCloseToScale) * k * k;
+      frame->SetLocalScale({s, s, 1.0f});
+    }
+    if (k >= 1.0f) break;
+    co_await NextFrame();
+  }
+  closing_ = false;
+  if (Object* frame = frame_.Get()) frame->SetLocalScale({1.0f, 1.0f, 1.0f});
+  auto closed = on_closed;
+  object().SetActive(false);
+  if (closed) closed();
+}
+
+}  // namespace engine
