@@ -1,39 +1,72 @@
-// Starts Morvandel: reads the options, opens the window (or runs headless), builds the world
-// and its systems, and runs the main loop until the player quits.
+// Starts Morvandel: reads the options, prepares the player's data folder and the settings,
+// opens the window (or runs headless), builds the world and its systems, and runs the main loop
+// from the title scene until the player quits.
+
+#include <SDL.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <variant>
 
-#include "app/scenes/Placeholder_Scene.h"
+#include "app/scenes/SceneList.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/Window.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureStore.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/Device.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Preferences.h"
 
 namespace {
 
 // A picture is wanted after this many frames when --screenshot is given without --frames.
 constexpr int kScreenshotFrames = 30;
+constexpr const char* kPreferencesFile = "preferences.json";
 
 struct Options {
-  std::string data_dir;  // the player's data folder (preferences, saves)
+  platform::LaunchOptions launch;
   uint64_t seed = 1;
   bool headless = false;
   int frames = 0;
   std::string screenshot;
 };
 
+// The world's systems, in the order a frame updates them: tweens, then animation on top of
+// what tweens set, physics queries, particles, then the UI lays out and routes input, and the
+// render system draws.
+engine::RenderSystem& AddSystems(engine::World& world, engine::TextureStore& store,
+                                 engine::Window& window) {
+  engine::tween::TweenSystem::Of(world);
+  engine::AnimationSystem::Of(world);
+  engine::Physics::Of(world);
+  engine::Particles::Of(world);
+  engine::UiSystem& ui = engine::UiSystem::Install(world);
+  auto& render = world.AddSystem<engine::RenderSystem>(store, window.Renderer());
+  ui.SetScreenToWorld([&render](glm::vec2 window_point) {
+    const engine::Camera* camera = render.MainCamera();
+    return camera ? camera->WindowToWorld(window_point) : window_point;
+  });
+  return render;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   CLI::App cli{"Morvandel: summon Kessrins, merge them and hold the road."};
-  cli.add_option("--data-dir", options.data_dir, "Folder for the player's data");
+  platform::AddLaunchOptions(cli, options.launch);
   cli.add_option("--seed", options.seed, "Seed of the game's randomness");
   cli.add_flag("--headless", options.headless, "Run without a window");
   cli.add_option("--frames", options.frames, "Quit after this many frames")
@@ -41,6 +74,22 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG");
   CLI11_PARSE(cli, argc, argv);
   if (!options.screenshot.empty() && options.frames == 0) options.frames = kScreenshotFrames;
+
+  auto prepared = platform::PrepareLaunch(options.launch);
+  if (auto* message = std::get_if<std::string>(&prepared)) {
+    std::fprintf(stderr, "%s\n", message->c_str());
+    return 1;
+  }
+  const platform::Launch& launch = std::get<platform::Launch>(prepared);
+
+  platform::Preferences preferences(launch.data_folder / kPreferencesFile);
+  if (preferences.WasDamaged())
+    engine::log::warn(
+        "the preferences file was damaged; it was set aside and the game starts "
+        "with fresh preferences");
+  platform::Preferences::Install(&preferences);
+  platform::Device device(launch.data_folder, launch.settings.server_address.empty());
+  platform::Device::Install(&device);
 
   std::string error;
   auto window = engine::Window::Open(
@@ -53,17 +102,28 @@ int main(int argc, char** argv) {
   const glm::vec4 viewport = engine::Camera::ViewportFor(window->PixelSize());
   engine::TextureStore store(window->Renderer(), viewport.z / engine::Camera::kCanvasWidth);
   engine::TextureStore::Install(&store);
+  int code = 0;
   {
     engine::SystemClock clock;
     engine::World world(clock, options.seed);
-    auto& render = world.AddSystem<engine::RenderSystem>(store, window->Renderer());
-    world.SetSceneList({BuildPlaceholderScene});
-    world.LoadScene(0);
+    world.SetErrorHandler([](const std::string& message) { engine::log::error("{}", message); });
+    engine::RenderSystem& render = AddSystems(world, store, *window);
+    world.SetSceneList(GameScenes({.store_page = launch.settings.store_page}));
+    world.LoadScene(kTitleScene);
 
     engine::GameLoop loop(world, *window, render, store);
-    loop.SetBackHandler([&world] { world.RequestQuit(); });
-    const int code = loop.Run({options.frames, options.screenshot});
-    engine::TextureStore::Install(nullptr);
-    return code;
+    auto* input = world.GetSystem<engine::Input>();
+    engine::Window* shown = window.get();
+    loop.AddEventHook([input, shown](const SDL_Event& event) {
+      input->SetPixelsPerPoint(shown->PixelsPerPoint());
+      input->HandleSdlEvent(event);
+    });
+    loop.SetBackHandler([&world] { OnBackKey(world); });
+    code = loop.Run({options.frames, options.screenshot});
   }
+  engine::TextureStore::Install(nullptr);
+  platform::Device::Install(nullptr);
+  if (!preferences.Save()) engine::log::warn("could not save the preferences");
+  platform::Preferences::Install(nullptr);
+  return code;
 }
