@@ -55,6 +55,9 @@ sqlite3* OpenConnection(const std::filesystem::path& file, bool read_only, std::
   return db;
 }
 
+// Every query of a node and its subtree scans the index range [base, base + "0"), which holds
+// the node, its subtree and the siblings that sort between "base" and "base/" ("base x"); the
+// prefix test drops those siblings.
 std::string Key(Instance instance, const TreePath& path) {
   return std::string(InstanceName(instance)) + "|" + JoinTreePath(path);
 }
@@ -73,9 +76,11 @@ void Arrayify(json& node) {
 
 json ReadTree(sqlite3* db, Instance instance, const TreePath& path) {
   const std::string base = JoinTreePath(path);
-  SqlStatement query(db, base.empty() ? "SELECT path, value FROM node WHERE inst = ?1"
-                                      : "SELECT path, value FROM node WHERE inst = ?1 AND "
-                                        "(path = ?2 OR (path >= ?3 AND path < ?4))");
+  SqlStatement query(
+      db, base.empty()
+              ? "SELECT path, value FROM node WHERE inst = ?1"
+              : "SELECT path, value FROM node WHERE inst = ?1 AND "
+                "path >= ?2 AND path < ?4 AND (path = ?2 OR substr(path, 1, length(?3)) = ?3)");
   query.Bind(1, int64_t(instance));
   if (!base.empty()) query.Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
   json root;
@@ -158,7 +163,8 @@ void Txn::Put(Instance instance, const TreePath& path, const json& value) {
     SqlStatement(db, "DELETE FROM node WHERE inst = ?1").Bind(1, int64_t(instance)).Run();
   } else {
     SqlStatement(db,
-                 "DELETE FROM node WHERE inst = ?1 AND (path = ?2 OR (path >= ?3 AND path < ?4))")
+                 "DELETE FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND (path = ?2 OR "
+                 "substr(path, 1, length(?3)) = ?3)")
         .Bind(1, int64_t(instance))
         .Bind(2, base)
         .Bind(3, base + "/")
@@ -188,8 +194,8 @@ std::string Txn::ETag(Instance instance, const TreePath& path) {
 bool Txn::Exists(Instance instance, const TreePath& path) {
   const std::string base = JoinTreePath(path);
   SqlStatement query(store_.writer_,
-                     "SELECT 1 FROM node WHERE inst = ?1 AND (path = ?2 OR (path >= ?3 AND "
-                     "path < ?4)) LIMIT 1");
+                     "SELECT 1 FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND "
+                     "(path = ?2 OR substr(path, 1, length(?3)) = ?3) LIMIT 1");
   query.Bind(1, int64_t(instance)).Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
   return query.Step();
 }

@@ -288,7 +288,7 @@ Outcome WebService::ReadRank(const Form& form, const std::string& uid) {
   const auto part = FormInt(form, "leaguePart");
   if (!season || !part || *part < 0 || *part > 3)
     return ErrorOutcome(400, "leagueType and leaguePart 0 to 3 are needed");
-  // Part 0 ranks the sum of a player's best times over the three league parts.
+  // The overall ranking (league part 0) sums each player's best times over the three parts.
   const char* board_sql =
       *part == 0 ? "SELECT uid, max(name), (SELECT deck FROM rank r2 WHERE r2.season = ?1 AND "
                    "r2.uid = rank.uid ORDER BY time DESC LIMIT 1), sum(time) AS total FROM rank "

@@ -63,6 +63,17 @@ TEST_F(Database, WholeWritesPartialUpdatesAndReadsAgree) {
   EXPECT_TRUE(Http(port_, "GET", own_ + "/BoxKey", "", {player_.Auth()}).Json().is_null());
 }
 
+TEST_F(Database, ANodeIsNotConfusedWithSiblingsThatShareItsName) {
+  // "Gold x" and "Gold-x" sort between "Gold" and "Gold/..." in the store.
+  ASSERT_EQ(Http(port_, "PUT", own_, R"({"Gold":{"a":1},"Gold x":2,"Gold-x":3})", {player_.Auth()})
+                .status,
+            200);
+  EXPECT_EQ(Http(port_, "GET", own_ + "/Gold", "", {player_.Auth()}).Json(), json({{"a", 1}}));
+  ASSERT_EQ(Http(port_, "PUT", own_ + "/Gold", "null", {player_.Auth()}).status, 200);
+  EXPECT_EQ(Http(port_, "GET", own_, "", {player_.Auth()}).Json(),
+            json({{"Gold x", 2}, {"Gold-x", 3}}));
+}
+
 TEST_F(Database, AnUpdateWithOneRefusedPathWritesNothing) {
   const Account other = SignIn(port_);
   ASSERT_EQ(Http(port_, "PUT", own_, R"({"Gold":5})", {player_.Auth()}).status, 200);
