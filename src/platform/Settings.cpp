@@ -110,7 +110,7 @@ Settings Settings::Resolved(const std::string& server_base) const {
   Settings out = *this;
   const std::string base = EnsureSlash(server_address.empty() ? server_base : server_address);
   if (out.web_api_base.empty()) out.web_api_base = base;
-  if (out.time_endpoint.empty()) out.time_endpoint = base + "time";
+  if (out.time_endpoint.empty()) out.time_endpoint = base + "api/v1/time";
   for (const auto& [role, field] : kDatabaseKeys)
     if ((out.database.*field).empty()) out.database.*field = base + "db/" + role + "/";
   return out;
