@@ -97,13 +97,15 @@ void HttpEventStream::Tick(double now) {
   ready_.clear();
   // A handler may close this stream (and so destroy it): stop as soon as that happens.
   const std::shared_ptr<bool> alive = alive_;
+  const OnEvent handler = on_event_;  // outlives this stream if the handler closes it
   for (const auto& event : events) {
-    on_event_(event);
+    handler(event);
     if (!*alive) return;
   }
   if (refused_pending_) {
     refused_pending_ = false;
-    if (on_refused_) on_refused_(refusal_.status, refusal_.body);
+    const OnRefused refused = on_refused_;
+    if (refused) refused(refusal_.status, refusal_.body);
     return;
   }
   if (!ended_ && !transfer_ && reconnect_at_ >= 0 && now >= reconnect_at_) {
