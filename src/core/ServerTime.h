@@ -34,8 +34,6 @@ class ServerTime final : public engine::Component {
   // Exactly "MM/dd/yyyy HH:mm:ss"; anything else is empty.
   static std::optional<core::TimeSeconds> Parse_ToDateTime(const std::string& s);
   static std::string Parse_ToString(core::TimeSeconds date) { return core::FormatTimeText(date); }
-  // Stamps the daily shop with the server's now and saves it.
-  void SaveDayilyTime();
 
   // True once the time request has ended, whatever its outcome.
   bool Fetched() const { return fetched_; }
