@@ -39,13 +39,17 @@ struct TextKey {
 struct DatabaseKey {
   const char* role;
   std::string DatabaseAddresses::*field;
+  const char* instance;  // the instance's name in the server's "db/<instance>/" paths
 };
 
 constexpr DatabaseKey kDatabaseKeys[] = {
-    {"card_table", &DatabaseAddresses::card_table}, {"user", &DatabaseAddresses::user},
-    {"version", &DatabaseAddresses::version},       {"state", &DatabaseAddresses::state},
-    {"stage_rank", &DatabaseAddresses::stage_rank}, {"league", &DatabaseAddresses::league},
-    {"common", &DatabaseAddresses::common},
+    {"card_table", &DatabaseAddresses::card_table, "tower"},
+    {"user", &DatabaseAddresses::user, "user"},
+    {"version", &DatabaseAddresses::version, "version"},
+    {"state", &DatabaseAddresses::state, "state"},
+    {"stage_rank", &DatabaseAddresses::stage_rank, "stagerank"},
+    {"league", &DatabaseAddresses::league, "league"},
+    {"common", &DatabaseAddresses::common, "common"},
 };
 
 const TextKey kTextKeys[] = {
@@ -110,9 +114,9 @@ Settings Settings::Resolved(const std::string& server_base) const {
   Settings out = *this;
   const std::string base = EnsureSlash(server_address.empty() ? server_base : server_address);
   if (out.web_api_base.empty()) out.web_api_base = base;
-  if (out.time_endpoint.empty()) out.time_endpoint = base + "time";
-  for (const auto& [role, field] : kDatabaseKeys)
-    if ((out.database.*field).empty()) out.database.*field = base + "db/" + role + "/";
+  if (out.time_endpoint.empty()) out.time_endpoint = base + "api/v1/time";
+  for (const auto& [role, field, instance] : kDatabaseKeys)
+    if ((out.database.*field).empty()) out.database.*field = base + "db/" + instance + "/";
   return out;
 }
 

@@ -43,7 +43,8 @@ struct Settings {
 
   // The settings with every empty derived address filled in from `server_base` (the configured
   // server address, or the address of the server the game started itself): the web API at the
-  // base itself, the time endpoint at "time" and each database instance at "db/<role>/".
+  // base itself, the time endpoint at "api/v1/time" and each database instance at "db/<instance>/"
+  // (tower, user, version, state, stagerank, league, common).
   Settings Resolved(const std::string& server_base) const;
 
   friend bool operator==(const Settings&, const Settings&) = default;

@@ -82,9 +82,9 @@ TEST(SettingsTest, EmptyAddressesFollowTheServer) {
   s.database.common = "https://common.example.org/";
   const Settings r = s.Resolved("http://127.0.0.1:40123");
   EXPECT_EQ(r.web_api_base, "http://127.0.0.1:40123/");
-  EXPECT_EQ(r.time_endpoint, "http://127.0.0.1:40123/time");
+  EXPECT_EQ(r.time_endpoint, "http://127.0.0.1:40123/api/v1/time");
   EXPECT_EQ(r.database.user, "http://127.0.0.1:40123/db/user/");
-  EXPECT_EQ(r.database.card_table, "http://127.0.0.1:40123/db/card_table/");
+  EXPECT_EQ(r.database.card_table, "http://127.0.0.1:40123/db/tower/");
   EXPECT_EQ(r.database.common, "https://common.example.org/");
 
   s.server_address = "https://play.example.org/";

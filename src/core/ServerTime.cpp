@@ -1,0 +1,62 @@
+#include "core/ServerTime.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "engine/core/Singleton.h"
+#include "online/OnlineSettings.h"
+#include "platform/HttpClient.h"
+#include "platform/HttpSystem.h"
+
+engine::Handle<ServerTime> ServerTime::inst;
+
+ServerTime::ServerTime() = default;
+ServerTime::~ServerTime() = default;
+
+void ServerTime::OnCreated() {
+  engine::ClaimPersistentSingleton(inst, *this);
+}
+
+void ServerTime::OnStart() {
+  if (inst.Get() == this) StartRoutine(GetServerTime());
+}
+
+engine::Routine ServerTime::GetServerTime() {
+  client_ = std::make_unique<platform::HttpClient>(platform::HttpSystem::Of(world()).http());
+  bool done = false;
+  platform::HttpResponse answer;
+  client_->Send({"GET", OnlineSettings().time_endpoint},
+                [&](const platform::HttpResponse& response) {
+                  answer = response;
+                  done = true;
+                });
+  co_await engine::Until([&] { return done; });
+  // A server error page is still an answer: it simply fails to parse in Now.
+  if (answer.NetworkError()) {
+    defaultTime.clear();
+  } else {
+    defaultTime = answer.body;
+    timeOffSet = float(world().time().real_seconds);
+  }
+  fetched_ = true;
+}
+
+core::TimeSeconds ServerTime::Now() const {
+  if (const auto server = core::ParseTimeText(defaultTime)) {
+    const double since = world().time().real_seconds - double(timeOffSet);
+    return *server + core::TimeSeconds(std::floor(since));
+  }
+  return DeviceNow();
+}
+
+core::TimeSeconds ServerTime::DeviceNow() const {
+  // The device's local clock, read as a time text would show it.
+  const std::time_t now = std::chrono::system_clock::to_time_t(world().clock().Now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return core::TimeSeconds(now) + local.tm_gmtoff;
+}
+
+std::optional<core::TimeSeconds> ServerTime::Parse_ToDateTime(const std::string& s) {
+  return core::ParseTimeText(s);
+}

@@ -1,0 +1,514 @@
+#include "online/Firebase_Manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "core/ServerTime.h"
+#include "data/Player_Manager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "online/OnlineSettings.h"
+#include "platform/AtomicFile.h"
+#include "platform/Device.h"
+#include "platform/HttpClient.h"
+#include "platform/HttpEventStream.h"
+#include "platform/HttpSystem.h"
+
+using nlohmann::json;
+
+engine::Handle<Firebase_Manager> Firebase_Manager::inst;
+std::string Firebase_Manager::DB_Tower, Firebase_Manager::DB_User, Firebase_Manager::DB_Version,
+    Firebase_Manager::DB_State, Firebase_Manager::DB_StageRank, Firebase_Manager::DB_League,
+    Firebase_Manager::DB_Common;
+Firebase_Manager::Receivers Firebase_Manager::receivers;
+
+namespace {
+
+// Attempts of one counter increment before it gives up under contention.
+constexpr int kIncrementAttempts = 8;
+
+FirebaseOp Finished(FirebaseStatus status) {
+  auto op = std::make_shared<FirebaseOperation>();
+  op->status = status;
+  return op;
+}
+
+json ParseBody(const std::string& body) {
+  return json::parse(body, nullptr, false);
+}
+
+// A node's children as a list in ascending key order (numeric keys by number), as the stored
+// lists come back either as arrays or, when sparse, as objects keyed by index.
+std::optional<json> Children(const json& node) {
+  json list = json::array();
+  if (node.is_null()) return list;
+  if (node.is_array()) {
+    for (const auto& child : node)
+      if (!child.is_null()) list.push_back(child);
+    return list;
+  }
+  if (!node.is_object()) return std::nullopt;
+  std::vector<std::pair<std::string, const json*>> keyed;
+  for (const auto& [key, child] : node.items()) keyed.emplace_back(key, &child);
+  auto numeric = [](const std::string& key) {
+    return !key.empty() && key.size() < 10 && std::all_of(key.begin(), key.end(), ::isdigit);
+  };
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+    const bool na = numeric(a.first), nb = numeric(b.first);
+    if (na && nb) return std::stoi(a.first) < std::stoi(b.first);
+    return na != nb ? na : a.first < b.first;
+  });
+  for (const auto& [key, child] : keyed) list.push_back(*child);
+  return list;
+}
+
+std::string TimeNow(engine::World& world) {
+  if (ServerTime* time = ServerTime::inst.Get()) return time->NowToString();
+  return core::FormatTimeText(std::chrono::system_clock::to_time_t(world.clock().Now()));
+}
+
+}  // namespace
+
+Firebase_Manager::Firebase_Manager() = default;
+Firebase_Manager::~Firebase_Manager() = default;
+
+void Firebase_Manager::OnCreated() {
+  if (!engine::ClaimPersistentSingleton(inst, *this)) return;
+  Initalilze_Firebase();
+}
+
+void Firebase_Manager::Initalilze_Firebase() {
+  if (CheckInit) return;
+  const auto& db = OnlineSettings().database;
+  DB_Tower = db.card_table;
+  DB_User = db.user;
+  DB_Version = db.version;
+  DB_State = db.state;
+  DB_StageRank = db.stage_rank;
+  DB_League = db.league;
+  DB_Common = db.common;
+  client_ = std::make_unique<platform::HttpClient>(platform::HttpSystem::Of(world()).http());
+  CheckInit = true;
+  status = FirebaseStatus::COMPLETED;
+}
+
+// ---- operations and the status word ------------------------------------------------------
+
+FirebaseOp Firebase_Manager::Issue() {
+  ++pending_;
+  status = FirebaseStatus::WAITING;
+  return std::make_shared<FirebaseOperation>();
+}
+
+void Firebase_Manager::Finish(const FirebaseOp& op, FirebaseStatus result) {
+  if (op->Done()) return;
+  op->status = result;
+  --pending_;
+  status = pending_ > 0 ? FirebaseStatus::WAITING : result;
+}
+
+size_t Firebase_Manager::PendingRequests() const {
+  return client_ ? client_->Pending() : 0;
+}
+
+void Firebase_Manager::Send(platform::HttpRequest request,
+                            std::function<void(const platform::HttpResponse&)> done) {
+  if (!client_) {
+    platform::HttpResponse none;
+    none.error = "the database is not open";
+    return done(none);
+  }
+  client_->Send(std::move(request), std::move(done));
+}
+
+platform::HttpRequest Firebase_Manager::Authorised(std::string method, std::string url,
+                                                   std::string body) {
+  platform::HttpRequest request(std::move(method), std::move(url), {}, std::move(body));
+  if (!token_.empty()) request.headers.emplace_back("Authorization", "Bearer " + token_);
+  if (!request.body.empty()) request.headers.emplace_back("Content-Type", "application/json");
+  return request;
+}
+
+void Firebase_Manager::SendWebRequest(platform::HttpRequest request,
+                                      std::function<void(const platform::HttpResponse&)> done) {
+  if (!token_.empty()) request.headers.emplace_back("Authorization", "Bearer " + token_);
+  Send(std::move(request), std::move(done));
+}
+
+bool Firebase_Manager::FlushPendingWrites(double seconds) {
+  return !client_ || client_->Flush(seconds);
+}
+
+bool Firebase_Manager::SignedIn() const {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  return !uid_.empty() && player && !player->UserID.Uid.empty();
+}
+
+std::string Firebase_Manager::UserPath() const {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  return "/User_Info/" + (player ? player->UserID.Uid : uid_);
+}
+
+// ---- sign-in -----------------------------------------------------------------------------
+
+std::filesystem::path Firebase_Manager::SessionFile() {
+  const auto& folder = OnlineDataFolder();
+  return folder.empty() ? std::filesystem::path() : folder / "session.json";
+}
+
+void Firebase_Manager::TakeSession(const std::string& uid, const std::string& token) {
+  uid_ = uid;
+  token_ = token;
+  if (const auto file = SessionFile(); !file.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (platform::WriteFileAtomically(file, json{{"uid", uid}, {"token", token}}.dump()))
+      std::filesystem::permissions(
+          file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+          std::filesystem::perm_options::replace, ec);
+    else
+      engine::log::warn("the sign-in could not be kept in {}", file.string());
+  }
+  if (Player_Manager* player = Player_Manager::inst.Get()) player->SetUid(uid);
+  // A new sign-in watches its own record: the old listeners would report a false duplicate.
+  DisableEvent();
+  CheckLastTime = false;
+}
+
+void Firebase_Manager::SignInWith(platform::HttpRequest request, FirebaseOp op) {
+  Send(std::move(request), [this, op](const platform::HttpResponse& response) {
+    const json body = ParseBody(response.body);
+    if (!response.Ok() || !body.is_object() || !body.value("uid", json()).is_string() ||
+        !body.value("token", json()).is_string()) {
+      engine::log::warn("sign-in failed ({})",
+                        response.NetworkError() ? response.error : std::to_string(response.status));
+      return Finish(op, FirebaseStatus::FAULTED);
+    }
+    TakeSession(body["uid"], body["token"]);
+    Finish(op, FirebaseStatus::COMPLETED);
+  });
+}
+
+FirebaseOp Firebase_Manager::Signin_Anonymity() {
+  if (!uid_.empty()) return Finished(FirebaseStatus::COMPLETED);
+  const std::string anonymous = OnlineSettings().web_api_base + "auth/v1/anonymous";
+  FirebaseOp op = Issue();
+  // The guest of an earlier run comes back to the same account while its sign-in holds.
+  std::string stored_uid, stored_token;
+  if (const auto file = SessionFile(); !file.empty()) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const json stored = ParseBody(text.str());
+    if (stored.is_object() && stored.value("uid", json()).is_string() &&
+        stored.value("token", json()).is_string()) {
+      stored_uid = stored["uid"];
+      stored_token = stored["token"];
+    }
+  }
+  if (stored_token.empty()) {
+    SignInWith({"POST", anonymous}, op);
+    return op;
+  }
+  Send({"GET",
+        OnlineSettings().web_api_base + "auth/v1/session",
+        {{"Authorization", "Bearer " + stored_token}}},
+       [this, op, anonymous, stored_uid, stored_token](const platform::HttpResponse& response) {
+         const json body = ParseBody(response.body);
+         if (response.Ok() && body.is_object() && body.value("uid", json()) == stored_uid) {
+           TakeSession(stored_uid, stored_token);
+           return Finish(op, FirebaseStatus::COMPLETED);
+         }
+         if (response.NetworkError() || response.status >= 500)
+           return Finish(op, FirebaseStatus::FAULTED);
+         // The kept sign-in no longer holds: a new guest account.
+         SignInWith({"POST", anonymous}, op);
+       });
+  return op;
+}
+
+FirebaseOp Firebase_Manager::Signin_Google(const std::string& token) {
+  uid_.clear();
+  token_.clear();
+  FirebaseOp op = Issue();
+  SignInWith({"POST",
+              OnlineSettings().web_api_base + "auth/v1/identity",
+              {{"Content-Type", "application/json"}},
+              json{{"idToken", token}}.dump()},
+             op);
+  return op;
+}
+
+// ---- reads -------------------------------------------------------------------------------
+
+FirebaseOp Firebase_Manager::Read(const std::string& url, std::function<bool(const json&)> take,
+                                  std::function<void()> on_failure) {
+  FirebaseOp op = Issue();
+  Send(Authorised("GET", url), [this, op, take, on_failure](const platform::HttpResponse& r) {
+    if (!r.Ok()) {
+      if (on_failure) on_failure();
+      return Finish(op, FirebaseStatus::FAULTED);
+    }
+    const json value = ParseBody(r.body);
+    // A malformed answer changes nothing: the old state stays.
+    const bool taken = !value.is_discarded() && take(value);
+    if (!taken) engine::log::warn("unexpected database answer from {}", r.status);
+    Finish(op, taken ? FirebaseStatus::COMPLETED : FirebaseStatus::FAULTED);
+  });
+  return op;
+}
+
+namespace {
+// Hands a list over unless it is empty or not a list; an empty list leaves the old data.
+std::function<bool(const json&)> ListTo(
+    std::function<void(const json&)> Firebase_Manager::Receivers::*receiver) {
+  return [receiver](const json& value) {
+    const auto list = Children(value);
+    if (!list) return false;
+    if (!list->empty() && Firebase_Manager::receivers.*receiver)
+      (Firebase_Manager::receivers.*receiver)(*list);
+    return true;
+  };
+}
+std::function<bool(const json&)> ObjectTo(
+    std::function<void(const json&)> Firebase_Manager::Receivers::*receiver) {
+  return [receiver](const json& value) {
+    if (!value.is_object()) return value.is_null();
+    if (Firebase_Manager::receivers.*receiver) (Firebase_Manager::receivers.*receiver)(value);
+    return true;
+  };
+}
+}  // namespace
+
+FirebaseOp Firebase_Manager::LoadStoreVersion() {
+  return Read(
+      DB_Version + "version_android",
+      [this](const json& value) {
+        if (!value.is_string()) return false;
+        Server_AppVersion = value;
+        return true;
+      },
+      [this] { Server_AppVersion = "10.0.0"; });
+}
+
+FirebaseOp Firebase_Manager::LoadServerSate() {
+  return Read(DB_State + "State", [this](const json& value) {
+    if (!value.is_object()) return false;
+    const json state = value.value("Status", json(0));
+    const json message = value.value("MSG", json(""));
+    Server_State = state.is_number() ? int(state.get<double>()) : 0;
+    ServerNoticeMSG = message.is_string() ? message.get<std::string>() : "";
+    return true;
+  });
+}
+
+FirebaseOp Firebase_Manager::CheckUserInfoData() {
+  if (uid_.empty()) {
+    CheckExistence = false;
+    return Finished(FirebaseStatus::FAULTED);
+  }
+  return Read(
+      DB_User + "User_Info/" + uid_,
+      [this](const json& value) {
+        CheckExistence = !value.is_null();
+        return true;
+      },
+      [this] { CheckExistence = false; });
+}
+
+FirebaseOp Firebase_Manager::LoadUserInfoData() {
+  if (uid_.empty()) return Finished(FirebaseStatus::FAULTED);
+  return Read(DB_User + "User_Info/" + uid_, [this](const json& value) {
+    if (value.is_null()) {
+      SnapShotCheck = false;
+      return true;
+    }
+    if (!value.is_object()) return false;
+    if (Player_Manager* player = Player_Manager::inst.Get()) player->SetUserInfo(value);
+    SnapShotCheck = true;
+    return true;
+  });
+}
+
+FirebaseOp Firebase_Manager::LoadCommonData_TowerInfo() {
+  return Read(DB_Tower + "Common/Tower_Info", ListTo(&Receivers::tower_info));
+}
+FirebaseOp Firebase_Manager::LoadCommonData_DailyRewardList() {
+  return Read(DB_Common + "DailyReward/", ObjectTo(&Receivers::daily_reward));
+}
+FirebaseOp Firebase_Manager::LoadCommonData_NoticeList() {
+  return Read(DB_Common + "Notice", ListTo(&Receivers::notices));
+}
+FirebaseOp Firebase_Manager::LoadLeagueData() {
+  return Read(DB_League, ObjectTo(&Receivers::league_state));
+}
+FirebaseOp Firebase_Manager::SetLeagueInfo() {
+  return Read(DB_League, ObjectTo(&Receivers::league_info));
+}
+FirebaseOp Firebase_Manager::LoadStageRank() {
+  return Read(DB_StageRank + "Stage", ListTo(&Receivers::stage_rank));
+}
+
+// ---- stage counters ----------------------------------------------------------------------
+
+FirebaseOp Firebase_Manager::SaveStageClearCount(int part, int stage) {
+  return Increment(fmt::format("Stage/{}/Rank/{}/Clear", part, stage));
+}
+FirebaseOp Firebase_Manager::SaveStageChallengeCount(int part, int stage) {
+  return Increment(fmt::format("Stage/{}/Rank/{}/Challenge", part, stage));
+}
+
+FirebaseOp Firebase_Manager::Increment(const std::string& path) {
+  // Counters do not touch the status word.
+  auto op = std::make_shared<FirebaseOperation>();
+  if (token_.empty()) {
+    op->status = FirebaseStatus::CANCELED;
+    return op;
+  }
+  const std::string url = DB_StageRank + path;
+  Send(Authorised("GET", url), [this, url, op](const platform::HttpResponse& r) {
+    if (!r.Ok()) {
+      op->status = FirebaseStatus::FAULTED;
+      return;
+    }
+    IncrementAttempt(url, op, r, 0);
+  });
+  return op;
+}
+
+void Firebase_Manager::IncrementAttempt(const std::string& url, const FirebaseOp& op,
+                                        const platform::HttpResponse& seen, int attempt) {
+  // A missing counter counts as 0; the write holds only if nobody changed it meanwhile.
+  const json current = ParseBody(seen.body);
+  const int64_t before = current.is_number_integer() ? current.get<int64_t>() : 0;
+  platform::HttpRequest put = Authorised("PUT", url, json(before + 1).dump());
+  put.headers.emplace_back("If-Match", std::string(seen.Header("etag")));
+  Send(std::move(put), [this, url, op, attempt](const platform::HttpResponse& r) {
+    if (r.status == 412 && attempt + 1 < kIncrementAttempts)
+      return IncrementAttempt(url, op, r, attempt + 1);
+    op->status = r.Ok() ? FirebaseStatus::COMPLETED : FirebaseStatus::FAULTED;
+  });
+}
+
+// ---- writes ------------------------------------------------------------------------------
+
+FirebaseOp Firebase_Manager::UpdateUser(const std::function<void(Pairs&)>& collect,
+                                        Apply on_completion) {
+  // Nothing is sent, and nothing changes, while nobody is signed in.
+  if (!SignedIn()) return Finished(FirebaseStatus::CANCELED);
+  FirebaseOp op = Issue();
+  json fields = json::object();
+  collect(fields);
+  const std::string prefix = UserPath();
+  json update = json::object();
+  for (const auto& [path, value] : fields.items()) update[prefix + path] = value;
+  platform::HttpRequest request = Authorised("PATCH", DB_User, update.dump());
+  request.keep_until_sent = true;
+  Send(std::move(request), [this, op, on_completion](const platform::HttpResponse& r) {
+    op->kept = r.kept;
+    if (on_completion) on_completion();
+    Finish(op, r.Ok() ? FirebaseStatus::COMPLETED : FirebaseStatus::FAULTED);
+  });
+  return op;
+}
+
+FirebaseOp Firebase_Manager::SaveUserData() {
+  if (!SignedIn()) return Finished(FirebaseStatus::CANCELED);
+  FirebaseOp op = Issue();
+  const json record = static_cast<const core::UserRecord&>(*Player_Manager::inst);
+  platform::HttpRequest request = Authorised("PUT", DB_User + "User_Info/" + uid_, record.dump());
+  request.keep_until_sent = true;
+  Send(std::move(request), [this, op](const platform::HttpResponse& r) {
+    op->kept = r.kept;
+    Finish(op, r.Ok() ? FirebaseStatus::COMPLETED : FirebaseStatus::FAULTED);
+  });
+  return op;
+}
+
+std::string Firebase_Manager::GetAdvertisingIdentifier() const {
+  return platform::Device::Instance().AdvertisingIdentifier();
+}
+
+FirebaseOp Firebase_Manager::SaveEtc() {
+  if (Player_Manager* player = Player_Manager::inst.Get()) {
+    player->UserID.Guid = platform::Device::Instance().DeviceUniqueIdentifier();
+    player->UserID.Adid = GetAdvertisingIdentifier();
+    player->Time_LastLoginTime = TimeNow(world());
+  }
+  SaveLastLogin();
+  // The caller goes on at once; the listeners start when the write has gone.
+  return Finished(FirebaseStatus::COMPLETED);
+}
+
+FirebaseOp Firebase_Manager::SaveLastLogin() {
+  return UpdateUser(
+      [this](Pairs& pairs) {
+        const Player_Manager& player = *Player_Manager::inst;
+        pairs["/Time_LastLoginTime"] = TimeNow(world());
+        pairs["/UserID/Guid"] = player.UserID.Guid;
+        pairs["/UserID/Adid"] = player.UserID.Adid;
+      },
+      [this] { listeners_wanted_ = true; });
+}
+
+// ---- listeners ---------------------------------------------------------------------------
+
+void Firebase_Manager::OnFrame() {
+  // Attach only once the own last-login write has reached the server (a kept one included),
+  // so that its arrival is not mistaken for another device's sign-in.
+  if (listeners_wanted_ && client_ && client_->Pending() == 0 && !client_->Offline()) {
+    listeners_wanted_ = false;
+    SetEvent();
+  }
+}
+
+void Firebase_Manager::SetEvent() {
+  auto& http = platform::HttpSystem::Of(world()).http();
+  auto on_last_login = [this](bool error) {
+    if (error || CheckLastTime) {
+      if (receivers.duplicate_sign_in) receivers.duplicate_sign_in();
+    } else {
+      CheckLastTime = true;
+    }
+  };
+  auto is_report = [](const platform::HttpEvent& event) {
+    return event.type == "put" && !ParseBody(event.data).is_discarded();
+  };
+  if (!last_login_listener_ && !uid_.empty()) {
+    last_login_listener_ = std::make_unique<platform::HttpEventStream>(
+        http, Authorised("GET", DB_User + "User_Info/" + uid_ + "/Time_LastLoginTime"),
+        [on_last_login, is_report](const platform::HttpEvent& event) {
+          if (is_report(event)) on_last_login(false);
+        },
+        [on_last_login](int, const std::string&) { on_last_login(true); });
+  }
+  if (!league_listener_) {
+    league_listener_ = std::make_unique<platform::HttpEventStream>(
+        http, Authorised("GET", DB_League + "Season/State"),
+        [is_report](const platform::HttpEvent& event) {
+          if (is_report(event) && receivers.league_changed) receivers.league_changed();
+        },
+        [](int status, const std::string&) {
+          engine::log::warn("the league season listener was refused ({})", status);
+        });
+  }
+}
+
+void Firebase_Manager::DisableEvent() {
+  last_login_listener_.reset();
+  league_listener_.reset();
+  listeners_wanted_ = false;
+}
+
+void Firebase_Manager::OnQuit() {
+  CheckLastTime = false;
+  DisableEvent();
+  constexpr double kQuitFlushSeconds = 3.0;
+  if (!FlushPendingWrites(kQuitFlushSeconds))
+    engine::log::warn("{} writes could not be sent before quitting", PendingRequests());
+}

@@ -1,0 +1,28 @@
+#include "online/OnlineSettings.h"
+
+namespace {
+
+platform::Settings& Current() {
+  static platform::Settings settings = platform::Settings{}.Resolved("http://127.0.0.1:0/");
+  return settings;
+}
+
+std::filesystem::path& Folder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+}  // namespace
+
+const platform::Settings& OnlineSettings() {
+  return Current();
+}
+
+const std::filesystem::path& OnlineDataFolder() {
+  return Folder();
+}
+
+void SetOnlineSettings(platform::Settings resolved, std::filesystem::path data_folder) {
+  Current() = std::move(resolved);
+  Folder() = std::move(data_folder);
+}

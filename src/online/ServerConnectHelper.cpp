@@ -1,0 +1,185 @@
+#include "online/ServerConnectHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/Player_Manager.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "online/Firebase_Manager.h"
+#include "online/OnlineSettings.h"
+#include "platform/Device.h"
+
+using nlohmann::json;
+
+engine::Handle<ServerConnectHelper> ServerConnectHelper::_instance;
+
+namespace {
+
+// A member that must be a number, truncated to an integer.
+bool Int(const json& object, const char* key, int& out) {
+  const auto it = object.find(key);
+  if (it == object.end() || !it->is_number()) return false;
+  out = int(it->get<double>());
+  return true;
+}
+
+std::optional<Rank_Data> ReadRank(const json& entry) {
+  if (!entry.is_object()) return std::nullopt;
+  Rank_Data rank;
+  Int(entry, "rank", rank.rank);
+  Int(entry, "time", rank.time);
+  if (auto name = entry.find("name"); name != entry.end() && name->is_string()) rank.name = *name;
+  if (auto deck = entry.find("deck"); deck != entry.end() && deck->is_array())
+    for (const auto& card : *deck) {
+      RankDeck_Info info;
+      if (card.is_object() && Int(card, "index", info.index) && Int(card, "level", info.level))
+        rank.deck.push_back(info);
+    }
+  return rank;
+}
+
+}  // namespace
+
+ServerConnectHelper& ServerConnectHelper::inst(engine::World& world) {
+  if (ServerConnectHelper* helper = _instance.Get(); helper && !helper->object().Destroying())
+    return *helper;
+  if (auto* found = world.FindComponent<ServerConnectHelper>()) return *(_instance = found);
+  engine::Object* object = world.FindObject("ServerConnectHelper");
+  if (!object) object = &world.CreateObject("ServerConnectHelper");
+  return object->AddComponent<ServerConnectHelper>();
+}
+
+ServerConnectHelper::ServerConnectHelper() {
+  const auto& settings = OnlineSettings();
+  const std::string api = settings.web_api_base + "api/v1/";
+  API_URL_PROVIDE_CARDLEVELUP = api + "upgrade/card";
+  API_URL_PROVIDE_BOX = api + "purchases/box";
+  API_URL_PROVIDE_RANKWRITE = api + "rank/write";
+  API_URL_PROVIDE_RANKREAD = api + "rank/read";
+  API_URL_PROVIDE_MAIL_LIST = api + "mail/list";
+  API_URL_PROVIDE_MAIL_GETITEM = api + "mail/getItem";
+  API_URL_PROVIDE_REWARD_DAILY = api + "reward/daily";
+  API_URL_PROVIDE_NAMECHANGE = api + "rank/updateName";
+  GAME_ID = settings.game_id;
+}
+
+void ServerConnectHelper::OnCreated() {
+  if (!_instance) _instance = this;
+}
+
+void ServerConnectHelper::OnDestroyed() {
+  if (_instance.Get() == this) _instance.Reset();
+}
+
+std::string ServerConnectHelper::Database() {
+  return OnlineSettings().database.user;
+}
+
+std::string ServerConnectHelper::PlayerId() {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  return player ? player->UserID.Uid : std::string();
+}
+
+platform::HttpRequest ServerConnectHelper::Post(const std::string& url,
+                                                const Fields& fields) const {
+  return {"POST",
+          url,
+          {{"Content-Type", "application/x-www-form-urlencoded"}},
+          platform::FormEncode(fields)};
+}
+
+platform::HttpRequest ServerConnectHelper::WebRequest_CARD(int cardType) const {
+  return Post(
+      API_URL_PROVIDE_CARDLEVELUP,
+      {{"database", Database()}, {"playerId", PlayerId()}, {"cardType", std::to_string(cardType)}});
+}
+
+platform::HttpRequest ServerConnectHelper::WebRequest_BOX(int boxType, int tokenType,
+                                                          int tokenAmount) const {
+  return Post(API_URL_PROVIDE_BOX, {{"database", Database()},
+                                    {"playerId", PlayerId()},
+                                    {"gameId", std::to_string(GAME_ID)},
+                                    {"version", platform::Device::ApplicationVersion()},
+                                    {"boxId", std::to_string(boxType)},
+                                    {"tokenType", std::to_string(tokenType)},
+                                    {"tokenAmount", std::to_string(tokenAmount)}});
+}
+
+platform::HttpRequest ServerConnectHelper::WebRequest_RANKREAD(int leaguetype, int part) const {
+  return Post(API_URL_PROVIDE_RANKREAD, {{"playerId", PlayerId()},
+                                         {"leagueType", std::to_string(leaguetype)},
+                                         {"leaguePart", std::to_string(part)}});
+}
+
+platform::HttpRequest ServerConnectHelper::WebRequest_MAIL_READ() const {
+  return Post(API_URL_PROVIDE_MAIL_LIST, {{"playerId", PlayerId()}});
+}
+
+platform::HttpRequest ServerConnectHelper::WebRequest_MAIL_GETITEM(
+    const std::string& mailID) const {
+  return Post(API_URL_PROVIDE_MAIL_GETITEM,
+              {{"database", Database()}, {"playerId", PlayerId()}, {"mailUid", mailID}});
+}
+
+platform::HttpRequest ServerConnectHelper::WebRequest_REWARD_DAILY() const {
+  return Post(API_URL_PROVIDE_REWARD_DAILY, {{"database", Database()}, {"playerId", PlayerId()}});
+}
+
+platform::HttpRequest ServerConnectHelper::WebRequest_UPDATE_NAME() const {
+  return Post(API_URL_PROVIDE_NAMECHANGE, {{"database", Database()}, {"playerId", PlayerId()}});
+}
+
+void ServerConnectHelper::Send(platform::HttpRequest request,
+                               std::function<void(const platform::HttpResponse&)> done) {
+  if (Firebase_Manager* db = Firebase_Manager::inst.Get())
+    return db->SendWebRequest(std::move(request), std::move(done));
+  platform::HttpResponse none;
+  none.error = "the database layer is not running";
+  done(none);
+}
+
+std::optional<RewardBoxData> ServerConnectHelper::ReadBoxReply(const std::string& body) {
+  const json reply = json::parse(body, nullptr, false);
+  if (!reply.is_object()) return std::nullopt;
+  RewardBoxData box;
+  if (!Int(reply, "boxType", box.boxType)) return std::nullopt;
+  Int(reply, "gold", box.gold);
+  Int(reply, "diamond", box.diamond);
+  if (auto cards = reply.find("cards"); cards != reply.end() && cards->is_array())
+    for (const auto& card : *cards) {
+      Reward_Cards entry;
+      if (card.is_object() && Int(card, "Index", entry.Index) && Int(card, "Count", entry.Count) &&
+          entry.Index >= 0 && entry.Index < 30)
+        box.cards.push_back(entry);
+    }
+  return box;
+}
+
+std::optional<Rank_Data_List> ServerConnectHelper::ReadRankReply(const std::string& body) {
+  const json reply = json::parse(body, nullptr, false);
+  if (!reply.is_object() || !reply.contains("rankers") || !reply.contains("myRank") ||
+      !reply["rankers"].is_array())
+    return std::nullopt;
+  Rank_Data_List list;
+  for (const auto& entry : reply["rankers"])
+    if (auto rank = ReadRank(entry)) list.rankers.push_back(*rank);
+  auto mine = ReadRank(reply["myRank"]);
+  if (!mine) return std::nullopt;
+  list.myRank = *mine;
+  return list;
+}
+
+std::optional<RewardGrantReply> ServerConnectHelper::ReadRewardGrant(const std::string& body) {
+  const json reply = json::parse(body, nullptr, false);
+  if (!reply.is_object() || !reply.contains("result") || !reply["result"].is_array())
+    return std::nullopt;
+  RewardGrantReply grant;
+  for (const auto& entry : reply["result"]) {
+    ProductTypeRewardData reward;
+    if (entry.is_object() && Int(entry, "type", reward.type) && Int(entry, "count", reward.amount))
+      grant.result.push_back(reward);
+  }
+  int index = 0;
+  if (Int(reply, "index", index)) grant.index = index;
+  return grant;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// Builds the requests to the game's web service (card level-up, boxes, rankings, mail, the
+// daily login reward, the ranking name) as form posts, and reads their replies. Senders send
+// them with Send, which signs them and keeps them in order with the player's saves.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "platform/HttpRequest.h"
+
+namespace engine {
+class World;
+}
+
+struct Reward_Cards {
+  int Index = 0;
+  int Count = 0;
+};
+struct RewardBoxData {
+  int boxType = 0;
+  int gold = 0;
+  int diamond = 0;
+  std::vector<Reward_Cards> cards;
+};
+struct RankDeck_Info {
+  int index = 0;
+  int level = 0;
+};
+struct Rank_Data {
+  int rank = 0;
+  std::string name;
+  std::vector<RankDeck_Info> deck;
+  int time = 0;  // ms
+};
+struct Rank_Data_List {
+  std::vector<Rank_Data> rankers;
+  Rank_Data myRank;
+};
+struct ProductTypeRewardData {
+  int type = 0;
+  int amount = 0;
+};
+struct RewardGrantReply {
+  std::vector<ProductTypeRewardData> result;
+  std::optional<int> index;  // the daily login reward's new day
+};
+
+class ServerConnectHelper final : public engine::Component {
+ public:
+  // The scene's helper, or one made on first use.
+  static ServerConnectHelper& inst(engine::World& world);
+
+  std::string API_URL_PROVIDE_CARDLEVELUP, API_URL_PROVIDE_BOX, API_URL_PROVIDE_RANKWRITE,
+      API_URL_PROVIDE_RANKREAD, API_URL_PROVIDE_MAIL_LIST, API_URL_PROVIDE_MAIL_GETITEM,
+      API_URL_PROVIDE_REWARD_DAILY, API_URL_PROVIDE_NAMECHANGE;
+  int GAME_ID = 0;
+
+  ServerConnectHelper();
+
+  platform::HttpRequest WebRequest_CARD(int cardType) const;
+  platform::HttpRequest WebRequest_BOX(int boxType, int tokenType, int tokenAmount) const;
+  platform::HttpRequest WebRequest_RANKREAD(int leaguetype, int part) const;
+  platform::HttpRequest WebRequest_MAIL_READ() const;
+  platform::HttpRequest WebRequest_MAIL_GETITEM(const std::string& mailID) const;
+  platform::HttpRequest WebRequest_REWARD_DAILY() const;
+  platform::HttpRequest WebRequest_UPDATE_NAME() const;
+
+  // Sends with the player's sign-in, after every save issued before it. `done` runs once.
+  static void Send(platform::HttpRequest request,
+                   std::function<void(const platform::HttpResponse&)> done);
+
+  // Reply readers: empty when the reply is not of that form.
+  static std::optional<RewardBoxData> ReadBoxReply(const std::string& body);
+  // Taken only when both "rankers" and "myRank" are present.
+  static std::optional<Rank_Data_List> ReadRankReply(const std::string& body);
+  static std::optional<RewardGrantReply> ReadRewardGrant(const std::string& body);
+
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  platform::HttpRequest Post(const std::string& url, const Fields& fields) const;
+  static std::string Database();
+  static std::string PlayerId();
+
+  static engine::Handle<ServerConnectHelper> _instance;
+};

@@ -1,0 +1,88 @@
+#include "online/ServerConnectHelper.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "data/Player_Manager.h"
+#include "online/Firebase_Manager.h"
+#include "online/OnlineTestWorld.h"
+
+namespace {
+
+class ServerConnectHelperTest : public OnlineTestWorld {
+ protected:
+  ServerConnectHelperTest() {
+    player = &world.CreateObject("Player_Manager").AddComponent<Player_Manager>();
+    db = &world.CreateObject("Firebase_Manager").AddComponent<Firebase_Manager>();
+  }
+  platform::HttpResponse Exchange(platform::HttpRequest request) {
+    platform::HttpResponse answer;
+    bool done = false;
+    ServerConnectHelper::Send(std::move(request), [&](const platform::HttpResponse& r) {
+      answer = r;
+      done = true;
+    });
+    EXPECT_TRUE(TickUntil([&] { return done; }));
+    return answer;
+  }
+  Player_Manager* player;
+  Firebase_Manager* db;
+};
+
+TEST_F(ServerConnectHelperTest, FormsCarryTheirFieldsInOrderAndOneHelperServesTheScene) {
+  player->SetUid("u/1");
+  ServerConnectHelper& helper = ServerConnectHelper::inst(world);
+  EXPECT_EQ(&ServerConnectHelper::inst(world), &helper);
+  const std::string db_field = "database=" + platform::UrlEscape(Firebase_Manager::DB_User);
+  EXPECT_EQ(helper.WebRequest_CARD(12).body, db_field + "&playerId=u%2F1&cardType=12");
+  EXPECT_EQ(helper.WebRequest_RANKREAD(3, 0).body, "playerId=u%2F1&leagueType=3&leaguePart=0");
+  EXPECT_EQ(helper.WebRequest_MAIL_READ().body, "playerId=u%2F1");
+  const auto box = helper.WebRequest_BOX(5, 2, 1);
+  EXPECT_EQ(box.method, "POST");
+  EXPECT_EQ(box.url, server.Base() + "api/v1/purchases/box");
+  EXPECT_NE(box.body.find("&gameId=1&version="), std::string::npos);
+  EXPECT_NE(box.body.find("&boxId=5&tokenType=2&tokenAmount=1"), std::string::npos);
+}
+
+TEST_F(ServerConnectHelperTest, RequestsAreSignedAndRefusedForAnotherPlayer) {
+  auto& helper = ServerConnectHelper::inst(world);
+  // Not signed in: the service refuses.
+  EXPECT_EQ(Exchange(helper.WebRequest_MAIL_READ()).status, 401);
+
+  auto op = db->Signin_Anonymity();
+  ASSERT_TRUE(TickUntil([&] { return op->Done(); }));
+  const auto mine = Exchange(helper.WebRequest_MAIL_READ());
+  EXPECT_TRUE(mine.Ok()) << mine.status << mine.body;
+  const std::string uid = player->UserID.Uid;
+  player->SetUid("someone-else");
+  EXPECT_EQ(Exchange(helper.WebRequest_MAIL_READ()).status, 403);
+  player->SetUid(uid);
+}
+
+TEST_F(ServerConnectHelperTest, ReplyReadersTakeWellFormedRepliesAndRefuseTheRest) {
+  const auto grant = ServerConnectHelper::ReadRewardGrant(
+      R"({"result":[{"type":0,"count":150.9},{"type":"x","count":1}],"index":4})");
+  ASSERT_TRUE(grant);
+  ASSERT_EQ(grant->result.size(), 1u);
+  EXPECT_EQ(grant->result[0].amount, 150);
+  EXPECT_EQ(grant->index, 4);
+  const auto empty = ServerConnectHelper::ReadRewardGrant(R"({"result":[]})");
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->result.empty());
+
+  EXPECT_FALSE(ServerConnectHelper::ReadRankReply(R"({"rankers":[]})"));
+  const auto ranks = ServerConnectHelper::ReadRankReply(
+      R"({"rankers":[{"rank":1,"name":"A","deck":[{"index":3,"level":7}],"time":9000}],
+          "myRank":{"rank":0,"name":"B","deck":[],"time":0}})");
+  ASSERT_TRUE(ranks);
+  EXPECT_EQ(ranks->rankers.at(0).deck.at(0).level, 7);
+
+  for (const char* bad : {"", "<html>", "[]", R"({"gold":1})"})
+    EXPECT_FALSE(ServerConnectHelper::ReadBoxReply(bad)) << bad;
+  const auto box = ServerConnectHelper::ReadBoxReply(
+      R"({"boxType":2,"gold":10,"diamond":0,"cards":[{"Index":4,"Count":2},{"Index":99,"Count":1}]})");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->cards.size(), 1u);  // a card outside the table is skipped
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "platform/HttpClient.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/HttpEventStream.h"
+#include "platform/HttpTestServer.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  // Signs in anonymously and answers (uid, bearer header).
+  std::pair<std::string, std::string> SignIn() {
+    HttpClient client(http);
+    HttpResponse answer;
+    bool done = false;
+    client.Send({"POST", server.Base() + "auth/v1/anonymous", {}, ""},
+                [&](const HttpResponse& r) { answer = r, done = true; });
+    EXPECT_TRUE(PumpUntil(http, [&] { return done; }));
+    const json body = json::parse(answer.body);
+    return {body["uid"], "Bearer " + body["token"].get<std::string>()};
+  }
+  HttpRequest Put(const std::string& path, const json& value) {
+    HttpRequest request{"PUT", server.Base() + "db/user/User_Info/" + uid + path, {}, value.dump()};
+    request.headers.emplace_back("Authorization", bearer);
+    request.keep_until_sent = true;
+    return request;
+  }
+  json Read(const std::string& path) {
+    HttpClient client(http);
+    HttpResponse answer;
+    bool done = false;
+    client.Send(
+        {"GET", server.Base() + "db/user/User_Info/" + uid + path, {{"Authorization", bearer}}},
+        [&](const HttpResponse& r) { answer = r, done = true; });
+    EXPECT_TRUE(PumpUntil(http, [&] { return done; }));
+    return json::parse(answer.body, nullptr, false);
+  }
+
+  HttpTestServer server;
+  Http http;
+  std::string uid, bearer;
+};
+
+TEST_F(HttpClientTest, AnswersCarryStatusBodyAndHeadersAndCompleteOnlyInAPump) {
+  HttpClient client(http);
+  std::vector<HttpResponse> answers;
+  client.Send({"GET", server.Base() + "api/v1/"},
+              [&](const HttpResponse& r) { answers.push_back(r); });
+  client.Send({"POST", server.Base() + "api/v1/mail/list", {}, FormEncode({{"playerId", "a b&c"}})},
+              [&](const HttpResponse& r) { answers.push_back(r); });
+  client.Send({"GET", server.Base() + "db/version/version_android"},
+              [&](const HttpResponse& r) { answers.push_back(r); });
+  EXPECT_TRUE(answers.empty());
+  ASSERT_TRUE(PumpUntil(http, [&] { return answers.size() == 3; }));
+  EXPECT_TRUE(answers[0].Ok());
+  EXPECT_EQ(answers[0].body, "morvandel");
+  EXPECT_EQ(answers[1].status, 401);  // no sign-in token
+  EXPECT_TRUE(answers[1].HttpError());
+  EXPECT_FALSE(answers[1].NetworkError());
+  EXPECT_TRUE(answers[2].Ok());
+  EXPECT_FALSE(answers[2].Header("etag").empty());
+  EXPECT_EQ(FormEncode({{"playerId", "a b&c"}, {"x", "1"}}), "playerId=a%20b%26c&x=1");
+}
+
+TEST_F(HttpClientTest, WritesReachTheServerInTheOrderIssued) {
+  std::tie(uid, bearer) = SignIn();
+  HttpClient client(http);
+  std::vector<int> answered;
+  for (int i = 0; i < 25; ++i)
+    client.Send(Put("/Gold", i), [&, i](const HttpResponse& r) {
+      EXPECT_TRUE(r.Ok()) << r.status << r.error;
+      answered.push_back(i);
+    });
+  ASSERT_TRUE(PumpUntil(http, [&] { return client.Pending() == 0; }));
+  ASSERT_EQ(answered.size(), 25u);
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(answered[i], i);
+  EXPECT_EQ(Read("/Gold"), 24);
+}
+
+TEST_F(HttpClientTest, KeptWritesWaitForTheServerAndAreSentInOrder) {
+  std::tie(uid, bearer) = SignIn();
+  server.Stop();
+  HttpClient client(http);
+  std::vector<HttpResponse> answers;
+  client.Send(Put("/Gold", 1), [&](const HttpResponse& r) { answers.push_back(r); });
+  ASSERT_TRUE(PumpUntil(http, [&] { return answers.size() == 1; }));
+  EXPECT_TRUE(answers[0].NetworkError());
+  EXPECT_TRUE(answers[0].kept);
+  EXPECT_TRUE(client.Offline());
+  // While the server is away a later write queues behind at once and a read fails at once.
+  client.Send(Put("/Gold", 2), [&](const HttpResponse& r) { answers.push_back(r); });
+  client.Send({"GET", server.Base() + "api/v1/"},
+              [&](const HttpResponse& r) { answers.push_back(r); });
+  ASSERT_TRUE(PumpUntil(http, [&] { return answers.size() == 3; }));
+  EXPECT_TRUE(answers[1].kept);
+  EXPECT_FALSE(answers[2].kept);
+  EXPECT_TRUE(answers[2].NetworkError());
+  EXPECT_EQ(client.Pending(), 2u);
+
+  server.Start();
+  ASSERT_TRUE(PumpUntil(
+      http, [&] { return client.Pending() == 0; }, 10));
+  EXPECT_FALSE(client.Offline());
+  EXPECT_EQ(answers.size(), 3u);  // each caller heard once
+  EXPECT_EQ(Read("/Gold"), 2);
+}
+
+TEST_F(HttpClientTest, FlushSendsKeptWritesBeforeQuitting) {
+  std::tie(uid, bearer) = SignIn();
+  server.Stop();
+  HttpClient client(http);
+  client.Send(Put("/Dia", 7), {});
+  ASSERT_TRUE(PumpUntil(http, [&] { return client.Offline(); }));
+  server.Start();
+  EXPECT_TRUE(client.Flush(5));
+  EXPECT_EQ(Read("/Dia"), 7);
+}
+
+TEST_F(HttpClientTest, EventStreamReportsOnAttachAndOnChangeButNotOnAMereReconnect) {
+  std::tie(uid, bearer) = SignIn();
+  std::vector<HttpEvent> events;
+  int refusals = 0;
+  HttpRequest listen{"GET", server.Base() + "db/user/User_Info/" + uid + "/Time_LastLoginTime"};
+  listen.headers.emplace_back("Authorization", bearer);
+  HttpEventStream stream(
+      http, listen, [&](const HttpEvent& e) { events.push_back(e); },
+      [&](int, const std::string&) { ++refusals; });
+  ASSERT_TRUE(PumpUntil(http, [&] { return events.size() == 1; }));
+  EXPECT_EQ(events[0].type, "put");
+  EXPECT_EQ(json::parse(events[0].data)["data"], nullptr);
+
+  HttpClient client(http);
+  client.Send(Put("/Time_LastLoginTime", "05/06/2024 10:00:00"), {});
+  ASSERT_TRUE(PumpUntil(http, [&] { return events.size() == 2; }));
+  EXPECT_EQ(json::parse(events[1].data)["data"], "05/06/2024 10:00:00");
+
+  server.Stop();
+  server.Start();
+  ASSERT_TRUE(PumpUntil(
+      http, [&] { return stream.Reconnects() > 0 && stream.Connected(); }, 10));
+  PumpUntil(
+      http, [] { return false; }, 0.5);
+  EXPECT_EQ(events.size(), 2u);
+  EXPECT_EQ(refusals, 0);
+}
+
+TEST_F(HttpClientTest, EventStreamRefusalIsReportedOnceAndEndsTheStream) {
+  std::tie(uid, bearer) = SignIn();
+  int refused_status = 0;
+  HttpEventStream stream(
+      http,
+      {"GET",
+       server.Base() + "db/user/User_Info/someone-else/Time_LastLoginTime",
+       {{"Authorization", bearer}}},
+      [](const HttpEvent&) { ADD_FAILURE() << "another player's record was readable"; },
+      [&](int status, const std::string&) { refused_status = status; });
+  ASSERT_TRUE(PumpUntil(http, [&] { return stream.Ended(); }));
+  PumpUntil(
+      http, [] { return false; }, 0.2);
+  EXPECT_EQ(refused_status, 403);
+}
+
+}  // namespace
+}  // namespace platform
