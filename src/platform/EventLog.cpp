@@ -1,6 +1,9 @@
 #include "platform/EventLog.h"
 
+#include "platform/DataFolder.h"
+
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -13,8 +16,16 @@ EventLog::EventLog(std::filesystem::path file, size_t max_bytes)
 
 EventLog& EventLog::Instance() {
   if (!g_log) {
-    static EventLog in_memory{std::filesystem::path{}, 256 * 1024};
-    return in_memory;
+    // The player's data folder when it exists, else memory only.
+    static EventLog standard{[] {
+                               const auto folder = DataFolderPath(std::nullopt);
+                               std::error_code ec;
+                               return !folder.empty() && std::filesystem::is_directory(folder, ec)
+                                          ? folder / "events.log"
+                                          : std::filesystem::path{};
+                             }(),
+                             kDefaultBytes};
+    return standard;
   }
   return *g_log;
 }

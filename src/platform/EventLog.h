@@ -17,7 +17,10 @@ class EventLog {
   // starts, so the two together never hold more than twice the bound.
   EventLog(std::filesystem::path file, size_t max_bytes);
 
-  // The log of the running game; without an installed one, a log in memory.
+  static constexpr size_t kDefaultBytes = 256 * 1024;
+
+  // The log of the running game; without an installed one, "events.log" in the player's data
+  // folder (memory only when there is none).
   static EventLog& Instance();
   static void Install(EventLog* log);
 
