@@ -329,7 +329,9 @@ FirebaseOp Firebase_Manager::LoadUserInfoData() {
       return true;
     }
     if (!value.is_object()) return false;
-    if (Player_Manager* player = Player_Manager::inst.Get()) player->SetUserInfo(value);
+    // The running league season reaches the profile once the league data has a holder.
+    if (Player_Manager* player = Player_Manager::inst.Get())
+      player->SetUserInfo(value, std::nullopt);
     SnapShotCheck = true;
     return true;
   });
