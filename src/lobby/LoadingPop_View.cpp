@@ -31,10 +31,17 @@ namespace theme = engine::theme;
 // The overlay draws above every scene's canvases.
 constexpr int kOverlaySortOrder = 100;
 constexpr int kTitleScene = 0;
-constexpr float kTile = 270.0f;
+// Pattern pictures are larger than the atlas takes, so each has a texture of its own and its
+// edges meet the next tile's cleanly.
+constexpr float kTile = 1080.0f;
+constexpr float kMotif = 270.0f;  // the pattern repeats at this step inside a tile
 // Rows and columns of pattern tiles, enough for the tallest window the canvas grows to.
-constexpr int kTileColumns = 6;
-constexpr int kTileRows = 14;
+// Tiles overlap a hair and sit on their own ground colour.
+constexpr float kTileOverlap = 2.0f;
+constexpr engine::Color kPatternGrounds[] = {theme::Hex(0x3B2F63), theme::Hex(0x2C2A5A),
+                                             theme::Hex(0x2F3D68), theme::Hex(0x45305F)};
+constexpr int kTileColumns = 3;
+constexpr int kTileRows = 5;
 constexpr float kPatternDrift = 24.0f;  // canvas pixels per second, down and to the left
 constexpr const char* kMascots[] = {"kessrin/animal", "kessrin/ghost", "kessrin/fairy",
                                     "kessrin/machine", "kessrin/human"};
@@ -107,7 +114,7 @@ class LoadingPop_Look final : public engine::Component {
   engine::Handle<SystemMessege_Pop> toast;
   engine::Handle<engine::Text> state, percent, tip, status, toast_text;
   engine::Handle<Object> tiles, hop, mascot, spinner, percent_bar_object, toast_pill;
-  engine::Handle<engine::Image> hide, mascot_image;
+  engine::Handle<engine::Image> hide, mascot_image, backing;
   std::vector<engine::Handle<engine::Image>> tile_images;
   std::function<void(float)> set_bar, set_percent_bar;
   std::string status_key;
@@ -141,13 +148,15 @@ class LoadingPop_Look final : public engine::Component {
           Art("loading/pattern_" + std::to_string(std::clamp(shown_pattern, 0, 3) + 1));
       for (auto& image : tile_images)
         if (engine::Image* i = image.Get()) i->SetSprite(pattern);
+      if (engine::Image* ground = backing.Get())
+        ground->SetColor(kPatternGrounds[std::clamp(shown_pattern, 0, 3)]);
       if (engine::Image* m = mascot_image.Get())
         m->SetSprite(Art(kMascots[static_cast<size_t>(shown_pattern) % std::size(kMascots)]));
     }
     if (Object* grid = tiles.Get()) {
       glm::vec3 at = grid->LocalPosition() + glm::vec3(-kPatternDrift, -kPatternDrift, 0) * dt;
-      if (at.x < -kTile) at.x += kTile;
-      if (at.y < -kTile) at.y += kTile;
+      if (at.x < -kMotif) at.x += kMotif;
+      if (at.y < -kMotif) at.y += kMotif;
       grid->SetLocalPosition(at);
     }
     // A hop every beat, squashing a little as it lands.
@@ -210,8 +219,9 @@ void BuildPanel(Object& panel, LoadingPop& pop, LoadingPop_Look& look,
   engine::World& w = panel.world();
   RectOf(panel).Stretch();
   auto& backing = panel.AddComponent<engine::Image>();
-  backing.SetColor(theme::kDusk);
+  backing.SetColor(kPatternGrounds[0]);
   backing.SetRaycastTarget(true);  // nothing behind the panel takes a press during a change
+  look.backing = &backing;
 
   // The pattern: a grid of tiles that drifts by one tile and starts over.
   Object& grid = w.CreateObject("Pattern", &panel);
@@ -221,7 +231,7 @@ void BuildPanel(Object& panel, LoadingPop& pop, LoadingPop_Look& look,
       const glm::vec2 at{(static_cast<float>(column) - (kTileColumns - 1) * 0.5f) * kTile,
                          (static_cast<float>(row) - (kTileRows - 1) * 0.5f) * kTile};
       look.tile_images.emplace_back(
-          &Picture(grid, "Tile", "loading/pattern_1", at, {kTile, kTile}));
+          &Picture(grid, "Tile", "loading/pattern_1", at, glm::vec2(kTile + kTileOverlap)));
     }
 
   Object& hop = w.CreateObject("Hop", &panel);
