@@ -68,3 +68,24 @@ void Battle_Hub::FixPop_Off() {
 void Battle_Hub::FixTile() {
   if (Tile_Ctr) Tile_Ctr->FixTile(Select_BrokenTile_Zone, Select_BrokenTile_Idx);
 }
+
+void Battle_Hub::AddGoldMonster(int amount) {
+  // A league run pays its kills five times over.
+  if (League && amount > 0) amount *= 5;
+  AddGold(amount);
+}
+
+void Battle_Hub::AddKillCount() {
+  ++KillCount;
+  Ac_KillCount.Raise();
+}
+
+void Battle_Hub::KillMonster() {
+  if (UnLimite || League) return;
+  --MonsterLiveCount;
+  if (MonsterLiveCount <= 0) EndWave();
+}
+
+void Battle_Hub::AddMonsterLiveCount(int value) {
+  MonsterLiveCount += value;
+}

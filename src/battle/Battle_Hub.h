@@ -72,6 +72,11 @@ class Battle_Hub : public engine::Component {
   int Wave_Max = 0;       // -1: the stage never ends by waves
   int Wave_Count = 1;
   int MonsterLiveCount = 0;  // monsters of the running wave whose death has not played out
+  // League runs: the live count that ends a run, and the spawn lock (cool time -1: no lock).
+  int League_Max_HP = 50;  // plus Buff_League_DeathCount
+  int Buff_League_DeathCount = 0;
+  float Buff_League_Spawn_Lock_CoolTime = -1.0f;
+  float Buff_League_Spawn_Lock_Timer = 0.0f;
   bool Active_InfoPanel = false;
   int Select_BrokenTile_Zone = 0;
   int Select_BrokenTile_Idx = 0;
@@ -153,6 +158,17 @@ class Battle_Hub : public engine::Component {
   virtual void RemoveLiveMonster(Monster& /*monster*/) {}
   // Goal life change from a monster's hit (negative = damage).
   virtual void SetGoalLife(int amount) = 0;
+
+  // Relays the monsters use; the lesson needs none of them, so they do nothing here.
+  virtual void SetEnemyCount(int /*count*/) {}  // the live list changed size
+  virtual void SetBossInfo(int /*boss*/) {}     // a boss entered: its icon
+  virtual void RemoveBossInfo(int /*boss*/) {}  // a boss died: its icon leaves
+  virtual void Shake_Screen() {}
+  virtual void EndLeagueMode() {}                // too many monsters alive in a league run
+  virtual void League_SpawnLock(bool /*on*/) {}  // the spawn-lock marker of a league run
+  virtual void Stun_AllTower(float /*seconds*/) {}
+  // A damage number at `pos`; `critical` picks the skill style.
+  virtual void ShowDamage(glm::vec3 /*pos*/, int /*damage*/, bool /*critical*/) {}
 
  protected:
   // A hub claims Current() when it is created and gives it up when it goes.

@@ -52,10 +52,6 @@ class Ingame_Manager final : public Battle_Hub {
   std::vector<int> Part1_WaveAddSoul;  // wave-clear soul factor by stage index
 
   // State of this battle kind.
-  int League_Max_HP = 50;  // live monsters that end a league run, plus Buff_League_DeathCount
-  int Buff_League_DeathCount = 0;
-  float Buff_League_Spawn_Lock_CoolTime = -1.0f;
-  float Buff_League_Spawn_Lock_Timer = 0.0f;
   bool bUseContinue = false;
   int PickTileIndex = -1;
   int ArriveCount = 0;
@@ -90,7 +86,7 @@ class Ingame_Manager final : public Battle_Hub {
   void ContinuePop_On();
   void ContinuePop_Off();
   void EndIngame();
-  void EndLeagueMode();
+  void EndLeagueMode() override;
   void ReStart_Game();
   void InitTower();
   void PausePop_On();
@@ -114,11 +110,11 @@ class Ingame_Manager final : public Battle_Hub {
   void SetGoalLifePercent(int percent);
   void SetGoalMaxLife();
   void SetGoalShield(int amount);
-  void SetEnemyCount(int count);
-  void SetBossInfo(int boss);
-  void RemoveBossInfo(int boss);
+  void SetEnemyCount(int count) override;
+  void SetBossInfo(int boss) override;
+  void RemoveBossInfo(int boss) override;
   void Play_HitEffect();
-  void Shake_Screen();
+  void Shake_Screen() override;
   void RewardPop_On(int index);
   void Play_SoulPiece();
   void Create_Swamp();

@@ -12,6 +12,7 @@
 #include "core/Battle_Types.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/NamedMethods.h"
 #include "engine/render/Tintable.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class ParticleSystem;
 class Animator;
 class SpriteRenderer;
 }  // namespace engine
+
+class Battle_Hub;
 
 enum class Monster_Dir : int32_t { Dir_Front = 0, Dir_Left = 1, Dir_Right = 2, Dir_Back = 3 };
 enum class Monster_Ani : int32_t {
@@ -39,6 +42,7 @@ class Monster : public engine::Component {
   static constexpr float kArriveDistance = 0.1f;
   // From the killing blow to StartDeath (game time).
   static constexpr float kDeathDelay = 1.5f;
+  static constexpr float kFlashTime = 0.12f;
 
   Monster_MoveEnd_State MoveEnd_State = Monster_MoveEnd_State::State_BossAtk;
   int DVIdx = 0;  // picture in the boss icon column (template value)
@@ -151,8 +155,17 @@ class Monster : public engine::Component {
   void Sum_Hp();
   static void ChiledColorChange(engine::Object& node, engine::Color color);
 
+  // The body blinks white for a moment: every hit shows.
+  void FlashBody();
+  // The hub of the battle this monster walks in; null outside one.
+  static Battle_Hub* Hub();
+  // Waypoint `index` of MovePath, or null when it is missing or gone.
+  engine::Object* Waypoint(int index) const;
+
+  ENGINE_NAMED_METHODS(Monster);  // "Grabity_Effect_Off"
+
   void OnStart() override;
-  // Slowing zones ("Swamp") and blockers ("Rock").
+  // Slowing zones ("Swamp", "Blizzard") and blockers ("Rock").
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 };
