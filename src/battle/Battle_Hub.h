@@ -5,6 +5,7 @@
 // every "may the player do this now?" or "which one?" is asked of Hooks(). The shared classes
 // reach the hub through Current() and never name a battle kind.
 #include <array>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct Tower_Info;
 }
 namespace engine {
 class Object;
-}
+class World;
+}  // namespace engine
 class Tile_Ctr;
 class Tower_Ctr;
 class Monster_Ctr;
@@ -103,6 +105,8 @@ class Battle_Hub : public engine::Component {
   std::vector<engine::Sprite> Sp_TowerImage;     // by card index
   std::vector<engine::Sprite> Sp_CardImage;
   engine::Handle<engine::Object> UI_Hide;
+  // The league shield a unit wears under the shield buff (the league buffs' template).
+  std::function<engine::Object&(engine::World&)> Make_Shield;
   std::vector<engine::Handle<engine::Object>> Popup_List;  // entry 7 is the tile repair popup
 
   // Events; raising one without subscribers does nothing.
@@ -138,6 +142,7 @@ class Battle_Hub : public engine::Component {
   void UI_Hide_On();
   void UI_Hide_Off();
   void InfoPanel_On();
+  void InfoPanel_Off();
   void SetInfoPanel(const core::Tower_Info& info, int star, int power, float att, float attSkill,
                     float ability, float speed, float range, int skillCount, bool attBuff);
   glm::vec3 Get_RandomPos();

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/NamedMethods.h"
+#include "engine/input/PointerHandlers.h"
 
 namespace core {
 struct Tower_Info;
@@ -27,9 +28,16 @@ class Text;
 class Monster;
 class Battle_Hub;
 
-class Tower : public engine::Component {
+class Tower : public engine::Component,
+              public engine::PointerClickHandler,
+              public engine::DragHandler {
  public:
   static constexpr int kMaxStar = 5;
+  // Seconds of the slide back to the tile after a drop, and of the slide to a new tile.
+  static constexpr float kReturnSeconds = 0.2f;
+  static constexpr float kChangeTileSeconds = 0.3f;
+  // A raised star waits this long before the unit may shoot again.
+  static constexpr float kStarUpPause = 0.3f;
 
   int DevelopIdx = 0;  // card index 0 to 29
   int Deck_Index = 0;  // deck slot; indexes the hub's Deck_Power
@@ -80,6 +88,8 @@ class Tower : public engine::Component {
   int SelectTileIdx = -1;  // tile under the dragged unit
   int SelectZoneIdx = -1;
   engine::Handle<Monster> Target;
+  bool bDragEffect = false;  // the feed or copy highlight is drawn for this drag
+  bool CheckGear = false;    // gathered into a gear chain during the current rebuild
 
   // Parts of the unit's template.
   engine::Handle<engine::Object> Range;
@@ -106,34 +116,47 @@ class Tower : public engine::Component {
   engine::Handle<engine::Text> Tx_Grade;
   std::vector<engine::Handle<engine::SpriteRenderer>> Hide;  // darkening while another is dragged
 
-  // Slots, in order; the base bodies are empty and the unit types fill them.
+  // Slots, in order. The base bodies are what every unit type shares (set-up, figures, stun,
+  // selection); a unit type overrides the few in which it differs. Shooting and skills are
+  // the unit types' own: their base bodies are empty.
   // Sets a new unit up; `change` is true for a merge result.
-  virtual void SetType(const core::Tower_Info& /*info*/, int /*tileidx*/, int /*zoneindex*/,
-                       glm::vec3 /*pos*/, int /*star*/, int /*deckidx*/, bool /*change*/) {}
+  virtual void SetType(const core::Tower_Info& info, int tileidx, int zoneindex, glm::vec3 pos,
+                       int star, int deckidx, bool change);
   // Moves to another tile after a swap (`idx` zone, `select` tile).
-  virtual void ChangePos(int /*idx*/, int /*select*/) {}
+  virtual void ChangePos(int idx, int select);
   virtual void ExplosionEffect_Play(glm::vec3 /*pos*/) {}
   virtual void Start_Shot() {}
   virtual void Stop_Shot() {}
-  virtual void LevelUp_Effect_On() {}
+  virtual void LevelUp_Effect_On();
   virtual void ChaingLight_Play() {}
-  virtual void SetAtt() {}
-  virtual void SetSkillAtt() {}
-  virtual void SetSkillAbility() {}
+  // Card base per star, plus the deck slot's power steps and the card's level steps.
+  virtual void SetAtt();
+  virtual void SetSkillAtt();
+  virtual void SetSkillAbility();
   virtual void StartLoading() {}
-  virtual void SelectOff() {}
-  virtual void SelectOn() {}
+  virtual void SelectOff();
+  virtual void SelectOn();
   virtual void ShotBuff_On() {}
-  virtual void SetRange() {}
-  virtual void SetSpeed() {}
+  virtual void SetRange();
+  virtual void SetSpeed();
   virtual void SetPower() {}
-  virtual void StunTower(float /*timer*/) {}
-  virtual void SetTowerState(Tower_State /*state*/) {}
+  virtual void StunTower(float timer);
+  virtual void SetTowerState(Tower_State state);
   virtual void PowerUp_Option() {}
   virtual void SetSkillGage() {}
   virtual void Ready_Skill() {}
   virtual void Start_Skill() {}
   virtual void Stop_Skill() {}
+
+  // Group rules that the controller keeps in step with the board; only the unit types named
+  // give them bodies: group mode of type 200, gear chains of type 204, rods of type 104.
+  virtual void ActiveChen() {}
+  virtual void InActiveChen() {}
+  virtual void InitGear() { CheckGear = false; }
+  // Gathers this unit, and the type-204 units joined to it through orthogonal tiles, into the
+  // chain of `root`.
+  virtual void CheckChild(Tower& /*root*/) { CheckGear = true; }
+  virtual void DistroyRod(int /*zone*/, int /*tile*/) {}
 
   // The nearest in-screen, visible monster within fRange, or null.
   Monster* SetTarget();
@@ -186,8 +209,47 @@ class Tower : public engine::Component {
   void CopyEffect_Off();
   void SkillCountEffect_On();
 
+  // Fills the info panel with this unit's figures while it is the selected one.
+  void SetInfoPanel();
+
+  // The pointer protocol: a tap selects, a drag lifts the unit and a release drops it.
+  void OnPointerClick(const engine::PointerEvent& event) override;
+  bool AcceptsDrag(const engine::PointerEvent& event) override;
+  void OnBeginDrag(const engine::PointerEvent& event) override;
+  void OnDrag(const engine::PointerEvent& event) override;
+  void OnEndDrag(const engine::PointerEvent& event) override;
+  // The drop tile under a dragged unit (tiles are triggers on Tile::kLayer).
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
   ENGINE_NAMED_METHODS(Tower);  // "Start_Shot", "MoveComplate"
 
  protected:
+  // The hub of the battle; a unit only exists inside one.
   Battle_Hub& Hub() const;
+  // Follows the finger: the drag highlight on the first move, then the position.
+  void DragTo(glm::vec2 world_point);
+  // The finger is lifted after a drag.
+  void Drop();
+  void OnDestroyed() override;
+
+ private:
+  // Countdown of a timed buff: -1 lasts until it is replaced or ended by Buff_Off.
+  engine::Routine Cor_Buff(float* timer, void (Tower::*end)());
+  engine::Routine Cor_Fixed_Speed();
+  engine::Routine Cor_RangeCut();
+  engine::Routine Cor_Lock_SkillGage();
+  engine::Routine Cor_TowerStun();
+  void End_Buff_Power();
+  void End_Buff_Speed();
+  void End_Buff_Range();
+  void End_Fixed_Speed();
+  // The panel is refilled when a figure of the selected unit changed.
+  void RefreshIfChanged(float before, float after);
+  void CopyTo(Tower& target);
+  void FeedTo(Tower& target);
+  void MergeWith(Tower& target, bool quiet);
+  void SwapWith(Tower& target);
+  engine::RoutineHandle cor_range_cut_;
+  engine::RoutineHandle cor_stun_;
 };

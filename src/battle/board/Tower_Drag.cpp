@@ -1,0 +1,231 @@
+// The drag and drop of a unit: a tap selects it, a drag lifts it and marks its partners, and the
+// drop merges, swaps, feeds, copies or sends it home.
+#include "battle/Battle_Hub.h"
+#include "battle/board/Tile.h"
+#include "battle/board/Tower.h"
+#include "battle/board/Tower_Ctr.h"
+#include "battle/flow/Sound_2_Manager.h"
+#include "core/records/Tower_Info.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+constexpr Tower_Type kFeedUnit = Tower_Type::Tower_28;
+constexpr Tower_Type kCopyUnit = Tower_Type::Tower_29;
+constexpr Tower_Type kGearUnit = Tower_Type::Tower_16;
+
+void Play(void (Sound_2_Manager::*sound)()) {
+  if (Sound_2_Manager* player = Sound_2_Manager::inst.Get()) (player->*sound)();
+}
+
+void RaiseIfHeard(engine::Event<>& event) {
+  if (event.HasSubscribers()) event.Raise();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Pointer protocol
+
+void Tower::OnPointerClick(const engine::PointerEvent& /*event*/) {
+  Battle_Hub& hub = Hub();
+  if (hub.Tower_Ctr) hub.Tower_Ctr->Return_Color();
+  bSelect = true;
+  SetInfoPanel();
+  hub.InfoPanel_On();
+  SelectOn();
+  bDrag = false;
+}
+
+bool Tower::AcceptsDrag(const engine::PointerEvent& /*event*/) {
+  return Info && Hub().Hooks().Allow_Drag(*this);
+}
+
+void Tower::OnBeginDrag(const engine::PointerEvent& event) {
+  DragTo(event.world_position);
+}
+
+void Tower::OnDrag(const engine::PointerEvent& event) {
+  DragTo(event.world_position);
+}
+
+void Tower::OnEndDrag(const engine::PointerEvent& /*event*/) {
+  Drop();
+}
+
+void Tower::DragTo(glm::vec2 world_point) {
+  Stop_Shot();
+  Tower_Ctr* units = Hub().Tower_Ctr.Get();
+  if (!bDrag) {
+    bDrag = true;
+    // The slide home of an earlier drop must not pull the unit away from the finger.
+    engine::tween::Kill(object());
+    const Tower_Type type = Info ? Info->Type : Tower_Type::END;
+    if (units && (type == kFeedUnit || type == kCopyUnit)) {
+      if (!bDragEffect) {
+        bDragEffect = true;
+        units->FindChangeTower(TowerStar);
+        if (type == kFeedUnit)
+          units->GrowUpEffect_On(TowerStar);
+        else
+          units->CopyEffect_On(TowerStar);
+      }
+    } else if (units) {
+      units->FindMergeTower(type, TowerStar);
+    }
+  }
+  MovePos = glm::vec3(world_point, 0.0f);
+  object().SetPosition(MovePos);
+}
+
+void Tower::Drop() {
+  if (Tower_Ctr* units = Hub().Tower_Ctr.Get()) {
+    units->Return_Color();
+    if (bDragEffect) units->SkillEffect_Off();
+  }
+  bDragEffect = false;
+  if (bDrag) {
+    bDrag = false;
+    if (SelectTileIdx == -1 || (SelectTileIdx == Tile_Index && SelectZoneIdx == Zone_Index))
+      ReturnOrigin();
+    else
+      CheckChangeTile();
+  }
+  bDrag = false;
+}
+
+void Tower::OnTriggerEnter(engine::Collider& other) {
+  const engine::Object& hit = other.object();
+  const Tile* tile = hit.GetComponent<Tile>();
+  if (!bDrag || !tile || hit.Layer() != Tile::kLayer || tile->Broken) return;
+  SelectTileIdx = tile->Index;
+  SelectZoneIdx = tile->ZoneIdx;
+  Hub().SelectZone = tile->ZoneIdx;
+}
+
+void Tower::OnTriggerExit(engine::Collider& other) {
+  const engine::Object& hit = other.object();
+  const Tile* tile = hit.GetComponent<Tile>();
+  if (!tile || hit.Layer() != Tile::kLayer) return;
+  // Sliding from one tile onto the next enters the new one before leaving the old: only
+  // leaving the tile that is the drop target clears it.
+  if (tile->Index != SelectTileIdx || tile->ZoneIdx != SelectZoneIdx) return;
+  SelectTileIdx = -1;
+  SelectZoneIdx = -1;
+}
+
+void Tower::OnDestroyed() {
+  // A unit that goes while it is being dragged must not leave the board darkened.
+  if (!bDrag) return;
+  bDrag = false;
+  Battle_Hub* hub = Battle_Hub::Current();
+  if (hub && hub->Tower_Ctr) hub->Tower_Ctr->Return_Color();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The drop decision
+
+void Tower::CheckChangeTile() {
+  Battle_Hub& hub = Hub();
+  if (SelectTileIdx == -1 || (SelectTileIdx == Tile_Index && SelectZoneIdx == Zone_Index)) {
+    ReturnOrigin();
+    return;
+  }
+  Tower* target = hub.Tower_Ctr ? hub.Tower_Ctr->FindTower(hub.SelectZone, SelectTileIdx) : nullptr;
+  const Battle_Rules& rules = hub.Rules();
+  auto send_home = [this] {
+    SelectTileIdx = -1;
+    ReturnOrigin();
+  };
+  if (!target || target == this || !target->Info || !Info || TowerStar >= rules.Drop_Star_Limit) {
+    send_home();
+    return;
+  }
+  Battle_Hooks& hooks = hub.Hooks();
+  const bool same_star = target->TowerStar == TowerStar;
+  const bool mergeable = target->Info->Type == Info->Type && same_star && TowerStar < kMaxStar;
+  const Tower_Type type = Info->Type;
+  if (type == kCopyUnit) {
+    if (mergeable && hooks.Allow_Merge(*this, *target))
+      MergeWith(*target, true);
+    else if (same_star && TowerStar <= rules.Copy_Star_Max && hooks.Allow_Merge(*this, *target))
+      CopyTo(*target);
+    else
+      send_home();
+  } else if (type == kFeedUnit) {
+    if (same_star && TowerStar <= kMaxStar - 1 && hooks.Allow_Merge(*this, *target))
+      FeedTo(*target);
+    else
+      send_home();
+  } else if (mergeable) {
+    if (hooks.Allow_Merge(*this, *target))
+      MergeWith(*target, false);
+    else
+      send_home();
+  } else if (same_star && hooks.Allow_Swap(*this, *target)) {
+    SwapWith(*target);
+  } else {
+    send_home();
+  }
+}
+
+void Tower::CopyTo(Tower& target) {
+  Battle_Hub& hub = Hub();
+  Play(&Sound_2_Manager::S2_Tower_Merge);
+  const core::Tower_Info& info = *target.Info;
+  const int star = target.TowerStar;
+  const int deck = target.Deck_Index;
+  const glm::vec3 pos = object().Position();
+  const int zone = Zone_Index;
+  const int tile = Tile_Index;
+  hub.Select_DeleteTower(*this);
+  if (hub.Tower_Ctr)
+    hub.Tower_Ctr->CreateTower(pos, zone, tile, info, info.Develop_Idx, star, deck, false);
+  CheckSpecialTower();
+  SelectTileIdx = -1;
+  RaiseIfHeard(hub.Ac_G33Action);
+  RaiseIfHeard(hub.Ac_TowerMerge);
+  hub.Hooks().On_Merged();
+}
+
+void Tower::FeedTo(Tower& target) {
+  Battle_Hub& hub = Hub();
+  Play(&Sound_2_Manager::S2_Tower_Merge);
+  const int star = target.TowerStar;
+  hub.Select_DeleteTower(*this);
+  target.TowerStarUpTower(star + 1);
+  CheckSpecialTower();
+  RaiseIfHeard(hub.Ac_SeedAction);
+  RaiseIfHeard(hub.Ac_TowerMerge);
+  hub.Hooks().On_Merged();
+}
+
+void Tower::MergeWith(Tower& target, bool quiet) {
+  Battle_Hub& hub = Hub();
+  if (!quiet) Play(&Sound_2_Manager::S2_Tower_Merge);
+  hub.Select_DeleteTower(*this);
+  hub.Select_Delect_ChangeTower(target);
+  if (hub.Tower_Ctr) hub.Tower_Ctr->CreateLevelUpTower(target);
+  CheckSpecialTower();
+  if (quiet) return;
+  RaiseIfHeard(hub.Ac_TowerMerge);
+  hub.Hooks().On_Merged();
+}
+
+void Tower::SwapWith(Tower& target) {
+  Battle_Hub& hub = Hub();
+  const bool reset = hub.Rules().Swap_Resets_Buffs;
+  Play(&Sound_2_Manager::S2_TowerSwap);
+  const int zone = target.Zone_Index;
+  const int tile = target.Tile_Index;
+  if (reset) target.Buff_Off();
+  target.ChangePos(Zone_Index, Tile_Index);
+  if (reset) Buff_Off();
+  ChangePos(zone, tile);
+  if (!reset) return;
+  CheckSpecialTower();
+  if ((Info->Type == kGearUnit || target.Info->Type == kGearUnit) && hub.Tower_Ctr)
+    hub.Tower_Ctr->CheckGearTower();
+}

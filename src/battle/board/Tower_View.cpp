@@ -1,0 +1,86 @@
+#include "battle/board/Tower_View.h"
+
+#include <array>
+#include <string>
+
+#include "battle/Battle_Hub.h"
+#include "battle/board/Tower.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureStore.h"
+
+namespace {
+
+// Sizes in world units.
+constexpr float kBodyHeight = 0.15f;    // the body stands a little above the tile's centre
+constexpr float kBadgeHeight = -0.48f;  // the star badge sits at the unit's feet
+constexpr float kDropProbe = 0.2f;      // the collider that tells which tile is under a drag
+constexpr float kTouchRadius = 0.6f;    // taps and drags
+constexpr glm::vec3 kBodyScale{0.55f};  // Kessrin art is drawn large
+constexpr glm::vec3 kBadgeScale{0.55f};
+
+constexpr std::array<const char*, 5> kFamilies = {"ghost", "human", "animal", "fairy", "machine"};
+
+engine::Sprite Art(const std::string& name) {
+  engine::TextureStore* store = engine::TextureStore::Instance();
+  return store ? store->Get(name) : engine::Sprite{};
+}
+
+engine::Object& Child(engine::World& world, const char* name, engine::Object& parent,
+                      glm::vec3 at = {}) {
+  engine::Object& child = world.CreateObject(name, &parent);
+  child.SetLocalPosition(at);
+  return child;
+}
+
+engine::SpriteRenderer& Picture(engine::Object& object, const std::string& art) {
+  return object.AddComponent<engine::SpriteRenderer>(Art(art));
+}
+
+}  // namespace
+
+engine::Object& BuildUnit(engine::World& world, int card_index) {
+  engine::Object& root = world.CreateObject("Tower");
+  root.AddComponent<engine::CircleCollider>(kDropProbe);
+  engine::PointerTarget::Circle(root, kTouchRadius);
+  Tower& unit = root.AddComponent<Tower>();
+
+  engine::Object& range = Child(world, "Range", root);
+  engine::Object& ring = Child(world, "Range_Out", range);
+  Picture(ring, "battle/units/range_ring");
+  engine::Object& core = Child(world, "Range_In", range, {0.0f, -0.35f, 0.0f});
+  Picture(core, "battle/units/range_core");
+  range.SetActive(false);
+  unit.Range = &range;
+  unit.Range_Out = &ring;
+  unit.Range_In = &core;
+
+  Picture(Child(world, "Shadow", root, {0.0f, -0.38f, 0.0f}), "battle/units/shadow");
+
+  const std::string family = kFamilies[static_cast<size_t>(card_index) % kFamilies.size()];
+  engine::Object& body = Child(world, "Body", root, {0.0f, kBodyHeight, 0.0f});
+  body.SetLocalScale(kBodyScale);
+  unit.Tower_Body = &Picture(body, "kessrin/" + family);
+  // The darkening laid over the body while another unit is dragged: the body's silhouette.
+  engine::Object& hide = Child(world, "Hide", body);
+  auto& hide_sprite = Picture(hide, "kessrin/" + family);
+  hide_sprite.SetHitFlash(1.0f);
+  hide.SetActive(false);
+  unit.Hide.push_back(&hide_sprite);
+
+  engine::Object& badge = Child(world, "Star", root, {0.0f, kBadgeHeight, 0.0f});
+  badge.SetLocalScale(kBadgeScale);
+  unit.Sp_StarBack = &Picture(badge, "battle/units/star_back");
+  unit.Sp_StarImage = &Picture(Child(world, "Star_Image", badge), "battle/units/star_1");
+  return root;
+}
+
+void LoadUnitStars() {
+  Battle_Hub* hub = Battle_Hub::Current();
+  if (!hub) return;
+  for (int star = 1; star <= Tower::kMaxStar; ++star)
+    hub->Sp_TowerStar[star - 1] = Art("battle/units/star_" + std::to_string(star));
+}
