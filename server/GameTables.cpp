@@ -110,11 +110,16 @@ bool LoadBoxes(const std::filesystem::path& file, std::vector<BoxInfo>& out,
 GameTables LoadGameTables(const std::filesystem::path& server_assets,
                           std::vector<std::string>* problems) {
   GameTables tables;
+  const auto shared = SharedTablesFolder(server_assets);
   tables.upgrades_ok =
-      LoadGradeTable(server_assets / "UpgradeCount.csv", tables.upgrade_count, problems) &&
-      LoadGradeTable(server_assets / "UpgradePrice.csv", tables.upgrade_price, problems);
+      LoadGradeTable(shared / "UpgradeCount.csv", tables.upgrade_count, problems) &&
+      LoadGradeTable(shared / "UpgradePrice.csv", tables.upgrade_price, problems);
   tables.boxes_ok = LoadBoxes(server_assets / "Boxes.json", tables.boxes, problems);
   return tables;
+}
+
+std::filesystem::path SharedTablesFolder(const std::filesystem::path& server_assets) {
+  return server_assets.parent_path() / "tables";
 }
 
 std::filesystem::path FindServerAssets(const std::filesystem::path& configured) {

@@ -1,6 +1,6 @@
 #pragma once
-// The numbers the web service charges and grants by: the card level-up tables (the same text
-// tables the game shows) and the box table. Read once at start from the server's data files.
+// The numbers the web service charges and grants by: the card level-up tables (the very files
+// the game reads, in the shared tables folder) and the box table. Read once at start.
 
 #include <filesystem>
 #include <map>
@@ -45,6 +45,9 @@ struct GameTables {
 // unusable, so that the endpoints that need it refuse instead of guessing.
 GameTables LoadGameTables(const std::filesystem::path& server_assets,
                           std::vector<std::string>* problems);
+
+// The game's data tables that client and server share: "tables" beside the server's folder.
+std::filesystem::path SharedTablesFolder(const std::filesystem::path& server_assets);
 
 // The folder of the server's data files: `configured` when given, else the one beside the
 // program, else the source tree's.

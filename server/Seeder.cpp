@@ -3,26 +3,47 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/GameTables.h"
 #include "server/Service.h"
 #include "server/SqlStatement.h"
 
 namespace server {
+namespace {
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
+                                           std::vector<std::string>* problems) {
+  std::ifstream in(file);
+  if (!in) {
+    problems->push_back("missing seed file " + file.string());
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto value = ParseJsonBody(text.str(), kMaxTreeDepth);
+  if (!value) problems->push_back("seed file " + file.string() + " is not valid JSON");
+  return value;
+}
+
+}  // namespace
 
 void SeedOnFirstStart(Store& store, const std::filesystem::path& server_assets,
                       std::vector<std::string>* problems) {
   std::vector<std::pair<Instance, nlohmann::json>> seeds;
-  for (const Instance instance : {Instance::Tower, Instance::Version, Instance::State,
-                                  Instance::StageRank, Instance::League, Instance::Common}) {
+  // The card table is the game's own data file, which the client shows as well.
+  const auto cards_file = SharedTablesFolder(server_assets) / "Tower_Info.json";
+  if (auto cards = ReadJsonFile(cards_file, problems)) {
+    if (cards->is_array() && !cards->empty())
+      seeds.emplace_back(Instance::Tower,
+                         nlohmann::json{{"Common", {{"Tower_Info", std::move(*cards)}}}});
+    else
+      problems->push_back("card table " + cards_file.string() + " is not a list of cards");
+  }
+  for (const Instance instance : {Instance::Version, Instance::State, Instance::StageRank,
+                                  Instance::League, Instance::Common}) {
     const auto file = server_assets / "seed" / (std::string(InstanceName(instance)) + ".json");
-    std::ifstream in(file);
-    if (!in) {
-      problems->push_back("missing seed file " + file.string());
-      continue;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto value = ParseJsonBody(text.str(), kMaxTreeDepth);
-    if (!value || !value->is_object()) {
+    auto value = ReadJsonFile(file, problems);
+    if (!value) continue;
+    if (!value->is_object()) {
       problems->push_back("seed file " + file.string() + " is not a JSON object");
       continue;
     }

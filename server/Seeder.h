@@ -1,6 +1,7 @@
 #pragma once
-// The first start of a data folder: fills the shared instances (card table, version, state,
-// stage counters, league data, daily rewards and notices) from the server's seed files.
+// The first start of a data folder: fills the shared instances (version, state, stage counters,
+// league data, daily rewards and notices) from the seed files, and the card table from the
+// game's own data table.
 
 #include <filesystem>
 #include <string>
