@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "battle/board/BrokenTile_Pop.h"
+#include "battle/board/Map_PathCount.h"
 #include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tower.h"
+#include "battle/board/Tower_Ctr.h"
 #include "engine/core/Object.h"
 
 namespace {
@@ -12,6 +15,10 @@ engine::Handle<Battle_Hub> current_hub;
 
 // Kept popup index of the tile repair popup, in both battle kinds.
 constexpr size_t kRepairPopup = 7;
+// A league kill pays five times its reward.
+constexpr int kLeagueKillFactor = 5;
+constexpr float kSpeedTileFactor = 0.7f;
+constexpr float kPowerTileFactor = 1.3f;
 
 }  // namespace
 
@@ -38,6 +45,69 @@ void Battle_Hub::AddGold(int amount) {
   Ingame_Gold += amount;
   if (Rules().Clamp_Souls) Ingame_Gold = std::max(0, Ingame_Gold);
   GoldAction.Raise(amount);
+}
+
+void Battle_Hub::AddGoldMonster(int amount) {
+  AddGold(League && amount > 0 ? amount * kLeagueKillFactor : amount);
+}
+
+void Battle_Hub::AddKillCount() {
+  KillCount += 1;
+  Ac_KillCount.Raise();
+}
+
+void Battle_Hub::KillMonster() {
+  // Endless and league runs end no wave by deaths; after the end of a battle, nothing does. A
+  // death that plays out after its wave was already cleared ends nothing a second time.
+  if (UnLimite || League || EndGame) return;
+  MonsterLiveCount -= 1;
+  if (MonsterLiveCount <= 0 && bStartWave) EndWave();
+}
+
+void Battle_Hub::AddMonsterLiveCount(int value) {
+  MonsterLiveCount += value;
+}
+
+void Battle_Hub::UI_Hide_On() {
+  if (UI_Hide) UI_Hide->SetActive(true);
+}
+
+void Battle_Hub::UI_Hide_Off() {
+  if (UI_Hide) UI_Hide->SetActive(false);
+}
+
+glm::vec3 Battle_Hub::Get_RandomPos() {
+  return Path_Ctr ? Path_Ctr->GetStruct_RandomPos() : glm::vec3(0.0f);
+}
+
+namespace {
+// Every unit re-reads the buff of the tile it stands on.
+void RefreshUnitTiles(Tower_Ctr* units) {
+  if (!units) return;
+  for (const auto& handle : units->Tower_List)
+    if (Tower* unit = handle.Get()) {
+      unit->SetRange();
+      unit->SetSpeed();
+      unit->SetPower();
+    }
+}
+}  // namespace
+
+void Battle_Hub::Random_SpeedBuff_Once() {
+  Buff_4_Speed = kSpeedTileFactor;
+  if (Tile_Ctr) Tile_Ctr->SetRandom_SpeedBuff_Once();
+  RefreshUnitTiles(Tower_Ctr.Get());
+}
+
+void Battle_Hub::Random_RangeBuff_Once() {
+  if (Tile_Ctr) Tile_Ctr->SetRandom_RangeBuff_Once();
+  RefreshUnitTiles(Tower_Ctr.Get());
+}
+
+void Battle_Hub::Random_PowerBuff_Once() {
+  Buff_League_Power = kPowerTileFactor;
+  if (Tile_Ctr) Tile_Ctr->SetRandom_PowerBuff_Once();
+  RefreshUnitTiles(Tower_Ctr.Get());
 }
 
 int Battle_Hub::GetDeckPower(int slot) const {
@@ -67,25 +137,4 @@ void Battle_Hub::FixPop_Off() {
 
 void Battle_Hub::FixTile() {
   if (Tile_Ctr) Tile_Ctr->FixTile(Select_BrokenTile_Zone, Select_BrokenTile_Idx);
-}
-
-void Battle_Hub::AddGoldMonster(int amount) {
-  // A league run pays its kills five times over.
-  if (League && amount > 0) amount *= 5;
-  AddGold(amount);
-}
-
-void Battle_Hub::AddKillCount() {
-  ++KillCount;
-  Ac_KillCount.Raise();
-}
-
-void Battle_Hub::KillMonster() {
-  if (UnLimite || League) return;
-  --MonsterLiveCount;
-  if (MonsterLiveCount <= 0) EndWave();
-}
-
-void Battle_Hub::AddMonsterLiveCount(int value) {
-  MonsterLiveCount += value;
 }

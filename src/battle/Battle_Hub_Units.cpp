@@ -44,14 +44,6 @@ void Battle_Hub::Refresh_TowerCount() {
   if (PowerUp_Ctr) PowerUp_Ctr->Refresh_TowerCount();
 }
 
-void Battle_Hub::UI_Hide_On() {
-  if (UI_Hide) UI_Hide->SetActive(true);
-}
-
-void Battle_Hub::UI_Hide_Off() {
-  if (UI_Hide) UI_Hide->SetActive(false);
-}
-
 void Battle_Hub::InfoPanel_On() {
   if (Tower_Ctr) Tower_Ctr->TowerSelect_Off();
   if (!Info_Panel) return;

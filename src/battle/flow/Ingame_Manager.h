@@ -12,6 +12,7 @@
 
 #include "battle/Battle_Hub.h"
 #include "engine/core/NamedMethods.h"
+#include "engine/core/Object.h"
 
 class Goal;
 class Shake_Object;
@@ -25,6 +26,25 @@ class LeagueMainUI;
 class Ingame_Manager final : public Battle_Hub {
  public:
   static engine::Handle<Ingame_Manager> inst;
+
+  // Fixed entries of Popup_List.
+  static constexpr size_t kPopWave = 0;
+  static constexpr size_t kPopWaveClear = 1;
+  static constexpr size_t kPopWin = 3;
+  static constexpr size_t kPopLose = 4;
+  static constexpr size_t kPopPause = 5;
+  static constexpr size_t kPopStartBuff = 6;
+  static constexpr size_t kPopReward = 8;
+  static constexpr size_t kPopContinue = 9;  // the league start-buff picker in league scenes
+  static constexpr size_t kPopLeagueStartBuff = 9;
+  static constexpr size_t kPopLeagueEnd = 10;
+  static constexpr float kStartWaveDelay = 0.7f;  // from the countdown's end
+  static constexpr float kPathInfoDelay = 1.0f;   // after a wave's end
+  static constexpr float kSoulPieceDelay = 1.0f;
+  static constexpr float kAllTileDelay = 0.8f;  // special mode 4 fills the board
+  static constexpr int kRestartEnergy = 5;
+  static constexpr int kWinEnergy = 5;
+  static constexpr int kLobbyScene = 1;
 
   // Builds the rules of a story stage or league map: its table folder and stage number.
   static Battle_Rules StageRules(int part, int stage);
@@ -48,6 +68,8 @@ class Ingame_Manager final : public Battle_Hub {
   engine::Handle<engine::Object> Quest_UI;
   engine::Handle<engine::Object> Countdown;
   engine::Handle<engine::Object> LeagueStartBuff;
+  engine::Handle<engine::Object> Create_Btn_View;  // the summon button's object
+  engine::Handle<engine::Object> Hit_Flash;        // the goal-hit flash's object
   std::vector<int> Part1_StartSoul;    // start souls by stage index of this scene's part
   std::vector<int> Part1_WaveAddSoul;  // wave-clear soul factor by stage index
 
@@ -56,6 +78,9 @@ class Ingame_Manager final : public Battle_Hub {
   int PickTileIndex = -1;
   int ArriveCount = 0;
   float PlayTime = 0.0f;
+  int LastWaveSouls = 0;
+  int RewardShown = -1;  // reward index on the quest reward popup  // what the last wave clear
+                         // paid, for its banner
 
   // Creation, start, souls and counters.
   void Adjust_Screen();
@@ -69,6 +94,8 @@ class Ingame_Manager final : public Battle_Hub {
   void Countdown_On();
   void Countdown_Off();
   void AddWave();
+  int GetTotalTile() const;
+  int GetEmptyTile() const;
 
   // Waves and the end of a battle.
   void StartWave() override;
@@ -82,9 +109,15 @@ class Ingame_Manager final : public Battle_Hub {
   void WinPop_Off();
   void LosePop_On();
   void LosePop_Off();
+  // The goal's life fell below 1: the continue offer when it is due, else the loss.
   void LoseResult();
+  // Whether a loss now would be offered a continue.
+  bool ContinueOffered() const;
   void ContinuePop_On();
   void ContinuePop_Off();
+  void Invincible_30_percent();
+  void Invincible_80_percent();
+  void Check_DailyMission();
   void EndIngame();
   void EndLeagueMode() override;
   void ReStart_Game();
@@ -101,6 +134,8 @@ class Ingame_Manager final : public Battle_Hub {
   void SetStartBuffTriple();
   void StartBuff_12();
   void StartBuff_13();
+  void StartBuff_Apply(Start_Buff buff);
+  void Start_BGM();
 
   // Relays and deck power-ups.
   void FixTile() override;
@@ -120,6 +155,11 @@ class Ingame_Manager final : public Battle_Hub {
   void Create_Swamp();
   void Set_GroundFire();
   void StartMeteo(float damage);
+  void StartFireLine();
+  void StartFireLineLeague();
+  void Set_Gravity(bool on);
+  void AllTileCreateTower();
+  void PowerUp(int slot);
   void AllTower_LevelUp(int amount);
   void RandomTowerLevelUp();
   void InitPower();
@@ -133,8 +173,25 @@ class Ingame_Manager final : public Battle_Hub {
  protected:
   void OnCreated() override;
   void OnStart() override;
+  void OnFrame() override;  // the back key pauses
+  void OnFocus(bool focused) override;
+  void OnPause(bool paused) override;
   void OnDestroyed() override;
 
  private:
+  template <class T>
+  T* PopupAt(size_t index) const {
+    return index < Popup_List.size() && Popup_List[index] ? Popup_List[index]->GetComponent<T>()
+                                                          : nullptr;
+  }
+  // The souls a cleared wave pays per wave number on this stage.
+  int WaveSoulFactor() const;
+  // Restart: every unit object goes.
+  void RemoveAllUnits();
+  bool PopupShown(size_t index) const;
+  void ShowPopup(size_t index, bool shown);
+  void SetBlur(bool shown);
+  int StageIndex() const;
+
   Battle_Rules rules_;
 };

@@ -130,6 +130,7 @@ TEST_F(MonsterTest, RewardGrowsEveryTenWavesAndWithTheSoulBuffs) {
 
 TEST_F(MonsterTest, DeathPaysOnceAndFreesTheSlotAfterItPlaysOut) {
   hub->MonsterLiveCount = 1;
+  hub->bStartWave = true;  // only a running wave ends by deaths
   auto& monster = Spawn();
   Run(1.2f);
   ASSERT_TRUE(monster.InScreen);

@@ -1,0 +1,202 @@
+#include "battle/flow/Goal.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Sound_2_Manager.h"
+#include "battle/flow/Sound_3_Manager.h"
+#include "data/Data_Manager.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+ENGINE_METHOD_TABLE(Goal, engine::Component, {"Invincible_Off", &Goal::Invincible_Off},
+                    {"Start_FireLine", &Goal::Start_FireLine})
+
+namespace {
+
+Ingame_Manager* Hub() {
+  return Ingame_Manager::inst.Get();
+}
+
+bool SpecialMode() {
+  Data_Manager* data = Data_Manager::inst.Get();
+  return data && data->Game_Mode != GAMEMODE::Mode_Normal;
+}
+
+}  // namespace
+
+void Goal::OnCreated() {
+  Max_Life = kBaseLife + (Data_Manager::inst ? Data_Manager::inst->Goal_AddHp : 0);
+}
+
+void Goal::OnStart() {
+  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Subscribe(this, &Goal::SetLifeCount);
+  Goal_Life = Max_Life;
+  SetBarFill(Hp_Bar.Get(), 1.0f);
+  ShowNumber();
+  if (Shield_Bar) Shield_Bar->SetActive(false);
+}
+
+void Goal::SetGoalLife(int amount) {
+  if (bInvincible && amount < 0) return;
+  if (amount < 0 && ShieldLife > 0) {
+    Set_GoalShield(amount);
+    return;
+  }
+  Goal_Life += amount;
+  if (Goal_Life > Max_Life) {
+    const int excess = Goal_Life - Max_Life;
+    Goal_Life = Max_Life;
+    Set_GoalShield(excess);
+  }
+  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Raise(amount);
+  if (Goal_Life < 1) {
+    Goal_Life = 0;
+    if (Ingame_Manager* hub = Hub()) hub->LoseResult();
+  }
+}
+
+void Goal::Set_GoalShield(int amount) {
+  ShieldLife += amount;
+  if (Shield_Bar) Shield_Bar->SetActive(true);
+  if (ShieldLife >= 1) {
+    if (Sound_3_Manager::inst) Sound_3_Manager::inst->S3_Gurdian_Shielding();
+  } else {
+    const int remainder = ShieldLife;
+    ShieldLife = 0;
+    SetGoalLife(remainder);
+  }
+  SetBarFill(Shield_Bar.Get(), ShieldMax_Life > 0 ? static_cast<float>(ShieldLife) /
+                                                        static_cast<float>(ShieldMax_Life)
+                                                  : 0.0f);
+  ShowNumber();
+}
+
+void Goal::ShieldOn() {
+  if (Sound_3_Manager::inst) Sound_3_Manager::inst->S3_Gurdian_Shield();
+  ShieldMax_Life = kShieldCapacity;
+  if (Shield_Bar) Shield_Bar->SetActive(true);
+  SetBarFill(Shield_Bar.Get(), 1.0f);
+}
+
+void Goal::ShieldOff() {
+  ShieldMax_Life = 0;
+  SetBarFill(Shield_Bar.Get(), 0.0f);
+  if (Shield_Bar) Shield_Bar->SetActive(false);
+}
+
+void Goal::SetGoalLifePercent(int amount) {
+  if (bInvincible && amount < 0) return;
+  if (amount < 0 && ShieldLife > 0) {
+    Set_GoalShield(amount);
+    return;
+  }
+  // Kept in single precision on purpose: 0.01f is a hair under a hundredth, and the heals the
+  // players know (20 % of 100 is 19) come from that.
+  const float share = static_cast<float>(amount) * 0.01f;
+  const float points = share * static_cast<float>(Max_Life);
+  Goal_Life = std::min(Max_Life, Goal_Life + static_cast<int>(points));
+  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Raise(amount);
+  if (Goal_Life < 1)
+    if (Ingame_Manager* hub = Hub()) hub->LoseResult();
+}
+
+void Goal::SetGoalMaxLife() {
+  Goal_Life = Max_Life;
+  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Raise(0);
+  SetBarFill(Hp_Bar.Get(), 1.0f);
+  if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Gurdian_HealMax();
+}
+
+void Goal::SetLifeMax() {
+  Goal_Life = Max_Life;
+  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Raise(Goal_Life);
+  SetBarFill(Hp_Bar.Get(), 1.0f);
+  if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Gurdian_HealMax();
+}
+
+void Goal::SetLifeCount(int amount) {
+  ShowNumber();
+  if (Goal_Life < 1) return;
+  SetBarFill(Hp_Bar.Get(), static_cast<float>(Goal_Life) / static_cast<float>(Max_Life));
+  if (amount < 0) {
+    if (Sound_3_Manager::inst) Sound_3_Manager::inst->S3_Gurdian_Hit();
+    if (Ingame_Manager* hub = Hub()) hub->Play_HitEffect();
+  } else if (amount > 0) {
+    if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Gurdian_Heal();
+  }
+}
+
+int Goal::GetResultStar() const {
+  if (SpecialMode()) return 1;
+  const float life = static_cast<float>(Goal_Life);
+  const float max = static_cast<float>(Max_Life);
+  // Single-precision thresholds: 100 x 0.3f lies just above 30, so a life of 30 is one star.
+  if (max * 0.8f <= life) return 3;
+  if (max * 0.3f <= life) return 2;
+  if (life > 0.0f) return 1;
+  return 0;
+}
+
+void Goal::Invincible_30_percent() {
+  SetGoalLifePercent(30);
+  Cor_InvincibleTimer = StartRoutine(Cor_Invincible());
+}
+
+void Goal::Invincible_80_percent() {
+  SetGoalLifePercent(80);
+  Cor_InvincibleTimer = StartRoutine(Cor_Invincible());
+}
+
+engine::Routine Goal::Cor_Invincible() {
+  bInvincible = true;
+  for (int left = 5; left >= 0; --left) co_await engine::Seconds(1.0f);
+  Invincible_Off();
+  bInvincible = false;
+}
+
+void Goal::Invincible_Off() {}
+
+void Goal::Set_FireLine(bool on) {
+  bFireLine = on;
+  if (on) fire_cycles_.push_back(StartRoutine(Cor_FireLine(kFireLinePeriod)));
+}
+
+void Goal::Set_FireLineLeague(bool on) {
+  bFireLine = on;
+  if (on) fire_cycles_.push_back(StartRoutine(Cor_FireLine(kFireLineLeaguePeriod)));
+}
+
+engine::Routine Goal::Cor_FireLine(float period) {
+  while (true) {
+    Start_FireLine();
+    co_await engine::Seconds(period);
+  }
+}
+
+void Goal::Start_FireLine() {
+  if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_FireLine_Shot();
+}
+
+void Goal::Init() {
+  ShieldOff();
+  ShieldLife = 0;
+  Goal_Life = Max_Life;
+  ShowNumber();
+  SetBarFill(Hp_Bar.Get(), 1.0f);
+  for (auto& cycle : fire_cycles_) StopRoutine(cycle);
+  fire_cycles_.clear();
+}
+
+void Goal::ShowNumber() {
+  if (!Tx_LifeCount) return;
+  Tx_LifeCount->SetPlainText(Goal_Life < 1 ? "0" : std::to_string(Goal_Life + ShieldLife));
+}
+
+void Goal::SetBarFill(engine::Object* bar, float fill) {
+  if (!bar) return;
+  glm::vec3 scale = bar->LocalScale();
+  scale.x = std::clamp(fill, 0.0f, 1.0f);
+  bar->SetLocalScale(scale);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The keep at the end of every route: it holds the battle's life. Monsters that reach it take
+// life away (through the hub), a shield soaks damage first, a continue grants a short
+// invincibility, and the remaining life gives the stars of a won stage. When the life falls
+// below 1 the hub's lose rule runs.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/NamedMethods.h"
+
+namespace engine {
+class Text;
+}
+
+class Goal final : public engine::Component {
+ public:
+  static constexpr int kBaseLife = 100;  // plus the collection's bonus (Data_Manager::Goal_AddHp)
+  static constexpr int kShieldCapacity = 60;
+  static constexpr float kInvincibleSeconds = 6.0f;
+  static constexpr float kFireLinePeriod = 5.0f;
+  static constexpr float kFireLineLeaguePeriod = 10.0f;
+
+  // Views (scene data); any may be empty.
+  engine::Handle<engine::Text> Tx_LifeCount;
+  engine::Handle<engine::Object> Hp_Bar;      // its x scale is the fill
+  engine::Handle<engine::Object> Shield_Bar;  // shown while a shield holds
+
+  int Goal_Life = kBaseLife;
+  int Max_Life = kBaseLife;
+  int ShieldLife = 0;
+  int ShieldMax_Life = 0;
+  bool bFireLine = false;
+  bool bInvincible = false;
+
+  // Life change; negative is damage. Shield and invincibility come first, overheal becomes
+  // shield, and a life below 1 runs the hub's lose rule.
+  void SetGoalLife(int amount);
+  void Set_GoalShield(int amount);
+  void ShieldOn();
+  void ShieldOff();
+  // Percent of the maximum life, in single precision and truncated (20 % of 100 heals 19).
+  void SetGoalLifePercent(int amount);
+  void SetGoalMaxLife();
+  void SetLifeMax();
+  // Handler of the hub's goal-life event: number, bar and hit or heal feedback.
+  void SetLifeCount(int amount);
+  // 3, 2, 1 or 0 stars by the remaining life; 1 in the special modes.
+  int GetResultStar() const;
+  // Continue: heal 30 % or 80 %, then 6 s without damage.
+  void Invincible_30_percent();
+  void Invincible_80_percent();
+  void Invincible_Off();
+  // The fire line's cycle: a pass at once, then one every period, for the rest of the battle.
+  void Set_FireLine(bool on);
+  void Set_FireLineLeague(bool on);
+  void Start_FireLine();
+  // Restart: no shield, full life, the fire-line cycles stopped. Raises no event.
+  void Init();
+
+  ENGINE_NAMED_METHODS(Goal);
+
+ protected:
+  void OnCreated() override;
+  void OnStart() override;
+
+ private:
+  engine::Routine Cor_Invincible();
+  engine::Routine Cor_FireLine(float period);
+  void ShowNumber();
+  void SetBarFill(engine::Object* bar, float fill);
+
+  engine::RoutineHandle Cor_InvincibleTimer;
+  std::vector<engine::RoutineHandle> fire_cycles_;
+};

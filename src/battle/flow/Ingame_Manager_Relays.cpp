@@ -1,0 +1,167 @@
+// Relays from the battle's parts to the goal, the guardian, the board, the units and the
+// spawner, and the free deck power-ups granted by quest rewards.
+#include <algorithm>
+#include <array>
+
+#include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tower.h"
+#include "battle/board/Tower_Ctr.h"
+#include "battle/flow/Goal.h"
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/monsters/Monster_Ctr.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace {
+
+constexpr int kMaxPower = 6;
+constexpr int kRandomPowerCeiling = 5;  // random power-ups choose slots below this
+
+std::vector<Tower*> LiveUnits(Tower_Ctr* units) {
+  std::vector<Tower*> out;
+  if (units)
+    for (const auto& handle : units->Tower_List)
+      if (Tower* unit = handle.Get()) out.push_back(unit);
+  return out;
+}
+
+void StarUp(Tower& unit, int amount) {
+  unit.TowerStar = std::min(Tower::kMaxStar, unit.TowerStar + amount);
+  unit.SetAtt();
+  unit.SetRange();
+  unit.SetSpeed();
+  unit.LevelUp_Effect_On();
+}
+
+}  // namespace
+
+void Ingame_Manager::FixTile() {
+  Battle_Hub::FixTile();
+}
+
+void Ingame_Manager::AddLiveMonster(Monster& monster) {
+  if (Monster_Ctr) Monster_Ctr->AddLiveMonster(monster);
+}
+
+void Ingame_Manager::RemoveLiveMonster(Monster& monster) {
+  if (Monster_Ctr) Monster_Ctr->RemoveLiveMonster(monster);
+}
+
+void Ingame_Manager::SetGoalLife(int amount) {
+  if (!League && Goal) Goal->SetGoalLife(amount);
+}
+
+void Ingame_Manager::SetGoalLifePercent(int percent) {
+  if (Goal) Goal->SetGoalLifePercent(percent);
+}
+
+void Ingame_Manager::SetGoalMaxLife() {
+  if (Goal) Goal->SetGoalMaxLife();
+}
+
+void Ingame_Manager::SetGoalShield(int amount) {
+  if (!Goal) return;
+  Goal->ShieldOn();
+  Goal->Set_GoalShield(amount);
+}
+
+void Ingame_Manager::StartFireLine() {
+  if (Goal) Goal->Set_FireLine(true);
+}
+
+void Ingame_Manager::StartFireLineLeague() {
+  if (Goal) Goal->Set_FireLineLeague(true);
+}
+
+void Ingame_Manager::Set_Gravity(bool on) {
+  if (Monster_Ctr) Monster_Ctr->Set_Gravity(on);
+}
+
+void Ingame_Manager::Play_HitEffect() {
+  if (Hit_Flash) Hit_Flash->SetActive(true);
+}
+
+void Ingame_Manager::RewardPop_On(int index) {
+  ShowPopup(kPopReward, true);
+  RewardShown = index;
+}
+
+// Relays whose receivers (the soul-piece fly-in, the board's summon-everywhere, the league HUD's
+// counter, the boss icon column and the battle layer's shake) are not in the battle yet: they
+// do nothing until those widgets exist.
+void Ingame_Manager::Play_SoulPiece() {}
+void Ingame_Manager::SetEnemyCount(int /*count*/) {}
+void Ingame_Manager::SetBossInfo(int /*boss*/) {}
+void Ingame_Manager::RemoveBossInfo(int /*boss*/) {}
+void Ingame_Manager::Shake_Screen() {}
+
+void Ingame_Manager::Create_Swamp() {}
+
+void Ingame_Manager::Set_GroundFire() {}
+
+void Ingame_Manager::AllTileCreateTower() {}
+
+void Ingame_Manager::AllTower_LevelUp(int amount) {
+  for (Tower* unit : LiveUnits(Tower_Ctr.Get())) StarUp(*unit, amount);
+}
+
+void Ingame_Manager::RandomTowerLevelUp() {
+  std::vector<Tower*> below;
+  for (Tower* unit : LiveUnits(Tower_Ctr.Get()))
+    if (unit->TowerStar < Tower::kMaxStar) below.push_back(unit);
+  if (below.empty()) return;
+  StarUp(*below[world().random().Range(0, static_cast<int>(below.size()))], 1);
+}
+
+void Ingame_Manager::RemoveAllUnits() {
+  if (!Tower_Ctr) return;
+  for (Tower* unit : LiveUnits(Tower_Ctr.Get())) world().Destroy(unit->object());
+  Tower_Ctr->Tower_List.clear();
+}
+
+// Power-ups.
+
+void Ingame_Manager::InitPower() {
+  std::fill(Deck_Power.begin(), Deck_Power.end(), 1);
+}
+
+void Ingame_Manager::PowerUp(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(Deck_Power.size())) return;
+  if (Deck_Power[slot] >= kMaxPower) return;
+  Deck_Power[slot] += 1;
+  for (Tower* unit : LiveUnits(Tower_Ctr.Get()))
+    if (unit->Deck_Index == slot) unit->SetAtt();
+}
+
+bool Ingame_Manager::CheckDeckPower() const {
+  return std::any_of(Deck_Power.begin(), Deck_Power.end(),
+                     [](int p) { return p < kRandomPowerCeiling; });
+}
+
+void Ingame_Manager::RandomPowerUp() {
+  if (!CheckDeckPower()) return;
+  const int slots = static_cast<int>(Deck_Power.size());
+  int slot = world().random().Range(0, slots);
+  while (Deck_Power[slot] >= kRandomPowerCeiling) slot = world().random().Range(0, slots);
+  PowerUp(slot);
+}
+
+void Ingame_Manager::RandomPowerUpAll() {
+  for (int slot = 0; slot < static_cast<int>(Deck_Power.size()); ++slot)
+    if (Deck_Power[slot] < kRandomPowerCeiling) PowerUp(slot);
+}
+
+void Ingame_Manager::RandomPowerUp_Max() {
+  const int slots = static_cast<int>(Deck_Power.size());
+  std::vector<int> order(slots);
+  for (int k = 0; k < slots; ++k) order[k] = k;
+  for (int k = 0; k < slots; ++k) std::swap(order[k], order[world().random().Range(0, slots)]);
+  for (int slot : order)
+    if (Deck_Power[slot] < kRandomPowerCeiling) {
+      Deck_Power[slot] = kMaxPower;
+      for (Tower* unit : LiveUnits(Tower_Ctr.Get()))
+        if (unit->Deck_Index == slot) unit->SetAtt();
+      Ac_TowerUpgrade.Raise();
+      return;
+    }
+}

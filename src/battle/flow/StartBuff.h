@@ -1,0 +1,27 @@
+#pragma once
+// The HUD badge of the chosen start buff; a tap shows its explanation for 3 s.
+#include "core/Battle_Types.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/NamedMethods.h"
+
+namespace engine {
+class Text;
+}
+
+class StartBuff final : public engine::Component {
+ public:
+  static constexpr float kBubbleSeconds = 3.0f;
+  engine::Handle<engine::Object> Text_Bubble;
+  engine::Handle<engine::Text> Tx_BuffEx;
+  engine::Handle<engine::Text> Tx_Name;
+
+  void SetBuff(Start_Buff buff);
+  void Bubble_On();
+  void Bubble_Off();
+
+  ENGINE_NAMED_METHODS(StartBuff);
+
+ protected:
+  void OnCreated() override { Bubble_Off(); }
+};

@@ -1,0 +1,211 @@
+#include "Flow_Fixture.h"
+#include "battle/flow/Wave_Text.h"
+
+namespace {
+
+using Flow = Flow_Fixture;
+
+TEST_F(Flow, StartsWithTheStageSoulsAndTheStartBuffCard) {
+  EXPECT_EQ(hub->Ingame_Gold, 50);
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopStartBuff));
+  EXPECT_FALSE(hub->EndGame);
+  EXPECT_EQ(hub->Wave_Count, 1);
+}
+
+TEST_F(Flow, SoulsFloorAtZeroAndTheEventCarriesTheRequest) {
+  int last = 0;
+  hub->GoldAction.Subscribe(hub, std::function<void(int)>([&](int a) { last = a; }));
+  hub->AddGold(-10);
+  EXPECT_EQ(hub->Ingame_Gold, 40);
+  hub->AddGold(-100);
+  EXPECT_EQ(hub->Ingame_Gold, 0);
+  EXPECT_EQ(last, -100);
+  hub->League = true;
+  hub->AddGoldMonster(10);
+  EXPECT_EQ(hub->Ingame_Gold, 50);
+  hub->AddGoldMonster(-5);  // never multiplied
+  EXPECT_EQ(hub->Ingame_Gold, 45);
+}
+
+TEST_F(Flow, AWaveClearPaysByWaveNumberAndTheLastOneWins) {
+  hub->Wave_Count = 3;
+  const int before = hub->Ingame_Gold;
+  ClearWave();
+  EXPECT_EQ(hub->Ingame_Gold - before, 15);
+  EXPECT_EQ(hub->Wave_Count, 4);
+  EXPECT_TRUE(hub->IsInvoking("StartWave"));
+
+  hub->CancelInvoke("StartWave");
+  hub->Wave_Count = 10;
+  ClearWave();
+  EXPECT_EQ(hub->LastWaveSouls, 50);
+  EXPECT_EQ(hub->Wave_Count, 11);
+  EXPECT_TRUE(hub->EndGame);
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopWin));
+  EXPECT_FALSE(hub->IsInvoking("StartWave"));
+}
+
+TEST_F(Flow, ABattleEndsOnce) {
+  hub->Wave_Count = 5;
+  hub->StartWave();
+  hub->MonsterLiveCount = 2;
+  hub->LosePop_On();
+  const int souls = hub->Ingame_Gold;
+  // Deaths that play out after the loss end no wave and start none.
+  hub->KillMonster();
+  hub->KillMonster();
+  EXPECT_EQ(hub->Wave_Count, 5);
+  EXPECT_EQ(hub->Ingame_Gold, souls);
+  EXPECT_FALSE(hub->IsInvoking("StartWave"));
+  hub->StartWave();
+  EXPECT_TRUE(hub->EndGame);
+  // No special win after the loss.
+  hub->WinPop_On_Special();
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopWin));
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopLose));
+  EXPECT_EQ(player->Gold, 25);  // 5 gold per wave reached
+}
+
+TEST_F(Flow, AWaveEndsOnceWhenItsDeathsOverrun) {
+  hub->StartWave();
+  hub->MonsterLiveCount = 1;
+  hub->KillMonster();
+  hub->KillMonster();  // a late death after the clear
+  EXPECT_EQ(hub->Wave_Count, 2);
+}
+
+TEST_F(Flow, EndlessAndLeagueDeathsEndNoWave) {
+  for (bool league : {false, true}) {
+    hub->UnLimite = !league;
+    hub->League = league;
+    hub->StartWave();
+    hub->MonsterLiveCount = 1;
+    hub->KillMonster();
+    EXPECT_EQ(hub->Wave_Count, 1);
+    EXPECT_EQ(hub->MonsterLiveCount, 1);
+  }
+}
+
+struct ContinueCase {
+  int quests;
+  int wave;
+  int wave_max;
+  bool used;
+  bool offered;
+};
+
+class ContinueOffer : public Flow, public ::testing::WithParamInterface<ContinueCase> {};
+
+TEST_P(ContinueOffer, NeedsTwoQuestsMostWavesAndNoContinueYet) {
+  const ContinueCase& c = GetParam();
+  quests->Clear_Count = c.quests;
+  hub->Wave_Count = c.wave;
+  hub->Wave_Max = c.wave_max;
+  hub->bUseContinue = c.used;
+  goal->SetGoalLife(-1000);
+  EXPECT_EQ(Shown(Ingame_Manager::kPopContinue), c.offered);
+  EXPECT_EQ(Shown(Ingame_Manager::kPopLose), !c.offered);
+  EXPECT_EQ(hub->EndGame, !c.offered);
+  EXPECT_EQ(world->time().time_scale, c.offered ? 0.0f : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContinueOffer,
+                         ::testing::Values(ContinueCase{2, 8, 10, false, true},
+                                           ContinueCase{2, 7, 10, false, false},  // 7 > 7.0 fails
+                                           ContinueCase{1, 9, 10, false, false},
+                                           ContinueCase{3, 9, 10, true, false},
+                                           ContinueCase{2, 1, -1, false, true}));
+
+TEST_F(Flow, AContinueByDiaHealsAndTheNextLossGoesStraightToTheLosePopup) {
+  quests->Clear_Count = 2;
+  hub->Wave_Count = 9;
+  player->Dia = 150;
+  hub->SetGameSpeed(GAMESPEED::Speed_Fast);
+  goal->SetGoalLife(-1000);
+  ASSERT_TRUE(Shown(Ingame_Manager::kPopContinue));
+  offer->Continue_Dia();
+  EXPECT_EQ(player->Dia, 50);
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopContinue));
+  EXPECT_EQ(goal->Goal_Life, 79);             // 80 % of 100 in single precision
+  EXPECT_EQ(world->time().time_scale, 1.0f);  // back at x1 whatever the speed before
+  goal->SetGoalLife(-50);                     // invincible for 6 s
+  EXPECT_EQ(goal->Goal_Life, 79);
+  Frames(6.2f);
+  EXPECT_FALSE(goal->bInvincible);
+  goal->SetGoalLife(-1000);
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopLose));
+  EXPECT_TRUE(hub->EndGame);
+}
+
+TEST_F(Flow, ARestartIsACleanBattle) {
+  data->Game_Mode = GAMEMODE::Mode_Special_5;
+  hub->StartWave();  // starts the time-attack clock
+  hub->CreateCount = 4;
+  hub->Buff_2_EvenAtt = 1.2f;
+  hub->Deck_Power[2] = 5;
+  quests->Start_Quest();
+  Frames(1.0f);
+  ClearWave();  // a wave start pending
+  ASSERT_TRUE(hub->IsInvoking("StartWave"));
+  hub->ReStart_Game();
+  EXPECT_FALSE(hub->IsInvoking("StartWave"));
+  EXPECT_FALSE(hub->IsInvoking("PathInfo_On"));
+  EXPECT_FALSE(hub->IsInvoking("Play_SoulPiece"));
+  EXPECT_FALSE(clock_face->StartTimer);
+  EXPECT_EQ(clock_face->Timer, Time_Attack::kSeconds);
+  EXPECT_EQ(hub->Wave_Count, 1);
+  EXPECT_EQ(hub->CreateCount, 0);
+  EXPECT_EQ(hub->Buff_2_EvenAtt, 1.0f);
+  EXPECT_EQ(hub->Deck_Power[2], 1);
+  EXPECT_EQ(hub->Ingame_Gold, 50);
+  EXPECT_EQ(quests->Clear_Count, 0);
+  EXPECT_EQ(quests->Select_Quest, -1);
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopStartBuff));
+  // The old quest's handler is gone: a summon event counts for nothing.
+  const int count = quests->Current_Count;
+  hub->Ac_TowerCreate.Raise();
+  hub->Ac_KillCount.Raise();
+  EXPECT_EQ(quests->Current_Count, count);
+  // The old clock can no longer win the new battle.
+  Frames(3.0f);
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopWin));
+}
+
+TEST_F(Flow, TooFewDiaKeepTheOfferAndItsCountdownEndsInTheLoss) {
+  quests->Clear_Count = 2;
+  hub->Wave_Count = 9;
+  player->Dia = 99;
+  goal->SetGoalLife(-1000);
+  offer->Continue_Dia();
+  EXPECT_EQ(player->Dia, 99);
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopContinue));
+  Frames(6.5f);  // real time: the battle itself stands still
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopContinue));
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopLose));
+}
+
+TEST_F(Flow, RestartCostsFiveEnergyEvenWhenShort) {
+  player->Energy = 3;
+  hub->ReStart_Game();
+  EXPECT_EQ(player->Energy, 0);
+}
+
+TEST_F(Flow, PauseAtDoubleSpeedResumesAtDoubleSpeed) {
+  hub->SetGameSpeed(GAMESPEED::Speed_Fast);
+  hub->Pause_Game_On();
+  EXPECT_EQ(world->time().time_scale, 0.0f);
+  hub->Pause_Game_On();  // already open: nothing
+  hub->Pause_Game_Off();
+  EXPECT_EQ(world->time().time_scale, 2.0f);
+  EXPECT_EQ(hub->GameSpeed, GAMESPEED::Speed_Fast);
+}
+
+TEST(Wave_Text, WritesTheWaveAndTheClock) {
+  EXPECT_EQ(WaveText(12, -1), "WAVE 12 / \u221e");
+  EXPECT_EQ(WaveText(11, 10), "WAVE 11 / 10");
+  EXPECT_EQ(ClockText(61.5f), "01:01");
+  EXPECT_EQ(ClockText(9.0f), "00:09");
+  EXPECT_EQ(ClockText(-1.0f), "00:00");
+}
+
+}  // namespace
