@@ -109,9 +109,8 @@ TEST_F(MonsterTest, RewardGrowsEveryTenWavesAndWithTheSoulBuffs) {
     int add;
     int reward;
   };
-  for (const Case c :
-       {Case{1, 1, 0, 10}, Case{9, 1, 0, 10}, Case{10, 1, 0, 20}, Case{25, 1, 0, 30},
-        Case{5, 1.5f, 0, 15}, Case{5, 1, 3, 13}}) {
+  for (const Case c : {Case{1, 1, 0, 10}, Case{9, 1, 0, 10}, Case{10, 1, 0, 20}, Case{25, 1, 0, 30},
+                       Case{5, 1.5f, 0, 15}, Case{5, 1, 3, 13}}) {
     hub->Wave_Count = c.wave;
     hub->Buff_League_AddSoul_Per = c.per;
     hub->Buff_10_AddSoul = c.add;
@@ -277,8 +276,8 @@ TEST_F(MonsterTest, ARespawnCarriesNoRockOrBlizzardFromTheLastLife) {
 // Attack clips for every facing, each striking once at 0.3 s.
 std::shared_ptr<const engine::AnimatorController> AttackClips() {
   auto controller = std::make_shared<engine::AnimatorController>();
-  for (const char* name : {"M_walk_front", "M_walk_side", "M_walk_back", "M_hit_front",
-                           "M_hit_side", "M_hit_back"}) {
+  for (const char* name :
+       {"M_walk_front", "M_walk_side", "M_walk_back", "M_hit_front", "M_hit_side", "M_hit_back"}) {
     engine::AnimationClip clip;
     clip.length = 0.5f;
     clip.loop = true;
