@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Monster_Fixture.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -336,6 +337,25 @@ TEST_F(MonsterTest, TheBossSkillWaitsOutAStunThenStunsTheUnits) {
   const float hp = boss.Hp;
   boss.MonsterHeal(100);
   EXPECT_FLOAT_EQ(boss.Hp, hp);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Monster_Clips, EveryClipTheMonstersPlayExistsAndEveryEventReachesAMethod) {
+  std::string error;
+  auto clips = engine::AnimatorController::Load("art/battle/monsters/monster_clips.json", error);
+  ASSERT_TRUE(clips) << error;
+  for (const char* facing : {"front", "side", "back"})
+    for (const char* family : {"M_walk_", "M_hit_", "M_att_", "M_skill_"})
+      EXPECT_GE(clips->Find(std::string(family) + facing), 0) << family << facing;
+  Monster_Animation receiver;
+  for (const auto& state : clips->States())
+    for (const auto& event : state.clip->events)
+      EXPECT_TRUE(receiver.HasMethod(event.method)) << state.name << ": " << event.method;
+  engine::ParticleSystem pop;
+  EXPECT_TRUE(pop.LoadSettings("monster_pop"));
 }
 
 }  // namespace
