@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Monster_Fixture.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -109,9 +110,8 @@ TEST_F(MonsterTest, RewardGrowsEveryTenWavesAndWithTheSoulBuffs) {
     int add;
     int reward;
   };
-  for (const Case c :
-       {Case{1, 1, 0, 10}, Case{9, 1, 0, 10}, Case{10, 1, 0, 20}, Case{25, 1, 0, 30},
-        Case{5, 1.5f, 0, 15}, Case{5, 1, 3, 13}}) {
+  for (const Case c : {Case{1, 1, 0, 10}, Case{9, 1, 0, 10}, Case{10, 1, 0, 20}, Case{25, 1, 0, 30},
+                       Case{5, 1.5f, 0, 15}, Case{5, 1, 3, 13}}) {
     hub->Wave_Count = c.wave;
     hub->Buff_League_AddSoul_Per = c.per;
     hub->Buff_10_AddSoul = c.add;
@@ -278,8 +278,8 @@ TEST_F(MonsterTest, ARespawnCarriesNoRockOrBlizzardFromTheLastLife) {
 // Attack clips for every facing, each striking once at 0.3 s.
 std::shared_ptr<const engine::AnimatorController> AttackClips() {
   auto controller = std::make_shared<engine::AnimatorController>();
-  for (const char* name : {"M_walk_front", "M_walk_side", "M_walk_back", "M_hit_front",
-                           "M_hit_side", "M_hit_back"}) {
+  for (const char* name :
+       {"M_walk_front", "M_walk_side", "M_walk_back", "M_hit_front", "M_hit_side", "M_hit_back"}) {
     engine::AnimationClip clip;
     clip.length = 0.5f;
     clip.loop = true;
@@ -338,6 +338,25 @@ TEST_F(MonsterTest, TheBossSkillWaitsOutAStunThenStunsTheUnits) {
   const float hp = boss.Hp;
   boss.MonsterHeal(100);
   EXPECT_FLOAT_EQ(boss.Hp, hp);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Monster_Clips, EveryClipTheMonstersPlayExistsAndEveryEventReachesAMethod) {
+  std::string error;
+  auto clips = engine::AnimatorController::Load("art/battle/monsters/monster_clips.json", error);
+  ASSERT_TRUE(clips) << error;
+  for (const char* facing : {"front", "side", "back"})
+    for (const char* family : {"M_walk_", "M_hit_", "M_att_", "M_skill_"})
+      EXPECT_GE(clips->Find(std::string(family) + facing), 0) << family << facing;
+  Monster_Animation receiver;
+  for (const auto& state : clips->States())
+    for (const auto& event : state.clip->events)
+      EXPECT_TRUE(receiver.HasMethod(event.method)) << state.name << ": " << event.method;
+  engine::ParticleSystem pop;
+  EXPECT_TRUE(pop.LoadSettings("monster_pop"));
 }
 
 }  // namespace
