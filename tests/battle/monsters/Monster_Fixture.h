@@ -28,6 +28,7 @@ class Monster_Hub final : public Battle_Hub {
   std::vector<int> boss_icons;
   const Battle_Rules& Rules() const override { return rules; }
   void StartWave() override {
+    bStartWave = true;
     if (Monster_Ctr) Monster_Ctr->StartWave();
   }
   void EndWave() override { ++waves_ended; }
