@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "battle/board/Explosion_Normal.h"
 #include "battle/board/Explosion_Splash.h"
 #include "battle/shots/Shots_Fixture.h"
@@ -65,6 +70,26 @@ TEST_F(EffectTest, ASplashHurtsEveryMonsterAroundButItsTarget) {
   Frames(40);
   EXPECT_FALSE(splash.GetUse());
   EXPECT_EQ(splash.object().LocalScale(), glm::vec3(1.0f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShotEffectSettingsTest, TheShippedEffectsReadAndPlayOutByThemselves) {
+  for (const char* name : {"shot_burst", "shot_trail", "repair_sparkle"}) {
+    std::ifstream file(std::filesystem::path(MORVANDEL_SOURCE_ASSETS) / "effects" /
+                       (std::string(name) + ".json"));
+    ASSERT_TRUE(file) << name;
+    const std::string json((std::istreambuf_iterator<char>(file)), {});
+    std::string error;
+    const auto settings = engine::ParticleSettings::Parse(json, error);
+    ASSERT_TRUE(settings) << name << ": " << error;
+    // A pooled burst must end by itself or its effect never returns to the pool.
+    if (std::string(name) != "shot_trail") {
+      EXPECT_FALSE(settings->looping) << name;
+    }
+  }
 }
 
 }  // namespace
