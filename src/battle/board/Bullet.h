@@ -2,8 +2,8 @@
 // A pooled projectile of a unit: launched at a monster, it books its damage at once, homes on
 // the monster's body and deals the damage on touching it. The six ordinary kinds and every
 // skill projectile derive from Bullet and fill the launch slot they use; the rest stay empty.
-// The homing time and how a hit is recognised come from the hub's Battle_Rules, so the lesson
-// fires these same projectiles.
+// The homing time comes from the hub's Battle_Rules, so the lesson fires these same
+// projectiles. A hit is recognised by the target's identity, never by its object's name.
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -11,8 +11,9 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Collider;
 class Object;
-}
+}  // namespace engine
 class Monster;
 class Tower;
 
@@ -47,6 +48,12 @@ class Bullet : public engine::Component {
   // Ends the shot with the owner's impact effect where the projectile is, or without it.
   void DistroyBullet();
   void Distroy_NonTarget();
-  // Whether `touched` is this shot's target, by identity or by name as the rules say.
+  // Whether `touched` is this shot's own target (by identity) while the shot is in flight.
   bool IsTargetHit(const engine::Object& touched) const;
+  // The target has died, left the field or gone.
+  bool TargetLost() const;
+  // One frame of homing on the target's body.
+  void FollowTarget();
+  // The target, when `other` is its collider and the shot is in flight; else null.
+  Monster* HitTarget(engine::Collider& other);
 };

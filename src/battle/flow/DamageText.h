@@ -1,0 +1,29 @@
+#pragma once
+// One floating damage number over a monster. Its "DamageText" animation rises and fades it and
+// ends by calling "Active_Off", which returns it to its pool.
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/NamedMethods.h"
+
+namespace engine {
+class Animator;
+class Text;
+}  // namespace engine
+
+class DamageText final : public engine::Component {
+ public:
+  static constexpr float kRaise = 0.5f;  // above the struck point, world units
+
+  bool Use = false;  // showing
+  engine::Handle<engine::Animator> _Ani;
+  engine::Handle<engine::Text> Tx_Damage;
+
+  void DamageText_On(glm::vec3 pos, int damage);
+  void Active_Off();
+  bool Check_Use() const { return Use; }
+  void Set_Use(bool use) { Use = use; }
+
+  ENGINE_NAMED_METHODS(DamageText);  // "Active_Off"
+};
