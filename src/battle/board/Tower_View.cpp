@@ -16,11 +16,11 @@ namespace {
 
 // Sizes in world units.
 constexpr float kBodyHeight = 0.15f;    // the body stands a little above the tile's centre
-constexpr float kBadgeHeight = -0.48f;  // the star badge sits at the unit's feet
+constexpr float kBadgeHeight = -0.42f;  // the star badge sits at the unit's feet
 constexpr float kDropProbe = 0.2f;      // the collider that tells which tile is under a drag
 constexpr float kTouchRadius = 0.6f;    // taps and drags
 constexpr glm::vec3 kBodyScale{0.55f};  // Kessrin art is drawn large
-constexpr glm::vec3 kBadgeScale{0.55f};
+constexpr glm::vec3 kBadgeScale{0.75f};
 
 constexpr std::array<const char*, 5> kFamilies = {"ghost", "human", "animal", "fairy", "machine"};
 
@@ -64,10 +64,10 @@ engine::Object& BuildUnit(engine::World& world, int card_index) {
   engine::Object& body = Child(world, "Body", root, {0.0f, kBodyHeight, 0.0f});
   body.SetLocalScale(kBodyScale);
   unit.Tower_Body = &Picture(body, "kessrin/" + family);
-  // The darkening laid over the body while another unit is dragged: the body's silhouette.
+  // The darkening laid over the body while another unit is dragged: the body's silhouette,
+  // which the unit tints dark.
   engine::Object& hide = Child(world, "Hide", body);
   auto& hide_sprite = Picture(hide, "kessrin/" + family);
-  hide_sprite.SetHitFlash(1.0f);
   hide.SetActive(false);
   unit.Hide.push_back(&hide_sprite);
 

@@ -1,0 +1,143 @@
+// Stage 1-1's board (without its scenery) with units on it and the unit HUD, to look at while
+// working on units: summons, a merged star-2 unit, buff tiles, one unit lifted mid-drag with its
+// partners marked, or the info panel of a tapped unit. Run it in a window, or write a PNG:
+//   morvandel-unit-gallery --screenshot units.png [--panel]
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "battle/Battle_Hub.h"
+#include "battle/board/CreateTower.h"
+#include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tower.h"
+#include "battle/board/Tower_Ctr.h"
+#include "battle/board/Tower_View.h"
+#include "battle/board/Unit_Hud_View.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/app/GameLoop.h"
+#include "engine/app/Window.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureStore.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+// A battle that runs no waves: only the board, the units and their HUD.
+class Gallery_Hub final : public Battle_Hub {
+ public:
+  const Battle_Rules& Rules() const override { return rules_; }
+  void StartWave() override {}
+  void EndWave() override {}
+  void SetGoalLife(int) override {}
+
+ private:
+  Battle_Rules rules_;
+};
+
+void BuildBoard(engine::World& world) {
+  engine::Object& camera = world.CreateObject("Main Camera");
+  camera.AddComponent<engine::Camera>().SetBackground(engine::theme::kDuskDeep);
+  engine::Object& managers = world.CreateObject("Managers");
+  managers.AddComponent<Data_Manager>();
+  managers.AddComponent<Player_Manager>();
+  engine::Object& ingame = world.CreateObject("Ingame");
+  auto& hub = ingame.AddComponent<Gallery_Hub>();
+  hub.Tile_Ctr = &world.CreateObject("Tile_Ctr").AddComponent<Tile_Ctr>();
+  auto& units = world.CreateObject("Tower_Ctr").AddComponent<Tower_Ctr>();
+  units.Pre_Tower = BuildUnit;
+  hub.Tower_Ctr = &units;
+  engine::Object& canvas = world.CreateObject("Canvas");
+  engine::Canvas::Add(canvas);
+  hub.UI_Hide = &world.CreateObject("UI_Hide");
+  hub.UI_Hide->SetActive(false);
+  BuildUnitHud(canvas);
+  LoadUnitStars();
+}
+
+// After the tables are in: units on the board, and the moment to look at.
+void Stage(engine::World& world, bool panel) {
+  Battle_Hub& hub = *Battle_Hub::Current();
+  // The card table a signed-in game gets from the database.
+  Data_Manager::inst->SetData_Common_TowerInfo(
+      nlohmann::json::parse(engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]")));
+  Player_Manager::inst->SetDefaultInfo();
+  hub.Ingame_Gold = 2000;
+  for (int i = 0; i < 9; ++i) hub.CreateRandomTower();
+  hub.Tile_Ctr->SetRandom_RangeBuff_Once();
+  hub.Tile_Ctr->SetRandom_SpeedBuff_Once();
+  hub.Tower_Ctr->AllSetTileType();
+  hub.Create_Btn->Init();
+  Tower& first = *hub.Tower_Ctr->Tower_List.front();
+  first.LevelUp_Value(1);
+  if (panel) {
+    first.OnPointerClick({});
+    return;
+  }
+  first.bDrag = false;
+  engine::PointerEvent drag;
+  drag.world_position = glm::vec2(first.OriginPos) + glm::vec2(0.5f, 0.6f);
+  first.OnBeginDrag(drag);
+  (void)world;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string screenshot;
+  bool panel = false;
+  int frames = 0;
+  CLI::App cli{"Units on stage 1-1's board with their HUD."};
+  cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
+  cli.add_option("--frames", frames, "Quit after this many frames");
+  cli.add_flag("--panel", panel, "Open the info panel of a tapped unit");
+  CLI11_PARSE(cli, argc, argv);
+  if (!screenshot.empty() && frames == 0) frames = 40;
+
+  std::string error;
+  auto window = engine::Window::Open({.offscreen = !screenshot.empty()}, error);
+  if (!window) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  const glm::vec4 viewport = engine::Camera::ViewportFor(window->PixelSize());
+  engine::TextureStore store(window->Renderer(), viewport.z / engine::Camera::kCanvasWidth);
+  engine::TextureStore::Install(&store);
+  int code = 0;
+  {
+    engine::SystemClock clock;
+    engine::World world(clock);
+    engine::tween::TweenSystem::Of(world);
+    engine::AnimationSystem::Of(world);
+    engine::Physics::Of(world);
+    engine::Particles::Of(world);
+    auto& ui = engine::UiSystem::Install(world);
+    auto& render = world.AddSystem<engine::RenderSystem>(store, window->Renderer());
+    ui.SetScreenToWorld([&render](glm::vec2 window_point) {
+      const engine::Camera* camera = render.MainCamera();
+      return camera ? camera->WindowToWorld(window_point) : window_point;
+    });
+    auto* input = world.GetSystem<engine::Input>();
+    input->SetPixelsPerPoint(window->PixelsPerPoint());
+    BuildBoard(world);
+    world.Tick(1.0 / 60);
+    Stage(world, panel);
+    engine::GameLoop loop(world, *window, render, store);
+    loop.AddEventHook([input](const SDL_Event& e) { input->HandleSdlEvent(e); });
+    loop.SetBackHandler([&world] { world.RequestQuit(); });
+    code = loop.Run({frames, screenshot});
+  }
+  engine::TextureStore::Install(nullptr);
+  return code;
+}
