@@ -154,4 +154,69 @@ TEST_F(SignInChain, ANewGuestChoosesIsWarnedAndFindsTheSameRecordAfterARestart) 
   EXPECT_TRUE(Firebase_Manager::inst->SnapShotCheck);  // loaded, not made anew
 }
 
+TEST_F(SignInChain, TheGameServiceFindsItsAccountAgainAndARefusalLeavesTheGuestAsTheyWere) {
+  ASSERT_TRUE(Run([&] { return Choosing(); }));
+  Press(TitleRoot(), "googleLoginButton");
+  EXPECT_EQ(preferences.GetInt("LoginType"), 0);  // stored only once the sign-in holds
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  EXPECT_EQ(preferences.GetInt("LoginType"), 2);
+  const std::string uid = Player_Manager::inst->UserID.Uid;
+  ASSERT_FALSE(uid.empty());
+
+  Start();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  EXPECT_EQ(Player_Manager::inst->UserID.Uid, uid);
+  EXPECT_TRUE(Firebase_Manager::inst->SnapShotCheck);
+
+  // A guest who tries the service and is refused stays a guest, and may choose again.
+  preferences.SetInt("LoginType", 1);
+  refuse_service = true;
+  Start();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  LoadingPop::inst->WaitPop_On();
+  Firebase_Manager::inst->LoginType = 2;
+  Helper().SignGoolePlayIn();
+  EXPECT_TRUE(ChainIs(Chain::kRefused));
+  EXPECT_EQ(preferences.GetInt("LoginType"), 1);
+  EXPECT_EQ(Firebase_Manager::inst->LoginType, 1);
+  EXPECT_FALSE(Shown(LoadingPop::inst->Waitting_Pop));
+}
+
+TEST_F(SignInChain, ARefusalOnTheTitleOpensTheChoiceAgain) {
+  refuse_service = true;
+  ASSERT_TRUE(Run([&] { return Choosing(); }));
+  LoginScene::inst->GoogleLogin();
+  EXPECT_TRUE(ChainIs(Chain::kRefused));
+  EXPECT_TRUE(Shown(LoginScene::inst->Sigin_Select));
+  EXPECT_EQ(preferences.GetInt("LoginType"), 0);
+}
+
+TEST_F(SignInChain, AFailedSignInStopsWithTheConnectionPopupAndWritesNothing) {
+  ASSERT_TRUE(Run([&] { return Choosing(); }));
+  server.Stop();
+  LoginScene::inst->GuestWarringPop_Enter();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kStopped); }));
+  EXPECT_TRUE(Shown(LoadingPop::inst->InternetPanel));
+  EXPECT_TRUE(Player_Manager::inst->UserID.Uid.empty());
+  EXPECT_EQ(Helper().EnteredScene(), -1);
+}
+
+TEST_F(SignInChain, TheOperatorsUpdateAndMaintenanceStopTheChain) {
+  Operator([](server::Store& store) { ASSERT_EQ(SetServerVersion(store, "1.0.14").status, 200); });
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kStopped); }));
+  EXPECT_TRUE(Shown(LoadingPop::inst->Version_Pop));
+  EXPECT_FALSE(Shown(LoadingPop::inst->Status_Pop));
+
+  Operator([](server::Store& store) {
+    ASSERT_EQ(SetServerVersion(store, "1.0").status, 200);
+    ASSERT_EQ(SetServerState(store, 0, "back at six").status, 200);
+  });
+  Start();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kStopped); }));
+  EXPECT_FALSE(Shown(LoadingPop::inst->Version_Pop));
+  EXPECT_TRUE(Shown(LoadingPop::inst->Status_Pop));
+  EXPECT_EQ(LoadingPop::inst->Tx_Status.text, "back at six");
+  EXPECT_FALSE(Shown(LoginScene::inst->Sigin_Select));
+}
+
 }  // namespace
