@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -185,10 +187,24 @@ engine::Text& BuildLogo(Object& root) {
   return logo;
 }
 
-std::string Translate(const char* key) {
-  const LanguageManager* language = LanguageManager::Instance();
-  return language ? language->translate(key) : std::string(key);
-}
+// Texts by key, set in the language of the moment each time their panel is shown: the word
+// table is read after the scene is built.
+class Title_Words final : public engine::Component {
+ public:
+  void Add(engine::Text& text, const char* key) { texts_.push_back({&text, key}); }
+  void OnEnable() override {
+    const LanguageManager* language = LanguageManager::Instance();
+    if (!language) return;
+    for (auto& [handle, key] : texts_)
+      if (engine::Text* text = handle.Get()) {
+        text->SetText(language->translate(key));
+        language->SetKessrinsFont(*text);
+      }
+  }
+
+ private:
+  std::vector<std::pair<engine::Handle<engine::Text>, const char*>> texts_;
+};
 
 engine::kit::LabelOptions Words(float size, engine::Color color = {0, 0, 0, 0}) {
   engine::kit::LabelOptions options;
@@ -206,15 +222,17 @@ void BuildChoicePanel(Object& root, LoginScene& login) {
   holder.AddComponent<engine::RectTransform>().Anchor(kBottom).Pivot(kBottom).At({0, 250}).Size(
       {860, 470});
   engine::kit::Panel(holder, {0, 0}, {860, 470});
-  engine::kit::ButtonParts guest = engine::kit::MakeButton(
-      holder, engine::kit::ButtonStyle::kPrimary, {0, 95}, {700, 150}, Translate("Login_Guest"));
+  auto& words = holder.AddComponent<Title_Words>();
+  engine::kit::ButtonParts guest =
+      engine::kit::MakeButton(holder, engine::kit::ButtonStyle::kPrimary, {0, 95}, {700, 150}, "");
+  words.Add(*guest.label, "Login_Guest");
   guest.object.SetName("GuestButton");
   guest.button.on_click = [] {
     if (LoginScene* scene = LoginScene::inst.Get()) scene->GuestWarringPop_On();
   };
   engine::kit::ButtonParts service =
-      engine::kit::MakeButton(holder, engine::kit::ButtonStyle::kSecondary, {0, -95}, {700, 150},
-                              Translate("Login_Service"));
+      engine::kit::MakeButton(holder, engine::kit::ButtonStyle::kSecondary, {0, -95}, {700, 150});
+  words.Add(*service.label, "Login_Service");
   service.object.SetName("googleLoginButton");
   service.button.on_click = [] {
     if (LoginScene* scene = LoginScene::inst.Get()) scene->GoogleLogin();
@@ -226,17 +244,19 @@ void BuildChoicePanel(Object& root, LoginScene& login) {
 
 // Said once before a guest account is made: it lives on this device only.
 void BuildGuestWarning(Object& root, LoginScene& login) {
-  engine::kit::PopupParts parts =
-      engine::kit::MakePopup(root, {920, 760}, Translate("GuestWarring_Title"));
+  engine::kit::PopupParts parts = engine::kit::MakePopup(root, {920, 760}, "");
   parts.popup.object().SetName("GuestWarring_Pop");
-  engine::kit::Label(parts.frame, {0, 70}, {820, 360}, Translate("GuestWarring_Msg"),
-                     Words(theme::kBody, theme::kTextDark));
-  engine::kit::ButtonParts cancel =
-      engine::kit::MakeButton(parts.frame, engine::kit::ButtonStyle::kSecondary, {-200, -250},
-                              {360, 140}, Translate("Cancel_Button"));
-  engine::kit::ButtonParts confirm =
-      engine::kit::MakeButton(parts.frame, engine::kit::ButtonStyle::kPrimary, {200, -250},
-                              {360, 140}, Translate("Confirm_Button"));
+  auto& words = parts.popup.object().AddComponent<Title_Words>();
+  words.Add(parts.title, "GuestWarring_Title");
+  words.Add(engine::kit::Label(parts.frame, {0, 70}, {820, 360}, "",
+                               Words(theme::kBody, theme::kTextDark)),
+            "GuestWarring_Msg");
+  engine::kit::ButtonParts cancel = engine::kit::MakeButton(
+      parts.frame, engine::kit::ButtonStyle::kSecondary, {-200, -250}, {360, 140}, "");
+  words.Add(*cancel.label, "Cancel_Button");
+  engine::kit::ButtonParts confirm = engine::kit::MakeButton(
+      parts.frame, engine::kit::ButtonStyle::kPrimary, {200, -250}, {360, 140}, "");
+  words.Add(*confirm.label, "Confirm_Button");
   auto off = [] {
     if (LoginScene* scene = LoginScene::inst.Get()) scene->GuestWarringPop_Off();
   };
