@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -25,9 +26,13 @@
 #include "engine/render/TextureStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "online/OnlineSettings.h"
+#include "online/Social_Manager.h"
 #include "platform/Device.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Preferences.h"
+#include "server/DeviceIdentity.h"
+#include "server/Server.h"
 
 namespace {
 
@@ -41,6 +46,7 @@ struct Options {
   bool headless = false;
   int frames = 0;
   std::string screenshot;
+  std::string server;  // overrides the settings' server address
 };
 
 // The world's systems, in the order a frame updates them: tweens, then animation on top of
@@ -61,6 +67,28 @@ engine::RenderSystem& AddSystems(engine::World& world, engine::TextureStore& sto
   return render;
 }
 
+// The server this run talks to: the one named, else one started inside this process with its
+// data in the player's folder. The base address, or empty with the reason in `error`.
+std::string ServerBase(const std::string& configured, const std::filesystem::path& data_folder,
+                       std::string& error) {
+  if (!configured.empty()) return configured.back() == '/' ? configured : configured + "/";
+  const uint16_t port = server::StartEmbedded(data_folder / "server", &error);
+  if (port == 0) return {};
+  return "http://127.0.0.1:" + std::to_string(port) + "/";
+}
+
+// This build's game service: the device identity kept in the player's folder signs a token.
+void UseDeviceIdentity(std::filesystem::path data_folder) {
+  Social_Manager::game_service = [folder = std::move(data_folder)](std::string* error) {
+    std::optional<std::string> token;
+    if (auto identity = server::DeviceIdentity::LoadOrCreate(folder, error)) {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      token = identity->IssueToken(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    }
+    return token;
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +100,8 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", options.frames, "Quit after this many frames")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG");
+  cli.add_option("--server", options.server,
+                 "Address of the game's server; without one the game runs its own");
   CLI11_PARSE(cli, argc, argv);
   if (!options.screenshot.empty() && options.frames == 0) options.frames = kScreenshotFrames;
 
@@ -82,13 +112,24 @@ int main(int argc, char** argv) {
   }
   const platform::Launch& launch = std::get<platform::Launch>(prepared);
 
+  const std::string configured =
+      options.server.empty() ? launch.settings.server_address : options.server;
+  std::string server_error;
+  const std::string base = ServerBase(configured, launch.data_folder, server_error);
+  if (base.empty()) {
+    std::fprintf(stderr, "the game's own server could not start: %s\n", server_error.c_str());
+    return 1;
+  }
+  SetOnlineSettings(launch.settings.Resolved(base), launch.data_folder);
+  UseDeviceIdentity(launch.data_folder);
+
   platform::Preferences preferences(launch.data_folder / kPreferencesFile);
   if (preferences.WasDamaged())
     engine::log::warn(
         "the preferences file was damaged; it was set aside and the game starts "
         "with fresh preferences");
   platform::Preferences::Install(&preferences);
-  platform::Device device(launch.data_folder, launch.settings.server_address.empty());
+  platform::Device device(launch.data_folder, configured.empty());
   platform::Device::Install(&device);
 
   std::string error;
@@ -125,5 +166,7 @@ int main(int argc, char** argv) {
   platform::Device::Install(nullptr);
   if (!preferences.Save()) engine::log::warn("could not save the preferences");
   platform::Preferences::Install(nullptr);
+  Social_Manager::game_service = nullptr;
+  server::StopEmbedded();
   return code;
 }

@@ -21,6 +21,7 @@
 #include "lobby/Loading_Camera.h"
 #include "lobby/SystemMessege_Pop.h"
 #include "lobby/TipText.h"
+#include "online/DBHelper.h"
 
 namespace {
 
@@ -422,10 +423,16 @@ engine::Object& BuildLoadingOverlay(engine::World& world, const LoadingOverlayDa
         &status_message);
     look.status = status_message;
     look.status_key = "Maintenance_Msg";
-    pop.DataExistence_Pop = &BuildPopup(
-        root, "DataExistence_Pop", "DataExistence_Title", "DataExistence_Msg",
-        {{"DataExistence_Load", kit::ButtonStyle::kPrimary, [p] { p->DataExistencePop_Off(); }}},
-        false, nullptr);
+    pop.DataExistence_Pop =
+        &BuildPopup(root, "DataExistence_Pop", "DataExistence_Title", "DataExistence_Msg",
+                    {{"DataExistence_Load", kit::ButtonStyle::kPrimary,
+                      [p] {
+                        if (DBHelper* helper = DBHelper::inst.Get())
+                          helper->ExistenceUserLoad();
+                        else
+                          p->DataExistencePop_Off();
+                      }}},
+                    false, nullptr);
     pop.Overlap_Pop =
         &BuildPopup(root, "Overlap_Pop", "Overlap_Title", "Overlap_Msg",
                     {{"Quit_Button", kit::ButtonStyle::kSecondary, quit},

@@ -1,20 +1,27 @@
 #include "online/LoginScene.h"
 
-#include <cmath>
-#include <numbers>
-
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "engine/ui/kit/Popup.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
+#include "online/DBHelper.h"
+#include "online/Firebase_Manager.h"
 #include "platform/Device.h"
 
 namespace {
 
-constexpr int kLobbyScene = 1;
-// One breath of the "touch to start" line, in seconds, and its faintest alpha.
-constexpr float kPulseSeconds = 1.4f;
-constexpr float kPulseLowAlpha = 0.35f;
+constexpr int kGuest = 1;
+constexpr int kGameService = 2;
+
+void Show(const engine::Handle<engine::Object>& object, bool shown) {
+  if (engine::Object* o = object.Get()) o->SetActive(shown);
+}
+
+void SetLoginType(int type) {
+  if (Firebase_Manager* database = Firebase_Manager::inst.Get()) database->LoginType = type;
+}
 
 }  // namespace
 
@@ -25,10 +32,11 @@ void LoginScene::OnCreated() {
 }
 
 void LoginScene::OnStart() {
-  if (engine::Object* line = TouchStart.Get()) line->SetActive(false);
-  if (engine::Text* state = Tx_state.Get()) state->object().SetActive(false);
+  Show(Sigin_Select, false);
+  Show(GuestWarring_Pop, false);
   SetStateText("Login_ConnectGame");
   SetVersionText();
+  if (DBHelper* helper = DBHelper::inst.Get()) helper->loginScene = this;
 }
 
 void LoginScene::SetStateText(std::string_view contents) {
@@ -45,41 +53,100 @@ void LoginScene::SetVersionText() {
 }
 
 void LoginScene::TitleEndAni() {
+  Show(Sigin_Select, false);
+  Show(GuestWarring_Pop, false);
+  if (engine::Text* state = Tx_state.Get()) state->object().SetActive(true);
   EndAni = true;
-  engine::Object* line = TouchStart.Get();
-  if (!line) return;
-  line->SetActive(true);
-  if (auto* text = line->GetComponent<engine::Text>()) {
-    if (const LanguageManager* language = LanguageManager::Instance()) {
-      text->SetText(language->translate("Touch_Start"));
-      language->SetKessrinsFont(*text);
-    }
+  DBHelper* helper = DBHelper::inst.Get();
+  if (!helper) {
+    engine::log::error("the title ended without the save facade; nothing can sign in");
+    return;
   }
-  StartRoutine(Cor_Pulse());
+  helper->CheckInternetState(
+      [] {
+        if (LoginScene* scene = LoginScene::inst.Get()) scene->AppCheck();
+      },
+      [] {
+        LoadingPop* pop = LoadingPop::inst.Get();
+        if (engine::Object* panel = pop ? pop->InternetPanel.Get() : nullptr)
+          panel->SetActive(true);
+      },
+      false);
 }
 
-void LoginScene::TouchToStart() {
-  if (!EndAni || started_lobby_) return;
-  LoadingPop* pop = LoadingPop::inst.Get();
+void LoginScene::AppCheck() {
+  if (DBHelper* helper = DBHelper::inst.Get()) helper->AppCheck();
+  SetStateText("Login_Appversion");
+}
+
+void LoginScene::LoginTypeCheck() {
+  DBHelper* helper = DBHelper::inst.Get();
+  if (!helper) return;
+  const int type = DBHelper::LoadLoginType();
+  switch (type) {
+    case 0:
+      SetStateText("Login_Select");
+      SetLoginType(0);
+      Login_Select();
+      break;
+    case kGuest:
+      SetLoginType(kGuest);
+      helper->SignIn();
+      break;
+    case kGameService:
+      SetLoginType(kGameService);
+      helper->SignGoolePlayIn();
+      break;
+    default:
+      // A kind this build does not know: the player chooses again.
+      engine::log::warn("unknown sign-in kind {}; the player chooses again", type);
+      SetStateText("Login_Select");
+      SetLoginType(0);
+      Login_Select();
+      break;
+  }
+  if (const Firebase_Manager* database = Firebase_Manager::inst.Get())
+    DBHelper::SaveLoginType(database->LoginType);
+}
+
+void LoginScene::Login_Select() {
+  Show(Sigin_Select, true);
+  Show(googleLoginButton, true);
+}
+
+void LoginScene::GuestWarringPop_On() {
+  engine::Object* pop = GuestWarring_Pop.Get();
   if (!pop) return;
-  started_lobby_ = true;
-  pop->ChangeScene(kLobbyScene);
+  pop->SetActive(true);
+  if (auto* popup = pop->GetComponent<engine::Popup>()) popup->Open();
 }
 
-engine::Routine LoginScene::Cor_Pulse() {
-  float t = 0.0f;
-  while (true) {
-    engine::Object* line = TouchStart.Get();
-    auto* text = line ? line->GetComponent<engine::Text>() : nullptr;
-    if (!text) co_return;
-    const float breath =
-        0.5f + 0.5f * std::cos(t * 2.0f * std::numbers::pi_v<float> / kPulseSeconds);
-    engine::Color color = text->GetColor();
-    color.a = kPulseLowAlpha + (1.0f - kPulseLowAlpha) * breath;
-    text->SetColor(color);
-    const float scale = 1.0f + 0.04f * breath;
-    line->SetLocalScale({scale, scale, 1.0f});
-    co_await engine::NextFrame();
-    t += world().time().unscaled_delta;
-  }
+void LoginScene::GuestWarringPop_Off() {
+  engine::Object* pop = GuestWarring_Pop.Get();
+  if (!pop || !pop->ActiveSelf()) return;
+  if (auto* popup = pop->GetComponent<engine::Popup>())
+    popup->Close();
+  else
+    pop->SetActive(false);
+}
+
+void LoginScene::GuestWarringPop_Enter() {
+  GuestWarringPop_Off();
+  Show(Sigin_Select, false);
+  SetLoginType(kGuest);
+  DBHelper::SaveLoginType(kGuest);
+  if (DBHelper* helper = DBHelper::inst.Get()) helper->SignIn();
+}
+
+void LoginScene::GoogleLogin() {
+  Show(Sigin_Select, false);
+  SetStateText("Login_GooglePlay");
+  SetLoginType(kGameService);
+  if (DBHelper* helper = DBHelper::inst.Get()) helper->SignGoolePlayIn();
+}
+
+void LoginScene::SocialRefused() {
+  SetLoginType(DBHelper::LoadLoginType());
+  SetStateText("Login_Select");
+  Login_Select();
 }

@@ -2,12 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/input/PointerHandlers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/kit/Widgets.h"
+#include "lobby/LanguageManager.h"
 #include "online/LoginScene.h"
 #include "online/LoginScene_Scenery.h"
 #include "online/Title_Text.h"
@@ -23,14 +25,6 @@ namespace {
 
 using engine::Object;
 namespace theme = engine::theme;
-
-// A touch anywhere on the title screen.
-class Title_Touch final : public engine::Component, public engine::PointerClickHandler {
- public:
-  void OnPointerClick(const engine::PointerEvent&) override {
-    if (LoginScene* scene = LoginScene::inst.Get()) scene->TouchToStart();
-  }
-};
 
 engine::Sprite Art(const char* name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -193,6 +187,87 @@ engine::Text& BuildLogo(Object& root) {
   return logo;
 }
 
+// Texts by key, set in the language of the moment each time their panel is shown: the word
+// table is read after the scene is built.
+class Title_Words final : public engine::Component {
+ public:
+  void Add(engine::Text& text, const char* key) { texts_.push_back({&text, key}); }
+  void OnEnable() override {
+    const LanguageManager* language = LanguageManager::Instance();
+    if (!language) return;
+    for (auto& [handle, key] : texts_)
+      if (engine::Text* text = handle.Get()) {
+        text->SetText(language->translate(key));
+        language->SetKessrinsFont(*text);
+      }
+  }
+
+ private:
+  std::vector<std::pair<engine::Handle<engine::Text>, const char*>> texts_;
+};
+
+engine::kit::LabelOptions Words(float size, engine::Color color = {0, 0, 0, 0}) {
+  engine::kit::LabelOptions options;
+  options.size = size;
+  options.color = color;
+  options.outline = color.a == 0.0f;
+  options.wrap = true;
+  return options;
+}
+
+// The first start's choice: a guest account on this device, or the game service. It sits low
+// on the meadow, under the logo, and the state label above it asks the question.
+void BuildChoicePanel(Object& root, LoginScene& login) {
+  Object& holder = root.world().CreateObject("Sigin_Select", &root);
+  holder.AddComponent<engine::RectTransform>().Anchor(kBottom).Pivot(kBottom).At({0, 250}).Size(
+      {860, 470});
+  engine::kit::Panel(holder, {0, 0}, {860, 470});
+  auto& words = holder.AddComponent<Title_Words>();
+  engine::kit::ButtonParts guest =
+      engine::kit::MakeButton(holder, engine::kit::ButtonStyle::kPrimary, {0, 95}, {700, 150}, "");
+  words.Add(*guest.label, "Login_Guest");
+  guest.object.SetName("GuestButton");
+  guest.button.on_click = [] {
+    if (LoginScene* scene = LoginScene::inst.Get()) scene->GuestWarringPop_On();
+  };
+  engine::kit::ButtonParts service =
+      engine::kit::MakeButton(holder, engine::kit::ButtonStyle::kSecondary, {0, -95}, {700, 150});
+  words.Add(*service.label, "Login_Service");
+  service.object.SetName("googleLoginButton");
+  service.button.on_click = [] {
+    if (LoginScene* scene = LoginScene::inst.Get()) scene->GoogleLogin();
+  };
+  holder.SetActive(false);
+  login.Sigin_Select = &holder;
+  login.googleLoginButton = &service.object;
+}
+
+// Said once before a guest account is made: it lives on this device only.
+void BuildGuestWarning(Object& root, LoginScene& login) {
+  engine::kit::PopupParts parts = engine::kit::MakePopup(root, {920, 760}, "");
+  parts.popup.object().SetName("GuestWarring_Pop");
+  auto& words = parts.popup.object().AddComponent<Title_Words>();
+  words.Add(parts.title, "GuestWarring_Title");
+  words.Add(engine::kit::Label(parts.frame, {0, 70}, {820, 360}, "",
+                               Words(theme::kBody, theme::kTextDark)),
+            "GuestWarring_Msg");
+  engine::kit::ButtonParts cancel = engine::kit::MakeButton(
+      parts.frame, engine::kit::ButtonStyle::kSecondary, {-200, -250}, {360, 140}, "");
+  words.Add(*cancel.label, "Cancel_Button");
+  engine::kit::ButtonParts confirm = engine::kit::MakeButton(
+      parts.frame, engine::kit::ButtonStyle::kPrimary, {200, -250}, {360, 140}, "");
+  words.Add(*confirm.label, "Confirm_Button");
+  auto off = [] {
+    if (LoginScene* scene = LoginScene::inst.Get()) scene->GuestWarringPop_Off();
+  };
+  cancel.button.on_click = off;
+  parts.close.button.on_click = off;
+  confirm.button.on_click = [] {
+    if (LoginScene* scene = LoginScene::inst.Get()) scene->GuestWarringPop_Enter();
+  };
+  login.GuestWarring_Pop = &parts.popup.object();
+}
+
 }  // namespace
 
 void BuildLoginScene(engine::World& world) {
@@ -210,13 +285,6 @@ void BuildLoginScene(engine::World& world) {
     BuildSky(root, scenery);
     BuildLand(root, scenery);
     BuildLogo(root);
-
-    engine::kit::LabelOptions line;
-    line.size = theme::kTitle;
-    engine::Text& touch = engine::kit::Label(root, {0, 0}, {900, 90}, "", line);
-    touch.object().GetComponent<engine::RectTransform>()->Anchor(kBottom).At({0, 150});
-    touch.object().SetName("TouchStart");
-    login.TouchStart = &touch.object();
 
     engine::kit::LabelOptions state_options;
     state_options.size = theme::kBody;
@@ -237,11 +305,8 @@ void BuildLoginScene(engine::World& world) {
     version.object().SetName("Tx_version");
     login.Tx_version = &version;
 
-    Object& touch_area = engine::kit::Stretched(root, "TouchArea");
-    auto& cover = touch_area.AddComponent<engine::Image>();
-    cover.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    cover.SetRaycastTarget(true);
-    touch_area.AddComponent<Title_Touch>();
+    BuildChoicePanel(root, login);
+    BuildGuestWarning(root, login);
 
     root.AddComponent<Title_Text>().login = &login;
     root.AddComponent<engine::Animator>(TitleAnimation());

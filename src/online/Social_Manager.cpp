@@ -1,36 +1,49 @@
 #include "online/Social_Manager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
-#include "platform/EventLog.h"
+#include "online/DBHelper.h"
+#include "online/Firebase_Manager.h"
 
 engine::Handle<Social_Manager> Social_Manager::inst;
+Social_Manager::IdentityTokenSource Social_Manager::game_service;
 
 void Social_Manager::OnCreated() {
+  // A second manager neither takes the field nor goes away.
   engine::ClaimSceneSingleton(inst, *this);
   world().DontDestroyOnLoad(object());
-  if (initialized_) {
-    ActivateApp();
+  GoogleInit();
+}
+
+void Social_Manager::GoogleInit() {
+  if (!game_service) engine::log::info("no game service in this build");
+}
+
+void Social_Manager::GoogleLogin() {
+  if (signing_in_) return;
+  std::string error = "no game service";
+  std::optional<std::string> token = game_service ? game_service(&error) : std::nullopt;
+  if (!token) {
+    engine::log::warn("the game service did not sign the player in: {}", error);
+    authenticated_ = false;
+    if (DBHelper* helper = DBHelper::inst.Get()) helper->SocialRefused();
     return;
   }
-  // The local client is ready at once; a hosted one would call back later.
-  InitCallback();
+  authenticated_ = true;
+  signing_in_ = true;
+  StartRoutine(Cor_Login(std::move(*token)));
 }
 
-void Social_Manager::InitCallback() {
-  initialized_ = true;
-  ActivateApp();
-}
-
-void Social_Manager::OnHideGame(bool isGameShown) {
-  world().SetTimeScale(isGameShown ? 1.0f : 0.0f);
-}
-
-void Social_Manager::ActivateApp() {
-  const nlohmann::json line = {{"kind", "attribution"}, {"event", "app_activated"}};
-  if (!platform::EventLog::Instance().Append(line.dump()))
-    engine::log::warn("the install report could not be written");
+engine::Routine Social_Manager::Cor_Login(std::string token) {
+  Firebase_Manager* database = Firebase_Manager::inst.Get();
+  FirebaseOp op = database ? database->Signin_Google(token) : nullptr;
+  if (op) co_await engine::Until([op] { return op->Done(); });
+  signing_in_ = false;
+  DBHelper* helper = DBHelper::inst.Get();
+  if (!helper) co_return;
+  if (op && op->Completed())
+    helper->SignIn_After_Social();
+  else
+    helper->SocialRefused();
 }

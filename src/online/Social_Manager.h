@@ -1,24 +1,38 @@
 #pragma once
-// Install tracking: at start it readies the tracking client and reports that the game was
-// opened. The report goes to the local event log; the client can cover the game, and game time
-// stands still while it does.
+// The platform's game service: it authenticates the player on this device and hands its
+// identity token to the database sign-in. This build's service is a stand-in that keeps a
+// device identity in the player's data folder. Lives for the whole run.
+
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 
 class Social_Manager final : public engine::Component {
  public:
   static engine::Handle<Social_Manager> inst;
 
+  // The service itself: a fresh identity token for this device, or none with the reason.
+  // The program wires it at start; none set means the service is not to be had.
+  using IdentityTokenSource = std::function<std::optional<std::string>(std::string* error)>;
+  static IdentityTokenSource game_service;
+
   void OnCreated() override;
 
-  // Whether the tracking client is ready; set by the first InitCallback.
-  bool Initialized() const { return initialized_; }
-  void InitCallback();
-  // Time scale 0 while the client hides the game, 1 when it is shown again.
-  void OnHideGame(bool isGameShown);
+  // Readies the service; authentication waits for GoogleLogin.
+  void GoogleInit();
+  // Authenticates the local user and signs in to the database with its identity token. On
+  // success the chain goes on with DBHelper::SignIn_After_Social, on a refusal with
+  // DBHelper::SocialRefused. Tokens are good for one sign-in, so each call asks for a new one.
+  void GoogleLogin();
+  // The local user is authenticated.
+  bool IsSignInSocial() const { return authenticated_; }
 
  private:
-  void ActivateApp();
-  bool initialized_ = false;
+  engine::Routine Cor_Login(std::string token);
+  bool authenticated_ = false;
+  bool signing_in_ = false;
 };

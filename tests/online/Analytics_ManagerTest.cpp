@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "online/Analytics_Manager.h"
-#include "online/Social_Manager.h"
+#include "online/InstallTracking.h"
 #include "platform/EventLog.h"
 #include "tests/data/Profile_Fixture.h"
 
@@ -103,7 +103,7 @@ TEST(EventLogTest, FileStaysUnderItsBound) {
 }
 
 TEST_F(AnalyticsTest, InstallTrackingReportsTheStartAndGivesTimeBack) {
-  auto& social = world->CreateObject("Social").AddComponent<Social_Manager>();
+  auto& social = world->CreateObject("Social").AddComponent<InstallTracking>();
   EXPECT_EQ(Last()["event"], "app_activated");
   world->SetTimeScale(3.0f);
   social.OnHideGame(false);

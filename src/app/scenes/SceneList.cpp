@@ -1,6 +1,7 @@
 #include "app/scenes/SceneList.h"
 
 #include "app/scenes/Lobby_Placeholder.h"
+#include "app/scenes/OnlineManagers.h"
 #include "battle/flow/Sound_Object.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
@@ -15,6 +16,7 @@ void BuildPersistentManagers(engine::World& world, const SceneListData& data) {
   Create_Sound_Object(world);
   BuildLanguageManager(world);
   BuildLoadingOverlay(world, {.store_page = data.store_page});
+  BuildOnlineManagers(world);
 }
 
 bool ChangingScene() {

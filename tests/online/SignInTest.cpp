@@ -1,0 +1,222 @@
+// The start-up chain on the real title scene against the real server: the choice, a new guest
+// and the same guest after a restart, the game service's identity, its refusal, a failed
+// step, and the operator's update and maintenance popups.
+
+#include <chrono>
+#include <memory>
+
+#include "app/scenes/SceneList.h"
+#include "data/Player_Manager.h"
+#include "engine/ui/Button.h"
+#include "lobby/LoadingPop.h"
+#include "online/DBHelper.h"
+#include "online/Firebase_Manager.h"
+#include "online/LoginScene.h"
+#include "online/OnlineSettings.h"
+#include "online/Social_Manager.h"
+#include "platform/HttpSystem.h"
+#include "platform/HttpTestServer.h"
+#include "platform/Preferences.h"
+#include "server/DeviceIdentity.h"
+#include "server/Operator.h"
+#include "server/Store.h"
+
+namespace {
+
+using Chain = DBHelper::ChainState;
+
+bool Shown(const engine::Handle<engine::Object>& object) {
+  const engine::Object* o = object.Get();
+  return o && o->ActiveInHierarchy();
+}
+
+engine::Object* FindNamed(engine::Object& root, std::string_view name) {
+  if (root.Name() == name) return &root;
+  for (engine::Object* child : root.Children())
+    if (engine::Object* found = FindNamed(*child, name)) return found;
+  return nullptr;
+}
+
+void Press(engine::Object& root, const char* name) {
+  engine::Object* found = FindNamed(root, name);
+  ASSERT_TRUE(found) << name;
+  auto* button = found->GetComponent<engine::Button>();
+  ASSERT_TRUE(button && button->on_click) << name;
+  button->on_click();
+}
+
+class SignInChain : public ::testing::Test {
+ protected:
+  SignInChain() : preferences(server.Folder() / "client" / "preferences.json") {
+    SetOnlineSettings(platform::Settings{}.Resolved(server.Base()), server.Folder() / "client");
+    platform::Preferences::Install(&preferences);
+    Social_Manager::game_service = [this](std::string* error) -> std::optional<std::string> {
+      if (refuse_service) {
+        *error = "refused";
+        return std::nullopt;
+      }
+      auto identity = server::DeviceIdentity::LoadOrCreate(server.Folder() / "client", error);
+      if (!identity) return std::nullopt;
+      return identity->IssueToken(std::chrono::duration_cast<std::chrono::seconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count());
+    };
+    Start();
+  }
+  ~SignInChain() override {
+    world.reset();
+    Firebase_Manager::receivers = {};
+    Social_Manager::game_service = nullptr;
+    platform::Preferences::Install(nullptr);
+  }
+
+  // A run of the game: a new world on the title, the same data folder and preferences.
+  void Start() {
+    world.reset();
+    Firebase_Manager::receivers = {};
+    world = std::make_unique<engine::World>(clock);
+    world->SetErrorHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    world->SetSceneList(GameScenes({}));
+    world->LoadScene(kTitleScene);
+  }
+  // Frames of 1/60 s, the network in real time, until `done` holds; false after `seconds`.
+  bool Run(const std::function<bool()>& done, double seconds = 10.0) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+      if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds))
+        return false;
+      platform::HttpSystem::Of(*world).http().WaitForActivity(0.002);
+      clock.Advance(1.0 / 60);
+      world->Tick(1.0 / 60);
+    }
+    return true;
+  }
+  DBHelper& Helper() { return *DBHelper::inst; }
+  bool ChainIs(Chain state) { return DBHelper::inst && DBHelper::inst->Chain() == state; }
+  bool Choosing() {
+    return ChainIs(Chain::kChoosing) && LoginScene::inst && Shown(LoginScene::inst->Sigin_Select);
+  }
+  void Operator(const std::function<void(server::Store&)>& change) {
+    std::string error;
+    auto store = server::Store::Open(server.Folder() / "server" / "morvandel.db", &error);
+    ASSERT_TRUE(store) << error;
+    change(*store);
+  }
+  engine::Object& TitleRoot() { return *LoginScene::inst->Sigin_Select->Parent(); }
+
+  HttpTestServer server;
+  engine::ManualClock clock;
+  platform::Preferences preferences;
+  std::unique_ptr<engine::World> world;
+  bool refuse_service = false;
+};
+
+TEST(CheckVersion, ComparesPartByPartAsNumbers) {
+  const struct {
+    const char *server, *device;
+    bool ok;
+  } kCases[] = {{"1.0.13", "1.0.13", true},  {"1.0.14", "1.0.13", false}, {"1.1", "1.0.13", false},
+                {"1.0", "1.0.13", true},     {"1.0.13", "1.0", false},    {"1.0.9", "1.0.13", true},
+                {"10.0.0", "1.0.13", false}, {"", "1.0.13", true},        {"1.x.0", "1.0.13", true},
+                {"1.0.13", "", false}};
+  for (const auto& c : kCases)
+    EXPECT_EQ(DBHelper::CheckVersion(c.server, c.device), c.ok) << c.server << " vs " << c.device;
+}
+
+TEST_F(SignInChain, ANewGuestChoosesIsWarnedAndFindsTheSameRecordAfterARestart) {
+  ASSERT_TRUE(Run([&] { return Choosing(); }));
+  EXPECT_EQ(preferences.GetInt("LoginType", -1), 0);
+
+  // Backing out of the warning keeps the choice open and stores nothing.
+  Press(TitleRoot(), "GuestButton");
+  EXPECT_TRUE(Shown(LoginScene::inst->GuestWarring_Pop));
+  LoginScene::inst->GuestWarringPop_Off();
+  ASSERT_TRUE(Run([&] { return !Shown(LoginScene::inst->GuestWarring_Pop); }));
+  EXPECT_EQ(preferences.GetInt("LoginType"), 0);
+  EXPECT_TRUE(Shown(LoginScene::inst->Sigin_Select));
+
+  LoginScene::inst->GuestWarringPop_On();
+  LoginScene::inst->GuestWarringPop_Enter();
+  EXPECT_EQ(preferences.GetInt("LoginType"), 1);  // before any network work
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  EXPECT_EQ(Helper().EnteredScene(), kLobbyScene);  // no tutorial scene in this build
+  const std::string uid = Player_Manager::inst->UserID.Uid;
+  ASSERT_FALSE(uid.empty());
+  EXPECT_TRUE(Firebase_Manager::inst->CheckExistence == false);  // it was a new record
+  // The own last-login write starts the listeners, and their first report is no duplicate.
+  ASSERT_TRUE(Run([&] { return Firebase_Manager::inst->CheckLastTime; }));
+  EXPECT_FALSE(Shown(LoadingPop::inst->Overlap_Pop));
+
+  Start();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  EXPECT_EQ(Player_Manager::inst->UserID.Uid, uid);
+  EXPECT_TRUE(Firebase_Manager::inst->CheckExistence);
+  EXPECT_TRUE(Firebase_Manager::inst->SnapShotCheck);  // loaded, not made anew
+}
+
+TEST_F(SignInChain, TheGameServiceFindsItsAccountAgainAndARefusalLeavesTheGuestAsTheyWere) {
+  ASSERT_TRUE(Run([&] { return Choosing(); }));
+  Press(TitleRoot(), "googleLoginButton");
+  EXPECT_EQ(preferences.GetInt("LoginType"), 0);  // stored only once the sign-in holds
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  EXPECT_EQ(preferences.GetInt("LoginType"), 2);
+  const std::string uid = Player_Manager::inst->UserID.Uid;
+  ASSERT_FALSE(uid.empty());
+
+  Start();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  EXPECT_EQ(Player_Manager::inst->UserID.Uid, uid);
+  EXPECT_TRUE(Firebase_Manager::inst->SnapShotCheck);
+
+  // A guest who tries the service and is refused stays a guest, and may choose again.
+  preferences.SetInt("LoginType", 1);
+  refuse_service = true;
+  Start();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  LoadingPop::inst->WaitPop_On();
+  Firebase_Manager::inst->LoginType = 2;
+  Helper().SignGoolePlayIn();
+  EXPECT_TRUE(ChainIs(Chain::kRefused));
+  EXPECT_EQ(preferences.GetInt("LoginType"), 1);
+  EXPECT_EQ(Firebase_Manager::inst->LoginType, 1);
+  EXPECT_FALSE(Shown(LoadingPop::inst->Waitting_Pop));
+}
+
+TEST_F(SignInChain, ARefusalOnTheTitleOpensTheChoiceAgain) {
+  refuse_service = true;
+  ASSERT_TRUE(Run([&] { return Choosing(); }));
+  LoginScene::inst->GoogleLogin();
+  EXPECT_TRUE(ChainIs(Chain::kRefused));
+  EXPECT_TRUE(Shown(LoginScene::inst->Sigin_Select));
+  EXPECT_EQ(preferences.GetInt("LoginType"), 0);
+}
+
+TEST_F(SignInChain, AFailedSignInStopsWithTheConnectionPopupAndWritesNothing) {
+  ASSERT_TRUE(Run([&] { return Choosing(); }));
+  server.Stop();
+  LoginScene::inst->GuestWarringPop_Enter();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kStopped); }));
+  EXPECT_TRUE(Shown(LoadingPop::inst->InternetPanel));
+  EXPECT_TRUE(Player_Manager::inst->UserID.Uid.empty());
+  EXPECT_EQ(Helper().EnteredScene(), -1);
+}
+
+TEST_F(SignInChain, TheOperatorsUpdateAndMaintenanceStopTheChain) {
+  Operator([](server::Store& store) { ASSERT_EQ(SetServerVersion(store, "1.0.14").status, 200); });
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kStopped); }));
+  EXPECT_TRUE(Shown(LoadingPop::inst->Version_Pop));
+  EXPECT_FALSE(Shown(LoadingPop::inst->Status_Pop));
+
+  Operator([](server::Store& store) {
+    ASSERT_EQ(SetServerVersion(store, "1.0").status, 200);
+    ASSERT_EQ(SetServerState(store, 0, "back at six").status, 200);
+  });
+  Start();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kStopped); }));
+  EXPECT_FALSE(Shown(LoadingPop::inst->Version_Pop));
+  EXPECT_TRUE(Shown(LoadingPop::inst->Status_Pop));
+  EXPECT_EQ(LoadingPop::inst->Tx_Status.text, "back at six");
+  EXPECT_FALSE(Shown(LoginScene::inst->Sigin_Select));
+}
+
+}  // namespace
