@@ -5,6 +5,7 @@
 
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Sound_1_Manager.h"
+#include "economy/Emergency_Manager.h"
 #include "engine/core/Singleton.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/SystemMessege_Pop.h"
@@ -60,6 +61,7 @@ void LoadingPop::ShowPercent(float percent) {
 
 void LoadingPop::ChangeScene(int idx) {
   if (BGM_Manager* music = BGM_Manager::inst.Get()) music->BGM_Stop();
+  if (Emergency_Manager* emergency = Emergency_Manager::inst.Get()) emergency->Stop_Check_Timer();
   SetLoadingState_Text(TextOf("Loading_State_1"));
   world().SetTimeScale(1.0f);
   Ig_HideColor = {0.0f, 0.0f, 0.0f, 0.0f};
