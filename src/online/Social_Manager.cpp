@@ -38,7 +38,10 @@ void Social_Manager::GoogleLogin() {
 engine::Routine Social_Manager::Cor_Login(std::string token) {
   Firebase_Manager* database = Firebase_Manager::inst.Get();
   FirebaseOp op = database ? database->Signin_Google(token) : nullptr;
-  if (op) co_await engine::Until([op] { return op->Done(); });
+  if (op) {
+    const auto done = [op] { return op->Done(); };
+    co_await engine::Until(done);
+  }
   signing_in_ = false;
   DBHelper* helper = DBHelper::inst.Get();
   if (!helper) co_return;

@@ -50,10 +50,10 @@ TEST_F(ServerTimeTest, FallsBackToTheDeviceClockWithoutAUsableAnswer) {
 
 TEST_F(ServerTimeTest, ASecondClockDestroysItsOwnObject) {
   ServerTime& first = Make();
-  ServerTime& second = Make();
+  engine::Handle<ServerTime> second = &Make();
   Frame();
   EXPECT_EQ(ServerTime::inst.Get(), &first);
-  EXPECT_FALSE(engine::Handle<ServerTime>(&second));
+  EXPECT_FALSE(second);
 }
 
 }  // namespace

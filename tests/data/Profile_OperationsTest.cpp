@@ -42,24 +42,31 @@ TEST_F(ProfileOperationsTest, SpendingClampsAtZeroButStillSavesTheAskedAmount) {
 }
 
 TEST_F(ProfileOperationsTest, EnergyRulesAtTheCap) {
+  enum class Op { kCapped, kLimit, kNoLimit };
   struct Case {
     int start;
-    void (Player_Manager::*op)(int);
+    Op op;
     int amount, expected, events;
   };
   const Case cases[] = {
-      {28, &Player_Manager::AddEnergy, 5, 30, 1},
-      {28, &Player_Manager::AddEnergy_limit, 5, 33, 1},
-      {28, &Player_Manager::AddEnergy_Nolimit, 5, 33, 1},
-      {30, &Player_Manager::AddEnergy_limit, 5, 30, 0},
-      {33, &Player_Manager::AddEnergy, 10, 33, 1},  // a gain never lowers energy
-      {33, &Player_Manager::AddEnergy, -5, 28, 1},
-      {3, &Player_Manager::AddEnergy_Nolimit, -5, 0, 1},
+      {28, Op::kCapped, 5, 30, 1},  {28, Op::kLimit, 5, 33, 1},   {28, Op::kNoLimit, 5, 33, 1},
+      {30, Op::kLimit, 5, 30, 0},   {33, Op::kCapped, 10, 33, 1},  // a gain never lowers energy
+      {33, Op::kCapped, -5, 28, 1}, {3, Op::kNoLimit, -5, 0, 1},
   };
   for (const auto& c : cases) {
     player->Energy = c.start;
     listener->energy_events = 0;
-    (player->*c.op)(c.amount);
+    switch (c.op) {
+      case Op::kCapped:
+        player->AddEnergy(c.amount);
+        break;
+      case Op::kLimit:
+        player->AddEnergy_limit(c.amount);
+        break;
+      case Op::kNoLimit:
+        player->AddEnergy_Nolimit(c.amount);
+        break;
+    }
     EXPECT_EQ(player->Energy, c.expected) << c.start << " + " << c.amount;
     EXPECT_EQ(listener->energy_events, c.events) << c.start << " + " << c.amount;
   }

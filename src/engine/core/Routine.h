@@ -9,6 +9,12 @@
 // A routine runs to its first wait inside StartRoutine. It ends when its body returns, when it is
 // stopped by handle or by its owner, or when its owner's object is deactivated or destroyed.
 // Stopping a routine from inside itself takes effect at its next wait.
+//
+// Name a condition before waiting on it when it captures anything with a destructor:
+//   const auto loaded = [op] { return op->Done(); };
+//   co_await Until(loaded);
+// g++ 12 destroys a lambda written inside a co_await expression twice, which releases its
+// captures twice; a named lambda is copied into the wait and destroyed once.
 
 #include <coroutine>
 #include <cstdint>
