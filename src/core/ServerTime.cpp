@@ -3,7 +3,9 @@
 #include <cmath>
 #include <ctime>
 
+#include "data/Player_Manager.h"
 #include "engine/core/Singleton.h"
+#include "online/DBHelper.h"
 #include "online/OnlineSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/HttpSystem.h"
@@ -19,6 +21,14 @@ void ServerTime::OnCreated() {
 
 void ServerTime::OnStart() {
   if (inst.Get() == this) StartRoutine(GetServerTime());
+}
+
+void ServerTime::SaveDayilyTime() {
+  const std::string now = NowToString();
+  if (DBHelper* helper = DBHelper::inst.Get())
+    helper->SaveDayilyShopTime(now);
+  else if (Player_Manager* player = Player_Manager::inst.Get())
+    player->Time_DayilyShop = now;
 }
 
 engine::Routine ServerTime::GetServerTime() {

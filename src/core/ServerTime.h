@@ -35,6 +35,10 @@ class ServerTime final : public engine::Component {
   static std::optional<core::TimeSeconds> Parse_ToDateTime(const std::string& s);
   static std::string Parse_ToString(core::TimeSeconds date) { return core::FormatTimeText(date); }
 
+  // Stamps the daily shop with the server's now and saves it; the lobby calls it when a new
+  // day refreshes the shop.
+  void SaveDayilyTime();
+
   // True once the time request has ended, whatever its outcome.
   bool Fetched() const { return fetched_; }
 

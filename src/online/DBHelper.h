@@ -1,28 +1,52 @@
 #pragma once
-// The facade between the game's screens and the database layer: the player's saves and loads,
-// and the start-up chain that signs the player in and brings their record into the profile.
-// Lives for the whole run and is reached through `inst`.
+// The game's save and load facade: screens ask it to store a changed part of the profile, to
+// read shared data, or whether the server can be reached, and the start-up chain that signs the
+// player in and brings their record into the profile. Its routines run on its own persistent
+// object, so a save goes on after the screen that asked for it is gone.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/core/Component.h"
+#include "core/Product_Type.h"
+#include "data/Profile_Saves.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "online/FirebaseStatus.h"
-
-class Firebase_Manager;
-class LoginScene;
 
 namespace platform {
 class HttpClient;
 }
 
-class DBHelper final : public engine::Component {
+class Firebase_Manager;
+class LoginScene;
+
+enum class InternetState { INTERNET_NOTREACHABLE = 0, INTERNET_DATA = 1, INTERNET_WIFI = 2 };
+
+class DBHelper final : public Profile_Saves {
  public:
+  using Action = std::function<void()>;
+
   static engine::Handle<DBHelper> inst;
+
+  // The database wait of every routine: over once all of `ops` have ended, whatever their
+  // outcome. Each routine waits on the operations it issued itself, so another write's answer
+  // cannot release it early. With no operations it ends at the next frame.
+  static engine::detail::WaitAwaiter WaitUntuilFirebaseProcessDone(std::vector<FirebaseOp> ops);
+  static engine::detail::WaitAwaiter WaitUntuilFirebaseProcessDone(FirebaseOp op) {
+    return WaitUntuilFirebaseProcessDone(std::vector<FirebaseOp>{std::move(op)});
+  }
+
+  // Where a save's after step reaches screens this layer cannot see; unset hooks are skipped.
+  struct Receivers {
+    std::function<void()> stage_achive_saved;    // the lobby redraws its star-achievement panel
+    std::function<void(int)> league_time_saved;  // the league's timer takes the stored time
+  };
+  static Receivers receivers;
+
+  InternetState internetState = InternetState::INTERNET_WIFI;
 
   DBHelper();
   ~DBHelper() override;
@@ -30,24 +54,33 @@ class DBHelper final : public engine::Component {
   void OnCreated() override;
   void OnStart() override;
 
-  // ---- sign-in chain (DBHelper_SignIn.cpp) ----------------------------------------------
+  // Connectivity: the server's web API answers. `loading` shows the wait spinner meanwhile; the
+  // spinner is hidden when the answer comes, then `success` or `failed` runs. Without network
+  // reachability `failed` runs at once, without a request.
+  void CheckInternetState(Action success, Action failed, bool loading);
+  // Reachable or not by the device's network interfaces alone; sets `internetState`.
+  bool GetInternetState();
 
-  enum class InternetState { INTERNET_NOTREACHABLE = 0, INTERNET_DATA = 1, INTERNET_WIFI = 2 };
+  // Reads of shared data, issued at once; a routine that needs the result waits on the returned
+  // operations.
+  std::vector<FirebaseOp> LoadLeagueData();  // league state and season info, read together
+  std::vector<FirebaseOp> LoadStageRank();
+  std::vector<FirebaseOp> Load_ServerAppVersion();
+  std::vector<FirebaseOp> LoadStoreVersion();
+  std::vector<FirebaseOp> Load_ServerState();
+  // The shared stage counters, raised by one; part and stage count from 0. Nothing waits.
+  void SaveStageRankClearCount(int part, int stage);
+  void SaveStageRankChallengeCount(int part, int stage);
+
+  // ---- sign-in chain (DBHelper_SignIn.cpp) ----------------------------------------------
 
   // Preference keys of the chain.
   static constexpr const char* kLoginTypeKey = "LoginType";        // 0 none, 1 guest, 2 service
   static constexpr const char* kTutorialPlayKey = "TutorialPlay";  // finished on this device
 
   engine::Handle<Firebase_Manager> Database;
-  InternetState internetState = InternetState::INTERNET_NOTREACHABLE;
   // The title scene's controller while the title lives; the chain's labels go to it.
   engine::Handle<LoginScene> loginScene;
-
-  // Probes the web service root; `success` or `failed` runs when the answer comes (in the same
-  // frame without a request when the device has no network). `loading` shows the spinner.
-  void CheckInternetState(std::function<void()> success, std::function<void()> failed,
-                          bool loading);
-  bool GetInternetState();
 
   static void SaveLoginType(int type);
   static int LoadLoginType();
@@ -69,13 +102,6 @@ class DBHelper final : public engine::Component {
   // The confirm of the saved-data-found popup.
   void ExistenceUserLoad();
 
-  void Load_ServerAppVersion();
-  void Load_ServerState();
-  void LoadLeagueData();
-  void LoadStageRank();
-  void SaveStageRankClearCount(int part, int stage);
-  void SaveStageRankChallengeCount(int part, int stage);
-
   // Where the chain stands; for the title and for tests.
   enum class ChainState {
     kIdle,
@@ -93,20 +119,107 @@ class DBHelper final : public engine::Component {
   // again, and a link from the lobby ends its spinner. "LoginType" goes back to what it was.
   void SocialRefused();
 
+  // ---- saves of the profile ------------------------------------------------------------
+  // Each sends its write before it returns and reports nothing to the caller. A write that
+  // found no connection is kept and sent again in order; a callback runs once the write has
+  // been stored or kept, and never when the server refused it.
+
+  // Cards and decks.
+  void SaveDeck(int tab, int idx) override;
+  void SaveSelectDeck();
+  void SaveCardAddCount(int idx, int count);  // adds the copies to the profile as it sends
+  void Save_TutorialGetReward(const std::vector<int>& _indexList);
+
+  // Currencies, keys and energy.
+  void SaveUserGold() override;
+  void SaveUserDia() override;
+  void SaveUserSoulePiece() override;
+  void SaveUserEnergy() override;
+  void SaveEnergyRefreshCount(int index);
+  void SaveEnergyRefreshTime(const std::string& time);
+  void SaveEnergyTime(const std::string& time);
+  // Writes the held count plus `amount` (never below 0) and adds the keys to the profile.
+  void SaveAddBoxKey(int type, int amount, Action ac);
+  // Grants parallel lists of rewards: gold, dia, keys, soul pieces and energy; other kinds are
+  // skipped. Entries of `type` without a `count` are skipped too.
+  void SaveVariousProduct(const std::vector<Product_Type>& type, const std::vector<int>& count,
+                          Action ac);
+
+  // Gold and dia statistics; `count` is the signed amount asked for.
+  void SaveCollectionGold(int count) override;
+  void SaveCollectionDia(int count) override;
+  // The daily roll: the current counters become the previous period's.
+  void SaveRefreshCollection();
+
+  // Stages and stars.
+  void SaveUserWorld();
+  void SaveNewStage();
+  void SaveStageState(int part, int stage, int star);  // stores the star and the new total
+  void SaveStarAchive(int part, int idx);
+
+  // Daily shop and daily missions.
+  void SaveDayilyShopItem();  // all six slots
+  void SaveDayilyBuyItem(int idx);
+  void SaveDayilyShopTime(const std::string& time);
+  void SaveDayilyShopRefreshTime(const std::string& time);
+  void SaveDayilyMission(int idx);
+  void SaveDayilyMission_Reward(int idx);
+  void SaveDayilyMission_Count(int idx);
+  // Routines that callers may also start themselves on this object.
+  engine::Routine Cor_SaveDayilyBuyItem(int idx);
+  engine::Routine Cor_SaveDayilyShopItem();
+  engine::Routine Cor_SaveDayilyMission(int idx);
+  engine::Routine Cor_SaveDayilyMissionTime();  // stamps the server clock's now first
+
+  // Emergency call, packages and purchases.
+  void SaveEmergency();
+  void SavePurchaseCount() override;
+  void SavePackage_Beginner();
+  void SavePackage_IndividaulPack();
+  void SavePackage_SpecialPack();
+  void Save_Vip();
+  void Save_VVIP();
+
+  // League time-lab.
+  void Save_LeagueTimelabInfo() override;
+  // The claim of a season reward; after a new season's reset it stores the reset with it.
+  void SaveSeasonReward(int tier, bool state);
+  void SaveLeagueTimelabSelectMap(bool open, int idx);
+  void SaveLeagueTimelabPlayState(bool state, Action ac);
+  void SaveLeagueTimelabCheckReward(const std::vector<bool>& state) override;
+  void SaveLeagueTimerlabCheckReward_toLocal();
+  void SaveLeagueTimelabCheckReward_One(int idx, bool state);
+  void SaveLeagueTimelabCurrentTime(int time) override { SaveLeagueTimelabCurrentTime(time, {}); }
+  void SaveLeagueTimelabCurrentTime(int time, Action suc);
+
+  // Tutorial and account.
+  void Save_Tutorial() override;
+  // Writes the new name, then renames the ranking entry once the write has been sent.
+  void ChangeUserName() override;
+
  private:
+  // Runs `after` once `ops` have ended; `delivered` is false when any was refused.
+  using After = std::function<void(bool delivered)>;
+  void Start(std::vector<FirebaseOp> ops, After after = {});
+  engine::Routine Cor_AfterWrites(std::vector<FirebaseOp> ops, After after);
+  engine::Routine Cor_ChangeUserName(FirebaseOp write);
+  engine::Routine Cor_Probe(Action success, Action failed);
+  FirebaseOp Write(const std::function<FirebaseOp(Firebase_Manager&)>& write);
+
+  // The sign-in chain's steps.
   engine::Routine Cor_AppCheck();
   engine::Routine Cor_SignIn();
   engine::Routine Cor_AfterSignIn(bool guest);
   engine::Routine Cor_CreateUser();
   engine::Routine Cor_LoadUserInfo();
-  engine::Routine Cor_LoadLeagueData();
-  engine::Routine Cor_WaitOnce(FirebaseOp op);
   void SetLabel(std::string_view key);
   // A failed step: the connection popup, whose retry starts the title over. Nothing is written.
   void StopChain(std::string_view step);
   void ChangeSceneByTutorial();
 
-  std::unique_ptr<platform::HttpClient> probe_;
+  std::unique_ptr<platform::HttpClient> probe_client_;
+  // While set, every write the facade issues is also gathered here (SaveVariousProduct).
+  std::vector<FirebaseOp>* gathered_ = nullptr;
   ChainState chain_ = ChainState::kIdle;
   int entered_scene_ = -1;
 };

@@ -4,23 +4,20 @@
 // issued itself; a step that fails stops the chain with the connection popup, whose retry
 // starts the title over, and nothing is written over a record the chain could not see.
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "lobby/LoadingPop.h"
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
 #include "online/LoginScene.h"
-#include "online/OnlineSettings.h"
 #include "online/Social_Manager.h"
-#include "platform/Device.h"
-#include "platform/HttpClient.h"
-#include "platform/HttpSystem.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -28,12 +25,12 @@ namespace {
 constexpr int kLobbyScene = 1;
 constexpr int kTutorialScene = 2;
 
-engine::detail::WaitAwaiter Done(const FirebaseOp& op) {
-  return engine::Until([op] { return !op || op->Done(); });
-}
-
 bool Completed(const FirebaseOp& op) {
   return op && op->Completed();
+}
+
+bool AllCompleted(const std::vector<FirebaseOp>& ops) {
+  return std::all_of(ops.begin(), ops.end(), Completed);
 }
 
 std::vector<std::string_view> SplitAtDots(std::string_view text) {
@@ -57,55 +54,7 @@ std::optional<long long> Decimal(std::string_view part) {
 
 }  // namespace
 
-engine::Handle<DBHelper> DBHelper::inst;
-
-DBHelper::DBHelper() = default;
-DBHelper::~DBHelper() = default;
-
-void DBHelper::OnCreated() {
-  engine::ClaimPersistentSingleton(inst, *this);
-}
-
-void DBHelper::OnStart() {
-  Database = Firebase_Manager::inst;
-}
-
-// ---- connection, version, sign-in kind ---------------------------------------------------
-
-bool DBHelper::GetInternetState() {
-  switch (platform::Device::Instance().Reachability()) {
-    case platform::InternetReachability::NotReachable:
-      internetState = InternetState::INTERNET_NOTREACHABLE;
-      return false;
-    case platform::InternetReachability::CarrierData:
-      internetState = InternetState::INTERNET_DATA;
-      return true;
-    case platform::InternetReachability::LocalNetwork:
-      internetState = InternetState::INTERNET_WIFI;
-      return true;
-  }
-  return false;
-}
-
-void DBHelper::CheckInternetState(std::function<void()> success, std::function<void()> failed,
-                                  bool loading) {
-  LoadingPop* pop = LoadingPop::inst.Get();
-  if (loading && pop) pop->WaitPop_On();
-  auto answer = [success = std::move(success), failed = std::move(failed)](bool reached) {
-    if (LoadingPop* p = LoadingPop::inst.Get()) p->WaitPop_Off();
-    if (reached) {
-      if (success) success();
-    } else if (failed) {
-      failed();
-    }
-  };
-  if (platform::Device::Instance().Reachability() == platform::InternetReachability::NotReachable)
-    return answer(false);
-  if (!probe_)
-    probe_ = std::make_unique<platform::HttpClient>(platform::HttpSystem::Of(world()).http());
-  probe_->Send({"GET", OnlineSettings().web_api_base + "api/v1/"},
-               [answer](const platform::HttpResponse& response) { answer(response.Ok()); });
-}
+// ---- sign-in kind and version ------------------------------------------------------------
 
 void DBHelper::SaveLoginType(int type) {
   platform::Preferences::Instance().SetInt(kLoginTypeKey, type);
@@ -164,15 +113,13 @@ engine::Routine DBHelper::Cor_AppCheck() {
     StopChain("the database layer, which is missing");
     co_return;
   }
-  FirebaseOp version = database->LoadStoreVersion();
-  co_await Done(version);
+  co_await WaitUntuilFirebaseProcessDone(Load_ServerAppVersion());
   if (!CheckVersion(database->Server_AppVersion, Data_Manager::AOS_Version)) {
     chain_ = ChainState::kStopped;
     if (LoadingPop* pop = LoadingPop::inst.Get()) pop->VersionPop_On();
     co_return;
   }
-  FirebaseOp state = database->LoadServerSate();
-  co_await Done(state);
+  co_await WaitUntuilFirebaseProcessDone(Load_ServerState());
   if (database->Server_State == 0) {
     chain_ = ChainState::kStopped;
     if (LoadingPop* pop = LoadingPop::inst.Get()) pop->StatusPop_On(database->ServerNoticeMSG);
@@ -180,48 +127,6 @@ engine::Routine DBHelper::Cor_AppCheck() {
   }
   if (LoginScene* scene = LoginScene::inst.Get()) scene->LoginTypeCheck();
   if (chain_ == ChainState::kRunning && database->LoginType == 0) chain_ = ChainState::kChoosing;
-}
-
-void DBHelper::Load_ServerAppVersion() {
-  if (Firebase_Manager* database = Database.Get())
-    StartRoutine(Cor_WaitOnce(database->LoadStoreVersion()));
-}
-
-void DBHelper::Load_ServerState() {
-  if (Firebase_Manager* database = Database.Get())
-    StartRoutine(Cor_WaitOnce(database->LoadServerSate()));
-}
-
-void DBHelper::LoadLeagueData() {
-  StartRoutine(Cor_LoadLeagueData());
-}
-
-void DBHelper::LoadStageRank() {
-  if (Firebase_Manager* database = Database.Get())
-    StartRoutine(Cor_WaitOnce(database->LoadStageRank()));
-}
-
-void DBHelper::SaveStageRankClearCount(int part, int stage) {
-  if (Firebase_Manager* database = Database.Get()) database->SaveStageClearCount(part, stage);
-}
-
-void DBHelper::SaveStageRankChallengeCount(int part, int stage) {
-  if (Firebase_Manager* database = Database.Get()) database->SaveStageChallengeCount(part, stage);
-}
-
-engine::Routine DBHelper::Cor_WaitOnce(FirebaseOp op) {
-  co_await Done(op);
-}
-
-engine::Routine DBHelper::Cor_LoadLeagueData() {
-  Firebase_Manager* database = Database.Get();
-  if (!database) co_return;
-  FirebaseOp state = database->LoadLeagueData();
-  FirebaseOp info = database->SetLeagueInfo();
-  co_await Done(state);
-  co_await Done(info);
-  if (!Completed(state) || !Completed(info))
-    engine::log::warn("the league data could not be read; the league keeps what it had");
 }
 
 // ---- sign-in -----------------------------------------------------------------------------
@@ -236,7 +141,7 @@ engine::Routine DBHelper::Cor_SignIn() {
   if (!database) co_return StopChain("the guest sign-in, without a database layer");
   SetLabel("Login_Init");
   FirebaseOp op = database->Signin_Anonymity();
-  co_await Done(op);
+  co_await WaitUntuilFirebaseProcessDone(op);
   if (!Completed(op)) co_return StopChain("the guest sign-in");
   StartRoutine(Cor_AfterSignIn(true));
 }
@@ -265,20 +170,20 @@ engine::Routine DBHelper::Cor_AfterSignIn(bool guest) {
   if (!database) co_return StopChain("the existence check, without a database layer");
   SetLabel("Login_Check");
   FirebaseOp check = database->CheckUserInfoData();
-  co_await Done(check);
+  co_await WaitUntuilFirebaseProcessDone(check);
   if (!Completed(check)) co_return StopChain("the existence check");
   const bool exists = database->CheckExistence;
 
   SetLabel("Login_KessrinCheck");
   FirebaseOp cards = database->LoadCommonData_TowerInfo();
-  co_await Done(cards);
+  co_await WaitUntuilFirebaseProcessDone(cards);
   if (!Completed(cards)) co_return StopChain("the card table");
   // The daily reward list and the notices only add to the lobby; without them it still works.
   FirebaseOp daily = database->LoadCommonData_DailyRewardList();
-  co_await Done(daily);
+  co_await WaitUntuilFirebaseProcessDone(daily);
   if (!Completed(daily)) engine::log::warn("the daily reward list could not be read");
   FirebaseOp notices = database->LoadCommonData_NoticeList();
-  co_await Done(notices);
+  co_await WaitUntuilFirebaseProcessDone(notices);
   if (!Completed(notices)) engine::log::warn("the notices could not be read");
 
   if (!exists) {
@@ -313,7 +218,7 @@ engine::Routine DBHelper::Cor_CreateUser() {
   database->DisableEvent();
   player->SetDefaultInfo();
   FirebaseOp write = database->SaveUserData();
-  co_await Done(write);
+  co_await WaitUntuilFirebaseProcessDone(write);
   if (!Completed(write)) co_return StopChain("writing the new record");
   ChageFireBaseLoginType(database->LoginType);
   co_await engine::NextFrame();
@@ -330,20 +235,18 @@ engine::Routine DBHelper::Cor_LoadUserInfo() {
   Firebase_Manager* database = Database.Get();
   Player_Manager* player = Player_Manager::inst.Get();
   if (!database || !player) co_return StopChain("loading the record, without a profile");
-  FirebaseOp league_state = database->LoadLeagueData();
-  FirebaseOp league_info = database->SetLeagueInfo();
-  co_await Done(league_state);
-  co_await Done(league_info);
-  if (!Completed(league_state) || !Completed(league_info))
+  const std::vector<FirebaseOp> league = LoadLeagueData();
+  co_await WaitUntuilFirebaseProcessDone(league);
+  if (!AllCompleted(league))
     engine::log::warn("the league data could not be read; the league keeps what it had");
   FirebaseOp load = database->LoadUserInfoData();
-  co_await Done(load);
+  co_await WaitUntuilFirebaseProcessDone(load);
   if (!Completed(load) || !database->SnapShotCheck) co_return StopChain("loading the record");
   ChageFireBaseLoginType(database->LoginType);
   co_await engine::NextFrame();
   if (player->NewStageState) {
     FirebaseOp layout = database->SaveNewStage();
-    co_await Done(layout);
+    co_await WaitUntuilFirebaseProcessDone(layout);
   }
   database->SaveEtc();
   co_await engine::NextFrame();

@@ -323,6 +323,15 @@ FirebaseOp Firebase_Manager::SaveSeasonReward(int tier, bool state) {
   if (tier < 0 || tier > 2) return UpdateUser([](Pairs&) {});
   return UpdateUser(
       [tier, state](Pairs& pairs) {
+        // A new season's reset, not stored yet, goes with the claim: a restart must not load
+        // the old season's flags over it and reopen a reward.
+        auto& lab = P().LeagueTimelabData;
+        if (P().SeasonResetUnsaved) {
+          pairs["/LeagueTimelabData/Season"] = lab.Season;
+          for (size_t i = 0; i < 3 && i < lab.SeasonReward.size(); ++i)
+            pairs[Key("/LeagueTimelabData/SeasonReward/", i)] = bool(lab.SeasonReward[i]);
+          P().SeasonResetUnsaved = false;
+        }
         pairs[Key("/LeagueTimelabData/SeasonReward/", size_t(tier))] = state;
       },
       [tier, state] {

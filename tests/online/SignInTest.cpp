@@ -147,9 +147,15 @@ TEST_F(SignInChain, ANewGuestChoosesIsWarnedAndFindsTheSameRecordAfterARestart) 
   ASSERT_TRUE(Run([&] { return Firebase_Manager::inst->CheckLastTime; }));
   EXPECT_FALSE(Shown(LoadingPop::inst->Overlap_Pop));
 
+  // The running game saves what the profile changes through the facade it was built with.
+  Player_Manager::inst->AddGold(250);
+  const int gold = Player_Manager::inst->Gold;
+  ASSERT_TRUE(Run([&] { return Firebase_Manager::inst->PendingRequests() == 0; }));
+
   Start();
   ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
   EXPECT_EQ(Player_Manager::inst->UserID.Uid, uid);
+  EXPECT_EQ(Player_Manager::inst->Gold, gold);
   EXPECT_TRUE(Firebase_Manager::inst->CheckExistence);
   EXPECT_TRUE(Firebase_Manager::inst->SnapShotCheck);  // loaded, not made anew
 }

@@ -1,0 +1,60 @@
+#pragma once
+// The reward vocabulary of the whole game: every reward, whatever hands it out, is one of these
+// kinds and an amount. The numbers are stored in reward lists and sent by the web service.
+
+#include <cstdint>
+
+enum class Product_Type : int32_t {
+  PRODUCT_GOLD = 0,
+  PRODUCT_DIA = 1,
+  // Box keys in the order of KEY_TYPE: the key kind is the value minus 2.
+  PRODUCT_GOLDKEY = 2,
+  PRODUCT_DIAKEY = 3,
+  PRODUCT_SOULKEY = 4,
+  PRODUCT_GOSTKEY = 5,
+  PRODUCT_HUMANKEY = 6,
+  PRODUCT_ANIMALKEY = 7,
+  PRODUCT_FIARYKEY = 8,
+  PRODUCT_MACHINEKEY = 9,
+  // A random card of one grade.
+  PRODUCT_RANDOM_NORMAL = 10,
+  PRODUCT_RANDOM_MAGIC = 11,
+  PRODUCT_RANDOM_UNIQU = 12,
+  PRODUCT_RANDOM_LEGEND = 13,
+  // Copies of one card: the card index is the value minus 14.
+  PRODUCT_CARD_0 = 14,
+  PRODUCT_CARD_1 = 15,
+  PRODUCT_CARD_2 = 16,
+  PRODUCT_CARD_3 = 17,
+  PRODUCT_CARD_4 = 18,
+  PRODUCT_CARD_5 = 19,
+  PRODUCT_CARD_6 = 20,
+  PRODUCT_CARD_7 = 21,
+  PRODUCT_CARD_8 = 22,
+  PRODUCT_CARD_9 = 23,
+  PRODUCT_CARD_10 = 24,
+  PRODUCT_CARD_11 = 25,
+  PRODUCT_CARD_12 = 26,
+  PRODUCT_CARD_13 = 27,
+  PRODUCT_CARD_14 = 28,
+  PRODUCT_CARD_15 = 29,
+  PRODUCT_CARD_16 = 30,
+  PRODUCT_CARD_17 = 31,
+  PRODUCT_CARD_18 = 32,
+  PRODUCT_CARD_19 = 33,
+  PRODUCT_CARD_20 = 34,
+  PRODUCT_CARD_21 = 35,
+  PRODUCT_CARD_22 = 36,
+  PRODUCT_CARD_23 = 37,
+  PRODUCT_CARD_24 = 38,
+  PRODUCT_CARD_25 = 39,
+  PRODUCT_CARD_26 = 40,
+  PRODUCT_CARD_27 = 41,
+  PRODUCT_CARD_28 = 42,
+  PRODUCT_CARD_29 = 43,
+  END = 100,
+  PRODUCT_VIP = 1000,
+  PRODUCT_VVIP = 1001,
+  PRODUCT_SOULPIECE = 10000,
+  PRODUCT_ENERGY = 20000,
+};
