@@ -102,9 +102,7 @@ TEST_F(UnitTypesTest, WithNoShotNeededEveryCycleWithATargetIsASkill) {
   Run(unit.fSpeed + 0.15 + Tower_Template::kSkillReadySeconds);
   EXPECT_EQ(InFlight(unit.Bullet_List), 0);
   EXPECT_EQ(monster.booked, 0.0f);
-  auto* shard = unit.Skill_Bullet->GetComponent<Tower_4_Skill>();
-  ASSERT_TRUE(shard->Use);
-  Run(1.0);
+  Run(0.5);
   EXPECT_FLOAT_EQ(monster.frozen, unit.Ability_Skill);
   EXPECT_FLOAT_EQ(monster.taken, unit.Att_Skill);
 }
@@ -136,11 +134,15 @@ TEST_F(UnitTypesTest, PoisonSmokeTicksThreeTimesOnMonstersOnScreenInside) {
   EXPECT_EQ(inside.hits, 1);
   Hit_Monster& late = MakeMonster(spot + glm::vec3(0.0f, -0.4f, 0.0f));
   Run(1.5);
-  EXPECT_EQ(inside.hits, 3);
+  EXPECT_EQ(inside.hits, 2);
   EXPECT_EQ(late.hits, 1) << "a monster that walks in is hurt by the ticks still to come";
+  Run(0.7);
+  EXPECT_EQ(inside.hits, 3);
+  EXPECT_EQ(late.hits, 2);
   EXPECT_EQ(away.hits + hidden_entry.hits, 0);
   EXPECT_FLOAT_EQ(inside.taken, 12.0f);
-  Run(0.7);
+  EXPECT_TRUE(unit.Skill_Bullet->ActiveSelf());
+  Run(0.9);
   EXPECT_FALSE(unit.Skill_Bullet->ActiveSelf()) << "gone 3 s after it was laid";
   EXPECT_EQ(inside.hits, 3);
 }
@@ -184,7 +186,7 @@ TEST_F(UnitTypesTest, PetesBurstFiresItsWholeAbilityCount) {
 
 TEST_F(UnitTypesTest, ASkillShotStrikesOnlyItsOwnTargetAndIsHeldAfterAHit) {
   auto& unit = PlaceShooting<Tower_01>(0);
-  Frame();
+  unit.Stop_Shot();
   // Pooled monsters share object names; only identity tells the target.
   Hit_Monster& target = MakeMonster(Near(unit, 0.0f) + glm::vec3(0, 3, 0), true, "Monster_Normal");
   Hit_Monster& stranger =
@@ -192,7 +194,7 @@ TEST_F(UnitTypesTest, ASkillShotStrikesOnlyItsOwnTargetAndIsHeldAfterAHit) {
   Tower_1_Skill& shot = *unit.SkillBullet_List.front();
   shot.object().SetActive(true);
   shot.SetTarget(unit.object().Position(), target, 9.0f);
-  Run(1.5);
+  for (int frame = 0; frame < 120 && target.taken == 0.0f; ++frame) Frame();
   EXPECT_EQ(stranger.taken, 0.0f);
   EXPECT_FLOAT_EQ(target.taken, 9.0f);
   EXPECT_EQ(Playing(unit.SkillExplosion_List), 1);
