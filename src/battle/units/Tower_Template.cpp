@@ -45,7 +45,8 @@ int Tower_Template::SkillThreshold() const {
 // The shot routine
 
 void Tower_Template::Start_Shot() {
-  if (loop_ == Shot_Loop::None) return;
+  // A stunned unit waits for its countdown, which restarts its shots; a wave start does not.
+  if (loop_ == Shot_Loop::None || State == Tower_State::State_Stun) return;
   SetAtt();
   StopRoutine(Cor_StartShot);
   Cor_StartShot = StartRoutine(Shot());

@@ -249,7 +249,9 @@ TEST_F(UnitTypesTest, AStunStopsShootingUntilItsCountdownEnds) {
   auto& unit = PlaceShooting<Tower_02>(1);
   Hit_Monster& monster = MakeMonster(Near(unit, 0.8f));
   unit.StunTower(2.0f);
-  Run(1.8);
+  Run(0.5);
+  unit.Start_Shot();  // a wave starts during the stun
+  Run(1.3);
   EXPECT_EQ(monster.booked, 0.0f);
   Run(unit.fSpeed + 0.5);
   EXPECT_GT(monster.booked, 0.0f);
