@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
 
@@ -14,6 +15,8 @@ void StartBuff::SetBuff(Start_Buff buff) {
   if (value < 0 || value > 12 || !text) return;
   if (Tx_BuffEx) Tx_BuffEx->SetText(text->translate(fmt::format("Start_Buff_Ex_{}", value + 1)));
   if (Tx_Name) Tx_Name->SetPlainText(fmt::format("{}", value + 1));
+  if (BuffImage && value < static_cast<int>(Sp_BuffImage.size()))
+    BuffImage->SetSprite(Sp_BuffImage[static_cast<size_t>(value)]);
 }
 
 void StartBuff::Bubble_On() {

@@ -1,13 +1,17 @@
 #pragma once
 // The HUD badge of the chosen start buff; a tap shows its explanation for 3 s.
+#include <vector>
+
 #include "core/Battle_Types.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/NamedMethods.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 class StartBuff final : public engine::Component {
  public:
@@ -15,6 +19,8 @@ class StartBuff final : public engine::Component {
   engine::Handle<engine::Object> Text_Bubble;
   engine::Handle<engine::Text> Tx_BuffEx;
   engine::Handle<engine::Text> Tx_Name;
+  std::vector<engine::Sprite> Sp_BuffImage;  // by buff value
+  engine::Handle<engine::Image> BuffImage;
 
   void SetBuff(Start_Buff buff);
   void Bubble_On();

@@ -1,0 +1,42 @@
+#pragma once
+// Builds the battle's HUD and popup layer on its canvas and wires every widget to the hub: the
+// top strip (wave, souls, stars, speed, pause), the quest panel and its reward row, the
+// start-buff badge, the boss column, the soul piece, the countdown, the wave banners and the
+// start-buff, reward, win, lose, continue and pause popups at their entries of Popup_List.
+// The unit side of the HUD (summon button, power-up bar, info panel) is BuildUnitHud's.
+#include <glm/vec2.hpp>
+
+namespace engine {
+class Object;
+}
+class Ingame_Manager;
+class Win_Pop;
+class Lose_Pop;
+class Continue_Pop;
+class Pause_Pop;
+class Random_Buff;
+class StartBuff;
+class WavePanel_Pop;
+class Reward_Pop;
+class BossInfo_Ctr;
+class SoulPiece_Ctr;
+class Quast_Manager;
+
+void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub);
+// The popups alone, on `canvas`, at their entries of Popup_List.
+void BuildPopups(engine::Object& canvas, Ingame_Manager& hub);
+
+// The parts, each under `canvas` (or `parent`); BuildBattleHud calls them all.
+void BuildTopBar(engine::Object& canvas, Ingame_Manager& hub);
+void BuildCountdown(engine::Object& canvas, Ingame_Manager& hub);
+Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub);
+StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at);
+BossInfo_Ctr& BuildBossColumn(engine::Object& canvas);
+SoulPiece_Ctr& BuildSoulPiece(engine::Object& canvas, Ingame_Manager& hub);
+WavePanel_Pop& BuildWavePanel(engine::Object& canvas, bool clear);
+Random_Buff& BuildStartBuffPop(engine::Object& canvas);
+Reward_Pop& BuildRewardPop(engine::Object& canvas);
+Win_Pop& BuildWinPop(engine::Object& canvas, Ingame_Manager& hub);
+Lose_Pop& BuildLosePop(engine::Object& canvas, Ingame_Manager& hub);
+Continue_Pop& BuildContinuePop(engine::Object& canvas);
+Pause_Pop& BuildPausePop(engine::Object& canvas, Ingame_Manager& hub);

@@ -1,0 +1,30 @@
+// The start-buff badge: a round button with the buff's picture, and the bubble that explains it.
+#include "battle/flow/Battle_Hud_View.h"
+#include "battle/flow/Hud_Parts.h"
+#include "battle/flow/StartBuff.h"
+#include "engine/ui/Button.h"
+
+namespace theme = engine::theme;
+
+StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at) {
+  engine::kit::ButtonParts parts =
+      engine::kit::MakeButton(parent, engine::kit::ButtonStyle::kIcon, at, {120.0f, 120.0f});
+  parts.object.SetName("Btn_StartBuff");
+  auto& badge = parts.object.AddComponent<StartBuff>();
+  badge.Sp_BuffImage = hud::BuffIcons();
+  badge.BuffImage = &hud::Picture(parts.object, "Buff", "battle/hud/star", {0, 6}, {76, 76});
+  // The bubble opens below and to the right of the badge, over the field.
+  engine::Image& bubble = hud::Picture(parts.object, "Text_Bubble", "battle/hud/bubble",
+                                       {340.0f, -150.0f}, {620.0f, 170.0f}, true);
+  badge.Text_Bubble = &bubble.object();
+  engine::kit::LabelOptions body;
+  body.size = theme::kCaption;
+  body.color = theme::kTextDark;
+  body.outline = false;
+  body.wrap = true;
+  badge.Tx_BuffEx = &engine::kit::Label(bubble.object(), {}, {560.0f, 130.0f}, "", body);
+  parts.button.on_click = [&badge] { badge.Bubble_On(); };
+  bubble.object().SetActive(false);
+  parts.object.SetActive(false);
+  return badge;
+}

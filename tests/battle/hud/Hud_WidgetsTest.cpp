@@ -1,0 +1,107 @@
+// The HUD widgets and popup parts that carry behaviour: the start card, the speed button, the
+// pause popup's switches and the countdown that hands over to the first wave.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "../flow/Flow_Fixture.h"
+#include "battle/flow/Countdown.h"
+#include "battle/flow/Random_Buff.h"
+#include "battle/flow/Speed_Bttn.h"
+#include "engine/tween/TweenSystem.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+class Hud_WidgetsTest : public Flow_Fixture {
+ protected:
+  void SetUp() override {
+    Flow_Fixture::SetUp();
+    engine::tween::TweenSystem::Of(*world);
+    platform::Preferences::Install(&prefs);
+  }
+  void TearDown() override {
+    Flow_Fixture::TearDown();
+    platform::Preferences::Install(nullptr);
+  }
+  template <class T>
+  T& Widget(const char* name) {
+    T* widget = nullptr;
+    world->Instantiate([&](engine::World& w) -> engine::Object& {
+      engine::Object& o = w.CreateObject(name);
+      widget = &o.AddComponent<T>();
+      return o;
+    });
+    world->Tick(0.016);
+    return *widget;
+  }
+  platform::Preferences prefs{testing::TempDir() + "hud_prefs.json"};
+};
+
+TEST_F(Hud_WidgetsTest, TheStartCardDrawsOnEveryOpeningAndHandsOverOnlyTheLastDraw) {
+  auto& card = Widget<Random_Buff>("Random_Buff");
+  card.Buff_Reslut();
+  EXPECT_EQ(hub->Buff_Type, Start_Buff::Buff_None) << "nothing is handed over before a draw";
+  std::set<Start_Buff> seen;
+  for (int i = 0; i < 60; ++i) {
+    card.Open_Buff();
+    ASSERT_NE(card.Buff, Start_Buff::Buff_None);
+    seen.insert(card.Buff);
+  }
+  EXPECT_GT(seen.size(), 8u) << "draws spread over the 13 buffs";
+  const Start_Buff last = card.Buff;
+  card.Buff_Reslut();
+  EXPECT_EQ(hub->Buff_Type, last);
+}
+
+TEST_F(Hud_WidgetsTest, SpeedButtonKeepsShowingFastAfterAContinueUntilPressed) {
+  auto& speed = Widget<Speed_Bttn>("Speed_Bttn");
+  engine::Object& on = world->CreateObject("On");
+  engine::Object& off = world->CreateObject("Off");
+  speed.On_Bttn = &on;
+  speed.Off_Bttn = &off;
+  on.SetActive(false);  // as the button starts
+  speed.Toggle();
+  EXPECT_EQ(hub->GameSpeed, GAMESPEED::Speed_Fast);
+  EXPECT_TRUE(on.ActiveSelf());
+  hub->SetGameSpeed(GAMESPEED::Speed_Normal);  // as a continue does
+  EXPECT_TRUE(on.ActiveSelf());
+  speed.Toggle();
+  EXPECT_EQ(hub->GameSpeed, GAMESPEED::Speed_Normal);
+  EXPECT_FALSE(on.ActiveSelf());
+  EXPECT_TRUE(off.ActiveSelf());
+}
+
+TEST_F(Hud_WidgetsTest, PauseSwitchesStoreMutedAndShowTheirState) {
+  auto* pause = hub->Popup_List[Ingame_Manager::kPopPause]->GetComponent<Pause_Pop>();
+  engine::Object& playing = world->CreateObject("Playing");
+  engine::Object& muted = world->CreateObject("Muted");
+  pause->musicToggle = {&playing, &muted};
+  pause->SetMusicToggleButton(true);
+  EXPECT_TRUE(prefs.GetBool("Music"));
+  EXPECT_FALSE(playing.ActiveSelf());
+  EXPECT_TRUE(muted.ActiveSelf());
+  pause->SetSoundToggleButton(true);
+  EXPECT_TRUE(pause->SoundMuted());
+  pause->SetMusicToggleButton(false);
+  EXPECT_FALSE(pause->MusicMuted());
+  EXPECT_TRUE(playing.ActiveSelf());
+}
+
+TEST_F(Hud_WidgetsTest, StoredMuteIsAppliedWhenThePausePopupStarts) {
+  prefs.SetBool("Music", true);
+  auto& pause = Widget<Pause_Pop>("Pause");
+  EXPECT_TRUE(pause.MusicMuted());
+  EXPECT_FALSE(pause.SoundMuted());
+}
+
+TEST_F(Hud_WidgetsTest, CountdownEndsByStartingTheFirstWave) {
+  auto& countdown = Widget<Countdown>("Countdown");
+  (void)countdown;
+  Frames(Countdown::kFrom * Countdown::kTickSeconds - 0.2f);
+  EXPECT_FALSE(hub->bStartWave);
+  Frames(0.3f + Ingame_Manager::kStartWaveDelay + 0.1f);
+  EXPECT_TRUE(hub->bStartWave);
+}
+
+}  // namespace

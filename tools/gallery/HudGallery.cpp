@@ -1,0 +1,178 @@
+// The battle HUD and its popups over an empty field, to look at while working on them. Each
+// --screen opens one moment of a battle: the start card face down or opened, the running battle
+// with its quest, badge and boss bubbles, a wave banner, a quest reward, or the win, lose,
+// continue and pause popups. Run it in a window, or write a PNG:
+//   morvandel-hud-gallery --screen win --lang 2 --screenshot win.png
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tower_Ctr.h"
+#include "battle/board/Unit_Hud_View.h"
+#include "battle/flow/Battle_Hud_View.h"
+#include "battle/flow/Goal.h"
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Quast_Manager.h"
+#include "battle/flow/Random_Buff.h"
+#include "battle/flow/StartBuff.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/app/GameLoop.h"
+#include "engine/app/Window.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureStore.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiSystem.h"
+#include "lobby/LanguageManager.h"
+
+namespace {
+
+Ingame_Manager* g_hub = nullptr;
+
+void BuildBattle(engine::World& world, int language) {
+  engine::Object& camera = world.CreateObject("Main Camera");
+  camera.AddComponent<engine::Camera>().SetBackground(engine::theme::kDusk);
+  engine::Object& managers = world.CreateObject("Managers");
+  managers.AddComponent<Data_Manager>();
+  managers.AddComponent<Player_Manager>();
+  auto& text = managers.AddComponent<LanguageManager>();
+  text.GetSheetData();
+  const platform::SystemLanguage languages[] = {
+      platform::SystemLanguage::English, platform::SystemLanguage::Korean,
+      platform::SystemLanguage::Japanese, platform::SystemLanguage::ChineseTraditional};
+  text.language = languages[std::clamp(language, 0, 3)];
+  text.setCurrentFont();
+  world.Instantiate([&](engine::World& w) -> engine::Object& {
+    engine::Object& root = w.CreateObject("Ingame");
+    auto& hub = root.AddComponent<Ingame_Manager>(Ingame_Manager::StageRules(1, 1));
+    g_hub = &hub;
+    engine::Object& keep = w.CreateObject("Goal", &root);
+    keep.SetPosition({0.0f, -3.0f, 0.0f});
+    keep.AddComponent<engine::SpriteRenderer>().SetSprite("battle/flow/goal_keep");
+    hub.Goal = &keep.AddComponent<Goal>();
+    hub.Tile_Ctr = &w.CreateObject("Tile_Ctr", &root).AddComponent<Tile_Ctr>();
+    hub.Tower_Ctr = &w.CreateObject("Tower_Ctr", &root).AddComponent<Tower_Ctr>();
+    hub.UI_Hide = &w.CreateObject("UI_Hide", &root);
+    hub.UI_Hide->SetActive(false);
+    engine::Object& canvas = w.CreateObject("Canvas");
+    engine::Canvas::Add(canvas);
+    BuildBattleHud(canvas, hub);
+    hub.Part1_StartSoul = {250};
+    hub.Part1_WaveAddSoul = {5};
+    return root;
+  });
+  // The unit side of the HUD finds the battle through its hub, which is registered by now.
+  BuildUnitHud(*world.FindObject("Canvas"));
+}
+
+void Ticks(engine::World& world, int frames) {
+  for (int i = 0; i < frames; ++i) world.Tick(1.0 / 60);
+}
+
+// Plays the battle up to the moment `screen` shows.
+void Stage(engine::World& world, const std::string& screen) {
+  Ingame_Manager& hub = *g_hub;
+  hub.Wave_Max = 10;
+  hub.WaveAction.Raise();
+  auto* card = hub.Popup_List[Ingame_Manager::kPopStartBuff]->GetComponent<Random_Buff>();
+  if (screen == "start") return;
+  card->Open_Buff();
+  if (screen == "buff") return;
+  card->Buff_Reslut();
+  Ticks(world, 10);
+  hub.SetBossInfo(0);
+  hub.SetBossInfo(1);
+  if (screen == "battle") return;
+  hub.Countdown_OffandStart();
+  if (auto* badge = hub.Btn_StartBuff->GetComponent<StartBuff>()) badge->Bubble_On();
+  if (screen == "badge") return;
+  Ticks(world, 60);
+  if (screen == "wave") {
+    hub.WavePanel_Pop_On();
+    return;
+  }
+  if (screen == "clear") {
+    hub.AddWave();
+    hub.ClearPanel_Pop_On();
+    return;
+  }
+  if (screen == "reward") {
+    Quast_Manager::inst->Clear_Count = 2;
+    Quast_Manager::inst->Reward_Index = {1, 5, 0, 0, 0};
+    hub.RewardPop_On(5);
+    return;
+  }
+  hub.Wave_Count = 4;
+  if (screen == "win") hub.WinPop_On();
+  if (screen == "lose") hub.LosePop_On();
+  if (screen == "continue") hub.ContinuePop_On();
+  if (screen == "pause") hub.Pause_Game_On();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string screenshot;
+  std::string screen = "battle";
+  int frames = 0;
+  int language = 0;
+  CLI::App cli{"The battle HUD and popups."};
+  cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
+  cli.add_option("--frames", frames, "Quit after this many frames");
+  cli.add_option("--screen", screen,
+                 "start, buff, battle, badge, wave, clear, reward, win, lose, continue, pause");
+  cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
+  CLI11_PARSE(cli, argc, argv);
+  if (!screenshot.empty() && frames == 0) frames = 90;
+
+  std::string error;
+  auto window = engine::Window::Open({.offscreen = !screenshot.empty()}, error);
+  if (!window) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  const glm::vec4 viewport = engine::Camera::ViewportFor(window->PixelSize());
+  engine::TextureStore store(window->Renderer(), viewport.z / engine::Camera::kCanvasWidth);
+  engine::TextureStore::Install(&store);
+  int code = 0;
+  {
+    engine::SystemClock clock;
+    engine::World world(clock);
+    engine::tween::TweenSystem::Of(world);
+    engine::AnimationSystem::Of(world);
+    engine::Physics::Of(world);
+    engine::Particles::Of(world);
+    auto& ui = engine::UiSystem::Install(world);
+    auto& render = world.AddSystem<engine::RenderSystem>(store, window->Renderer());
+    ui.SetScreenToWorld([&render](glm::vec2 window_point) {
+      const engine::Camera* camera = render.MainCamera();
+      return camera ? camera->WindowToWorld(window_point) : window_point;
+    });
+    auto* input = world.GetSystem<engine::Input>();
+    input->SetPixelsPerPoint(window->PixelsPerPoint());
+    BuildBattle(world, language);
+    world.Tick(1.0 / 60);
+    Player_Manager::inst->SetDefaultInfo();
+    Stage(world, screen);
+    engine::GameLoop loop(world, *window, render, store);
+    loop.AddEventHook([input](const SDL_Event& e) { input->HandleSdlEvent(e); });
+    loop.SetBackHandler([&world] { world.RequestQuit(); });
+    code = loop.Run({frames, screenshot});
+  }
+  engine::TextureStore::Install(nullptr);
+  return code;
+}
