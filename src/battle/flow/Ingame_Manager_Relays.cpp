@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/board/Meteo_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/Goal.h"
+#include "battle/flow/Hit_Effect.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Shake_Object.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -79,6 +82,15 @@ void Ingame_Manager::Set_Gravity(bool on) {
 
 void Ingame_Manager::Play_HitEffect() {
   if (Hit_Flash) Hit_Flash->SetActive(true);
+  if (Hit_Effect) Hit_Effect->Play_HitEffect();
+}
+
+void Ingame_Manager::Shake_Screen() {
+  if (Ingame_Layer) Ingame_Layer->SmallShake();
+}
+
+void Ingame_Manager::StartMeteo(float damage) {
+  if (Meteo_Ctr) Meteo_Ctr->StartMeteoSkill(damage);
 }
 
 void Ingame_Manager::RewardPop_On(int index) {
@@ -87,13 +99,12 @@ void Ingame_Manager::RewardPop_On(int index) {
 }
 
 // Relays whose receivers (the soul-piece fly-in, the board's summon-everywhere, the league HUD's
-// counter, the boss icon column and the battle layer's shake) are not in the battle yet: they
+// counter and the boss icon column) are not in the battle yet: they
 // do nothing until those widgets exist.
 void Ingame_Manager::Play_SoulPiece() {}
 void Ingame_Manager::SetEnemyCount(int /*count*/) {}
 void Ingame_Manager::SetBossInfo(int /*boss*/) {}
 void Ingame_Manager::RemoveBossInfo(int /*boss*/) {}
-void Ingame_Manager::Shake_Screen() {}
 
 void Ingame_Manager::Create_Swamp() {}
 
