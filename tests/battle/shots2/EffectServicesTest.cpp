@@ -7,6 +7,7 @@
 #include "battle/flow/Ingame_Effect.h"
 #include "battle/shots2/Shots2_Fixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 
 namespace {
 
@@ -99,6 +100,24 @@ TEST_F(EffectServicesTest, TheCriticalPoolShowsTheFirstFreeOfTenAndDropsTheEleve
   world.Destroy(holder);
   world.Tick(0.0);
   EXPECT_FALSE(Effect_Manager::inst);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Shots2EffectSettingsTest, TheShippedEffectsReadAndTheOneShotsEndByThemselves) {
+  for (const char* name : {"meteor_impact", "magnet_swirl", "boss_warning", "boss_strike",
+                           "boss_destroy", "boss_summon"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    const auto settings = engine::ParticleSettings::Parse(
+        engine::Assets::ReadFile(std::string("effects/") + name + ".json").value_or(""), error);
+    ASSERT_TRUE(settings) << error;
+    // The warning stays on its target until the boss strikes; every other effect must end or
+    // its pooled object never comes back.
+    EXPECT_EQ(settings->looping, std::string(name) == "boss_warning");
+  }
 }
 
 }  // namespace
