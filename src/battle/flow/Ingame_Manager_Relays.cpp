@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/board/Meteo_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/BossInfo_Ctr.h"
 #include "battle/flow/Goal.h"
+#include "battle/flow/Hit_Effect.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Reward_Pop.h"
+#include "battle/flow/Shake_Object.h"
 #include "battle/flow/SoulPiece_Ctr.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/core/Object.h"
@@ -82,6 +85,15 @@ void Ingame_Manager::Set_Gravity(bool on) {
 
 void Ingame_Manager::Play_HitEffect() {
   if (Hit_Flash) Hit_Flash->SetActive(true);
+  if (Hit_Effect) Hit_Effect->Play_HitEffect();
+}
+
+void Ingame_Manager::Shake_Screen() {
+  if (Ingame_Layer) Ingame_Layer->SmallShake();
+}
+
+void Ingame_Manager::StartMeteo(float damage) {
+  if (Meteo_Ctr) Meteo_Ctr->StartMeteoSkill(damage);
 }
 
 void Ingame_Manager::RewardPop_On(int index) {
@@ -103,10 +115,8 @@ void Ingame_Manager::RemoveBossInfo(int boss) {
   if (BossInfoCtr) BossInfoCtr->RemoveIcon(boss);
 }
 
-// Relays whose receivers (the board's summon-everywhere, the league HUD's counter and the
-// battle layer's shake) are not in the battle yet: they do nothing until those widgets exist.
+// The league HUD's counter is not in the battle yet: until it is, the count goes nowhere.
 void Ingame_Manager::SetEnemyCount(int /*count*/) {}
-void Ingame_Manager::Shake_Screen() {}
 
 void Ingame_Manager::Create_Swamp() {}
 

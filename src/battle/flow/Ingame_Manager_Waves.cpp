@@ -3,6 +3,7 @@
 // operation does nothing after EndGame, and no wave starts or ends after it.
 #include <algorithm>
 
+#include "battle/board/Skill_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
@@ -303,6 +304,7 @@ void Ingame_Manager::InitTower() {
   if (Tile_Ctr) Tile_Ctr->Init();
   RemoveAllUnits();
   if (Monster_Ctr) Monster_Ctr->Init();
+  if (Skill_Ctr::inst) Skill_Ctr::inst->InitSkill();
   if (Guardian) Guardian->Init();
   if (auto* clock = On<::Time_Attack>(Time_Attack)) clock->Init();
   if (Quast_Manager::inst) Quast_Manager::inst->Init();

@@ -40,6 +40,7 @@ void ParticleSystem::SetSettings(ParticleSettings settings) {
   particles_.reserve(static_cast<size_t>(settings_.max_particles));
   cycle_time_ = 0.0f;
   rate_debt_ = 0.0f;
+  emitting_ = false;
 }
 
 bool ParticleSystem::LoadSettings(std::string_view name) {

@@ -97,6 +97,17 @@ TEST_F(ParticleSystemTest, LoopingEmitsUntilStoppedThenLivesOutOrClears) {
   EXPECT_FALSE(keep.IsAlive());
 }
 
+TEST_F(ParticleSystemTest, NewSettingsStopAnEffectThatPlayedOnAwake) {
+  ParticleSystem& effect = Effect(ParticleSettings{});  // plays on awake, emits without end
+  ASSERT_TRUE(effect.IsEmitting());
+  ParticleSettings quiet = Spark();
+  quiet.play_on_awake = false;
+  effect.SetSettings(quiet);
+  EXPECT_FALSE(effect.IsEmitting());
+  Frames(30, 1.0 / 60);
+  EXPECT_EQ(effect.ParticleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, RateAndBurstsRepeatEachCycleUpToTheLimit) {
   ParticleSettings s;
   s.looping = true;

@@ -1,0 +1,11 @@
+#pragma once
+// Hides its object when an animation event or a control calls Active_Off by name.
+#include "engine/core/Component.h"
+#include "engine/core/NamedMethods.h"
+
+class ActiveOff final : public engine::Component {
+ public:
+  void Active_Off();
+
+  ENGINE_NAMED_METHODS(ActiveOff);  // "Active_Off"
+};
