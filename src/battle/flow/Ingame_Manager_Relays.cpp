@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/board/GroundFire_Ctr.h"
+#include "battle/board/Hammer_Ctr.h"
+#include "battle/board/Swamp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Quast_Manager.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -36,7 +40,10 @@ void StarUp(Tower& unit, int amount) {
 }  // namespace
 
 void Ingame_Manager::FixTile() {
+  if (Hammer_Ctr::inst && Tile_Ctr)
+    Hammer_Ctr::inst->StartFix(Tile_Ctr->GetTilePos(Select_BrokenTile_Zone, Select_BrokenTile_Idx));
   Battle_Hub::FixTile();
+  if (Quast_Manager::inst) Quast_Manager::inst->Refresh_TileQuest();
 }
 
 void Ingame_Manager::AddLiveMonster(Monster& monster) {
@@ -95,9 +102,13 @@ void Ingame_Manager::SetBossInfo(int /*boss*/) {}
 void Ingame_Manager::RemoveBossInfo(int /*boss*/) {}
 void Ingame_Manager::Shake_Screen() {}
 
-void Ingame_Manager::Create_Swamp() {}
+void Ingame_Manager::Create_Swamp() {
+  if (Swamp_Ctr) Swamp_Ctr->Set_Swamp();
+}
 
-void Ingame_Manager::Set_GroundFire() {}
+void Ingame_Manager::Set_GroundFire() {
+  if (GroundFire_Ctr::inst) GroundFire_Ctr::inst->Set_GroundFire();
+}
 
 void Ingame_Manager::AllTileCreateTower() {}
 
