@@ -35,8 +35,8 @@ namespace {
 
 constexpr int kLobbyScene = 1;
 constexpr int kHudCanvasOrder = 0;
-// Where the keep stands: below the end of the routes, its gate at their last waypoint.
-constexpr glm::vec3 kGoalPosition{0.0f, -5.2f, 0.0f};
+// Where the keep stands: at the routes' last waypoint, just above the summon button.
+constexpr glm::vec3 kGoalPosition{0.0f, -3.6f, 0.0f};
 
 template <class T>
 T& Part(engine::World& world, engine::Object& parent, const char* name) {
@@ -150,8 +150,8 @@ void BuildStoryBattle(engine::World& world, int part) {
   engine::Canvas::Add(canvas, kHudCanvasOrder);
   hub.UI_Hide = &world.CreateObject("UI_Hide", &canvas);
   hub.UI_Hide->SetActive(false);
-  BuildUnitHud(canvas);
-  LoadUnitStars();
+  BuildUnitHud(canvas, hub);
+  LoadUnitStars(hub);
   if (hub.Create_Btn) hub.Create_Btn_View = &hub.Create_Btn->object();
   BuildBattleHud(canvas, hub);
   BuildBattlePopups(canvas, hub);

@@ -68,9 +68,9 @@ engine::Object& BuildMonster(engine::World& world, const Kind_Look& look) {
   shadow.SetLocalScale(glm::vec3(look.body_scale * 2.2f));
 
   engine::Object& body = world.CreateObject("Body", &root);
+  body.SetLocalScale(glm::vec3(look.body_scale));  // the kind's size; facing flips its x
   monster.BodyObject = &body;
   engine::Object& sprite = world.CreateObject("Sprite", &body);
-  sprite.SetLocalScale(glm::vec3(look.body_scale));
   const std::string base = std::string("battle/monsters/") + look.art;
   monster.Sp_Body = {&sprite.AddComponent<engine::SpriteRenderer>(Art(base + "_front"))};
   monster.Sp_Front = {Art(base + "_front")};
@@ -106,12 +106,11 @@ engine::Object& BuildBoss(engine::World& world) {
   auto& boss = *root.GetComponent<Monster_Boss>();
   engine::Object& body = *boss.BodyObject;
   engine::Object& right = world.CreateObject("R_Wp", &body);
-  right.SetLocalPosition({0.42f, 0.25f, 0.0f});
+  right.SetLocalPosition({0.9f, 0.5f, 0.0f});
   engine::Object& left = world.CreateObject("L_Wp", &body);
-  left.SetLocalPosition({-0.42f, 0.25f, 0.0f});
+  left.SetLocalPosition({-0.9f, 0.5f, 0.0f});
   engine::Object& weapon = world.CreateObject("Weapon", &right);
   engine::Object& club = world.CreateObject("Club", &weapon);
-  club.SetLocalScale(glm::vec3(kBoss.body_scale));
   club.AddComponent<engine::SpriteRenderer>(Art("battle/monsters/boss_weapon"));
   boss.Tr_R_Wp = &right;
   boss.Tr_L_Wp = &left;
@@ -143,7 +142,8 @@ void SetMonsterTemplates(Monster_Ctr& spawner) {
 void BuildGoalView(Goal& goal) {
   engine::World& world = goal.world();
   engine::Object& keep = world.CreateObject("Keep", &goal.object());
-  keep.SetLocalPosition({0.0f, -0.55f, 0.0f});
-  keep.SetLocalScale(glm::vec3(0.5f));
+  // The gate, at the art's lower middle, stands on the goal's point.
+  keep.SetLocalPosition({0.0f, -0.4f, 0.0f});
+  keep.SetLocalScale(glm::vec3(0.42f));
   keep.AddComponent<engine::SpriteRenderer>(Art("battle/flow/goal_keep"));
 }

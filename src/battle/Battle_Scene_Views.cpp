@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/TextureStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -118,7 +119,7 @@ void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
   hub.WaveAction.Subscribe(&hub, [refresh] { refresh(0); });
 
   if (hub.Goal)
-    hub.Goal->Tx_LifeCount = &Caption(canvas, {0.0f, -470.0f}, {200.0f, 60.0f}, "", theme::kBody);
+    hub.Goal->Tx_LifeCount = &Caption(canvas, {0.0f, -290.0f}, {200.0f, 60.0f}, "", theme::kBody);
 
   kit::ButtonParts speed =
       kit::MakeButton(top, kit::ButtonStyle::kSecondary, {250.0f, 0.0f}, {160.0f, 100.0f}, "x1");
@@ -135,11 +136,14 @@ void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
   };
 
   // The start buff's badge; tapping it shows what the buff does.
-  engine::Object& badge = Node(canvas, "Btn_StartBuff", {-430.0f, 720.0f}, {150.0f, 150.0f});
-  badge.AddComponent<engine::Image>().SetColor(theme::kPrimary);
+  engine::Object& badge = Node(canvas, "Btn_StartBuff", {-460.0f, 730.0f}, {120.0f, 120.0f});
+  auto& face = badge.AddComponent<engine::Image>();
+  if (engine::TextureStore* store = engine::TextureStore::Instance())
+    face.SetSprite(store->Get("ui/button_icon"));
+  face.SetColor(theme::kPrimary);
   auto& buff = badge.AddComponent<StartBuff>();
-  buff.Tx_Name = &Caption(badge, {0.0f, 0.0f}, {140.0f, 100.0f}, "", theme::kTitle);
-  engine::Object& bubble = Node(badge, "Text_Bubble", {330.0f, 0.0f}, {480.0f, 160.0f});
+  buff.Tx_Name = &Caption(badge, {0.0f, 4.0f}, {100.0f, 80.0f}, "", theme::kButton);
+  engine::Object& bubble = Node(badge, "Text_Bubble", {320.0f, 0.0f}, {480.0f, 160.0f});
   bubble.AddComponent<engine::Image>().SetColor(theme::kToast);
   buff.Tx_BuffEx = &Caption(bubble, {0.0f, 0.0f}, {450.0f, 140.0f}, "", theme::kCaption);
   buff.Text_Bubble = &bubble;

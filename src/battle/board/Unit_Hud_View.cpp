@@ -161,10 +161,8 @@ void BuildInfoPanel(engine::Object& canvas, Battle_Hub& hub) {
 
 }  // namespace
 
-void BuildUnitHud(engine::Object& canvas) {
-  Battle_Hub* hub = Battle_Hub::Current();
-  if (!hub) return;
-  BuildSummonButton(canvas, *hub);
-  BuildPowerUpBar(canvas, *hub);
-  BuildInfoPanel(canvas, *hub);
+void BuildUnitHud(engine::Object& canvas, Battle_Hub& hub) {
+  BuildSummonButton(canvas, hub);
+  BuildPowerUpBar(canvas, hub);
+  BuildInfoPanel(canvas, hub);
 }
