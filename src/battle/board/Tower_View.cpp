@@ -5,6 +5,7 @@
 
 #include "battle/Battle_Hub.h"
 #include "battle/board/Tower.h"
+#include "battle/units/Unit_Catalog.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerTarget.h"
@@ -46,7 +47,7 @@ engine::Object& BuildUnit(engine::World& world, int card_index) {
   engine::Object& root = world.CreateObject("Tower");
   root.AddComponent<engine::CircleCollider>(kDropProbe);
   engine::PointerTarget::Circle(root, kTouchRadius);
-  Tower& unit = root.AddComponent<Tower>();
+  Tower& unit = AddUnitType(root, card_index);
 
   engine::Object& range = Child(world, "Range", root);
   engine::Object& ring = Child(world, "Range_Out", range);
@@ -61,13 +62,15 @@ engine::Object& BuildUnit(engine::World& world, int card_index) {
   Picture(Child(world, "Shadow", root, {0.0f, -0.38f, 0.0f}), "battle/units/shadow");
 
   const std::string family = kFamilies[static_cast<size_t>(card_index) % kFamilies.size()];
+  std::string art = UnitArt(card_index);
+  if (art.empty()) art = "kessrin/" + family;
   engine::Object& body = Child(world, "Body", root, {0.0f, kBodyHeight, 0.0f});
   body.SetLocalScale(kBodyScale);
-  unit.Tower_Body = &Picture(body, "kessrin/" + family);
+  unit.Tower_Body = &Picture(body, art);
   // The darkening laid over the body while another unit is dragged: the body's silhouette,
   // which the unit tints dark.
   engine::Object& hide = Child(world, "Hide", body);
-  auto& hide_sprite = Picture(hide, "kessrin/" + family);
+  auto& hide_sprite = Picture(hide, art);
   hide.SetActive(false);
   unit.Hide.push_back(&hide_sprite);
 
@@ -75,6 +78,7 @@ engine::Object& BuildUnit(engine::World& world, int card_index) {
   badge.SetLocalScale(kBadgeScale);
   unit.Sp_StarBack = &Picture(badge, "battle/units/star_back");
   unit.Sp_StarImage = &Picture(Child(world, "Star_Image", badge), "battle/units/star_1");
+  DressUnitType(world, unit, card_index);
   return root;
 }
 
