@@ -9,9 +9,12 @@
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
+#include "battle/flow/BossInfo_Ctr.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Quast_Manager.h"
+#include "battle/flow/Reward_Pop.h"
+#include "battle/flow/SoulPiece_Ctr.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -91,15 +94,25 @@ void Ingame_Manager::Play_HitEffect() {
 void Ingame_Manager::RewardPop_On(int index) {
   ShowPopup(kPopReward, true);
   RewardShown = index;
+  if (auto* pop = PopupAt<Reward_Pop>(kPopReward)) pop->Start_Reward(index);
 }
 
-// Relays whose receivers (the soul-piece fly-in, the board's summon-everywhere, the league HUD's
-// counter, the boss icon column and the battle layer's shake) are not in the battle yet: they
-// do nothing until those widgets exist.
-void Ingame_Manager::Play_SoulPiece() {}
+void Ingame_Manager::Play_SoulPiece() {
+  if (SoulPiece_Ctr) SoulPiece_Ctr->Play_SoulPiece();
+}
+
+// League runs show no boss column.
+void Ingame_Manager::SetBossInfo(int boss) {
+  if (!League && BossInfoCtr) BossInfoCtr->SetBossIcon(boss);
+}
+
+void Ingame_Manager::RemoveBossInfo(int boss) {
+  if (BossInfoCtr) BossInfoCtr->RemoveIcon(boss);
+}
+
+// Relays whose receivers (the board's summon-everywhere, the league HUD's counter and the
+// battle layer's shake) are not in the battle yet: they do nothing until those widgets exist.
 void Ingame_Manager::SetEnemyCount(int /*count*/) {}
-void Ingame_Manager::SetBossInfo(int /*boss*/) {}
-void Ingame_Manager::RemoveBossInfo(int /*boss*/) {}
 void Ingame_Manager::Shake_Screen() {}
 
 void Ingame_Manager::Create_Swamp() {

@@ -1,6 +1,8 @@
 #pragma once
 // The pause popup: the stage's name, and the music and sound toggles, which are stored as
 // "Music" and "Sound" (true means muted) and applied to the sound players.
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -10,7 +12,21 @@ class Text;
 
 class Pause_Pop final : public engine::Component {
  public:
+  // Entry 0 is shown while playing, entry 1 while muted.
+  std::array<engine::Handle<engine::Object>, 2> musicToggle;
+  std::array<engine::Handle<engine::Object>, 2> soundToggle;
   engine::Handle<engine::Text> Tx_Stage;
 
   void SetPop();
+  void SetMusicToggleButton(bool muted);
+  void SetSoundToggleButton(bool muted);
+  // Applies the stored "Music" and "Sound" preferences.
+  void SetInitializeMusic();
+  void SetInitializeSound();
+  // Whether the music and the sound effects are muted now.
+  bool MusicMuted() const;
+  bool SoundMuted() const;
+
+ protected:
+  void OnStart() override;
 };

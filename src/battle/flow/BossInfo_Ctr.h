@@ -1,0 +1,34 @@
+#pragma once
+// The boss column at the side of the battle screen: one icon for every stage boss alive, top to
+// bottom in the order they came. A new icon shows its boss's description for a moment; an icon
+// leaves when its boss dies.
+#include <vector>
+
+#include <functional>
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+
+class Boss_Icon;
+
+class BossInfo_Ctr final : public engine::Component {
+ public:
+  // Anchored y of the first icon and the step between icons, in canvas pixels.
+  static constexpr float kFirstY = -50.0f;
+  static constexpr float kStep = 100.0f;
+
+  std::vector<engine::Sprite> Sp_BossIcon_List;  // by boss index
+  // Builds one icon object (with its Boss_Icon) under the column.
+  std::function<engine::Object&(engine::Object& column)> Pre_Icon;
+  std::vector<engine::Handle<Boss_Icon>> Icon_List;  // top to bottom
+
+  void SetBossIcon(int boss);
+  // Removes the topmost icon of `bossidx`; nothing when there is none.
+  void RemoveIcon(int bossidx);
+  void Bubble_Off();
+  Boss_Icon* CreateIcon();
+  void SetLineUp();
+  void DestroyIcon(size_t idx);
+  // The sprite of a boss, empty for an index outside the list.
+  engine::Sprite IconOf(int boss) const;
+};
