@@ -5,15 +5,19 @@
 
 #include <string>
 
-#include "battle/Battle_Scene_Countdown.h"
 #include "battle/Battle_Scene_Parts.h"
 #include "battle/board/BrokenTile_Pop.h"
 #include "battle/flow/Continue_Pop.h"
+#include "battle/flow/Countdown.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Ingame_Soul.h"
 #include "battle/flow/Lose_Pop.h"
 #include "battle/flow/Pause_Pop.h"
+#include "battle/flow/Random_Buff.h"
+#include "battle/flow/Speed_Bttn.h"
 #include "battle/flow/StartBuff.h"
+#include "battle/flow/WaveCount.h"
 #include "battle/flow/WavePanel_Pop.h"
 #include "battle/flow/Win_Pop.h"
 #include "engine/core/Object.h"
@@ -34,7 +38,6 @@ namespace theme = engine::theme;
 constexpr float kTopY = 880.0f;  // the HUD strip, from the canvas centre
 constexpr glm::vec2 kPopupSize{860.0f, 620.0f};
 constexpr glm::vec2 kButtonSize{340.0f, 130.0f};
-constexpr int kStartBuffCount = 13;
 
 std::string Text(const char* key) {
   const LanguageManager* language = LanguageManager::Instance();
@@ -105,29 +108,20 @@ void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
 
   engine::Text& souls = Caption(top, {-380.0f, 0.0f}, {260.0f, 80.0f}, "", theme::kTitle);
   souls.SetColor(theme::kGold);
-  engine::Text& wave = Caption(top, {-60.0f, 0.0f}, {320.0f, 80.0f}, "", theme::kButton);
-  engine::Handle<Ingame_Manager> self = &hub;
-  const auto refresh = [self, souls = engine::Handle<engine::Text>(&souls),
-                        wave = engine::Handle<engine::Text>(&wave)](int) {
-    if (!self) return;
-    if (souls) souls->SetPlainText(fmt::format("{}", self->Ingame_Gold));
-    const std::string max = self->Wave_Max < 0 ? "\u221e" : std::to_string(self->Wave_Max);
-    if (wave)
-      wave->SetPlainText(fmt::format("{} {}/{}", Text("Battle_Wave"), self->Wave_Count, max));
-  };
-  hub.GoldAction.Subscribe(&hub, refresh);
-  hub.WaveAction.Subscribe(&hub, [refresh] { refresh(0); });
+  top.AddComponent<Ingame_Soul>().Tx_Soul = &souls;
+  top.AddComponent<WaveCount>().Tx_WaveCount =
+      &Caption(top, {-60.0f, 0.0f}, {320.0f, 80.0f}, "", theme::kButton);
 
   if (hub.Goal)
     hub.Goal->Tx_LifeCount = &Caption(canvas, {0.0f, -290.0f}, {200.0f, 60.0f}, "", theme::kBody);
 
+  engine::Handle<Ingame_Manager> self = &hub;
   kit::ButtonParts speed =
-      kit::MakeButton(top, kit::ButtonStyle::kSecondary, {250.0f, 0.0f}, {160.0f, 100.0f}, "x1");
-  speed.button.on_click = [self, label = engine::Handle<engine::Text>(speed.label)] {
-    if (!self || self->EndGame) return;
-    const bool fast = self->GameSpeed != GAMESPEED::Speed_Fast;
-    self->SetGameSpeed(fast ? GAMESPEED::Speed_Fast : GAMESPEED::Speed_Normal);
-    if (label) label->SetPlainText(fast ? "x2" : "x1");
+      kit::MakeButton(top, kit::ButtonStyle::kSecondary, {250.0f, 0.0f}, {160.0f, 100.0f}, "");
+  auto& speed_button = speed.object.AddComponent<Speed_Bttn>();
+  speed_button.Tx_Speed = speed.label;
+  speed.button.on_click = [toggle = engine::Handle<Speed_Bttn>(&speed_button)] {
+    if (toggle) toggle->Toggle();
   };
   kit::ButtonParts pause =
       kit::MakeButton(top, kit::ButtonStyle::kSecondary, {430.0f, 0.0f}, {160.0f, 100.0f}, "II");
@@ -154,7 +148,7 @@ void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
   hub.Btn_StartBuff = &badge;
 
   engine::Object& countdown = Node(canvas, "Countdown", {0.0f, 300.0f}, {400.0f, 300.0f});
-  auto& count = countdown.AddComponent<Battle_Scene_Countdown>();
+  auto& count = countdown.AddComponent<Countdown>();
   count.Tx_Count = &Caption(countdown, {0.0f, 0.0f}, {400.0f, 300.0f}, "", theme::kHeadline * 2);
   countdown.SetActive(false);
   hub.Countdown = &countdown;
@@ -207,13 +201,24 @@ void BuildBattlePopups(engine::Object& canvas, Ingame_Manager& hub) {
   });
   SetPopup(hub, Ingame_Manager::kPopPause, pause);
 
-  // The start buff: one card, drawn when the player opens it.
+  // The start buff: a face-down card, turned over to draw, then taken into the battle.
   engine::Object& start = PopupFrame(canvas, "StartBuff_Pop", "Battle_Start_Buff");
-  Button(start, kit::ButtonStyle::kPrimary, {0.0f, -120.0f}, "Battle_Open", [self] {
-    if (!self) return;
-    const int buff = self->world().random().Range(0, kStartBuffCount);
-    self->SetStartBuff(static_cast<Start_Buff>(buff));
-  });
+  auto& card = start.AddComponent<Random_Buff>();
+  engine::Handle<Random_Buff> card_handle = &card;
+  kit::ButtonParts back =
+      Button(start, kit::ButtonStyle::kSecondary, {0.0f, 0.0f}, "Battle_Open", [card_handle] {
+        if (card_handle) card_handle->Open_Buff();
+      });
+  card.Card_Back = &back.object;
+  engine::Object& face = Node(start, "Card_Face", {0.0f, 20.0f}, {760.0f, 200.0f});
+  card.Tx_BuffEx = &Caption(face, {0.0f, 0.0f}, {740.0f, 180.0f}, "", theme::kBody);
+  card.Tx_BuffEx->SetColor(theme::kTextDark);
+  card.Card_Face = &face;
+  kit::ButtonParts go =
+      Button(start, kit::ButtonStyle::kPrimary, {0.0f, -200.0f}, "Battle_Start", [card_handle] {
+        if (card_handle) card_handle->Buff_Reslut();
+      });
+  card.Btn_Start = &go.object;
   SetPopup(hub, Ingame_Manager::kPopStartBuff, start);
 
   engine::Object& repair = PopupFrame(canvas, "BrokenTile_Pop", "Battle_Repair");
