@@ -47,7 +47,15 @@ struct Options {
   int frames = 0;
   std::string screenshot;
   std::string server;  // overrides the settings' server address
+  std::string stage;  // "P-S": start in that battle
 };
+
+// Reads "P-S" (part and stage from 1); false when it is not that form.
+bool ParseStage(const std::string& text, int& part, int& stage) {
+  char dash = 0;
+  char rest = 0;
+  return std::sscanf(text.c_str(), "%d%c%d%c", &part, &dash, &stage, &rest) == 3 && dash == '-';
+}
 
 // The world's systems, in the order a frame updates them: tweens, then animation on top of
 // what tweens set, physics queries, particles, then the UI lays out and routes input, and the
@@ -102,8 +110,16 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG");
   cli.add_option("--server", options.server,
                  "Address of the game's server; without one the game runs its own");
+  cli.add_option("--stage", options.stage,
+                 "Start in the battle of this stage, as PART-STAGE (for example 1-1)");
   CLI11_PARSE(cli, argc, argv);
   if (!options.screenshot.empty() && options.frames == 0) options.frames = kScreenshotFrames;
+  int stage_part = 0;
+  int stage_number = 0;
+  if (!options.stage.empty() && !ParseStage(options.stage, stage_part, stage_number)) {
+    std::fprintf(stderr, "--stage wants PART-STAGE, for example 1-1\n");
+    return 1;
+  }
 
   auto prepared = platform::PrepareLaunch(options.launch);
   if (auto* message = std::get_if<std::string>(&prepared)) {
@@ -149,8 +165,14 @@ int main(int argc, char** argv) {
     engine::World world(clock, options.seed);
     world.SetErrorHandler([](const std::string& message) { engine::log::error("{}", message); });
     engine::RenderSystem& render = AddSystems(world, store, *window);
-    world.SetSceneList(GameScenes({.store_page = launch.settings.store_page}));
-    world.LoadScene(kTitleScene);
+    const SceneListData scene_data{.store_page = launch.settings.store_page};
+    world.SetSceneList(GameScenes(scene_data));
+    if (options.stage.empty()) {
+      world.LoadScene(kTitleScene);
+    } else if (!EnterStageDirectly(world, stage_part, stage_number, scene_data)) {
+      std::fprintf(stderr, "there is no battle for stage %s yet\n", options.stage.c_str());
+      return 1;
+    }
 
     engine::GameLoop loop(world, *window, render, store);
     auto* input = world.GetSystem<engine::Input>();

@@ -139,7 +139,7 @@ TEST_F(SignInChain, ANewGuestChoosesIsWarnedAndFindsTheSameRecordAfterARestart) 
   LoginScene::inst->GuestWarringPop_Enter();
   EXPECT_EQ(preferences.GetInt("LoginType"), 1);  // before any network work
   ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
-  EXPECT_EQ(Helper().EnteredScene(), kLobbyScene);  // no tutorial scene in this build
+  EXPECT_EQ(Helper().EnteredScene(), kTutorialScene);  // a new player starts with the lesson
   const std::string uid = Player_Manager::inst->UserID.Uid;
   ASSERT_FALSE(uid.empty());
   EXPECT_TRUE(Firebase_Manager::inst->CheckExistence == false);  // it was a new record

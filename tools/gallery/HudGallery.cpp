@@ -75,8 +75,8 @@ void BuildBattle(engine::World& world, int language) {
     hub.Part1_WaveAddSoul = {5};
     return root;
   });
-  // The unit side of the HUD finds the battle through its hub, which is registered by now.
-  BuildUnitHud(*world.FindObject("Canvas"));
+  // The unit side of the HUD is wired to the same hub.
+  BuildUnitHud(*world.FindObject("Canvas"), *g_hub);
 }
 
 void Ticks(engine::World& world, int frames) {

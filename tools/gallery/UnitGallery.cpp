@@ -62,8 +62,8 @@ void BuildBoard(engine::World& world) {
   engine::Canvas::Add(canvas);
   hub.UI_Hide = &world.CreateObject("UI_Hide");
   hub.UI_Hide->SetActive(false);
-  BuildUnitHud(canvas);
-  LoadUnitStars();
+  BuildUnitHud(canvas, hub);
+  LoadUnitStars(hub);
 }
 
 // After the tables are in: units on the board, and the moment to look at.

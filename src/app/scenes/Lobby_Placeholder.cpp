@@ -1,5 +1,7 @@
 #include "app/scenes/Lobby_Placeholder.h"
 
+#include "app/scenes/SceneList.h"
+#include "data/Data_Manager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
@@ -11,8 +13,6 @@
 #include "lobby/LoadingPop.h"
 
 namespace {
-
-constexpr int kTitleScene = 0;
 
 engine::Image& Backdrop(engine::Object& root, const char* name, const char* art, glm::vec2 anchor) {
   engine::Object& o = root.world().CreateObject(name, &root);
@@ -46,5 +46,17 @@ void BuildLobbyPlaceholder(engine::World& world) {
   if (language && back.label) language->SetKessrinsFont(*back.label);
   back.button.on_click = [] {
     if (LoadingPop* pop = LoadingPop::inst.Get()) pop->ChangeScene(kTitleScene);
+  };
+
+  auto play = engine::kit::MakeButton(root, engine::kit::ButtonStyle::kPrimary, {0, 0}, {560, 150},
+                                      language ? language->translate("Play_Stage_1_1") : "");
+  if (language && play.label) language->SetKessrinsFont(*play.label);
+  play.button.on_click = [] {
+    if (Data_Manager* data = Data_Manager::inst.Get()) {
+      data->Select_Part = 1;
+      data->Select_Stage = 1;
+      data->Game_Mode = GAMEMODE::Mode_Normal;
+    }
+    if (LoadingPop* pop = LoadingPop::inst.Get()) pop->ChangeScene(kPart1BattleScene);
   };
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Scene 1 until the lobby is built: the lobby's evening backdrop and one button that goes back
-// to the title through the loading overlay.
+// Scene 1 until the lobby is built: the lobby's evening backdrop, a button into stage 1-1's
+// battle and one that goes back to the title, both through the loading overlay.
 
 namespace engine {
 class World;

@@ -2,13 +2,18 @@
 
 #include "app/scenes/Lobby_Placeholder.h"
 #include "app/scenes/OnlineManagers.h"
+#include "battle/Battle_Scene.h"
 #include "battle/flow/Sound_Object.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/LoadingPop_View.h"
 #include "online/LoginScene_View.h"
 
 namespace {
+
+constexpr int kStagesPerPart = 15;
 
 // The managers every scene relies on. Built again when the title is shown again, the copies
 // find the first ones alive and remove themselves.
@@ -34,11 +39,30 @@ std::vector<engine::SceneBuilder> GameScenes(const SceneListData& data) {
         BuildLoginScene(world);
       },
       BuildLobbyPlaceholder,
+      // The lesson is not in the game yet; its index leads to the lobby.
+      BuildLobbyPlaceholder,
+      [](engine::World& world) { BuildStoryBattle(world, 1); },
   };
+}
+
+int StoryBattleScene(int part) {
+  return part == 1 ? kPart1BattleScene : -1;
+}
+
+bool EnterStageDirectly(engine::World& world, int part, int stage, const SceneListData& data) {
+  const int scene = StoryBattleScene(part);
+  if (scene < 0 || stage < 1 || stage > kStagesPerPart) return false;
+  BuildPersistentManagers(world, data);
+  engine::Object& managers = world.CreateObject("Game_Data");
+  managers.AddComponent<Data_Manager>().Select_Stage = stage;
+  managers.AddComponent<Player_Manager>();
+  Player_Manager::inst->SetDefaultInfo();
+  world.LoadScene(scene);
+  return true;
 }
 
 void OnBackKey(engine::World& world) {
   if (ChangingScene()) return;
-  if (world.ActiveScene() == kLobbyScene)
+  if (world.ActiveScene() == kLobbyScene || world.ActiveScene() == kTutorialScene)
     if (LoadingPop* pop = LoadingPop::inst.Get()) pop->ChangeScene(kTitleScene);
 }

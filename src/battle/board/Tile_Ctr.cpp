@@ -277,3 +277,29 @@ void Tile_Ctr::Tile_Select_Off(int zone) {
 void Tile_Ctr::FixTile(int zone, int tile) {
   if (Tile_Zone* z = Zone(zone)) z->FixTile(tile);
 }
+
+void Tile_Ctr::BrokenTile_Noti() {
+  for (auto& zone : TileZone_List)
+    if (zone) zone->BrokenTile_Noti();
+}
+
+void Tile_Ctr::Cross_Buff(int zone, int tile, int bufftype, float timer, float buffvalue) {
+  if (Tile_Zone* z = Zone(zone)) {
+    z->Horizontal_Buff(tile, bufftype, timer, buffvalue);
+    z->Vertical_Buff(tile, bufftype, timer, buffvalue);
+  }
+}
+
+void Tile_Ctr::Cross_Return(int zone, int tile) {
+  if (Tile_Zone* z = Zone(zone)) {
+    z->Horizontal_Return(tile);
+    z->Vertical_Return(tile);
+  }
+}
+
+void Tile_Ctr::Cross_CountBuff(int zone, int tile, float count) {
+  if (Tile_Zone* z = Zone(zone)) {
+    z->Horizontal_CountBuff(tile, count);
+    z->Vertical_CountBuff(tile, count);
+  }
+}

@@ -83,11 +83,18 @@ class Tile_Ctr final : public engine::Component {
   void SetRandom_SpeedBuff();
   void SetRandom_RangeBuff();
 
+  // A unit skill's buff on the units of the four orthogonal neighbours of (zone, tile): left,
+  // right, above, below. Buff kind 1 power, 2 speed, 3 range.
+  void Cross_Buff(int zone, int tile, int bufftype, float timer, float buffvalue);
+  void Cross_Return(int zone, int tile);
+  void Cross_CountBuff(int zone, int tile, float count);
+
   // Highlights and broken tiles.
   void FindUseAllTile();
   void Tile_All_Select_Off();
   void Tile_Select_Off(int zone);
   void FixTile(int zone, int tile);
+  void BrokenTile_Noti();
 
  private:
   // Board position n (tiles counted over the zones in order) as an address.

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "battle/Battle_Hub.h"
+#include "battle/board/Hammer_Ctr.h"
 #include "battle/board/Tile.h"
 #include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tower.h"
+#include "battle/board/Tower_Ctr.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -175,6 +178,66 @@ void Tile_Zone::SetPowerBuffTile(int i) {
 
 void Tile_Zone::FixTile(int i) {
   if (Tile* tile = TileAt(i)) tile->FixTile();
+}
+
+std::vector<Tower*> Tile_Zone::UnitsOn(std::initializer_list<int> tiles) const {
+  std::vector<Tower*> units;
+  Battle_Hub* hub = Battle_Hub::Current();
+  if (!hub || !hub->Tower_Ctr) return units;
+  for (int tile : tiles)
+    if (tile >= 0)
+      if (Tower* unit = hub->Tower_Ctr->FindTower(Zone_Index, tile)) units.push_back(unit);
+  return units;
+}
+
+namespace {
+
+// Neighbour buff kinds spread by unit skills (not the order of Tile_Type).
+constexpr int kBuffPower = 1;
+constexpr int kBuffSpeed = 2;
+constexpr int kBuffRange = 3;
+
+void GiveBuff(const std::vector<Tower*>& units, int bufftype, float timer, float buffvalue) {
+  for (Tower* unit : units) {
+    if (bufftype == kBuffPower) unit->Buff_Power_On(timer, buffvalue);
+    if (bufftype == kBuffSpeed) unit->Buff_Speed_On(timer, buffvalue);
+    if (bufftype == kBuffRange) unit->Buff_Range_On(timer, buffvalue);
+  }
+}
+
+void AdvanceSkill(const std::vector<Tower*>& units, float count) {
+  for (Tower* unit : units) {
+    unit->Decrease_SkillCount(static_cast<int>(count));
+    unit->SkillCountEffect_On();
+  }
+}
+
+}  // namespace
+
+void Tile_Zone::Horizontal_Buff(int i, int bufftype, float timer, float buffvalue) {
+  GiveBuff(UnitsOn({LeftIndex(i), RightIndex(i)}), bufftype, timer, buffvalue);
+}
+void Tile_Zone::Vertical_Buff(int i, int bufftype, float timer, float buffvalue) {
+  GiveBuff(UnitsOn({TopIndex(i), BottomIndex(i)}), bufftype, timer, buffvalue);
+}
+void Tile_Zone::Horizontal_Return(int i) {
+  for (Tower* unit : UnitsOn({LeftIndex(i), RightIndex(i)})) unit->Buff_Off();
+}
+void Tile_Zone::Vertical_Return(int i) {
+  for (Tower* unit : UnitsOn({TopIndex(i), BottomIndex(i)})) unit->Buff_Off();
+}
+void Tile_Zone::Horizontal_CountBuff(int i, float count) {
+  AdvanceSkill(UnitsOn({LeftIndex(i), RightIndex(i)}), count);
+}
+void Tile_Zone::Vertical_CountBuff(int i, float count) {
+  AdvanceSkill(UnitsOn({TopIndex(i), BottomIndex(i)}), count);
+}
+
+void Tile_Zone::BrokenTile_Noti() {
+  Hammer_Ctr* hammers = Hammer_Ctr::inst.Get();
+  if (!hammers) return;
+  for (auto& tile : Tile_List)
+    if (tile && tile->Broken) hammers->StartNoti(tile->object().Position());
 }
 
 bool Tile_Zone::CountBroken() const {

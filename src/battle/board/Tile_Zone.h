@@ -5,6 +5,7 @@
 // column i mod Horizontal_Count and row i div Horizontal_Count, rows running downwards.
 #include <functional>
 #include <glm/vec3.hpp>
+#include <initializer_list>
 #include <vector>
 
 #include "core/Battle_Types.h"
@@ -18,6 +19,7 @@ class World;
 class Random;
 }  // namespace engine
 class Tile;
+class Tower;
 
 // Builds one object of a template (a tile, a zone); the scene supplies its art.
 using Object_Template = std::function<engine::Object&(engine::World&)>;
@@ -77,12 +79,26 @@ class Tile_Zone final : public engine::Component {
   void SetRangeBuffTile(int i);
   void SetPowerBuffTile(int i);
   void FixTile(int i);
+  // A unit's skill on tile `i` reaching the units on its row neighbours (left, then right) or
+  // its column neighbours (above, then below). Buff kind: 1 power, 2 speed, 3 range; `timer` in
+  // seconds, -1 until returned.
+  void Horizontal_Buff(int i, int bufftype, float timer, float buffvalue);
+  void Vertical_Buff(int i, int bufftype, float timer, float buffvalue);
+  void Horizontal_Return(int i);
+  void Vertical_Return(int i);
+  // Advances those units' skill counters by `count`, its fraction dropped.
+  void Horizontal_CountBuff(int i, float count);
+  void Vertical_CountBuff(int i, float count);
+  // The repair hint over every broken tile.
+  void BrokenTile_Noti();
   // Empty, unbroken tiles; unbroken tiles (the lesson's rules count broken ones too).
   int GetEmptyTile() const;
   int GetTotalTile() const;
 
  private:
   bool CheckOpen(int neighbour) const;
+  // The units standing on the given neighbour tiles (-1 entries skipped), in that order.
+  std::vector<Tower*> UnitsOn(std::initializer_list<int> tiles) const;
   void SetTileBuff(int i, Tile_Type type);
   void PlaceTile(Tile& tile) const;
   bool CountBroken() const;

@@ -82,9 +82,7 @@ engine::Object& BuildUnit(engine::World& world, int card_index) {
   return root;
 }
 
-void LoadUnitStars() {
-  Battle_Hub* hub = Battle_Hub::Current();
-  if (!hub) return;
+void LoadUnitStars(Battle_Hub& hub) {
   for (int star = 1; star <= Tower::kMaxStar; ++star)
-    hub->Sp_TowerStar[star - 1] = Art("battle/units/star_" + std::to_string(star));
+    hub.Sp_TowerStar[star - 1] = Art("battle/units/star_" + std::to_string(star));
 }

@@ -7,8 +7,9 @@ namespace engine {
 class Object;
 class World;
 }  // namespace engine
+class Battle_Hub;
 
 // The unit object of card `card_index` (0 to 29), carrying its unit type's class.
 engine::Object& BuildUnit(engine::World& world, int card_index);
 // Installs the star badge sprites on the battle's hub (Sp_TowerStar).
-void LoadUnitStars();
+void LoadUnitStars(Battle_Hub& hub);

@@ -70,6 +70,7 @@ void BuildSummonButton(engine::Object& canvas, Battle_Hub& hub) {
   engine::Object& o = Node(canvas, "Create_Btn", kSummonAt, kSummonSize);
   auto& face = o.AddComponent<engine::Image>();
   face.SetSprite(Art("battle/units/summon_button"));
+  face.SetRaycastTarget(true);  // the face takes the press
   auto& button = o.AddComponent<engine::Button>();
   button.SetTargetGraphic(&face);
   auto& summon = o.AddComponent<CreateTower>();
@@ -89,6 +90,7 @@ void BuildPowerUpBar(engine::Object& canvas, Battle_Hub& hub) {
         Node(bar, "PowerUp_Bttn", {(static_cast<float>(slot) - 2.0f) * kBarStep, 0.0f}, kPowerSize);
     auto& face = o.AddComponent<engine::Image>();
     face.SetSprite(Art("battle/units/powerup_button"));
+    face.SetRaycastTarget(true);
     auto& button = o.AddComponent<engine::Button>();
     button.SetTargetGraphic(&face);
     auto& power = o.AddComponent<PowerUp_Bttn>();
@@ -161,10 +163,8 @@ void BuildInfoPanel(engine::Object& canvas, Battle_Hub& hub) {
 
 }  // namespace
 
-void BuildUnitHud(engine::Object& canvas) {
-  Battle_Hub* hub = Battle_Hub::Current();
-  if (!hub) return;
-  BuildSummonButton(canvas, *hub);
-  BuildPowerUpBar(canvas, *hub);
-  BuildInfoPanel(canvas, *hub);
+void BuildUnitHud(engine::Object& canvas, Battle_Hub& hub) {
+  BuildSummonButton(canvas, hub);
+  BuildPowerUpBar(canvas, hub);
+  BuildInfoPanel(canvas, hub);
 }

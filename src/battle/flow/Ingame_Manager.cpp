@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/board/CreateTower.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Goal.h"
@@ -109,6 +110,7 @@ void Ingame_Manager::Set_StartSoul() {
     AddGold(Part1_StartSoul[stage]);
   if (League && Data_Manager::inst)
     AddGold(kLeagueSoulsPerBonusLife * Data_Manager::inst->Goal_AddHp);
+  if (Create_Btn) Create_Btn->Init();
 }
 
 void Ingame_Manager::CreateBtn_On() {

@@ -4,6 +4,9 @@
 #include <array>
 
 #include "battle/board/Meteo_Ctr.h"
+#include "battle/board/GroundFire_Ctr.h"
+#include "battle/board/Hammer_Ctr.h"
+#include "battle/board/Swamp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
@@ -11,6 +14,7 @@
 #include "battle/flow/Goal.h"
 #include "battle/flow/Hit_Effect.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Quast_Manager.h"
 #include "battle/flow/Reward_Pop.h"
 #include "battle/flow/Shake_Object.h"
 #include "battle/flow/SoulPiece_Ctr.h"
@@ -42,7 +46,10 @@ void StarUp(Tower& unit, int amount) {
 }  // namespace
 
 void Ingame_Manager::FixTile() {
+  if (Hammer_Ctr::inst && Tile_Ctr)
+    Hammer_Ctr::inst->StartFix(Tile_Ctr->GetTilePos(Select_BrokenTile_Zone, Select_BrokenTile_Idx));
   Battle_Hub::FixTile();
+  if (Quast_Manager::inst) Quast_Manager::inst->Refresh_TileQuest();
 }
 
 void Ingame_Manager::AddLiveMonster(Monster& monster) {
@@ -118,9 +125,13 @@ void Ingame_Manager::RemoveBossInfo(int boss) {
 // The league HUD's counter is not in the battle yet: until it is, the count goes nowhere.
 void Ingame_Manager::SetEnemyCount(int /*count*/) {}
 
-void Ingame_Manager::Create_Swamp() {}
+void Ingame_Manager::Create_Swamp() {
+  if (Swamp_Ctr) Swamp_Ctr->Set_Swamp();
+}
 
-void Ingame_Manager::Set_GroundFire() {}
+void Ingame_Manager::Set_GroundFire() {
+  if (GroundFire_Ctr::inst) GroundFire_Ctr::inst->Set_GroundFire();
+}
 
 void Ingame_Manager::AllTileCreateTower() {}
 

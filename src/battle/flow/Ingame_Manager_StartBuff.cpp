@@ -30,6 +30,7 @@ void Ingame_Manager::SetStartBuff(Start_Buff buff) {
     if (auto* badge = Btn_StartBuff->GetComponent<StartBuff>()) badge->SetBuff(buff);
   }
   StartBuff_Apply(buff);
+  if (Tile_Ctr) Tile_Ctr->BrokenTile_Noti();
   CreateBtn_On();
   if (Data_Manager::inst && Data_Manager::inst->Game_Mode == GAMEMODE::Mode_Special_4)
     Invoke("AllTileCreateTower", kAllTileDelay);
@@ -119,6 +120,7 @@ void Ingame_Manager::Start_BGM() {
 
 void Ingame_Manager::SetStartBuffTriple() {
   ShowPopup(kPopLeagueStartBuff, false);
+  if (Tile_Ctr) Tile_Ctr->BrokenTile_Noti();
   CreateBtn_On();
   if (Data_Manager::inst && Data_Manager::inst->Game_Mode == GAMEMODE::Mode_Special_4)
     Invoke("AllTileCreateTower", kAllTileDelay);

@@ -1,0 +1,158 @@
+#include "battle/Battle_Scene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/Battle_Scene_Data.h"
+#include "battle/Battle_Scene_Parts.h"
+#include "battle/board/CreateTower.h"
+#include "battle/board/GroundFire_Ctr.h"
+#include "battle/board/Hammer_Ctr.h"
+#include "battle/board/Map_PathCount.h"
+#include "battle/board/Map_Scenery.h"
+#include "battle/board/Swamp_Ctr.h"
+#include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tower_Ctr.h"
+#include "battle/board/Tower_View.h"
+#include "battle/board/Unit_Hud_View.h"
+#include "battle/flow/Goal.h"
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Quast_Manager.h"
+#include "battle/monsters/MonsterBalance.h"
+#include "battle/monsters/Monster_Ctr.h"
+#include "battle/monsters/PathData_Manager.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Theme.h"
+#include "lobby/LoadingPop.h"
+
+namespace {
+
+constexpr int kLobbyScene = 1;
+constexpr int kHudCanvasOrder = 0;
+// Where the keep stands: at the routes' last waypoint, just above the summon button.
+constexpr glm::vec3 kGoalPosition{0.0f, -3.6f, 0.0f};
+
+template <class T>
+T& Part(engine::World& world, engine::Object& parent, const char* name) {
+  return world.CreateObject(name, &parent).AddComponent<T>();
+}
+
+// The game data and the profile live for the whole run. A battle entered straight from the
+// command line finds neither, so it makes them with the default profile and the shipped card
+// table.
+void EnsureGameData(engine::World& world) {
+  if (!Data_Manager::inst) {
+    engine::Object& managers = world.CreateObject("Game_Data");
+    managers.AddComponent<Data_Manager>();
+    managers.AddComponent<Player_Manager>();
+    Player_Manager::inst->SetDefaultInfo();
+  }
+  if (Data_Manager::inst->TowerInfo_List.empty()) {
+    const auto table = engine::Assets::ReadFile("tables/Tower_Info.json");
+    Data_Manager::inst->SetData_Common_TowerInfo(
+        nlohmann::json::parse(table.value_or("[]"), nullptr, false));
+  }
+}
+
+// A bad data file is a fault of the build: say which, and take the player back to the lobby.
+void LeaveForLobby(engine::World& world, const std::string& error) {
+  engine::log::error("the battle cannot start: {}", error);
+  if (LoadingPop* pop = LoadingPop::inst.Get())
+    pop->ChangeScene(kLobbyScene);
+  else
+    world.LoadScene(kLobbyScene);
+}
+
+}  // namespace
+
+void BuildStoryBattle(engine::World& world, int part) {
+  EnsureGameData(world);
+  Data_Manager& data = *Data_Manager::inst;
+  data.Select_Part = part;
+  if (Player_Manager::inst) Player_Manager::inst->SelectPart = part;
+  const int stage = data.Select_Stage;
+
+  std::string error;
+  std::optional<Battle_Part_Data> waves = ReadPartWaves(part, error);
+  if (waves && !waves->Waves.Stage(stage)) {
+    error = "the wave table has no stage " + std::to_string(stage);
+    waves.reset();
+  }
+  MonsterBalance balance_values;
+  if (!waves || !ReadBalance(part, balance_values, error)) {
+    LeaveForLobby(world, error);
+    return;
+  }
+
+  engine::Object& camera = world.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>().SetBackground(engine::theme::kDuskDeep);
+
+  // Data first, so that whatever starts after it finds the tables in place.
+  engine::Object& scene_data = world.CreateObject("Scene_Data");
+  Part<PathData_Manager>(world, scene_data, "PathData_Manager").Part_Data = waves->Waves;
+  auto& balance = Part<MonsterBalance>(world, scene_data, "MonsterBalance");
+  balance.Normal = balance_values.Normal;
+  balance.Speed = balance_values.Speed;
+  balance.Slow = balance_values.Slow;
+  balance.MidBoss = balance_values.MidBoss;
+  balance.Boss = balance_values.Boss;
+  balance.Normal_BaseAtt = balance_values.Normal_BaseAtt;
+  balance.MidBoss_BaseAtt = balance_values.MidBoss_BaseAtt;
+  balance.Boss_BaseAtt = balance_values.Boss_BaseAtt;
+  balance.Normal_StageAtt = balance_values.Normal_StageAtt;
+  balance.MidBoss_StageAtt = balance_values.MidBoss_StageAtt;
+  balance.Boss_StageAtt = balance_values.Boss_StageAtt;
+
+  // The field, back to front: land, roads, board, props; then the actors on it.
+  engine::Object& field = world.CreateObject("Ingame_Layer");
+  SetBackTemplates(Part<Map_Back>(world, field, "Map_Back"));
+  SetRoadTemplates(Part<Map_Load>(world, field, "Map_Load"));
+  auto& board = Part<Tile_Ctr>(world, field, "Tile_Ctr");
+  SetBoardTemplates(board);
+  SetPropTemplates(Part<Map_Object>(world, field, "Map_Object"));
+  auto& routes = Part<Map_PathCount>(world, field, "Map_PathCount");
+  BuildRouteIcons(routes);
+
+  engine::Object& goal_object = world.CreateObject("Goal", &field);
+  goal_object.SetPosition(kGoalPosition);
+  auto& goal = goal_object.AddComponent<Goal>();
+  BuildGoalView(goal);
+
+  auto& units = Part<Tower_Ctr>(world, field, "Tower_Ctr");
+  units.Pre_Tower = BuildUnit;
+  auto& spawner = Part<Monster_Ctr>(world, field, "Monster_Ctr");
+  SetMonsterTemplates(spawner);
+  auto& swamps = Part<Swamp_Ctr>(world, field, "Swamp_Ctr");
+  auto& fires = Part<GroundFire_Ctr>(world, field, "GroundFire_Ctr");
+  auto& hammers = Part<Hammer_Ctr>(world, field, "Hammer_Ctr");
+  SetHazardTemplates(swamps, fires, hammers);
+
+  engine::Object& ingame = world.CreateObject("Ingame_Manager");
+  auto& hub = ingame.AddComponent<Ingame_Manager>(Ingame_Manager::StageRules(part, stage));
+  hub.Tile_Ctr = &board;
+  hub.Tower_Ctr = &units;
+  hub.Monster_Ctr = &spawner;
+  hub.Path_Ctr = &routes;
+  hub.Swamp_Ctr = &swamps;
+  hub.Goal = &goal;
+  hub.Part1_StartSoul = waves->StartSoul;
+  hub.Part1_WaveAddSoul = waves->WaveAddSoul;
+  ingame.AddComponent<Quast_Manager>();
+
+  engine::Object& canvas = world.CreateObject("Canvas");
+  engine::Canvas::Add(canvas, kHudCanvasOrder);
+  hub.UI_Hide = &world.CreateObject("UI_Hide", &canvas);
+  hub.UI_Hide->SetActive(false);
+  BuildUnitHud(canvas, hub);
+  LoadUnitStars(hub);
+  if (hub.Create_Btn) hub.Create_Btn_View = &hub.Create_Btn->object();
+  BuildBattleHud(canvas, hub);
+  BuildBattlePopups(canvas, hub);
+}

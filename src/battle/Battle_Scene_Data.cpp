@@ -1,0 +1,165 @@
+#include "battle/Battle_Scene_Data.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/monsters/MonsterBalance.h"
+#include "engine/assets/Assets.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::string PartFile(int part, const char* name) {
+  return fmt::format("stages/Part_{}/{}", part, name);
+}
+
+// A missing key keeps `out` as it is; a key of the wrong kind is an error.
+template <class T>
+bool Field(const json& object, const char* key, T& out) {
+  const auto it = object.find(key);
+  if (it == object.end()) return true;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!it->is_boolean()) return false;
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!it->is_number_integer() || it->get<long long>() < 0) return false;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!it->is_number() || it->get<double>() < 0.0) return false;
+  } else {
+    if (!it->is_array()) return false;
+    for (const json& v : *it)
+      if (!v.is_number() || v.get<double>() < 0.0) return false;
+  }
+  out = it->get<T>();
+  return true;
+}
+
+bool ReadRoute(const json& r, Monster_Path& out) {
+  if (!r.is_object()) return false;
+  const bool ok =
+      Field(r, "Use", out.Use) && Field(r, "Normal_Cnt", out.Normal_Cnt) &&
+      Field(r, "Speed_Cnt", out.Speed_Cnt) && Field(r, "Slow_Cnt", out.Slow_Cnt) &&
+      Field(r, "MidBoss_Cnt", out.MidBoss_Cnt) && Field(r, "Boss_Cnt", out.Boss_Cnt) &&
+      Field(r, "Path_Delay", out.Path_Delay) && Field(r, "Normal_Delay", out.Normal_Delay) &&
+      Field(r, "Speed_Delay", out.Speed_Delay) && Field(r, "Slow_Delay", out.Slow_Delay) &&
+      Field(r, "MidBoss_Delay", out.MidBoss_Delay) && Field(r, "Boss_Delay", out.Boss_Delay) &&
+      Field(r, "Normal_Interval", out.Normal_Interval) &&
+      Field(r, "Speed_Interval", out.Speed_Interval) &&
+      Field(r, "Slow_Interval", out.Slow_Interval) &&
+      Field(r, "MidBoss_Interval", out.MidBoss_Interval) && Field(r, "Boss_Index", out.Boss_Index);
+  if (!ok) return false;
+  // Each boss needs its delay and template; a route that takes no part sends nobody, or its
+  // wave would never end.
+  const bool bosses_match = out.Boss_Delay.size() == out.Boss_Index.size() &&
+                            static_cast<int>(out.Boss_Index.size()) == out.Boss_Cnt;
+  bool bosses_known = true;
+  for (int boss : out.Boss_Index) bosses_known = bosses_known && boss < 5;
+  return bosses_match && bosses_known && (out.Use || out.Total() == 0);
+}
+
+bool ReadInts(const json& doc, const char* key, std::vector<int>& out) {
+  const auto it = doc.find(key);
+  if (it == doc.end() || !it->is_array()) return false;
+  for (const json& v : *it) {
+    if (!v.is_number_integer() || v.get<int>() < 0) return false;
+    out.push_back(v.get<int>());
+  }
+  return true;
+}
+
+bool ReadKind(const json& doc, const char* key, Kind_Balance& kind) {
+  const auto it = doc.find(key);
+  if (it == doc.end() || !it->is_object()) return false;
+  return Field(*it, "BaseHp", kind.BaseHp) && Field(*it, "Wave_Value", kind.Wave_Value) &&
+         Field(*it, "StageHp_Value", kind.StageHp_Value) && Field(*it, "Speed", kind.Speed);
+}
+
+}  // namespace
+
+std::optional<Battle_Part_Data> ParsePartWaves(const std::string& text, const std::string& file,
+                                               std::string& error) {
+  const json doc = json::parse(text, nullptr, false);
+  const auto stages = doc.is_object() ? doc.find("Stages") : doc.end();
+  if (!doc.is_object() || stages == doc.end() || !stages->is_array()) {
+    error = fmt::format("{}: not a wave file (it needs a list \"Stages\")", file);
+    return std::nullopt;
+  }
+  Battle_Part_Data data;
+  if (!ReadInts(doc, "StartSoul", data.StartSoul) ||
+      !ReadInts(doc, "WaveAddSoul", data.WaveAddSoul)) {
+    error = fmt::format("{}: \"StartSoul\" and \"WaveAddSoul\" must be lists of souls", file);
+    return std::nullopt;
+  }
+  for (size_t s = 0; s < stages->size(); ++s) {
+    const json& stage = (*stages)[s];
+    Stage_Path path;
+    const auto waves = stage.is_object() ? stage.find("Waves") : stage.end();
+    if (!stage.is_object() || waves == stage.end() || !waves->is_array() ||
+        !Field(stage, "Infinite", path.Infinite) || !Field(stage, "Unlimite", path.Unlimite) ||
+        !Field(stage, "League", path.League)) {
+      error = fmt::format("{}: stage {} is malformed", file, s + 1);
+      return std::nullopt;
+    }
+    for (size_t w = 0; w < waves->size(); ++w) {
+      const json& wave = (*waves)[w];
+      const auto routes = wave.is_object() ? wave.find("Routes") : wave.end();
+      if (routes == wave.end() || !routes->is_array() || routes->size() != Wave_Path::kRoutes) {
+        error = fmt::format("{}: stage {} wave {} needs {} routes", file, s + 1, w + 1,
+                            Wave_Path::kRoutes);
+        return std::nullopt;
+      }
+      Wave_Path record;
+      for (int r = 0; r < Wave_Path::kRoutes; ++r)
+        if (!ReadRoute((*routes)[r], record.Path_List[r])) {
+          error =
+              fmt::format("{}: stage {} wave {} route {} is malformed", file, s + 1, w + 1, r + 1);
+          return std::nullopt;
+        }
+      path.Wave_List.push_back(std::move(record));
+    }
+    data.Waves.Stage_List.push_back(std::move(path));
+  }
+  return data;
+}
+
+std::optional<Battle_Part_Data> ReadPartWaves(int part, std::string& error) {
+  const std::string file = PartFile(part, "Waves.json");
+  const auto text = engine::Assets::ReadFile(file);
+  if (!text) {
+    error = fmt::format("{}: missing", file);
+    return std::nullopt;
+  }
+  return ParsePartWaves(*text, file, error);
+}
+
+bool ParseBalance(const std::string& text, const std::string& file, MonsterBalance& balance,
+                  std::string& error) {
+  const json doc = json::parse(text, nullptr, false);
+  const bool ok = doc.is_object() && ReadKind(doc, "Normal", balance.Normal) &&
+                  ReadKind(doc, "Speed", balance.Speed) && ReadKind(doc, "Slow", balance.Slow) &&
+                  ReadKind(doc, "MidBoss", balance.MidBoss) &&
+                  ReadKind(doc, "Boss", balance.Boss) &&
+                  Field(doc, "Normal_BaseAtt", balance.Normal_BaseAtt) &&
+                  Field(doc, "MidBoss_BaseAtt", balance.MidBoss_BaseAtt) &&
+                  Field(doc, "Boss_BaseAtt", balance.Boss_BaseAtt) &&
+                  Field(doc, "Normal_StageAtt", balance.Normal_StageAtt) &&
+                  Field(doc, "MidBoss_StageAtt", balance.MidBoss_StageAtt) &&
+                  Field(doc, "Boss_StageAtt", balance.Boss_StageAtt);
+  if (!ok)
+    error = fmt::format(
+        "{}: balance values need the five kinds (Normal, Speed, Slow, MidBoss, Boss) and "
+        "non-negative numbers",
+        file);
+  return ok;
+}
+
+bool ReadBalance(int part, MonsterBalance& balance, std::string& error) {
+  const std::string file = PartFile(part, "Balance.json");
+  const auto text = engine::Assets::ReadFile(file);
+  if (!text) {
+    error = fmt::format("{}: missing", file);
+    return false;
+  }
+  return ParseBalance(*text, file, balance, error);
+}

@@ -1,0 +1,149 @@
+// The monster kinds of the story battle, built from their art in three facings with their clips,
+// health gauge, pop and hit collider, and the keep that they walk to.
+#include <array>
+#include <string>
+
+#include "battle/Battle_Scene_Parts.h"
+#include "battle/flow/Goal.h"
+#include "battle/monsters/Monster_Animation.h"
+#include "battle/monsters/Monster_Boss.h"
+#include "battle/monsters/Monster_Ctr.h"
+#include "battle/monsters/Monster_MidBoss.h"
+#include "battle/monsters/Monster_Normal.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureStore.h"
+
+namespace {
+
+// Monsters carry their colliders on this layer; units and effects query it alone.
+constexpr int kMonsterLayer = 8;
+constexpr float kGaugeHeight = 0.62f;  // above the feet, in the monster's own units
+constexpr float kGaugeScale = 0.5f;
+constexpr float kFillLeft = -0.56f;  // the fill's left end inside the gauge frame, gauge units
+
+// How a kind looks: its art's name and the size it is drawn at (before the pool's scale).
+struct Kind_Look {
+  const char* art;
+  float body_scale;
+  float hit_radius;
+};
+constexpr Kind_Look kNormal{"normal", 0.27f, 0.3f};
+constexpr Kind_Look kFast{"fast", 0.24f, 0.26f};
+constexpr Kind_Look kSlow{"slow", 0.32f, 0.36f};
+constexpr Kind_Look kMidBoss{"midboss", 0.38f, 0.42f};
+constexpr Kind_Look kBoss{"boss", 0.46f, 0.5f};
+
+engine::Sprite Art(const std::string& name) {
+  engine::TextureStore* store = engine::TextureStore::Instance();
+  return store ? store->Get(name) : engine::Sprite{};
+}
+
+const std::shared_ptr<const engine::AnimatorController>& MonsterClips() {
+  static std::shared_ptr<const engine::AnimatorController> clips = [] {
+    std::string error;
+    auto loaded = engine::AnimatorController::Load("art/battle/monsters/monster_clips.json", error);
+    if (!loaded) engine::log::error("{}", error);
+    return loaded;
+  }();
+  return clips;
+}
+
+template <class Kind>
+engine::Object& BuildMonster(engine::World& world, const Kind_Look& look) {
+  engine::Object& root = world.CreateObject("Monster");
+  root.SetTag("Monster");
+  root.SetLayer(kMonsterLayer);
+  root.AddComponent<engine::CircleCollider>(look.hit_radius).SetTrigger(true);
+  Kind& monster = root.AddComponent<Kind>();
+
+  engine::Object& shadow = world.CreateObject("Shadow", &root);
+  shadow.AddComponent<engine::SpriteRenderer>(Art("battle/units/shadow"));
+  shadow.SetLocalScale(glm::vec3(look.body_scale * 2.2f));
+
+  engine::Object& body = world.CreateObject("Body", &root);
+  body.SetLocalScale(glm::vec3(look.body_scale));  // the kind's size; facing flips its x
+  monster.BodyObject = &body;
+  engine::Object& sprite = world.CreateObject("Sprite", &body);
+  const std::string base = std::string("battle/monsters/") + look.art;
+  monster.Sp_Body = {&sprite.AddComponent<engine::SpriteRenderer>(Art(base + "_front"))};
+  monster.Sp_Front = {Art(base + "_front")};
+  monster.Sp_Side = {Art(base + "_side")};
+  monster.Sp_Back = {Art(base + "_back")};
+  if (MonsterClips()) {
+    monster.Body_Ani = &body.AddComponent<engine::Animator>(MonsterClips());
+    body.AddComponent<Monster_Animation>().Parents = &monster;
+  }
+
+  engine::Object& gauge = world.CreateObject("Hp_Gage", &root);
+  gauge.SetLocalPosition({0.0f, kGaugeHeight * look.body_scale / kNormal.body_scale, 0.0f});
+  gauge.SetLocalScale(glm::vec3(kGaugeScale));
+  gauge.AddComponent<engine::SpriteRenderer>(Art("battle/monsters/hp_back"))
+      .SetSortingLayer(engine::SortingLayer::kForeground);
+  engine::Object& fill = world.CreateObject("Hp_Bar", &gauge);
+  fill.SetLocalPosition({kFillLeft, 0.0f, 0.0f});
+  fill.AddComponent<engine::SpriteRenderer>(Art("battle/monsters/hp_fill"))
+      .SetSortingLayer(engine::SortingLayer::kForeground);
+  monster.Hp_Gage = &gauge;
+  monster.Hp_Bar = &fill;
+
+  engine::Object& pop = world.CreateObject("Soulless", &root);
+  auto& particles = pop.AddComponent<engine::ParticleSystem>();
+  particles.LoadSettings("monster_pop");
+  particles.SetSprite(Art("battle/monsters/pop"));
+  monster.Soulless = &particles;
+  return root;
+}
+
+engine::Object& BuildBoss(engine::World& world) {
+  engine::Object& root = BuildMonster<Monster_Boss>(world, kBoss);
+  auto& boss = *root.GetComponent<Monster_Boss>();
+  engine::Object& body = *boss.BodyObject;
+  engine::Object& right = world.CreateObject("R_Wp", &body);
+  right.SetLocalPosition({0.9f, 0.5f, 0.0f});
+  engine::Object& left = world.CreateObject("L_Wp", &body);
+  left.SetLocalPosition({-0.9f, 0.5f, 0.0f});
+  engine::Object& weapon = world.CreateObject("Weapon", &right);
+  engine::Object& club = world.CreateObject("Club", &weapon);
+  club.AddComponent<engine::SpriteRenderer>(Art("battle/monsters/boss_weapon"));
+  boss.Tr_R_Wp = &right;
+  boss.Tr_L_Wp = &left;
+  boss.Tr_Weapon = &weapon;
+  return root;
+}
+
+}  // namespace
+
+void SetMonsterTemplates(Monster_Ctr& spawner) {
+  engine::World& world = spawner.world();
+  engine::Object& self = spawner.object();
+  spawner.Tr_Monster_Normal = &world.CreateObject("Normal", &self);
+  spawner.Tr_Monster_Speed = &world.CreateObject("Speed", &self);
+  spawner.Tr_Monster_Slow = &world.CreateObject("Slow", &self);
+  spawner.Tr_Monster_MidBoss = &world.CreateObject("MidBoss", &self);
+  spawner.Tr_Monster_Boss = &world.CreateObject("Boss", &self);
+  spawner.Pre_Monster = {
+      [](engine::World& w) -> engine::Object& { return BuildMonster<Monster_Normal>(w, kNormal); },
+      [](engine::World& w) -> engine::Object& { return BuildMonster<Monster_Normal>(w, kFast); },
+      [](engine::World& w) -> engine::Object& { return BuildMonster<Monster_Normal>(w, kSlow); },
+      [](engine::World& w) -> engine::Object& {
+        return BuildMonster<Monster_MidBoss>(w, kMidBoss);
+      }};
+  // Part 1 has one boss so far; every boss number brings it.
+  for (auto& boss : spawner.Pre_BossMonster) boss = BuildBoss;
+}
+
+void BuildGoalView(Goal& goal) {
+  engine::World& world = goal.world();
+  engine::Object& keep = world.CreateObject("Keep", &goal.object());
+  // The gate, at the art's lower middle, stands on the goal's point.
+  keep.SetLocalPosition({0.0f, -0.4f, 0.0f});
+  keep.SetLocalScale(glm::vec3(0.42f));
+  keep.AddComponent<engine::SpriteRenderer>(Art("battle/flow/goal_keep"));
+}

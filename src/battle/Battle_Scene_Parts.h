@@ -1,0 +1,40 @@
+#pragma once
+// The pieces the story battle scene is assembled from, one builder each, so that the scene file
+// reads as a list and each piece can be looked at (and replaced) on its own.
+//   Battle_Scene_Board.cpp     land, roads, props, tiles, route icons, hammers, swamps, fires
+//   Battle_Scene_Monsters.cpp  the monster kinds and the keep
+//   Battle_Scene_Views.cpp     the HUD strip and the battle's popups
+#include "battle/board/Object_Template.h"
+
+namespace engine {
+class Object;
+}  // namespace engine
+class Ingame_Manager;
+class Map_Scenery;
+class Map_PathCount;
+class Tile_Ctr;
+class Monster_Ctr;
+class Goal;
+class Swamp_Ctr;
+class GroundFire_Ctr;
+class Hammer_Ctr;
+
+// Scenery templates by the index the part's tables use.
+void SetBackTemplates(Map_Scenery& back);
+void SetRoadTemplates(Map_Scenery& road);
+void SetPropTemplates(Map_Scenery& props);
+// The zone and tile art of the board.
+void SetBoardTemplates(Tile_Ctr& board);
+// The route holder's entry icons, one per route, under `holder`.
+void BuildRouteIcons(Map_PathCount& routes);
+void SetHazardTemplates(Swamp_Ctr& swamps, GroundFire_Ctr& fires, Hammer_Ctr& hammers);
+
+// The four monster kinds and the five boss templates, with their pool parents under `spawner`.
+void SetMonsterTemplates(Monster_Ctr& spawner);
+// The keep's art, life bar and number on the goal's object.
+void BuildGoalView(Goal& goal);
+
+// The HUD strip (souls, waves, speed and pause, the start-buff badge, countdown) on `canvas`.
+void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub);
+// The battle's popups by their fixed index in the hub's list, with the dimmer.
+void BuildBattlePopups(engine::Object& canvas, Ingame_Manager& hub);

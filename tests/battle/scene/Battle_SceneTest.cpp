@@ -1,0 +1,207 @@
+// Stage 1-1 played through the real scene list, pressing the buttons a player presses: the scene
+// assembles from the stage's tables and data, an idle player loses and is taken to the lobby,
+// and a player who keeps summoning and merging wins. Also the part data files' errors.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/scenes/SceneList.h"
+#include "battle/Battle_Scene_Data.h"
+#include "battle/board/CreateTower.h"
+#include "battle/board/Map_PathCount.h"
+#include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tower.h"
+#include "battle/board/Tower_Ctr.h"
+#include "battle/flow/Goal.h"
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Random_Buff.h"
+#include "battle/monsters/MonsterBalance.h"
+#include "battle/monsters/Monster_Ctr.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "lobby/LanguageManager.h"
+
+namespace {
+
+constexpr float kFrame = 0.05f;
+constexpr float kBattleLimit = 1500.0f;  // game seconds; 20 waves take far less
+
+class Battle_SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world = std::make_unique<engine::World>(clock, 5);
+    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
+    engine::tween::TweenSystem::Of(*world);
+    engine::AnimationSystem::Of(*world);
+    engine::Physics::Of(*world);
+    engine::Particles::Of(*world);
+    ui = &engine::UiSystem::Install(*world);
+    // The battle camera shows the canvas at 100 canvas pixels to the world unit.
+    ui->SetScreenToWorld(
+        [this](glm::vec2 window) { return ui->TopCanvas()->WindowToCanvas(window) / 100.0f; });
+    world->SetSceneList(GameScenes({}));
+    ASSERT_TRUE(EnterStageDirectly(*world, 1, 1, {}));
+    Run(0.2f);
+    hub = Ingame_Manager::inst.Get();
+    ASSERT_NE(hub, nullptr);
+  }
+  void TearDown() override { world.reset(); }
+
+  void Run(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+      clock.Advance(kFrame);
+      world->Tick(kFrame);
+    }
+  }
+  glm::vec2 At(const engine::Object& o) const { return glm::vec2(o.Position()); }
+  void Tap(const engine::Object& o) {
+    ui->Press(At(o));
+    world->Tick(kFrame);
+    ui->Release(At(o));
+    world->Tick(kFrame);
+  }
+  // The button under `root` whose label reads the text of `key`.
+  engine::Object* ButtonLabelled(engine::Object& root, const char* key) {
+    std::vector<engine::Button*> buttons;
+    root.GetComponentsInChildren(buttons, true);
+    const std::string wanted = LanguageManager::Instance()->translate(key);
+    for (engine::Button* button : buttons)
+      if (auto* label = button->object().GetComponentInChildren<engine::Text>(true))
+        if (label->GetText() == wanted) return &button->object();
+    return nullptr;
+  }
+  void TakeStartBuff() {
+    auto* card = hub->Popup_List[Ingame_Manager::kPopStartBuff]->GetComponent<Random_Buff>();
+    ASSERT_NE(card, nullptr);
+    Tap(*card->Card_Back);
+    Run(0.5f);
+    Tap(*card->Btn_Start);
+  }
+  bool Shown(size_t popup) const { return hub->Popup_List[popup]->ActiveSelf(); }
+  // A drag from one unit's tile onto another's.
+  void Drag(const Tower& from, const Tower& to) {
+    const glm::vec2 a = glm::vec2(from.OriginPos) * 100.0f;
+    const glm::vec2 b = glm::vec2(to.OriginPos) * 100.0f;
+    ui->Press(a);
+    world->Tick(kFrame);
+    for (int i = 1; i <= 6; ++i) {
+      ui->Move(a + (b - a) * (float(i) / 6.0f));
+      world->Tick(kFrame);
+    }
+    ui->Release(b);
+    Run(0.5f);
+  }
+  // The first two units of one type and star below 5, if any.
+  std::pair<Tower*, Tower*> MergePair() const {
+    const auto& list = hub->Tower_Ctr->Tower_List;
+    for (size_t i = 0; i < list.size(); ++i)
+      for (size_t j = i + 1; j < list.size(); ++j) {
+        Tower* a = list[i].Get();
+        Tower* b = list[j].Get();
+        if (a && b && a->DevelopIdx == b->DevelopIdx && a->TowerStar == b->TowerStar &&
+            a->TowerStar < 5)
+          return {a, b};
+      }
+    return {nullptr, nullptr};
+  }
+
+  engine::ManualClock clock;
+  std::unique_ptr<engine::World> world;
+  engine::UiSystem* ui = nullptr;
+  Ingame_Manager* hub = nullptr;
+  std::vector<std::string> errors;
+};
+
+TEST_F(Battle_SceneTest, TheStageAssemblesFromItsTablesAndWaitsForTheStartBuff) {
+  EXPECT_EQ(world->ActiveScene(), kPart1BattleScene);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_EQ(hub->Tile_Ctr->TileZone_List.size(), 3u);
+  EXPECT_EQ(hub->GetTotalTile(), 19);  // 20 tiles, one broken
+  EXPECT_EQ(hub->Path_Ctr->MonsterPath_List.size(), 3u);
+  EXPECT_EQ(hub->Monster_Ctr->NormalMonster_List.size(), 15u);
+  EXPECT_EQ(MonsterBalance::Current().Normal_BaseAtt, 5);
+  EXPECT_EQ(hub->Wave_Max, 20);
+  EXPECT_EQ(hub->Ingame_Gold, 200);
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopStartBuff));
+  EXPECT_FALSE(hub->Create_Btn->object().ActiveSelf());
+
+  TakeStartBuff();
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopStartBuff));
+  EXPECT_TRUE(hub->Create_Btn->object().ActiveSelf());
+  const int souls = hub->Ingame_Gold;
+  Tap(hub->Create_Btn->object());
+  EXPECT_EQ(hub->Tower_Ctr->Tower_List.size(), 1u);
+  EXPECT_EQ(hub->Ingame_Gold, souls - 10);
+  Run(5.0f);
+  EXPECT_TRUE(hub->bStartWave);
+  EXPECT_GT(hub->MonsterLiveCount, 0);
+}
+
+TEST_F(Battle_SceneTest, AnIdlePlayerLosesTheKeepAndGoesToTheLobby) {
+  TakeStartBuff();
+  for (float t = 0.0f; t < kBattleLimit && !hub->EndGame; t += 1.0f) Run(1.0f);
+  ASSERT_TRUE(Shown(Ingame_Manager::kPopLose));
+  EXPECT_LE(hub->Goal->Goal_Life, 0);
+  EXPECT_LE(hub->Wave_Count, 3);
+  engine::Object* lobby =
+      ButtonLabelled(*hub->Popup_List[Ingame_Manager::kPopLose], "Battle_Lobby");
+  ASSERT_NE(lobby, nullptr);
+  Tap(*lobby);
+  Run(10.0f);
+  EXPECT_EQ(world->ActiveScene(), kLobbyScene);
+  EXPECT_EQ(Ingame_Manager::inst.Get(), nullptr);
+}
+
+TEST_F(Battle_SceneTest, APlayerWhoSummonsAndMergesWins) {
+  TakeStartBuff();
+  int merges = 0;
+  for (float t = 0.0f; t < kBattleLimit && !hub->EndGame; t += 0.5f) {
+    Run(0.5f);
+    if (hub->Create_Btn->Btn_Create->interactable) Tap(hub->Create_Btn->object());
+    if (auto [a, b] = MergePair(); a) {
+      Drag(*a, *b);
+      ++merges;
+    }
+  }
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopWin)) << "lost at wave " << hub->Wave_Count;
+  EXPECT_GT(merges, 3);
+  EXPECT_GT(hub->Goal->Goal_Life, 0);
+}
+
+TEST(Battle_Scene_DataTest, MalformedPartDataNamesTheFileAndPlace) {
+  std::string error;
+  EXPECT_FALSE(ParsePartWaves("[]", "w.json", error));
+  EXPECT_NE(error.find("w.json"), std::string::npos);
+  const std::string good_route = R"({"Use":true,"Normal_Cnt":2,"Normal_Interval":1.0})";
+  const std::string off = R"({"Use":false})";
+  const auto wave = [&](const std::string& r3) {
+    return R"({"StartSoul":[100],"WaveAddSoul":[10],"Stages":[{"Waves":[{"Routes":[)" + good_route +
+           "," + off + "," + r3 + "]}]}]}";
+  };
+  auto data = ParsePartWaves(wave(off), "w.json", error);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->Waves.Stage(1)->Wave(1)->Path_List[0].Total(), 2);
+  // A route that takes no part but sends monsters would make a wave that never ends; a boss
+  // needs a delay and a template number below 5; counts are whole and not negative.
+  for (const std::string bad :
+       {R"({"Use":false,"Normal_Cnt":1})", R"({"Use":true,"Boss_Cnt":1,"Boss_Delay":[1]})",
+        R"({"Use":true,"Boss_Cnt":1,"Boss_Delay":[1],"Boss_Index":[5]})",
+        R"({"Use":true,"Normal_Cnt":1.5})", R"({"Use":true,"Normal_Cnt":-1})"}) {
+    error.clear();
+    EXPECT_FALSE(ParsePartWaves(wave(bad), "w.json", error)) << bad;
+    EXPECT_NE(error.find("stage 1 wave 1 route 3"), std::string::npos) << error;
+  }
+  MonsterBalance balance;
+  EXPECT_FALSE(ParseBalance(R"({"Normal":{"BaseHp":-3}})", "b.json", balance, error));
+  EXPECT_NE(error.find("b.json"), std::string::npos);
+}
+
+}  // namespace
