@@ -329,9 +329,11 @@ FirebaseOp Firebase_Manager::LoadUserInfoData() {
       return true;
     }
     if (!value.is_object()) return false;
-    // The running league season reaches the profile once the league data has a holder.
-    if (Player_Manager* player = Player_Manager::inst.Get())
-      player->SetUserInfo(value, std::nullopt);
+    if (Player_Manager* player = Player_Manager::inst.Get()) {
+      player->SetUserInfo(value,
+                          receivers.league_season ? receivers.league_season() : std::nullopt);
+      if (receivers.league_save_loaded) receivers.league_save_loaded();
+    }
     SnapShotCheck = true;
     return true;
   });

@@ -42,6 +42,9 @@ class Firebase_Manager final : public engine::Component {
     std::function<void(const nlohmann::json&)> stage_rank;    // array, one entry per part
     std::function<void()> duplicate_sign_in;                  // the duplicate sign-in popup
     std::function<void()> league_changed;                     // reload of the league data
+    // The running league season, which a loaded record's league save follows; none: unknown.
+    std::function<std::optional<int>()> league_season;
+    std::function<void()> league_save_loaded;  // the record's league save is in the profile
   };
   static Receivers receivers;
 

@@ -6,6 +6,7 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Log.h"
+#include "league/League_Manager.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
 #include "online/Ad_Manager.h"
@@ -55,6 +56,27 @@ void WireReceivers() {
     if (data && !data->SetPart_RankData(parts))
       engine::log::warn("the stage ranking was not usable; it keeps what it had");
   };
+  // The two reads of one league load may end in either order; each fills its own fields.
+  receivers.league_state = [](const nlohmann::json& root) {
+    if (League_Manager* league = League_Manager::inst.Get()) league->SetLeagueState(root);
+  };
+  receivers.league_info = [](const nlohmann::json& root) {
+    if (League_Manager* league = League_Manager::inst.Get()) league->InitLeagueInfo(root);
+  };
+  receivers.league_season = []() -> std::optional<int> {
+    const League_Manager* league = League_Manager::inst.Get();
+    return league ? league->RunningSeason() : std::nullopt;
+  };
+  receivers.league_save_loaded = [] {
+    League_Manager* league = League_Manager::inst.Get();
+    const Player_Manager* player = Player_Manager::inst.Get();
+    if (!league || !player) return;
+    league->LeagueTimelab_SelectIdx = player->LeagueTimelabData.MapIndex;
+    league->Current_Time = player->LeagueTimelabData.CurrentTime;
+  };
+  DBHelper::receivers.league_time_saved = [](int time) {
+    if (League_Manager* league = League_Manager::inst.Get()) league->Current_Time = time;
+  };
   receivers.duplicate_sign_in = [] {
     if (LoadingPop* pop = LoadingPop::inst.Get()) pop->OverlapPop_On();
   };
@@ -66,6 +88,7 @@ void BuildOnlineManagers(engine::World& world) {
   Manager<Data_Manager>(world, "Data_Manager");
   Manager<Player_Manager>(world, "Player_Manager");
   Manager<ServerTime>(world, "ServerTime");
+  Manager<League_Manager>(world, "League_Manager");
   Manager<Analytics_Manager>(world, "Analytics_Manager");
   Manager<Firebase_Manager>(world, "Firebase_Manager");
   Manager<DBHelper>(world, "DBHelper");
