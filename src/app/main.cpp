@@ -47,7 +47,7 @@ struct Options {
   int frames = 0;
   std::string screenshot;
   std::string server;  // overrides the settings' server address
-  std::string stage;  // "P-S": start in that battle
+  std::string stage;   // "P-S": start in that battle
 };
 
 // Reads "P-S" (part and stage from 1); false when it is not that form.

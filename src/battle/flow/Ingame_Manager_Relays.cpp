@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/board/Meteo_Ctr.h"
 #include "battle/board/GroundFire_Ctr.h"
 #include "battle/board/Hammer_Ctr.h"
+#include "battle/board/Meteo_Ctr.h"
 #include "battle/board/Swamp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
