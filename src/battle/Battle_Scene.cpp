@@ -14,6 +14,7 @@
 #include "battle/board/Tower_Ctr.h"
 #include "battle/board/Tower_View.h"
 #include "battle/board/Unit_Hud_View.h"
+#include "battle/flow/Battle_Hud_View.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Quast_Manager.h"
@@ -144,7 +145,6 @@ void BuildStoryBattle(engine::World& world, int part) {
   hub.Goal = &goal;
   hub.Part1_StartSoul = waves->StartSoul;
   hub.Part1_WaveAddSoul = waves->WaveAddSoul;
-  ingame.AddComponent<Quast_Manager>();
 
   engine::Object& canvas = world.CreateObject("Canvas");
   engine::Canvas::Add(canvas, kHudCanvasOrder);
@@ -154,5 +154,5 @@ void BuildStoryBattle(engine::World& world, int part) {
   LoadUnitStars(hub);
   if (hub.Create_Btn) hub.Create_Btn_View = &hub.Create_Btn->object();
   BuildBattleHud(canvas, hub);
-  BuildBattlePopups(canvas, hub);
+  BuildRepairPopup(canvas, hub);
 }

@@ -34,7 +34,5 @@ void SetMonsterTemplates(Monster_Ctr& spawner);
 // The keep's art, life bar and number on the goal's object.
 void BuildGoalView(Goal& goal);
 
-// The HUD strip (souls, waves, speed and pause, the start-buff badge, countdown) on `canvas`.
-void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub);
-// The battle's popups by their fixed index in the hub's list, with the dimmer.
-void BuildBattlePopups(engine::Object& canvas, Ingame_Manager& hub);
+// The tile repair popup at its fixed index in the hub's list, with the dimmer.
+void BuildRepairPopup(engine::Object& canvas, Ingame_Manager& hub);

@@ -152,7 +152,7 @@ TEST_F(Battle_SceneTest, AnIdlePlayerLosesTheKeepAndGoesToTheLobby) {
   EXPECT_LE(hub->Goal->Goal_Life, 0);
   EXPECT_LE(hub->Wave_Count, 3);
   engine::Object* lobby =
-      ButtonLabelled(*hub->Popup_List[Ingame_Manager::kPopLose], "Battle_Lobby");
+      ButtonLabelled(*hub->Popup_List[Ingame_Manager::kPopLose], "Battle_Home");
   ASSERT_NE(lobby, nullptr);
   Tap(*lobby);
   Run(10.0f);
