@@ -13,6 +13,7 @@
 
 #include "app/scenes/SceneList.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/Window.h"
 #include "engine/core/Clock.h"
@@ -55,24 +56,6 @@ bool ParseStage(const std::string& text, int& part, int& stage) {
   char dash = 0;
   char rest = 0;
   return std::sscanf(text.c_str(), "%d%c%d%c", &part, &dash, &stage, &rest) == 3 && dash == '-';
-}
-
-// The world's systems, in the order a frame updates them: tweens, then animation on top of
-// what tweens set, physics queries, particles, then the UI lays out and routes input, and the
-// render system draws.
-engine::RenderSystem& AddSystems(engine::World& world, engine::TextureStore& store,
-                                 engine::Window& window) {
-  engine::tween::TweenSystem::Of(world);
-  engine::AnimationSystem::Of(world);
-  engine::Physics::Of(world);
-  engine::Particles::Of(world);
-  engine::UiSystem& ui = engine::UiSystem::Install(world);
-  auto& render = world.AddSystem<engine::RenderSystem>(store, window.Renderer());
-  ui.SetScreenToWorld([&render](glm::vec2 window_point) {
-    const engine::Camera* camera = render.MainCamera();
-    return camera ? camera->WindowToWorld(window_point) : window_point;
-  });
-  return render;
 }
 
 // The server this run talks to: the one named, else one started inside this process with its
@@ -164,7 +147,7 @@ int main(int argc, char** argv) {
     engine::SystemClock clock;
     engine::World world(clock, options.seed);
     world.SetErrorHandler([](const std::string& message) { engine::log::error("{}", message); });
-    engine::RenderSystem& render = AddSystems(world, store, *window);
+    engine::RenderSystem& render = engine::AddEngineSystems(world, store, *window);
     const SceneListData scene_data{.store_page = launch.settings.store_page};
     world.SetSceneList(GameScenes(scene_data));
     if (options.stage.empty()) {

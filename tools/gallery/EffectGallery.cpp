@@ -16,6 +16,7 @@
 #include "battle/flow/Hit_Effect.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/Window.h"
 #include "engine/core/Clock.h"
@@ -120,11 +121,7 @@ int main(int argc, char** argv) {
   {
     engine::SystemClock clock;
     engine::World world(clock);
-    engine::tween::TweenSystem::Of(world);
-    engine::AnimationSystem::Of(world);
-    engine::Physics::Of(world);
-    engine::Particles::Of(world);
-    auto& render = world.AddSystem<engine::RenderSystem>(store, window->Renderer());
+    auto& render = engine::AddEngineSystems(world, store, *window);
     Stage stage = Build(world);
     world.Tick(1.0 / 60);
     Play(stage);

@@ -22,6 +22,7 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/app/EngineSystems.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/Window.h"
 #include "engine/assets/Assets.h"
@@ -152,18 +153,8 @@ int main(int argc, char** argv) {
   {
     engine::SystemClock clock;
     engine::World world(clock);
-    engine::tween::TweenSystem::Of(world);
-    engine::AnimationSystem::Of(world);
-    engine::Physics::Of(world);
-    engine::Particles::Of(world);
-    auto& ui = engine::UiSystem::Install(world);
-    auto& render = world.AddSystem<engine::RenderSystem>(store, window->Renderer());
-    ui.SetScreenToWorld([&render](glm::vec2 window_point) {
-      const engine::Camera* camera = render.MainCamera();
-      return camera ? camera->WindowToWorld(window_point) : window_point;
-    });
+    auto& render = engine::AddEngineSystems(world, store, *window);
     auto* input = world.GetSystem<engine::Input>();
-    input->SetPixelsPerPoint(window->PixelsPerPoint());
     BuildBattle(world, language);
     world.Tick(1.0 / 60);
     Player_Manager::inst->SetDefaultInfo();
