@@ -30,6 +30,10 @@ constexpr float kMascotFeet = -40.0f;  // the Kessrin's feet above the panel's c
 constexpr float kHopsPerSecond = 1.4f;
 constexpr float kHopHeight = 70.0f;
 constexpr float kOpenSeconds = 0.3f;  // the panel's scale-in
+// The backdrop: a column of the loading pattern's tiles, tall enough for the tallest window.
+constexpr const char* kPattern = "loading/pattern_3";
+constexpr float kTile = 1080.0f;
+constexpr int kTileRows = 3;
 
 engine::Sprite Art(const std::string& name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -66,8 +70,7 @@ kit::LabelOptions Options(float size, bool wrap, engine::Color color = {0, 0, 0,
 // the reward and hides the card at the close, however the video ended.
 class RewardedVideo_Look final : public engine::Component {
  public:
-  engine::Handle<Object> card, panel, hop, mascot;
-  engine::Handle<Object> bar;
+  engine::Handle<Object> card, panel, hop, mascot, bar;
   engine::Handle<engine::Image> mascot_image, bar_fill;
   engine::Handle<engine::Text> title, stand_in, countdown, note;
 
@@ -140,20 +143,16 @@ void BuildTopBar(Object& card, RewardedVideo_Look& look) {
 
 void BuildPanel(Object& card, RewardedVideo_Look& look) {
   engine::World& w = card.world();
-  engine::Image& frame = kit::Panel(card, {0, -20}, kPanelSize);
-  Object& panel = frame.object();
-  panel.SetName("Panel");
+  Object& panel = w.CreateObject("Panel", &card);
+  RectOf(panel).At({0, -20}).Size(kPanelSize);
+  auto& frame = panel.AddComponent<engine::Image>();
+  frame.SetSprite(Art("ui/popup_frame"));
+  frame.SetType(engine::Image::Type::kSliced);
   look.panel = &panel;
 
-  look.title = &kit::Label(panel, {0, kPanelSize.y * 0.5f - 120}, {780, 110}, "",
-                           Options(theme::kHeadline, false, theme::kPrimary));
-
-  // A soft ground shadow under the hopping Kessrin.
-  Object& shadow = w.CreateObject("Shadow", &panel);
-  RectOf(shadow).At({0, kMascotFeet + 6}).Size({300, 60});
-  auto& ground = shadow.AddComponent<engine::Image>();
-  ground.SetSprite(Art("ui/toggle_knob"));
-  ground.SetColor(theme::Hex(0x2B1D3A, 0.22f));
+  kit::LabelOptions headline = Options(theme::kHeadline, false, theme::kPrimary);
+  headline.outline = true;
+  look.title = &kit::Label(panel, {0, kPanelSize.y * 0.5f - 120}, {780, 110}, "", headline);
 
   Object& hop = w.CreateObject("Hop", &panel);
   hop.SetLocalPosition({0, kMascotFeet, 0});
@@ -166,9 +165,8 @@ void BuildPanel(Object& card, RewardedVideo_Look& look) {
   look.mascot_image = &image;
 
   look.stand_in =
-      &kit::Label(panel, {0, -190}, {780, 180}, "", Options(theme::kBody, true, theme::kTextDark));
+      &kit::Label(panel, {0, -165}, {780, 180}, "", Options(theme::kBody, true, theme::kTextDark));
   kit::BarParts bar = kit::ProgressBar(panel, {0, -355}, {720, 56}, 0.0f);
-  bar.fill.SetColor(theme::kGold);
   look.bar = &bar.object;
   look.bar_fill = &bar.fill;
   look.note = &kit::Label(panel, {0, -450}, {780, 90}, "",
@@ -189,6 +187,13 @@ engine::Object& BuildRewardedVideoCard(engine::World& world) {
     backdrop.SetColor(theme::kDuskDeep);
     backdrop.SetRaycastTarget(true);  // the game behind takes no press while the video plays
     look.card = &card;
+    for (int row = 0; row < kTileRows; ++row) {
+      Object& tile = w.CreateObject("Tile", &card);
+      RectOf(tile)
+          .At({0, (static_cast<float>(row) - (kTileRows - 1) * 0.5f) * kTile})
+          .Size(glm::vec2(kTile + 2.0f));  // a hair of overlap hides the seams
+      tile.AddComponent<engine::Image>().SetSprite(Art(kPattern));
+    }
     BuildPanel(card, look);
     BuildTopBar(card, look);
     card.SetActive(false);
