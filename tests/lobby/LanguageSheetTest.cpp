@@ -52,11 +52,12 @@ TEST(LanguageSheetTest, EveryKeyHasFourMatchingTexts) {
       EXPECT_EQ(Count(*text, "\\n"), Count(row.Eng(), "\\n")) << row.Key();
     }
   }
-  // The keys the overlay and the shared popups show.
+  // The keys the overlay, the shared popups and the advert card show.
   for (const char* key :
-       {"Loading_State_1", "Loading_State_2", "Loading_State_3", "Not_Ad", "Server_unresponsive",
-        "Update_Msg", "Maintenance_Msg", "DataExistence_Msg", "Overlap_Msg", "Internet_Msg",
-        "Internet_Retry", "Quit_Button"})
+       {"Loading_State_1", "Loading_State_2", "Loading_State_3", "Not_Ad", "Ad_Title",
+        "Ad_Stand_In", "Ad_Countdown", "Ad_Skip_Note", "Server_unresponsive", "Update_Msg",
+        "Maintenance_Msg", "DataExistence_Msg", "Overlap_Msg", "Internet_Msg", "Internet_Retry",
+        "Quit_Button"})
     EXPECT_TRUE(keys.count(key)) << key;
   const int tips = LoadingOverlayData{}.tip_count;
   for (int i = 1; i <= tips; ++i) EXPECT_TRUE(keys.count("Tip_" + std::to_string(i))) << i;

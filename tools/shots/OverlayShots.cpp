@@ -1,7 +1,7 @@
 // Pictures of the title and of everything the loading overlay can show, to look at while
 // working on them: the title before and after its animation, a scene change at three moments,
-// the wait spinner, each shared popup and the toast at its three places. Runs without a window
-// and writes PNGs at the canvas size:
+// the wait spinner, each shared popup, the toast at its three places and the rewarded video's
+// card as it opens and near its end. Runs without a window and writes PNGs at the canvas size:
 //   morvandel-overlay-shots --out shots/ --language 2
 
 #include <CLI/CLI.hpp>
@@ -22,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
+#include "online/Ad_Manager.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -115,6 +116,12 @@ int main(int argc, char** argv) {
       run(0.5);
       shot(places[pos]);
     }
+    run(3.0);
+    Ad_Manager::inst->ShowRewardVideo();
+    run(0.6);
+    shot("advert_card");
+    run(3.6);
+    shot("advert_card_end");
   }
   engine::TextureStore::Install(nullptr);
   platform::Preferences::Install(nullptr);

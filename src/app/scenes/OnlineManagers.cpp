@@ -14,6 +14,7 @@
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
 #include "online/InstallTracking.h"
+#include "online/RewardedVideo_View.h"
 #include "online/Social_Manager.h"
 
 namespace {
@@ -102,6 +103,7 @@ void BuildOnlineManagers(engine::World& world) {
       object.AddComponent<NoVideo_Toast>();
       return object;
     });
+    BuildRewardedVideoCard(world);
   }
   WireReceivers();
 }
