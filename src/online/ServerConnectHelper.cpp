@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -103,6 +104,33 @@ platform::HttpRequest ServerConnectHelper::WebRequest_BOX(int boxType, int token
                                     {"boxId", std::to_string(boxType)},
                                     {"tokenType", std::to_string(tokenType)},
                                     {"tokenAmount", std::to_string(tokenAmount)}});
+}
+
+std::string ServerConnectHelper::RankDeckText() {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  const Data_Manager* data = Data_Manager::inst.Get();
+  const std::vector<int>* deck = player ? player->SelectedDeck() : nullptr;
+  std::string text = "[{\"index\":\"";
+  for (int slot = 0; slot < 5; ++slot) {
+    if (slot > 0) text += "\" },{\"index\":\"";
+    const int type = deck && slot < static_cast<int>(deck->size()) ? (*deck)[slot] : -1;
+    const int index = data ? data->FindTowerDevelopIdx(static_cast<Tower_Type>(type)) : -1;
+    const int level = player && index >= 0 && index < static_cast<int>(player->UserCard.size())
+                          ? player->UserCard[static_cast<size_t>(index)].Level
+                          : 0;
+    text += std::to_string(index) + "\",\"level\":\"" + std::to_string(level);
+  }
+  return text + "\" }]";
+}
+
+platform::HttpRequest ServerConnectHelper::WebRequest_RANKWIRTE(int leaguetype, int part,
+                                                                int time) const {
+  return Post(API_URL_PROVIDE_RANKWRITE, {{"database", Database()},
+                                          {"playerId", PlayerId()},
+                                          {"leagueType", std::to_string(leaguetype)},
+                                          {"leaguePart", std::to_string(part)},
+                                          {"deck", RankDeckText()},
+                                          {"time", std::to_string(time)}});
 }
 
 platform::HttpRequest ServerConnectHelper::WebRequest_RANKREAD(int leaguetype, int part) const {

@@ -63,7 +63,11 @@ class ServerConnectHelper final : public engine::Component {
 
   platform::HttpRequest WebRequest_CARD(int cardType) const;
   platform::HttpRequest WebRequest_BOX(int boxType, int tokenType, int tokenAmount) const;
+  // A league run's time in ms, with the selected deck as the service stores it.
+  platform::HttpRequest WebRequest_RANKWIRTE(int leaguetype, int part, int time) const;
   platform::HttpRequest WebRequest_RANKREAD(int leaguetype, int part) const;
+  // The deck text of a rank write: each slot's card index and level, as the rankings show it.
+  static std::string RankDeckText();
   platform::HttpRequest WebRequest_MAIL_READ() const;
   platform::HttpRequest WebRequest_MAIL_GETITEM(const std::string& mailID) const;
   platform::HttpRequest WebRequest_REWARD_DAILY() const;

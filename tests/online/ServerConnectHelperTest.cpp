@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "engine/assets/Assets.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineTestWorld.h"
 
@@ -42,6 +44,28 @@ TEST_F(ServerConnectHelperTest, FormsCarryTheirFieldsInOrderAndOneHelperServesTh
   EXPECT_EQ(box.url, server.Base() + "api/v1/purchases/box");
   EXPECT_NE(box.body.find("&gameId=1&version="), std::string::npos);
   EXPECT_NE(box.body.find("&boxId=5&tokenType=2&tokenAmount=1"), std::string::npos);
+}
+
+TEST_F(ServerConnectHelperTest, RankWriteCarriesTheSelectedDeckAsTheRankingsShowIt) {
+  auto& data = world.CreateObject("Data_Manager").AddComponent<Data_Manager>();
+  const auto table = engine::Assets::ReadFile("tables/Tower_Info.json");
+  ASSERT_TRUE(table);
+  ASSERT_TRUE(data.SetData_Common_TowerInfo(nlohmann::json::parse(*table)));
+  player->SetUid("u1");
+  player->SetDefaultInfo();
+  player->SelectDeck = 1;
+  player->Deck_2 = {0, 1, 2, 3, 4};
+  player->UserCard[2].Level = 7;
+  const std::string expected =
+      "[{\"index\":\"0\",\"level\":\"1\" },{\"index\":\"1\",\"level\":\"1\" },"
+      "{\"index\":\"2\",\"level\":\"7\" },{\"index\":\"3\",\"level\":\"1\" },"
+      "{\"index\":\"4\",\"level\":\"1\" }]";
+  EXPECT_EQ(ServerConnectHelper::RankDeckText(), expected);
+  const auto write = ServerConnectHelper::inst(world).WebRequest_RANKWIRTE(2, 1, 61234);
+  EXPECT_EQ(write.url, server.Base() + "api/v1/rank/write");
+  EXPECT_NE(write.body.find("&leagueType=2&leaguePart=1&deck=" + platform::UrlEscape(expected) +
+                            "&time=61234"),
+            std::string::npos);
 }
 
 TEST_F(ServerConnectHelperTest, RequestsAreSignedAndRefusedForAnotherPlayer) {
