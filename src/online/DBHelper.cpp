@@ -107,7 +107,8 @@ engine::Routine DBHelper::Cor_Probe(Action success, Action failed) {
   auto answer = std::make_shared<std::optional<bool>>();
   probe_client_->Send({"GET", OnlineSettings().web_api_base + "api/v1/"},
                       [answer](const platform::HttpResponse& r) { *answer = r.Ok(); });
-  co_await engine::Until([answer] { return answer->has_value(); });
+  const auto answered = [answer] { return answer->has_value(); };
+  co_await engine::Until(answered);
   SpinnerOff();
   if (**answer) {
     if (success) success();

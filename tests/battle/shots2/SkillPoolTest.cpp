@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <vector>
 
 #include "battle/board/Explosion_Magnetic.h"
@@ -124,29 +126,36 @@ TEST_F(SkillPoolTest, RocksAreDroppedWhenAllAreBusyWhileMinesAndTrapsGrowTheirPo
   EXPECT_TRUE(skills->Rock_List[0]->ActiveSelf());
   EXPECT_EQ(skills->Rock_List[0]->GetComponent<Record_Skill>()->values, std::vector<float>{3.0f});
 
-  using Setter = void (Skill_Ctr::*)(glm::vec3, float);
+  // Each growing pool by its create, place and list; lambdas rather than member pointers keep
+  // the table simple for every compiler.
+  Skill_Ctr* ctr = skills;
   struct Case {
-    void (Skill_Ctr::*create)();
-    Setter set;
-    std::vector<engine::Handle<engine::Object>> Skill_Ctr::*pool;
+    std::function<void()> create;
+    std::function<void(glm::vec3, float)> set;
+    std::vector<engine::Handle<engine::Object>>* pool;
   };
-  for (const Case& c :
-       {Case{&Skill_Ctr::DefultCreate_Mine, &Skill_Ctr::Set_Mine, &Skill_Ctr::Mine_List},
-        Case{&Skill_Ctr::DefultCreate_Nail, &Skill_Ctr::Set_Nail, &Skill_Ctr::Nail_List},
-        Case{&Skill_Ctr::DefultCreate_LeagueMine, &Skill_Ctr::Set_League_Mine,
-             &Skill_Ctr::League_Mine_List}}) {
-    auto& pool = skills->*c.pool;
-    (skills->*c.create)();
+  const Case cases[] = {
+      {[ctr] { ctr->DefultCreate_Mine(); },
+       [ctr](glm::vec3 at, float value) { ctr->Set_Mine(at, value); }, &ctr->Mine_List},
+      {[ctr] { ctr->DefultCreate_Nail(); },
+       [ctr](glm::vec3 at, float value) { ctr->Set_Nail(at, value); }, &ctr->Nail_List},
+      {[ctr] { ctr->DefultCreate_LeagueMine(); },
+       [ctr](glm::vec3 at, float value) { ctr->Set_League_Mine(at, value); },
+       &ctr->League_Mine_List},
+  };
+  for (const Case& c : cases) {
+    auto& pool = *c.pool;
+    c.create();
     ASSERT_EQ(pool.size(), 1u);
     EXPECT_FALSE(pool[0]->ActiveSelf());
-    (skills->*c.set)({0, 0, 0}, 10.0f);
-    (skills->*c.set)({0, 0, 0}, 20.0f);
+    c.set({0, 0, 0}, 10.0f);
+    c.set({0, 0, 0}, 20.0f);
     ASSERT_EQ(pool.size(), 2u);
     EXPECT_EQ(pool[0]->GetComponent<Record_Skill>()->values, std::vector<float>{10.0f});
     EXPECT_EQ(pool[1]->GetComponent<Record_Skill>()->values, std::vector<float>{20.0f});
     // A freed one is taken again before the pool grows: always the first free.
     pool[0]->GetComponent<Record_Skill>()->Use = false;
-    (skills->*c.set)({0, 0, 0}, 30.0f);
+    c.set({0, 0, 0}, 30.0f);
     EXPECT_EQ(pool.size(), 2u);
     EXPECT_EQ(pool[0]->GetComponent<Record_Skill>()->values.back(), 30.0f);
   }
