@@ -151,8 +151,7 @@ TEST_F(Battle_SceneTest, AnIdlePlayerLosesTheKeepAndGoesToTheLobby) {
   ASSERT_TRUE(Shown(Ingame_Manager::kPopLose));
   EXPECT_LE(hub->Goal->Goal_Life, 0);
   EXPECT_LE(hub->Wave_Count, 3);
-  engine::Object* lobby =
-      ButtonLabelled(*hub->Popup_List[Ingame_Manager::kPopLose], "Battle_Home");
+  engine::Object* lobby = ButtonLabelled(*hub->Popup_List[Ingame_Manager::kPopLose], "Battle_Home");
   ASSERT_NE(lobby, nullptr);
   Tap(*lobby);
   Run(10.0f);
