@@ -29,6 +29,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Theme.h"
+#include "gallery/Showcase.h"
 
 namespace {
 
@@ -108,20 +109,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--flash", flash, "Show the keep-hit flash too");
   CLI11_PARSE(cli, argc, argv);
 
-  std::string error;
-  auto window = engine::Window::Open({.offscreen = !screenshot.empty()}, error);
-  if (!window) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  const glm::vec4 viewport = engine::Camera::ViewportFor(window->PixelSize());
-  engine::TextureStore store(window->Renderer(), viewport.z / engine::Camera::kCanvasWidth);
-  engine::TextureStore::Install(&store);
-  int code = 0;
-  {
-    engine::SystemClock clock;
-    engine::World world(clock);
-    auto& render = engine::AddEngineSystems(world, store, *window);
+  return RunShowcase({screenshot, screenshot.empty() ? 0 : 1}, [at, flash](engine::World& world) {
     Stage stage = Build(world);
     world.Tick(1.0 / 60);
     Play(stage);
@@ -134,10 +122,5 @@ int main(int argc, char** argv) {
         stage.flash->Play_HitEffect();
       }
     }
-    engine::GameLoop loop(world, *window, render, store);
-    loop.SetBackHandler([&world] { world.RequestQuit(); });
-    code = loop.Run({screenshot.empty() ? 0 : 1, screenshot});
-  }
-  engine::TextureStore::Install(nullptr);
-  return code;
+  });
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/kit/Widgets.h"
+#include "gallery/Showcase.h"
 
 namespace {
 
@@ -157,30 +158,6 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = 40;
 
-  std::string error;
-  auto window = engine::Window::Open({.offscreen = !screenshot.empty()}, error);
-  if (!window) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  const glm::vec4 viewport = engine::Camera::ViewportFor(window->PixelSize());
-  engine::TextureStore store(window->Renderer(), viewport.z / engine::Camera::kCanvasWidth);
-  engine::TextureStore::Install(&store);
-  int code = 0;
-  {
-    engine::SystemClock clock;
-    engine::World world(clock);
-    auto& render = world.AddSystem<engine::RenderSystem>(store, window->Renderer());
-    auto& ui = engine::UiSystem::Install(world);
-    (void)ui;
-    auto* input = world.GetSystem<engine::Input>();
-    input->SetPixelsPerPoint(window->PixelsPerPoint());
-    BuildGallery(world, popup);
-    engine::GameLoop loop(world, *window, render, store);
-    loop.AddEventHook([input](const SDL_Event& e) { input->HandleSdlEvent(e); });
-    loop.SetBackHandler([&world] { world.RequestQuit(); });
-    code = loop.Run({frames, screenshot});
-  }
-  engine::TextureStore::Install(nullptr);
-  return code;
+  return RunShowcase({screenshot, frames},
+                     [popup](engine::World& world) { BuildGallery(world, popup); });
 }

@@ -32,6 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
+#include "gallery/Showcase.h"
 
 namespace {
 
@@ -106,29 +107,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = 40;
 
-  std::string error;
-  auto window = engine::Window::Open({.offscreen = !screenshot.empty()}, error);
-  if (!window) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  const glm::vec4 viewport = engine::Camera::ViewportFor(window->PixelSize());
-  engine::TextureStore store(window->Renderer(), viewport.z / engine::Camera::kCanvasWidth);
-  engine::TextureStore::Install(&store);
-  int code = 0;
-  {
-    engine::SystemClock clock;
-    engine::World world(clock);
-    auto& render = engine::AddEngineSystems(world, store, *window);
-    auto* input = world.GetSystem<engine::Input>();
+  return RunShowcase({screenshot, frames}, [panel](engine::World& world) {
     BuildBoard(world);
     world.Tick(1.0 / 60);
     Stage(world, panel);
-    engine::GameLoop loop(world, *window, render, store);
-    loop.AddEventHook([input](const SDL_Event& e) { input->HandleSdlEvent(e); });
-    loop.SetBackHandler([&world] { world.RequestQuit(); });
-    code = loop.Run({frames, screenshot});
-  }
-  engine::TextureStore::Install(nullptr);
-  return code;
+  });
 }
