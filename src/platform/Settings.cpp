@@ -152,6 +152,11 @@ SettingsResult ParseSettings(std::string_view text, const std::string& origin) {
       settings.game_id = value.get<int>();
       continue;
     }
+    if (key == "developer_keys") {
+      if (!value.is_boolean()) return Error(origin, key, "expected true or false", value);
+      settings.developer_keys = value.get<bool>();
+      continue;
+    }
     const TextKey* found = nullptr;
     for (const auto& entry : kTextKeys)
       if (key == entry.name) found = &entry;

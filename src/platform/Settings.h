@@ -40,6 +40,8 @@ struct Settings {
   std::string support_address = "support@morvandel.example";
   // Key of the attribution service; empty: attribution events are only logged.
   std::string attribution_key;
+  // The developers' keyboard shortcuts in battle (such as healing the keep); off for players.
+  bool developer_keys = false;
 
   // The settings with every empty derived address filled in from `server_base` (the configured
   // server address, or the address of the server the game started itself): the web API at the

@@ -34,12 +34,15 @@ TEST(SettingsTest, FileOverridesOnlyTheKeysItNames) {
       // a comment
       "server_address": "https://play.example.org/",
       "database": { "user": "https://users.example.org/" },
-      "game_id": 42
+      "game_id": 42,
+      "developer_keys": true
     })",
                                       "test.jsonc"));
   EXPECT_EQ(s.server_address, "https://play.example.org/");
   EXPECT_EQ(s.database.user, "https://users.example.org/");
   EXPECT_EQ(s.game_id, 42);
+  EXPECT_TRUE(s.developer_keys);
+  EXPECT_FALSE(Settings{}.developer_keys);
   EXPECT_EQ(s.store_page, Settings{}.store_page);
   EXPECT_TRUE(s.database.league.empty());
 }
@@ -66,6 +69,7 @@ TEST(SettingsTest, BadValuesAreReportedWithFileAndKey) {
       {R"({"support_address": "nobody"})", "\"support_address\""},
       {R"({"advert_unit": ""})", "\"advert_unit\""},
       {R"({"attribution_key": "two words"})", "\"attribution_key\""},
+      {R"({"developer_keys": "yes"})", "\"developer_keys\""},
   };
   for (const auto& c : cases) {
     const std::string message = ErrorOf(ParseSettings(c.text, "/tmp/my.jsonc"));
