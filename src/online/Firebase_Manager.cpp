@@ -161,18 +161,27 @@ std::filesystem::path Firebase_Manager::SessionFile() {
   return folder.empty() ? std::filesystem::path() : folder / "session.json";
 }
 
+bool Firebase_Manager::FlushSessionFile() {
+  return session_writer_.Flush();
+}
+
 void Firebase_Manager::TakeSession(const std::string& uid, const std::string& token) {
   uid_ = uid;
   token_ = token;
-  if (const auto file = SessionFile(); !file.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (platform::WriteFileAtomically(file, json{{"uid", uid}, {"token", token}}.dump()))
-      std::filesystem::permissions(
-          file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-          std::filesystem::perm_options::replace, ec);
-    else
-      engine::log::warn("the sign-in could not be kept in {}", file.string());
+  if (auto file = SessionFile(); !file.empty()) {
+    session_writer_.Queue(
+        [file = std::move(file), contents = json{{"uid", uid}, {"token", token}}.dump()] {
+          std::error_code ec;
+          std::filesystem::create_directories(file.parent_path(), ec);
+          if (!platform::WriteFileAtomically(file, contents)) {
+            engine::log::warn("the sign-in could not be kept in {}", file.string());
+            return false;
+          }
+          std::filesystem::permissions(
+              file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::perm_options::replace, ec);
+          return !ec;
+        });
   }
   if (Player_Manager* player = Player_Manager::inst.Get()) player->SetUid(uid);
   // A new sign-in watches its own record: the old listeners would report a false duplicate.
@@ -200,6 +209,7 @@ FirebaseOp Firebase_Manager::Signin_Anonymity() {
   FirebaseOp op = Issue();
   // The guest of an earlier run comes back to the same account while its sign-in holds.
   std::string stored_uid, stored_token;
+  FlushSessionFile();  // a sign-in still being written is the one to read
   if (const auto file = SessionFile(); !file.empty()) {
     std::ifstream in(file);
     std::stringstream text;

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "online/FirebaseStatus.h"
+#include "platform/BackgroundWriter.h"
 
 namespace platform {
 class HttpClient;
@@ -159,6 +160,9 @@ class Firebase_Manager final : public engine::Component {
 
   // The file that keeps the sign-in between runs, readable by the owner only.
   static std::filesystem::path SessionFile();
+  // Waits until the last sign-in is in that file (it is written off the frame). False when the
+  // write failed.
+  bool FlushSessionFile();
 
  private:
   using Pairs = nlohmann::json;  // an object from field path to value
@@ -188,4 +192,6 @@ class Firebase_Manager final : public engine::Component {
   std::string token_;  // never logged
   int pending_ = 0;
   bool listeners_wanted_ = false;
+  // Last, so that a queued sign-in is written before the rest goes away.
+  platform::BackgroundWriter session_writer_;
 };

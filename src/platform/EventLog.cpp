@@ -1,5 +1,6 @@
 #include "platform/EventLog.h"
 
+#include "engine/core/Log.h"
 #include "platform/DataFolder.h"
 
 #include <fstream>
@@ -43,20 +44,33 @@ bool EventLog::Append(std::string_view line) {
     recent_bytes_ -= recent_.front().size() + 1;
     recent_.erase(recent_.begin());
   }
-  if (file_.empty()) return true;
+  if (!file_.empty()) writer_.Queue([this, text = std::string(line)] { return Write(text); });
+  return true;
+}
 
+bool EventLog::Flush() {
+  return writer_.Flush();
+}
+
+// On the writer's thread; only it touches the file.
+bool EventLog::Write(const std::string& line) const {
   std::error_code ec;
   const auto current = std::filesystem::file_size(file_, ec);
-  if (!ec && current + size > max_bytes_) {
+  bool written = true;
+  if (!ec && current + line.size() + 1 > max_bytes_) {
     auto old = file_;
     old += ".old";
     std::filesystem::rename(file_, old, ec);
-    if (ec) return false;
+    written = !ec;
   }
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  out << line << '\n';
-  out.flush();
-  return bool(out);
+  if (written) {
+    std::ofstream out(file_, std::ios::app | std::ios::binary);
+    out << line << '\n';
+    out.flush();
+    written = bool(out);
+  }
+  if (!written) engine::log::warn("an event could not be written to {}", file_.string());
+  return written;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Where analytics and attribution events go: a local file in the player's data folder, one JSON
-// object a line, kept under a size bound. Nothing leaves the machine.
+// object a line, kept under a size bound. Nothing leaves the machine, and the frame never waits
+// on the disk: lines go to the file from a background writer, in the order they were appended.
 
 #include <cstddef>
 #include <filesystem>
@@ -8,13 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/BackgroundWriter.h"
+
 namespace platform {
 
 class EventLog {
  public:
   // `file` empty keeps the lines in memory only. When a line would take the file past
   // `max_bytes`, the file becomes `file` + ".old" (replacing the one before) and a new one
-  // starts, so the two together never hold more than twice the bound.
+  // starts, so the two together never hold more than twice the bound. Lines still queued when
+  // the log goes away are written first.
   EventLog(std::filesystem::path file, size_t max_bytes);
 
   static constexpr size_t kDefaultBytes = 256 * 1024;
@@ -24,18 +28,25 @@ class EventLog {
   static EventLog& Instance();
   static void Install(EventLog* log);
 
-  // False when the file could not be written. A line longer than the bound is dropped.
+  // False when the line is dropped for being longer than the bound. The file is written later.
   bool Append(std::string_view line);
+  // Waits until every appended line is in the file. False when any write since the last flush
+  // failed.
+  bool Flush();
 
-  // The lines written through this log in this run, newest last, at most the bound's worth.
+  // The lines appended to this log in this run, newest last, at most the bound's worth.
   const std::vector<std::string>& RecentLines() const { return recent_; }
   const std::filesystem::path& File() const { return file_; }
 
  private:
+  bool Write(const std::string& line) const;
+
   std::filesystem::path file_;
   size_t max_bytes_;
   std::vector<std::string> recent_;
   size_t recent_bytes_ = 0;
+  // Last, so that it drains its queue while the rest is still there.
+  BackgroundWriter writer_;
 };
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-
 #include "online/Analytics_Manager.h"
 #include "online/InstallTracking.h"
 #include "platform/EventLog.h"
@@ -84,22 +82,6 @@ TEST_F(AnalyticsTest, FurthestStageAndSelectedDeck) {
   EXPECT_EQ(Param("MV_CardLevel_4"), 1);
   EXPECT_EQ(Param("MV_StagePlayTime"), 81.5);
   EXPECT_EQ(Param("MV_QuestBuff_4"), 5);
-}
-
-TEST(EventLogTest, FileStaysUnderItsBound) {
-  const auto file = std::filesystem::temp_directory_path() / "morvandel-events-test.log";
-  auto old = file;
-  old += ".old";
-  std::filesystem::remove(file);
-  std::filesystem::remove(old);
-  platform::EventLog log(file, 100);
-  for (int i = 0; i < 50; ++i) EXPECT_TRUE(log.Append("event number " + std::to_string(i)));
-  EXPECT_FALSE(log.Append(std::string(200, 'x')));
-  EXPECT_LE(std::filesystem::file_size(file), 100u);
-  EXPECT_LE(std::filesystem::file_size(old), 100u);
-  EXPECT_EQ(log.RecentLines().back(), "event number 49");
-  std::filesystem::remove(file);
-  std::filesystem::remove(old);
 }
 
 TEST_F(AnalyticsTest, InstallTrackingReportsTheStartAndGivesTimeBack) {

@@ -52,6 +52,7 @@ class DBHelperTest : public OnlineTestWorld {
     return TickUntil([&] { return db->PendingRequests() == 0; }, seconds);
   }
   std::string Token() {
+    EXPECT_TRUE(db->FlushSessionFile());
     std::ifstream in(Firebase_Manager::SessionFile());
     return json::parse(in)["token"];
   }

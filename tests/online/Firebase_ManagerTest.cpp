@@ -45,6 +45,7 @@ class Firebase_ManagerTest : public OnlineTestWorld {
     return value;
   }
   std::string Token() {
+    EXPECT_TRUE(db->FlushSessionFile());
     std::ifstream in(Firebase_Manager::SessionFile());
     return json::parse(in)["token"];
   }
@@ -64,6 +65,7 @@ TEST_F(Firebase_ManagerTest, GuestSignsInWritesItsRecordAndComesBackToItNextRun)
   SignInGuest();
   const std::string uid = db->UserId();
   EXPECT_EQ(player->UserID.Uid, uid);
+  ASSERT_TRUE(db->FlushSessionFile());
   const auto file = Firebase_Manager::SessionFile();
   EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
