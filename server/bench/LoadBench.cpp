@@ -3,6 +3,8 @@
 // save partial updates for those clients as fast as the server acknowledges them. Reports
 // saves per second, latency percentiles and the server's peak memory.
 
+#include "server/bench/LoopbackConnect.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -31,18 +33,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int Connect(uint16_t port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  const int one = 1;
-  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-  return fd;
+  return server::ConnectLoopback(port);
 }
 
 // One request on a kept-alive connection; answers the status, 0 on a broken connection.

@@ -58,18 +58,7 @@ class DBHelperTest : public OnlineTestWorld {
   }
   // The stored value at `path` under the player's record, read past the game's client.
   json Stored(const std::string& path) {
-    platform::HttpClient reader(platform::HttpSystem::Of(world).http());
-    json value;
-    bool done = false;
-    reader.Send({"GET",
-                 server.Base() + "db/user/User_Info/" + db->UserId() + path,
-                 {{"Authorization", "Bearer " + Token()}}},
-                [&](const platform::HttpResponse& r) {
-                  value = json::parse(r.body, nullptr, false);
-                  done = true;
-                });
-    EXPECT_TRUE(TickUntil([&] { return done; }));
-    return value;
+    return OnlineTestWorld::Stored(db->UserId(), Token(), path);
   }
   // Sends a web service request the game's way and hands back the answer.
   platform::HttpResponse Web(platform::HttpRequest request) {

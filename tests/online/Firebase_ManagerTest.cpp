@@ -31,18 +31,7 @@ class Firebase_ManagerTest : public OnlineTestWorld {
   }
   // The stored value at `path` under the player's record, read past the game's client.
   json Stored(const std::string& path) {
-    platform::HttpClient reader(platform::HttpSystem::Of(world).http());
-    json value;
-    bool done = false;
-    reader.Send({"GET",
-                 server.Base() + "db/user/User_Info/" + db->UserId() + path,
-                 {{"Authorization", "Bearer " + Token()}}},
-                [&](const platform::HttpResponse& r) {
-                  value = json::parse(r.body, nullptr, false);
-                  done = true;
-                });
-    EXPECT_TRUE(TickUntil([&] { return done; }));
-    return value;
+    return OnlineTestWorld::Stored(db->UserId(), Token(), path);
   }
   std::string Token() {
     EXPECT_TRUE(db->FlushSessionFile());

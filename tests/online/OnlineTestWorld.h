@@ -6,10 +6,13 @@
 
 #include <chrono>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "online/OnlineSettings.h"
+#include "platform/HttpClient.h"
 #include "platform/HttpSystem.h"
 #include "platform/HttpTestServer.h"
 
@@ -30,6 +33,22 @@ class OnlineTestWorld : public ::testing::Test {
       Frame();
     }
     return true;
+  }
+  // The stored value at `path` under user `uid`'s record, read straight from the server with
+  // that player's token, past the game's own client.
+  nlohmann::json Stored(const std::string& uid, const std::string& token, const std::string& path) {
+    platform::HttpClient reader(platform::HttpSystem::Of(world).http());
+    nlohmann::json value;
+    bool done = false;
+    reader.Send({"GET",
+                 server.Base() + "db/user/User_Info/" + uid + path,
+                 {{"Authorization", "Bearer " + token}}},
+                [&](const platform::HttpResponse& r) {
+                  value = nlohmann::json::parse(r.body, nullptr, false);
+                  done = true;
+                });
+    EXPECT_TRUE(TickUntil([&] { return done; }));
+    return value;
   }
   void Frame(double seconds = 1.0 / 60) {
     clock.Advance(seconds);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "server/bench/LoopbackConnect.h"
+
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -22,18 +24,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int Connect(uint16_t port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  const int one = 1;
-  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-  return fd;
+  return server::ConnectLoopback(port);
 }
 
 bool SendAll(int fd, const std::string& bytes) {
