@@ -1,0 +1,13 @@
+#pragma once
+// The rules a proposed nickname must pass, the same in the first-name popup and the paid change:
+// 1 to 10 UTF-16 units, no space, ideographic space or backslash, and no banned word.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr size_t kNicknameMaxUnits = 10;
+
+// The text key of the warning when `name` is refused ("Name_Warring" or "Long_New_NickName"),
+// nothing when it is accepted exactly as typed. The first rule that fails decides.
+std::optional<std::string> NicknameRefusal(std::u16string_view name);

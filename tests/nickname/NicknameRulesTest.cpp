@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include <utf8.h>
+
+#include "nickname/Create_Sigin_Pop.h"
+#include "nickname/Nickname_Rules.h"
+#include "platform/TextCase.h"
+
+namespace {
+
+std::u16string U16(const std::string& utf8) {
+  return utf8::utf8to16(utf8);
+}
+
+TEST(FilterWordsTest, TableHoldsItsRowsOnceEachExceptTheTwoGm) {
+  const auto& table = Create_Sigin_Pop::_filterWords;
+  std::map<std::u16string, int> seen;
+  size_t first_gm = table.size();
+  for (size_t i = 0; i < table.size(); ++i) {
+    const std::u16string_view word = table[i];
+    ASSERT_FALSE(word.empty()) << i;
+    EXPECT_LE(word.size(), 17u) << i;
+    EXPECT_NE(word.front(), u' ') << i;
+    EXPECT_NE(word.back(), u' ') << i;
+    EXPECT_EQ(word.find(u"  "), std::u16string_view::npos) << i;
+    for (char16_t c : word) EXPECT_GE(c, 0x20) << i;
+    if (word == u"GM" && first_gm == table.size()) first_gm = i;
+    ++seen[platform::LowerCase(word)];
+  }
+  EXPECT_EQ(seen[u"gm"], 2);
+  ASSERT_LT(first_gm + 1, table.size());
+  EXPECT_EQ(table[first_gm + 1], u"GM");
+  EXPECT_EQ(seen.size(), table.size() - 1);
+  for (const char16_t* row : {u"Knucklehead", u"Nincompoop", u"Shut up", u"Go to Hell", u"Ball",
+                              u"mentor", u"Jesus", u"Heck", u"Scram", u"\\"})
+    EXPECT_EQ(seen.count(platform::LowerCase(row)), 1u) << utf8::utf16to8(std::u16string(row));
+}
+
+struct NameCase {
+  std::u16string name;
+  std::optional<std::string> refusal;
+};
+
+TEST(NicknameRulesTest, FirstFailingRuleDecides) {
+  const std::u16string nbsp(3, u'\u00A0');
+  const std::vector<NameCase> cases = {
+      {u"", "Name_Warring"},
+      {u"Abcdefabcd", std::nullopt},          // exactly ten units
+      {u"Abcdefabcde", "Long_New_NickName"},  // eleven
+      {std::u16string(11, u' '), "Long_New_NickName"},
+      {u"   ", "Name_Warring"},
+      {u"Ann Lee", "Name_Warring"},
+      {u"Ann\u3000Lee", "Name_Warring"},
+      {u"Ann\\Lee", "Name_Warring"},
+      {nbsp, std::nullopt},         // trims to nothing, holds no word
+      {u"Ann@Lee.", std::nullopt},  // filler symbols are allowed in a name
+      {u"Sigma", "Name_Warring"},   // "GM" inside a longer word
+      {u"DOGMA", "Name_Warring"},
+      {u"Football", "Name_Warring"},
+      {u"Dementor", "Name_Warring"},
+      {u"Heckler", "Name_Warring"},
+      {u"Scrambler", "Name_Warring"},
+      {u"nInCoMpOoP", "Name_Warring"},
+      {u"Shutup", std::nullopt},        // the phrase holds a space: never matches
+      {u"Ba3ll", "Name_Warring"},       // digits 0 to 8 are looked through
+      {u"Ba9ll", std::nullopt},         // nine is not
+      {u"B.a_l-l", "Name_Warring"},     // so are the filler symbols
+      {u"He\tck", std::nullopt},        // inner white space stays
+      {u"\u00A0Heck", "Name_Warring"},  // outer white space is trimmed for the test
+  };
+  for (const NameCase& c : cases)
+    EXPECT_EQ(NicknameRefusal(c.name), c.refusal) << utf8::utf16to8(c.name);
+}
+
+// Players' ordinary names must get through; a word in the lists that refuses one of these is a
+// word that does not belong there.
+TEST(NicknameRulesTest, OrdinaryNamesInTheFourLanguagesPass) {
+  const std::vector<std::string> names = {
+      // English
+      "Oliver", "Emma", "Liam", "Olivia", "Noah", "Ava", "James", "Sophia", "William", "Isabella",
+      "Benjamin", "Mia", "Lucas", "Charlotte", "Henry", "Amelia", "Alexander", "Harper", "Daniel",
+      "Evelyn", "Michael", "Abigail", "Ethan", "Emily", "Jacob", "Ella", "Logan", "Elizabeth",
+      "Jackson", "Sofia", "Sebastian", "Avery", "Jack", "Scarlett", "Aiden", "Grace", "Owen",
+      "Chloe", "Samuel", "Victoria", "Matthew", "Riley", "Joseph", "Aria", "Levi", "Lily", "David",
+      "Zoey", "John", "Hannah", "Wyatt", "Nora", "Luke", "Layla", "Anna", "Mason", "Ellie",
+      "Gabriel", "Stella", "Julian", "Hazel", "Isaac", "Violet", "Nathan", "Aurora", "Ryan",
+      "Claire", "Caleb", "Lucy", "Sarah", "Andrew", "Alice", "Thomas", "Ruby", "Chris", "Charles",
+      "Eva", "Adrian", "Ivy", "Connor", "Jasmine", "Michelle", "Robert", "Nicole", "Patrick",
+      "Rachel", "Kevin", "Jessica", "Brian", "Laura", "Justin", "Megan", "Tyler",
+      // Korean
+      "김민준", "이서연", "박지훈", "최서윤", "정하준", "강지우", "조도윤", "윤하은", "장예준",
+      "임수아", "한지호", "오지아", "서주원", "신채원", "권시우", "황지유", "안은우", "송다은",
+      "류건우", "전예린", "홍유준", "고윤서", "문현우", "양서현", "손민서", "배지민", "백하린",
+      "허준서", "유수빈", "남태윤", "심예은", "노승민", "하소율", "곽민재", "성지안", "차현서",
+      "주동현", "우나은", "구재윤", "민수민", "진가은", "나은서", "지민호", "엄유나", "채시윤",
+      "원준혁", "천서아", "방지환", "공예나", "현승우", "함소윤", "변지성", "염하윤", "여지원",
+      "추민성", "도채은", "소윤아", "석준호", "선우진", "설민지", "마서진", "길하늘", "연아름",
+      "위보람", "표수현", "명지수", "기하람", "반다인", "라온", "왕혜원", "금별", "옥영희", "민철",
+      "영수", "순자", "철수", "지영", "미경", "정훈", "상우", "혜진", "은정", "성호",
+      // Japanese
+      "さくら", "はると", "ゆい", "そうた", "ひなた", "みお", "ゆうと", "あおい", "りく", "めい",
+      "サクラ", "ハルト", "ユイ", "佐藤", "鈴木", "高橋", "田中", "伊藤", "渡辺", "山本", "中村",
+      "小林", "加藤", "吉田", "山田", "太郎", "花子", "翔太", "美咲", "健太", "愛子", "大輔",
+      "陽菜", "蓮", "結衣", "悠真", "葵", "湊", "凛",
+      // Traditional Chinese
+      "陳怡君", "林志明", "王小明", "張家豪", "李淑芬", "黃俊傑", "吳雅婷", "劉建宏", "蔡佳穎",
+      "楊宗翰", "許美玲", "鄭志偉", "謝欣怡", "郭冠宇", "洪詩涵", "曾柏翰", "邱婉婷", "廖家銘",
+      "賴怡萱", "徐承恩", "周子軒", "葉庭瑄", "蘇品妤", "莊宇軒", "呂思妤", "江俊宏", "何雅雯",
+      "小美", "阿明", "志豪", "淑惠"};
+  for (const std::string& name : names) {
+    const std::u16string text = U16(name);
+    EXPECT_EQ(NicknameRefusal(text), std::nullopt) << name;
+  }
+}
+
+TEST(TextCaseTest, LowerCasesTheScriptsPlayersType) {
+  EXPECT_EQ(platform::LowerCase(u"ÀÉÎÕÜ ĄĆĘŁŃŚŹŻ ÑÇ ΑΒΓ АБВ ⒶⓏ ＡＺ"),
+            u"àéîõü ąćęłńśźż ñç αβγ абв ⓐⓩ ａｚ");
+  EXPECT_EQ(platform::LowerCase(u"İI"), u"ii");
+  EXPECT_EQ(platform::Trim(u"\u00A0\t ab c\u3000\u2028"), u"ab c");
+}
+
+}  // namespace
