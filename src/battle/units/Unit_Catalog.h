@@ -18,3 +18,5 @@ std::string UnitArt(int card_index);
 void DressUnitType(engine::World& world, Tower& unit, int card_index);
 // A lightning rod as Bolt plants them: the rod, its bolt and its spark pool.
 engine::Object& BuildBoltRod(engine::World& world);
+// A mine as Roccon lays them, for the battle's skill pools.
+engine::Object& BuildRocconMine(engine::World& world);
