@@ -93,6 +93,8 @@ void Stage(engine::World& world, bool panel, int first_card, int last_card) {
   if (first_card >= 0) {
     LineUp(first_card, last_card);
     hub.Create_Btn->Init();
+    if (panel && !hub.Tower_Ctr->Tower_List.empty())
+      hub.Tower_Ctr->Tower_List.front()->OnPointerClick({});
     return;
   }
   for (int i = 0; i < 9; ++i) hub.CreateRandomTower();

@@ -49,3 +49,11 @@ std::string UnitArt(int card_index) {
   const int number = card_index + 1;
   return std::string("battle/units/tower_") + (number < 10 ? "0" : "") + std::to_string(number);
 }
+
+std::string UnitCardArt(int card_index) {
+  // Cards 6 to 15 have pictures of their own so far.
+  constexpr int kFirstPictured = 6;
+  if (card_index < kFirstPictured || card_index >= static_cast<int>(kUnitTypes.size())) return {};
+  const int number = card_index + 1;
+  return std::string("battle/units/card_") + (number < 10 ? "0" : "") + std::to_string(number);
+}
