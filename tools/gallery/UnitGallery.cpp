@@ -1,7 +1,8 @@
 // Stage 1-1's board (without its scenery) with units on it and the unit HUD, to look at while
 // working on units: summons, a merged star-2 unit, buff tiles, one unit lifted mid-drag with its
-// partners marked, or the info panel of a tapped unit. Run it in a window, or write a PNG:
-//   morvandel-unit-gallery --screenshot units.png [--panel]
+// partners marked, or the info panel of a tapped unit; or one unit of each card of a range,
+// stars rising, to compare their looks. Run it in a window, or write a PNG:
+//   morvandel-unit-gallery --screenshot units.png [--panel] [--cards 6-15 [--skills]]
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -9,11 +10,14 @@
 
 #include "battle/Battle_Hub.h"
 #include "battle/board/CreateTower.h"
+#include "battle/board/Skill_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/board/Tower_View.h"
 #include "battle/board/Unit_Hud_View.h"
+#include "battle/units/Tower_08.h"
+#include "battle/units/Unit_Catalog.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/animation/AnimationSystem.h"
@@ -60,6 +64,7 @@ void BuildBoard(engine::World& world) {
   auto& units = world.CreateObject("Tower_Ctr").AddComponent<Tower_Ctr>();
   units.Pre_Tower = BuildUnit;
   hub.Tower_Ctr = &units;
+  world.CreateObject("Skill_Ctr").AddComponent<Skill_Ctr>().Pre_Mine = BuildRocconMine;
   engine::Object& canvas = world.CreateObject("Canvas");
   engine::Canvas::Add(canvas);
   hub.UI_Hide = &world.CreateObject("UI_Hide");
@@ -68,14 +73,49 @@ void BuildBoard(engine::World& world) {
   LoadUnitStars(hub);
 }
 
+// One unit of each card from `first` to `last` on the board, stars 1 to 5 in turn.
+void LineUp(int first, int last) {
+  Battle_Hub& hub = *Battle_Hub::Current();
+  const auto& cards = Data_Manager::inst->TowerInfo_List;
+  for (int card = first; card <= last && card < static_cast<int>(cards.size()); ++card) {
+    const auto tile = hub.Tile_Ctr->PickCreateTile();
+    if (!tile || !cards[static_cast<size_t>(card)]) break;
+    const glm::vec3 pos = hub.Tile_Ctr->GetTilePos(tile->Zone, tile->Tile);
+    hub.Tower_Ctr->CreateTower(pos, tile->Zone, tile->Tile, *cards[static_cast<size_t>(card)], card,
+                               1 + (card - first) % Tower::kMaxStar, 0, false);
+  }
+}
+
+// Every unit of the line-up casts its skill once, so that its effects show; with no monster
+// about, the magnet's swirl is set off beside its unit.
+void CastSkills() {
+  Battle_Hub& hub = *Battle_Hub::Current();
+  hub.bStartWave = true;
+  for (const auto& handle : hub.Tower_Ctr->Tower_List) {
+    Tower* unit = handle.Get();
+    if (!unit) continue;
+    unit->Start_Skill();
+    if (auto* magnet = dynamic_cast<Tower_08*>(unit))
+      magnet->Skill_Explosion_Play(magnet->OriginPos + glm::vec3(0.0f, 1.2f, 0.0f));
+  }
+}
+
 // After the tables are in: units on the board, and the moment to look at.
-void Stage(engine::World& world, bool panel) {
+void Stage(engine::World& world, bool panel, int first_card, int last_card, bool skills) {
   Battle_Hub& hub = *Battle_Hub::Current();
   // The card table a signed-in game gets from the database.
   Data_Manager::inst->SetData_Common_TowerInfo(
       nlohmann::json::parse(engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]")));
   Player_Manager::inst->SetDefaultInfo();
   hub.Ingame_Gold = 2000;
+  if (first_card >= 0) {
+    LineUp(first_card, last_card);
+    hub.Create_Btn->Init();
+    if (skills) CastSkills();
+    if (panel && !hub.Tower_Ctr->Tower_List.empty())
+      hub.Tower_Ctr->Tower_List.front()->OnPointerClick({});
+    return;
+  }
   for (int i = 0; i < 9; ++i) hub.CreateRandomTower();
   hub.Tile_Ctr->SetRandom_RangeBuff_Once();
   hub.Tile_Ctr->SetRandom_SpeedBuff_Once();
@@ -104,12 +144,22 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
   cli.add_flag("--panel", panel, "Open the info panel of a tapped unit");
+  bool skills = false;
+  cli.add_flag("--skills", skills, "Have every unit of the line-up cast its skill");
+  std::string cards;
+  cli.add_option("--cards", cards, "Line up one unit of each card of a range, such as 6-15");
   CLI11_PARSE(cli, argc, argv);
+  int first = -1;
+  int last = -1;
+  if (!cards.empty() && std::sscanf(cards.c_str(), "%d-%d", &first, &last) != 2) {
+    std::fprintf(stderr, "--cards takes a range such as 6-15\n");
+    return 2;
+  }
   if (!screenshot.empty() && frames == 0) frames = 40;
 
-  return RunShowcase({screenshot, frames}, [panel](engine::World& world) {
+  return RunShowcase({screenshot, frames}, [panel, first, last, skills](engine::World& world) {
     BuildBoard(world);
     world.Tick(1.0 / 60);
-    Stage(world, panel);
+    Stage(world, panel, first, last, skills);
   });
 }

@@ -9,6 +9,8 @@
 #include "battle/board/Pool_Search.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "battle/monsters/Monster.h"
+#include "core/records/Tower_Info.h"
+#include "data/Player_Manager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scheduler.h"
 #include "engine/particles/ParticleSystem.h"
@@ -81,18 +83,24 @@ engine::Routine Tower_Template::Shot() {
     Start_Shot();
     co_return;
   }
+  Before_Shot();
   // The target may have died during the pause after the search.
-  Bullet* bullet = Target ? FirstFree(Bullet_List) : nullptr;
+  Bullet* bullet = Target ? TakeBullet() : nullptr;
   if (bullet) {
-    Animate("Shot");
+    Animate_Shot();
     bullet->object().SetActive(true);
     Fire(*bullet);
     if (loop_ == Shot_Loop::Gauge) {
-      if (!bLockSkill) ++SkillActCount;
+      if (CountsShot()) ++SkillActCount;
       SetSkillGage();
     }
+    After_Shot();
   }
   Start_Shot();
+}
+
+Bullet* Tower_Template::TakeBullet() {
+  return FirstFree(Bullet_List);
 }
 
 void Tower_Template::Fire(Bullet& bullet) {
@@ -190,4 +198,26 @@ void Tower_Template::Animate(const char* state) {
   engine::tween::Kill(body, true);
   const bool ready = std::string_view(state) == "SkillReady";
   engine::tween::PunchScale(body, glm::vec3(ready ? 0.12f : 0.06f), ready ? 0.6f : 0.25f);
+}
+
+int Tower_Template::PowerLevel() const {
+  return Hub().GetDeckPower(Deck_Index);
+}
+
+int Tower_Template::CardLevel() const {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  return player && Info ? player->GetTowerLevel(Info->Type) : 1;
+}
+
+float Tower_Template::StarFactor() const {
+  if (TowerStar == 2 || TowerStar == 4) return Hub().Buff_2_EvenAtt;
+  if (TowerStar == 3 || TowerStar == 5) return Hub().Buff_3_OddAtt;
+  return 1.0f;
+}
+
+void Tower_Template::ShowInfoPanel(float att, float att_skill, float ability) {
+  if (!bSelect || !Info) return;
+  const int count = std::max(0, static_cast<int>(SkillCountLimit()));
+  Hub().SetInfoPanel(*Info, TowerStar, PowerLevel(), att, att_skill, ability, fSpeed, fRange, count,
+                     Tile_Type == Tile_Type::Tile_PowerBuff);
 }

@@ -61,6 +61,16 @@ class Tower_Template : public Tower {
 
   // Launches one normal shot at Target.
   virtual void Fire(Bullet& bullet);
+  // A cycle has found its target; runs whether or not a projectile is free.
+  virtual void Before_Shot() {}
+  // The projectile for this cycle's shot, or null when the pool is busy.
+  virtual Bullet* TakeBullet();
+  // The recoil of a shot on the figure.
+  virtual void Animate_Shot() { Animate("Shot"); }
+  // A projectile has been fired.
+  virtual void After_Shot() {}
+  // Whether a fired shot of a gauge loop fills the gauge.
+  virtual bool CountsShot() const { return !bLockSkill; }
   // Runs right before the skill-ready phase.
   virtual void Before_Ready() {}
   // The strike of a targetless cycle.
@@ -77,6 +87,22 @@ class Tower_Template : public Tower {
             engine::Object* parent, int count);
   // Plays the named animation state from its start.
   void Animate(const char* state);
+  // The deck slot's in-battle power level and the player's level of the card, both from 1.
+  int PowerLevel() const;
+  int CardLevel() const;
+  // The battle's attack factor of the unit's star: even stars, odd stars from 3, or 1.
+  float StarFactor() const;
+  // The info panel's call with the unit's own figures for attack, skill attack and ability.
+  void ShowInfoPanel(float att, float att_skill, float ability);
+  // Runs `steps` with the panel refresh of the base's formulas held back: for a unit type whose
+  // figures are complete only after steps of its own, which then refreshes the panel itself.
+  template <class F>
+  void HoldPanel(F&& steps) {
+    const bool selected = bSelect;
+    bSelect = false;
+    steps();
+    bSelect = selected;
+  }
 
  private:
   engine::Routine Shot();
