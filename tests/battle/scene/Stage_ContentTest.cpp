@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
@@ -67,8 +68,13 @@ TEST(Stage_ContentTest, EveryStageTableIsTheToolsOutputAndBuilds) {
     ASSERT_EQ(layout.Part, id.part);
     ASSERT_EQ(layout.Stage, id.stage);
     const std::string folder = Stage_Tables::StageFolder(id.part, id.stage);
-    for (const auto& [name, text] : WriteStageTables(layout))
+    const auto written = WriteStageTables(layout);
+    for (const auto& [name, text] : written)
       EXPECT_EQ(engine::Assets::ReadFile("stages/" + folder + name + ".csv"), text) << name;
+    // Nor is anything left over from an older layout, such as a route it no longer has.
+    for (const auto& file :
+         std::filesystem::directory_iterator(engine::Assets::Path("stages/" + folder)))
+      EXPECT_TRUE(written.count(file.path().stem().string())) << file.path();
     EXPECT_EQ(
         Stage_Tables::CheckStage(folder, id.stage,
                                  {.Back_Templates = 1, .Road_Templates = 1, .Object_Templates = 3}),
