@@ -1,5 +1,7 @@
 #include "battle/Battle_Scene.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/Battle_Scene_Data.h"
@@ -10,6 +12,7 @@
 #include "battle/board/Map_PathCount.h"
 #include "battle/board/Map_Scenery.h"
 #include "battle/board/Skill_Ctr.h"
+#include "battle/board/Stage_Tables.h"
 #include "battle/board/Swamp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower_Ctr.h"
@@ -26,17 +29,14 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Theme.h"
-#include "lobby/LoadingPop.h"
 
 namespace {
 
-constexpr int kLobbyScene = 1;
 constexpr int kHudCanvasOrder = 0;
 // Where the keep stands: at the routes' last waypoint, just above the summon button.
 constexpr glm::vec3 kGoalPosition{0.0f, -3.6f, 0.0f};
@@ -63,15 +63,6 @@ void EnsureGameData(engine::World& world) {
   }
 }
 
-// A bad data file is a fault of the build: say which, and take the player back to the lobby.
-void LeaveForLobby(engine::World& world, const std::string& error) {
-  engine::log::error("the battle cannot start: {}", error);
-  if (LoadingPop* pop = LoadingPop::inst.Get())
-    pop->ChangeScene(kLobbyScene);
-  else
-    world.LoadScene(kLobbyScene);
-}
-
 }  // namespace
 
 void BuildStoryBattle(engine::World& world, int part) {
@@ -81,15 +72,25 @@ void BuildStoryBattle(engine::World& world, int part) {
   if (Player_Manager::inst) Player_Manager::inst->SelectPart = part;
   const int stage = data.Select_Stage;
 
+  const Land_Look& land = LandOf(part);
+
+  // Every table is read before anything is built, so a bad one stops the battle whole.
   std::string error;
   std::optional<Battle_Part_Data> waves = ReadPartWaves(part, error);
   if (waves && !waves->Waves.Stage(stage)) {
-    error = "the wave table has no stage " + std::to_string(stage);
+    error = fmt::format("stages/Part_{}/Waves.json: there is no stage {}", part, stage);
     waves.reset();
   }
   MonsterBalance balance_values;
-  if (!waves || !ReadBalance(part, balance_values, error)) {
-    LeaveForLobby(world, error);
+  if (waves && ReadBalance(part, balance_values, error))
+    error = Stage_Tables::CheckStage(Stage_Tables::StageFolder(part, stage), stage,
+                                     {.Back_Templates = 1,
+                                      .Road_Templates = 1,
+                                      .Object_Templates = static_cast<int>(land.props.size())});
+  else if (error.empty())
+    error = "the part's data could not be read";
+  if (!error.empty()) {
+    BuildStageError(world, error);
     return;
   }
 
@@ -99,7 +100,13 @@ void BuildStoryBattle(engine::World& world, int part) {
 
   // Data first, so that whatever starts after it finds the tables in place.
   engine::Object& scene_data = world.CreateObject("Scene_Data");
-  Part<PathData_Manager>(world, scene_data, "PathData_Manager").Part_Data = waves->Waves;
+  auto& wave_data = Part<PathData_Manager>(world, scene_data, "PathData_Manager");
+  wave_data.Part_Data = waves->Waves;
+  wave_data.Normal = waves->Endless.Normal;
+  wave_data.Speed = waves->Endless.Speed;
+  wave_data.Slow = waves->Endless.Slow;
+  wave_data.MidBoss = waves->Endless.MidBoss;
+  wave_data.Boss = waves->Endless.Boss;
   auto& balance = Part<MonsterBalance>(world, scene_data, "MonsterBalance");
   balance.Normal = balance_values.Normal;
   balance.Speed = balance_values.Speed;
@@ -115,11 +122,11 @@ void BuildStoryBattle(engine::World& world, int part) {
 
   // The field, back to front: land, roads, board, props; then the actors on it.
   engine::Object& field = world.CreateObject("Ingame_Layer");
-  SetBackTemplates(Part<Map_Back>(world, field, "Map_Back"));
-  SetRoadTemplates(Part<Map_Load>(world, field, "Map_Load"));
+  SetBackTemplates(Part<Map_Back>(world, field, "Map_Back"), land);
+  SetRoadTemplates(Part<Map_Load>(world, field, "Map_Load"), land);
   auto& board = Part<Tile_Ctr>(world, field, "Tile_Ctr");
-  SetBoardTemplates(board);
-  SetPropTemplates(Part<Map_Object>(world, field, "Map_Object"));
+  SetBoardTemplates(board, land);
+  SetPropTemplates(Part<Map_Object>(world, field, "Map_Object"), land);
   auto& routes = Part<Map_PathCount>(world, field, "Map_PathCount");
   BuildRouteIcons(routes);
 

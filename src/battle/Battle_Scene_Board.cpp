@@ -44,9 +44,6 @@ constexpr int kOrderTileTop = 4;  // borders, marks and overlays over the tiles
 constexpr float kTileHalf = 0.59f;
 constexpr float kBorder = 0.07f;  // half the width of a border strip
 constexpr float kBottomDepth = 0.2f;
-// Pale blue stone, so the board stands out from the grass and the earthen roads.
-constexpr engine::Color kZoneBase{0.82f, 0.86f, 0.95f, 1.0f};
-constexpr engine::Color kZoneDark{0.67f, 0.72f, 0.86f, 1.0f};
 constexpr float kFixHintScale = 0.6f;
 
 engine::Sprite Art(const std::string& name) {
@@ -139,13 +136,15 @@ engine::Object& BuildTile(engine::World& world) {
   return root;
 }
 
-engine::Object& BuildZone(engine::World& world) {
-  engine::Object& root = world.CreateObject("Tile_Zone");
-  Tile_Zone& zone = root.AddComponent<Tile_Zone>();
-  zone.Pre_Tile = BuildTile;
-  zone.Base = kZoneBase;
-  zone.Dark = kZoneDark;
-  return root;
+Object_Template ZoneOf(engine::Color base, engine::Color dark) {
+  return [base, dark](engine::World& world) -> engine::Object& {
+    engine::Object& root = world.CreateObject("Tile_Zone");
+    Tile_Zone& zone = root.AddComponent<Tile_Zone>();
+    zone.Pre_Tile = BuildTile;
+    zone.Base = base;
+    zone.Dark = dark;
+    return root;
+  };
 }
 
 engine::Object& BuildHammer(engine::World& world) {
@@ -185,23 +184,56 @@ engine::Object& BuildFire(engine::World& world) {
 
 }  // namespace
 
-void SetBackTemplates(Map_Scenery& back) {
+const Land_Look& LandOf(int part) {
+  // The board's stone is tinted towards each land, light enough that units read on it.
+  static const std::array<Land_Look, 5> kLands = {{
+      {"meadow_ground",
+       "road",
+       {"tree", "bush", "rock"},
+       {0.82f, 0.86f, 0.95f, 1.0f},
+       {0.67f, 0.72f, 0.86f, 1.0f}},
+      {"desert_ground",
+       "desert_road",
+       {"cactus", "dry_bush", "sandstone"},
+       {0.95f, 0.88f, 0.78f, 1.0f},
+       {0.85f, 0.74f, 0.62f, 1.0f}},
+      {"snow_ground",
+       "snow_road",
+       {"pine", "snow_bush", "ice_rock"},
+       {0.80f, 0.88f, 0.96f, 1.0f},
+       {0.62f, 0.74f, 0.88f, 1.0f}},
+      {"swamp_ground",
+       "swamp_road",
+       {"dead_tree", "reeds", "mossy_rock"},
+       {0.80f, 0.86f, 0.78f, 1.0f},
+       {0.64f, 0.72f, 0.62f, 1.0f}},
+      {"volcano_ground",
+       "volcano_road",
+       {"charred_tree", "ember_bush", "lava_rock"},
+       {0.86f, 0.80f, 0.80f, 1.0f},
+       {0.70f, 0.62f, 0.64f, 1.0f}},
+  }};
+  return kLands[static_cast<size_t>(part >= 1 && part <= 5 ? part - 1 : 0)];
+}
+
+void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
   back.Pre_Back = {
-      Piece("Meadow", "battle/land/meadow_ground", SortingLayer::kBackground, kOrderGround)};
+      Piece("Ground", "battle/land/" + land.ground, SortingLayer::kBackground, kOrderGround)};
 }
 
-void SetRoadTemplates(Map_Scenery& road) {
-  road.Pre_Back = {Piece("Road", "battle/land/road", SortingLayer::kBackground, kOrderRoad)};
+void SetRoadTemplates(Map_Scenery& road, const Land_Look& land) {
+  road.Pre_Back = {
+      Piece("Road", "battle/land/" + land.road, SortingLayer::kBackground, kOrderRoad)};
 }
 
-void SetPropTemplates(Map_Scenery& props) {
-  props.Pre_Back = {Piece("Tree", "battle/land/tree", SortingLayer::kDefault, 0),
-                    Piece("Bush", "battle/land/bush", SortingLayer::kDefault, 0),
-                    Piece("Rock", "battle/land/rock", SortingLayer::kDefault, 0)};
+void SetPropTemplates(Map_Scenery& props, const Land_Look& land) {
+  props.Pre_Back.clear();
+  for (const std::string& art : land.props)
+    props.Pre_Back.push_back(Piece("Prop", "battle/land/" + art, SortingLayer::kDefault, 0));
 }
 
-void SetBoardTemplates(Tile_Ctr& board) {
-  board.PreTile_Zone = BuildZone;
+void SetBoardTemplates(Tile_Ctr& board, const Land_Look& land) {
+  board.PreTile_Zone = ZoneOf(land.zone_base, land.zone_dark);
 }
 
 void BuildRouteIcons(Map_PathCount& routes) {

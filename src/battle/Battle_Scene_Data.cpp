@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "battle/monsters/MonsterBalance.h"
@@ -68,6 +69,39 @@ bool ReadInts(const json& doc, const char* key, std::vector<int>& out) {
   return true;
 }
 
+bool ReadTriple(const json& object, const char* key, std::array<float, 3>& out) {
+  const auto it = object.find(key);
+  if (it == object.end() || !it->is_array() || it->size() != out.size()) return false;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (!(*it)[i].is_number() || (*it)[i].get<double>() < 0.0) return false;
+    out[i] = (*it)[i].get<float>();
+  }
+  return true;
+}
+
+// One kind of endless spawning: spawns per health level and, per route, the first delay and the
+// bounds of the interval. An interval of zero would spawn without end in one frame.
+bool ReadEndlessKind(const json& doc, const char* key, Endless_Kind& kind) {
+  const auto it = doc.find(key);
+  if (it == doc.end() || !it->is_object()) return false;
+  if (!Field(*it, "UpValue", kind.UpValue) || !ReadTriple(*it, "Delay", kind.Delay) ||
+      !ReadTriple(*it, "Interval_Min", kind.Interval_Min) ||
+      !ReadTriple(*it, "Interval_Max", kind.Interval_Max))
+    return false;
+  for (size_t r = 0; r < kind.Delay.size(); ++r)
+    if (kind.Interval_Min[r] <= 0.0f || kind.Interval_Max[r] < kind.Interval_Min[r]) return false;
+  return true;
+}
+
+bool ReadEndless(const json& doc, Endless_Tuning& tuning) {
+  const auto it = doc.find("Endless");
+  if (it == doc.end()) return true;
+  return it->is_object() && ReadEndlessKind(*it, "Normal", tuning.Normal) &&
+         ReadEndlessKind(*it, "Speed", tuning.Speed) && ReadEndlessKind(*it, "Slow", tuning.Slow) &&
+         ReadEndlessKind(*it, "MidBoss", tuning.MidBoss) &&
+         ReadEndlessKind(*it, "Boss", tuning.Boss);
+}
+
 bool ReadKind(const json& doc, const char* key, Kind_Balance& kind) {
   const auto it = doc.find(key);
   if (it == doc.end() || !it->is_object()) return false;
@@ -89,6 +123,13 @@ std::optional<Battle_Part_Data> ParsePartWaves(const std::string& text, const st
   if (!ReadInts(doc, "StartSoul", data.StartSoul) ||
       !ReadInts(doc, "WaveAddSoul", data.WaveAddSoul)) {
     error = fmt::format("{}: \"StartSoul\" and \"WaveAddSoul\" must be lists of souls", file);
+    return std::nullopt;
+  }
+  if (!ReadEndless(doc, data.Endless)) {
+    error = fmt::format(
+        "{}: \"Endless\" needs the five kinds, each with \"UpValue\" and three \"Delay\", "
+        "\"Interval_Min\" and \"Interval_Max\" seconds (intervals above 0)",
+        file);
     return std::nullopt;
   }
   for (size_t s = 0; s < stages->size(); ++s) {

@@ -7,14 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "battle/monsters/PathData_Manager.h"
 #include "battle/monsters/Wave_Records.h"
 
 class MonsterBalance;
+
+// The endless spawning of the part's endless stages, by kind.
+struct Endless_Tuning {
+  Endless_Kind Normal, Slow, Speed, MidBoss, Boss;
+};
 
 struct Battle_Part_Data {
   Part_Path Waves;
   std::vector<int> StartSoul;    // by stage index
   std::vector<int> WaveAddSoul;  // by stage index
+  Endless_Tuning Endless;        // all zero when the part has no endless stage
 };
 
 // Parses a part's wave file; `file` names it in the error.

@@ -4,10 +4,15 @@
 //   Battle_Scene_Board.cpp     land, roads, props, tiles, route icons, hammers, swamps, fires
 //   Battle_Scene_Monsters.cpp  the monster kinds and the keep
 //   Battle_Scene_Views.cpp     the HUD strip and the battle's popups
+#include <array>
+#include <string>
+
 #include "battle/board/Object_Template.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 class Object;
+class World;
 }  // namespace engine
 class Ingame_Manager;
 class Map_Scenery;
@@ -19,12 +24,28 @@ class Swamp_Ctr;
 class GroundFire_Ctr;
 class Hammer_Ctr;
 
+// How a story part's land looks: its ground, its road, the three props its tables place (tall,
+// small, low: the "Index" of the prop table) and the two stone tones of the board.
+struct Land_Look {
+  std::string ground;
+  std::string road;
+  std::array<std::string, 3> props;
+  engine::Color zone_base;
+  engine::Color zone_dark;
+};
+// Meadow, desert, snow, swamp and volcano for parts 1 to 5.
+const Land_Look& LandOf(int part);
+
 // Scenery templates by the index the part's tables use.
-void SetBackTemplates(Map_Scenery& back);
-void SetRoadTemplates(Map_Scenery& road);
-void SetPropTemplates(Map_Scenery& props);
+void SetBackTemplates(Map_Scenery& back, const Land_Look& land);
+void SetRoadTemplates(Map_Scenery& road, const Land_Look& land);
+void SetPropTemplates(Map_Scenery& props, const Land_Look& land);
 // The zone and tile art of the board.
-void SetBoardTemplates(Tile_Ctr& board);
+void SetBoardTemplates(Tile_Ctr& board, const Land_Look& land);
+
+// Shown instead of the battle when the stage's data cannot be built: the fault, and the way
+// back to the lobby.
+void BuildStageError(engine::World& world, const std::string& error);
 // The route holder's entry icons, one per route, under `holder`.
 void BuildRouteIcons(Map_PathCount& routes);
 void SetHazardTemplates(Swamp_Ctr& swamps, GroundFire_Ctr& fires, Hammer_Ctr& hammers);

@@ -42,21 +42,42 @@ std::vector<engine::SceneBuilder> GameScenes(const SceneListData& data) {
       // The lesson is not in the game yet; its index leads to the lobby.
       BuildLobbyPlaceholder,
       [](engine::World& world) { BuildStoryBattle(world, 1); },
+      [](engine::World& world) { BuildStoryBattle(world, 2); },
+      [](engine::World& world) { BuildStoryBattle(world, 3); },
+      BuildLobbyPlaceholder,
+      BuildLobbyPlaceholder,
+      BuildLobbyPlaceholder,
+      [](engine::World& world) { BuildStoryBattle(world, 4); },
+      [](engine::World& world) { BuildStoryBattle(world, 5); },
   };
 }
 
 int StoryBattleScene(int part) {
-  return part == 1 ? kPart1BattleScene : -1;
+  constexpr int kScenes[] = {kPart1BattleScene, kPart2BattleScene, kPart3BattleScene,
+                             kPart4BattleScene, kPart5BattleScene};
+  return part >= 1 && part <= 5 ? kScenes[part - 1] : -1;
+}
+
+GAMEMODE StageMode(int stage) {
+  constexpr int kNormalStages = 10;
+  return stage > kNormalStages && stage <= kStagesPerPart
+             ? static_cast<GAMEMODE>(stage - kNormalStages)
+             : GAMEMODE::Mode_Normal;
 }
 
 bool EnterStageDirectly(engine::World& world, int part, int stage, const SceneListData& data) {
   const int scene = StoryBattleScene(part);
   if (scene < 0 || stage < 1 || stage > kStagesPerPart) return false;
+  // The persistent managers include the game data and the profile.
   BuildPersistentManagers(world, data);
-  engine::Object& managers = world.CreateObject("Game_Data");
-  managers.AddComponent<Data_Manager>().Select_Stage = stage;
-  managers.AddComponent<Player_Manager>();
-  Player_Manager::inst->SetDefaultInfo();
+  Data_Manager* selection = Data_Manager::inst.Get();
+  Player_Manager* player = Player_Manager::inst.Get();
+  if (!selection || !player) return false;
+  selection->Select_Part = part;
+  selection->Select_Stage = stage;
+  selection->Game_Mode = StageMode(stage);
+  player->SetDefaultInfo();
+  player->SelectPart = part;
   world.LoadScene(scene);
   return true;
 }

@@ -160,4 +160,46 @@ Stage_Table<int> ReadPathCount(std::string_view resource) {
   return ReadWith<int>(resource, PathCountRows);
 }
 
+namespace {
+
+std::string CheckTemplates(const std::string& resource, const std::vector<Scenery_Row>& rows,
+                           int templates) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].Index >= templates)
+      return fmt::format("{}, row {}: no scenery template {}", resource, i + 1, rows[i].Index);
+  return "";
+}
+
+}  // namespace
+
+std::string CheckStage(std::string_view folder, int stage, const Stage_Limits& limits) {
+  const std::string at(folder);
+  const auto zones = ReadZones(at + TileTable(stage));
+  if (!zones.Ok()) return zones.Error;
+  if (auto broken = ReadBroken(at + BrokenTable(stage), zones.Rows); !broken.Ok())
+    return broken.Error;
+  const std::pair<std::string, int> layers[] = {{BackTable(stage), limits.Back_Templates},
+                                                {RoadTable(stage), limits.Road_Templates},
+                                                {ObjectTable(stage), limits.Object_Templates}};
+  for (const auto& [name, templates] : layers) {
+    const auto rows = ReadScenery(at + name);
+    if (!rows.Ok()) return rows.Error;
+    if (auto fault = CheckTemplates(at + name, rows.Rows, templates); !fault.empty()) return fault;
+  }
+  const auto count = ReadPathCount(at + PathCountTable(stage));
+  if (!count.Ok()) return count.Error;
+  const int routes = count.Rows.front();
+  if (routes < 1 || routes > limits.Max_Routes)
+    return fmt::format("{}{}, row 1: \"Count\" must be 1 to {}", at, PathCountTable(stage),
+                       limits.Max_Routes);
+  for (int r = 1; r <= routes; ++r) {
+    const auto points = ReadWaypoints(at + RouteTable(stage, r));
+    if (!points.Ok()) return points.Error;
+    if (static_cast<int>(points.Rows.size()) < limits.Min_Waypoints)
+      return fmt::format("{}{}: a route needs at least {} waypoints", at, RouteTable(stage, r),
+                         limits.Min_Waypoints);
+  }
+  return "";
+}
+
 }  // namespace Stage_Tables

@@ -66,6 +66,20 @@ Stage_Table<Waypoint_Row> WaypointRows(const core::Table& table, std::string_vie
 // The route count of a "PathCount_" table.
 Stage_Table<int> PathCountRows(const core::Table& table, std::string_view name);
 
+// What a battle scene can build from a stage's tables: its template counts per scenery layer and
+// the routes its spawner walks.
+struct Stage_Limits {
+  int Back_Templates = 0;
+  int Road_Templates = 0;
+  int Object_Templates = 0;
+  int Max_Routes = 3;
+  int Min_Waypoints = 3;  // random points near a route need two segments past the entry
+};
+
+// Reads every table of stage `stage` in `folder` and checks it against `limits`: "" when the
+// stage can be built, else the first fault with its table and row.
+std::string CheckStage(std::string_view folder, int stage, const Stage_Limits& limits);
+
 // Reads the text resource `resource` (folder + name) with Data_Manager::Read and types it.
 Stage_Table<Zone_Row> ReadZones(std::string_view resource);
 Stage_Table<Broken_Row> ReadBroken(std::string_view resource, const std::vector<Zone_Row>& zones);

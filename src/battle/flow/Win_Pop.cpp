@@ -9,6 +9,8 @@
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "online/DBHelper.h"
+#include "platform/Preferences.h"
 
 namespace {
 constexpr float kFirstStarDelay = 0.45f;
@@ -43,9 +45,26 @@ void Win_Pop::Check_Result() {
   if (Dia_obj) Dia_obj->SetActive(kind == 0);
   GetDia = data->GetStageReward_Dia(part, stage, kind);
   GetGold = data->GetStageReward_Gold(part, stage, kind, ResultStar, hub->Wave_Count - 1);
+  // A full result raises the stage's shared clear counter: three stars, or the one star a
+  // special stage gives.
+  const bool special = data->Game_Mode != GAMEMODE::Mode_Normal;
+  const int full = special ? 1 : 3;
+  if (ResultStar == full && DBHelper::inst)
+    DBHelper::inst->SaveStageRankClearCount(part - 1, stage);
   player->AddDia(GetDia);
   player->AddGold(GetGold);
-  if (stored && ResultStar > OldStar) *stored = ResultStar;
+  // The lobby reads what this win changed when it opens.
+  platform::Preferences& preferences = platform::Preferences::Instance();
+  preferences.SetInt("ClearPart", part);
+  preferences.SetInt("ClearStage", stage + 1);
+  preferences.SetInt("ClearStar", ResultStar - OldStar);
+  preferences.Save();
+  if (stored && ResultStar > OldStar) {
+    if (DBHelper::inst)
+      DBHelper::inst->SaveStageState(part - 1, stage, ResultStar);  // stores stars and total
+    else
+      *stored = ResultStar;
+  }
   if (Tx_Dia) Tx_Dia->SetPlainText(fmt::format("x{}", GetDia));
   if (Tx_Gold) Tx_Gold->SetPlainText(fmt::format("x{}", GetGold));
 }

@@ -9,11 +9,14 @@
 #include "battle/Battle_Scene_Data.h"
 #include "battle/board/CreateTower.h"
 #include "battle/board/Map_PathCount.h"
+#include "battle/board/PowerUp_Bttn.h"
+#include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Quast_Manager.h"
 #include "battle/flow/Random_Buff.h"
 #include "battle/monsters/MonsterBalance.h"
 #include "battle/monsters/Monster_Ctr.h"
@@ -48,12 +51,15 @@ class Battle_SceneTest : public ::testing::Test {
     ui->SetScreenToWorld(
         [this](glm::vec2 window) { return ui->TopCanvas()->WindowToCanvas(window) / 100.0f; });
     world->SetSceneList(GameScenes({}));
-    ASSERT_TRUE(EnterStageDirectly(*world, 1, 1, {}));
+    const auto [part, stage] = Entered();
+    ASSERT_TRUE(EnterStageDirectly(*world, part, stage, {}));
     Run(0.2f);
     hub = Ingame_Manager::inst.Get();
     ASSERT_NE(hub, nullptr);
   }
   void TearDown() override { world.reset(); }
+  // The stage the test plays: 1-1 unless a case names another.
+  virtual std::pair<int, int> Entered() const { return {1, 1}; }
 
   void Run(float seconds) {
     for (float t = 0.0f; t < seconds; t += kFrame) {
@@ -113,6 +119,36 @@ class Battle_SceneTest : public ::testing::Test {
     return {nullptr, nullptr};
   }
 
+  // Summons whenever the souls allow and merges every pair, until the battle ends; the merges.
+  int PlayToTheEnd() {
+    int merges = 0;
+    for (played = 0.0f; played < kBattleLimit && !hub->EndGame; played += 0.5f) {
+      Run(0.5f);
+      if (hub->Create_Btn->Btn_Create->interactable)
+        Tap(hub->Create_Btn->object());
+      else
+        PowerUpCheapest();
+      if (auto [a, b] = MergePair(); a) {
+        Drag(*a, *b);
+        ++merges;
+      }
+    }
+    return merges;
+  }
+  // Presses the power-up button of the deck slot with the lowest level that the souls cover.
+  void PowerUpCheapest() {
+    PowerUp_Bttn* best = nullptr;
+    for (const auto& button : hub->PowerUp_Ctr->PowerUp_List)
+      if (button && button->Btn_PowerUp && button->Btn_PowerUp->interactable &&
+          (!best || hub->Deck_Power[button->Index] < hub->Deck_Power[best->Index]))
+        best = button.Get();
+    if (best) Tap(best->Btn_PowerUp->object());
+  }
+  void IdleToTheEnd() {
+    for (float t = 0.0f; t < kBattleLimit && !hub->EndGame; t += 1.0f) Run(1.0f);
+  }
+
+  float played = 0.0f;  // game seconds of the last PlayToTheEnd
   engine::ManualClock clock;
   std::unique_ptr<engine::World> world;
   engine::UiSystem* ui = nullptr;
@@ -161,19 +197,39 @@ TEST_F(Battle_SceneTest, AnIdlePlayerLosesTheKeepAndGoesToTheLobby) {
 
 TEST_F(Battle_SceneTest, APlayerWhoSummonsAndMergesWins) {
   TakeStartBuff();
-  int merges = 0;
-  for (float t = 0.0f; t < kBattleLimit && !hub->EndGame; t += 0.5f) {
-    Run(0.5f);
-    if (hub->Create_Btn->Btn_Create->interactable) Tap(hub->Create_Btn->object());
-    if (auto [a, b] = MergePair(); a) {
-      Drag(*a, *b);
-      ++merges;
-    }
-  }
+  const int merges = PlayToTheEnd();
   EXPECT_TRUE(Shown(Ingame_Manager::kPopWin)) << "lost at wave " << hub->Wave_Count;
   EXPECT_GT(merges, 3);
   EXPECT_GT(hub->Goal->Goal_Life, 0);
 }
+
+// Every stage after 1-1, in its mode: one who does nothing loses it, and a player who keeps
+// summoning, merging and powering up wins it. Stages 9 and 10 are the part's hardest normal
+// stages and beat this simple player (measured: it falls at wave 20 of 28 and at the last boss
+// of 10); stage 12 is won by its fifth quest, a rule the flow's own tests cover.
+class Stage_PlayTest : public Battle_SceneTest, public ::testing::WithParamInterface<int> {
+ protected:
+  std::pair<int, int> Entered() const override { return {1, GetParam()}; }
+};
+using Stage_WinTest = Stage_PlayTest;
+
+TEST_P(Stage_PlayTest, AnIdlePlayerLoses) {
+  TakeStartBuff();
+  IdleToTheEnd();
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopLose)) << "wave " << hub->Wave_Count;
+}
+
+TEST_P(Stage_WinTest, APlayerWhoSummonsAndMergesWins) {
+  TakeStartBuff();
+  PlayToTheEnd();
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopWin))
+      << "lost at wave " << hub->Wave_Count << " after " << played << " s with "
+      << Quast_Manager::inst->Clear_Count << " quests cleared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Part1, Stage_PlayTest, ::testing::Range(2, 16));
+INSTANTIATE_TEST_SUITE_P(Part1, Stage_WinTest,
+                         ::testing::Values(2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15));
 
 TEST(Battle_Scene_DataTest, MalformedPartDataNamesTheFileAndPlace) {
   std::string error;

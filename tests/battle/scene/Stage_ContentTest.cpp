@@ -1,0 +1,153 @@
+// The shipped stages: every table in a stage folder is exactly what the map tool writes from the
+// stage's layout, the battle can build every stage, each board is playable (2 or 3 routes that
+// end at the keep, tiles on screen, off the roads and in reach of one), and the wave tables fit
+// the stage data and the stage's mode.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/scenes/SceneList.h"
+#include "battle/Battle_Scene_Data.h"
+#include "battle/board/Stage_Tables.h"
+#include "battle/board/tools/Stage_Layout.h"
+#include "engine/assets/Assets.h"
+
+namespace {
+
+constexpr int kStagesOfPart1 = 15;
+constexpr float kTileStep = 1.3f;
+constexpr float kTileHalf = 0.65f;
+constexpr float kRoadHalf = 0.55f;
+constexpr float kShortestReach = 2.5f + 0.26f;  // the shortest unit range plus a monster's body
+const glm::vec2 kKeep{0.0f, -3.6f};
+// Where tiles may stand: inside the canvas, under the HUD strip and its quest panel, and above
+// the summon button.
+constexpr float kFieldHalfWidth = 5.4f;
+constexpr float kFieldTop = 5.4f;
+constexpr float kFieldBottom = -4.2f;
+
+struct Stage_Id {
+  int part;
+  int stage;
+};
+
+std::vector<Stage_Id> ShippedStages() {
+  std::vector<Stage_Id> ids;
+  for (int s = 1; s <= kStagesOfPart1; ++s) ids.push_back({1, s});
+  for (int p = 2; p <= 5; ++p) ids.push_back({p, 1});
+  return ids;
+}
+
+Stage_Layout LayoutOf(Stage_Id id) {
+  const auto text = engine::Assets::ReadFile(
+      fmt::format("stages/layouts/Part_{}_Stage{}.json", id.part, id.stage));
+  Stage_Layout layout;
+  std::string error;
+  EXPECT_TRUE(text && ReadStageLayout(*text, layout, error)) << error;
+  return layout;
+}
+
+float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 ab = b - a;
+  const float t = glm::dot(ab, ab) > 0.0f
+                      ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f)
+                      : 0.0f;
+  return glm::length(p - (a + t * ab));
+}
+
+TEST(Stage_ContentTest, EveryStageTableIsTheToolsOutputAndBuilds) {
+  for (const Stage_Id id : ShippedStages()) {
+    SCOPED_TRACE(fmt::format("{}-{}", id.part, id.stage));
+    const Stage_Layout layout = LayoutOf(id);
+    ASSERT_EQ(layout.Part, id.part);
+    ASSERT_EQ(layout.Stage, id.stage);
+    const std::string folder = Stage_Tables::StageFolder(id.part, id.stage);
+    const auto written = WriteStageTables(layout);
+    for (const auto& [name, text] : written)
+      EXPECT_EQ(engine::Assets::ReadFile("stages/" + folder + name + ".csv"), text) << name;
+    // Nor is anything left over from an older layout, such as a route it no longer has.
+    for (const auto& file :
+         std::filesystem::directory_iterator(engine::Assets::Path("stages/" + folder)))
+      EXPECT_TRUE(written.count(file.path().stem().string())) << file.path();
+    EXPECT_EQ(
+        Stage_Tables::CheckStage(folder, id.stage,
+                                 {.Back_Templates = 1, .Road_Templates = 1, .Object_Templates = 3}),
+        "");
+  }
+}
+
+TEST(Stage_ContentTest, EveryBoardIsPlayable) {
+  for (const Stage_Id id : ShippedStages()) {
+    SCOPED_TRACE(fmt::format("{}-{}", id.part, id.stage));
+    const Stage_Layout layout = LayoutOf(id);
+    ASSERT_GE(layout.Routes.size(), 2u);
+    ASSERT_LE(layout.Routes.size(), 3u);
+    std::vector<std::pair<glm::vec2, glm::vec2>> segments;
+    for (const auto& route : layout.Routes) {
+      ASSERT_GE(route.size(), 3u);
+      EXPECT_EQ(glm::vec2(route.back().Position), kKeep);
+      for (size_t i = 0; i + 1 < route.size(); ++i) {
+        const glm::vec2 a(route[i].Position), b(route[i + 1].Position);
+        // Roads run straight across the board, so they read as roads.
+        EXPECT_TRUE(a.x == b.x || a.y == b.y) << "waypoint " << i;
+        segments.emplace_back(a, b);
+      }
+    }
+    int tiles = 0;
+    for (const Zone_Row& zone : layout.Zones)
+      for (int i = 0; i < zone.MaxCount; ++i, ++tiles) {
+        const glm::vec2 at{zone.Position.x + kTileStep * (i % zone.HorizonalCount),
+                           zone.Position.y - kTileStep * (i / zone.HorizonalCount)};
+        SCOPED_TRACE(fmt::format("zone {} tile {}", zone.Index, i));
+        EXPECT_LE(std::abs(at.x) + kTileHalf, kFieldHalfWidth);
+        EXPECT_LE(at.y + kTileHalf, kFieldTop);
+        EXPECT_GE(at.y - kTileHalf, kFieldBottom);
+        float nearest = 1e9f;
+        for (const auto& [a, b] : segments)
+          nearest = std::min(nearest, DistanceToSegment(at, a, b));
+        EXPECT_GE(nearest, kTileHalf + kRoadHalf - 0.01f) << "the tile lies on a road";
+        EXPECT_LE(nearest, kShortestReach) << "no road in reach";
+      }
+    EXPECT_GE(tiles, 16);
+  }
+}
+
+TEST(Stage_ContentTest, WaveTablesFitTheStagesAndTheirModes) {
+  const auto stage_data = nlohmann::json::parse(
+      engine::Assets::ReadFile("tables/Stage_Data.json").value_or("{}"), nullptr, false);
+  for (int part = 1; part <= 5; ++part) {
+    SCOPED_TRACE(part);
+    std::string error;
+    const auto waves = ReadPartWaves(part, error);
+    ASSERT_TRUE(waves) << error;
+    const auto& counts = stage_data["Parts"][part - 1]["WaveCount"];
+    const int stages = part == 1 ? kStagesOfPart1 : 1;
+    ASSERT_EQ(waves->Waves.Stage_List.size(), size_t(stages));
+    EXPECT_EQ(waves->StartSoul.size(), size_t(kStagesOfPart1));
+    EXPECT_EQ(waves->WaveAddSoul.size(), size_t(kStagesOfPart1));
+    for (int s = 1; s <= stages; ++s) {
+      SCOPED_TRACE(s);
+      const Stage_Path& stage = *waves->Waves.Stage(s);
+      const GAMEMODE mode = StageMode(s);
+      // Special 2 is won by its fifth quest and plays random waves until then; special 5 is the
+      // time attack and spawns without end; every other stage ends after its last wave.
+      EXPECT_EQ(stage.Infinite, part == 1 && mode == GAMEMODE::Mode_Special_2);
+      EXPECT_EQ(stage.Unlimite, part == 1 && mode == GAMEMODE::Mode_Special_5);
+      if (!stage.Infinite && !stage.Unlimite) {
+        EXPECT_GE(stage.Wave_List.size(), counts[s - 1].get<size_t>());
+      }
+      const size_t routes = LayoutOf({part, s}).Routes.size();
+      for (const Wave_Path& wave : stage.Wave_List)
+        for (size_t r = routes; r < Wave_Path::kRoutes; ++r)
+          EXPECT_FALSE(wave.Path_List[r].Use) << "a wave sends monsters down a missing route";
+    }
+  }
+}
+
+}  // namespace
