@@ -8,7 +8,10 @@
 #include "battle/flow/Sound_3_Manager.h"
 #include "data/Data_Manager.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "online/OnlineSettings.h"
 
 ENGINE_METHOD_TABLE(Goal, engine::Component, {"Invincible_Off", &Goal::Invincible_Off},
                     {"Start_FireLine", &Goal::Start_FireLine})
@@ -28,6 +31,14 @@ bool SpecialMode() {
 
 void Goal::OnCreated() {
   Max_Life = kBaseLife + (Data_Manager::inst ? Data_Manager::inst->Goal_AddHp : 0);
+  Heal_Key = OnlineSettings().developer_keys;
+}
+
+void Goal::OnFrame() {
+  if (!Heal_Key) return;
+  if (auto* input = world().GetSystem<engine::Input>();
+      input && input->KeyWentDown(engine::Key::kK))
+    SetLifeMax();
 }
 
 void Goal::OnStart() {

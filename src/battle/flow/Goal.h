@@ -24,6 +24,9 @@ class Goal final : public engine::Component {
   engine::Handle<engine::Object> Hp_Bar;      // its x scale is the fill
   engine::Handle<engine::Object> Shield_Bar;  // shown while a shield holds
 
+  // The K key heals to full; only with the developer-keys setting (taken when created).
+  bool Heal_Key = false;
+
   int Goal_Life = kBaseLife;
   int Max_Life = kBaseLife;
   int ShieldLife = 0;
@@ -61,6 +64,7 @@ class Goal final : public engine::Component {
  protected:
   void OnCreated() override;
   void OnStart() override;
+  void OnFrame() override;
 
  private:
   engine::Routine Cor_Invincible();

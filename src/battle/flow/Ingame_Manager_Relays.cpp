@@ -21,6 +21,7 @@
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "league/LeagueMainUI.h"
 
 namespace {
 
@@ -122,8 +123,9 @@ void Ingame_Manager::RemoveBossInfo(int boss) {
   if (BossInfoCtr) BossInfoCtr->RemoveIcon(boss);
 }
 
-// The league HUD's counter is not in the battle yet: until it is, the count goes nowhere.
-void Ingame_Manager::SetEnemyCount(int /*count*/) {}
+void Ingame_Manager::SetEnemyCount(int count) {
+  if (League && LeagueUI) LeagueUI->SetHPCount(count);
+}
 
 void Ingame_Manager::Create_Swamp() {
   if (Swamp_Ctr) Swamp_Ctr->Set_Swamp();
@@ -133,7 +135,25 @@ void Ingame_Manager::Set_GroundFire() {
   if (GroundFire_Ctr::inst) GroundFire_Ctr::inst->Set_GroundFire();
 }
 
-void Ingame_Manager::AllTileCreateTower() {}
+bool Ingame_Manager::PlaceOnFreeTile(const std::function<Tower*(glm::vec3, int, int)>& make) {
+  if (!Tile_Ctr || !Tower_Ctr) return false;
+  const auto pick = Tile_Ctr->PickCreateTile();
+  if (!pick) return false;
+  const glm::vec3 at = Tile_Ctr->GetTilePos(pick->Zone, pick->Tile);
+  if (!make(at, pick->Zone, pick->Tile)) return false;
+  Tile_Ctr->SetLiveList();
+  return true;
+}
+
+// Special mode 4 opens with the board full: a free random summon on every free tile.
+void Ingame_Manager::AllTileCreateTower() {
+  const int free_tiles = GetEmptyTile();
+  for (int i = 0; i < free_tiles; ++i)
+    if (!PlaceOnFreeTile([this](glm::vec3 at, int zone, int tile) {
+          return Tower_Ctr->Pick_RandomTower(at, zone, tile);
+        }))
+      return;
+}
 
 void Ingame_Manager::AllTower_LevelUp(int amount) {
   for (Tower* unit : LiveUnits(Tower_Ctr.Get())) StarUp(*unit, amount);
