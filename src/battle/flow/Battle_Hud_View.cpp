@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/Battle_Field_View.h"
 #include "battle/flow/BossInfo_Ctr.h"
 #include "battle/flow/Continue_Pop.h"
 #include "battle/flow/Countdown.h"
@@ -146,6 +147,7 @@ void BuildCountdown(engine::Object& canvas, Ingame_Manager& hub) {
 }
 
 void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
+  BuildFieldViews(canvas, hub);
   BuildTopBar(canvas, hub);
   BuildQuestPanel(canvas, hub);
   hub.BossInfoCtr = &BuildBossColumn(canvas);

@@ -150,6 +150,7 @@ class Ingame_Manager final : public Battle_Hub {
   void SetEnemyCount(int count) override;
   void SetBossInfo(int boss) override;
   void RemoveBossInfo(int boss) override;
+  void ShowDamage(glm::vec3 pos, int damage, bool critical) override;
   void Play_HitEffect();
   void Shake_Screen() override;
   void RewardPop_On(int index);

@@ -11,6 +11,7 @@
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/BossInfo_Ctr.h"
+#include "battle/flow/DamageText_Manager.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Hit_Effect.h"
 #include "battle/flow/Ingame_Manager.h"
@@ -89,6 +90,15 @@ void Ingame_Manager::StartFireLineLeague() {
 
 void Ingame_Manager::Set_Gravity(bool on) {
   if (Monster_Ctr) Monster_Ctr->Set_Gravity(on);
+}
+
+void Ingame_Manager::ShowDamage(glm::vec3 pos, int damage, bool critical) {
+  DamageText_Manager* numbers = DamageText_Manager::inst.Get();
+  if (!numbers) return;
+  if (critical)
+    numbers->SkillDamage(pos, damage);
+  else
+    numbers->NormalDamage(pos, damage);
 }
 
 void Ingame_Manager::Play_HitEffect() {

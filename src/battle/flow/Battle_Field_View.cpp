@@ -1,0 +1,130 @@
+#include "battle/flow/Battle_Field_View.h"
+
+#include <memory>
+
+#include "battle/flow/DamageText.h"
+#include "battle/flow/DamageText_Manager.h"
+#include "battle/flow/Effect_View.h"
+#include "battle/flow/Goal.h"
+#include "battle/flow/Guardian.h"
+#include "battle/flow/Hit_Effect.h"
+#include "battle/flow/Ingame_Manager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/kit/Widgets.h"
+
+namespace theme = engine::theme;
+
+namespace {
+
+// Beside the keep, on its right, a little forward.
+constexpr glm::vec3 kGuardianOffset{1.25f, -0.15f, 0.0f};
+constexpr float kGuardianScale = 0.36f;
+constexpr float kTransformedScale = 0.44f;
+// Numbers draw above the field and below the HUD strip and popups.
+constexpr int kNumberCanvasOrder = -1;
+constexpr float kNumberTime = 0.7f;
+constexpr float kNumberRise = 0.7f;  // world units
+constexpr float kNumberSize = 44.0f;
+constexpr float kSkillNumberSize = 56.0f;
+
+engine::Sprite Art(const char* name) {
+  engine::TextureStore* store = engine::TextureStore::Instance();
+  return store ? store->Get(name) : engine::Sprite{};
+}
+
+std::shared_ptr<const engine::AnimatorController> NumberClips() {
+  engine::AnimationClip clip;
+  clip.length = kNumberTime;
+  clip.tracks = {{"Rise",
+                  engine::TrackProperty::kPosition,
+                  {{0.0f, {0, 0, 0, 0}}, {kNumberTime, {0, kNumberRise, 0, 0}}}},
+                 {"Rise",
+                  engine::TrackProperty::kScale,
+                  {{0.0f, {0.6f, 0.6f, 1, 0}}, {0.1f, {1.2f, 1.2f, 1, 0}}, {0.2f, {1, 1, 1, 0}}}},
+                 {"Rise/Label",
+                  engine::TrackProperty::kAlpha,
+                  {{0.0f, {1, 0, 0, 0}}, {0.45f, {1, 0, 0, 0}}, {kNumberTime, {0, 0, 0, 0}}}}};
+  clip.events.push_back({kNumberTime, "Active_Off"});
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("DamageText", std::move(clip));
+  return controller;
+}
+
+// One number: the pooled object, its rising child and the label, scaled back from the layer's
+// world units to canvas pixels.
+Object_Template NumberTemplate(float size, engine::Color colour) {
+  return [size, colour](engine::World& w) -> engine::Object& {
+    static const auto clips = NumberClips();
+    engine::Object& number = w.CreateObject("DamageText");
+    engine::Object& rise = w.CreateObject("Rise", &number);
+    engine::kit::LabelOptions options;
+    options.size = size;
+    options.color = colour;
+    engine::Text& label = engine::kit::Label(rise, {}, {260.0f, 80.0f}, "", options);
+    label.object().SetName("Label");
+    label.object().SetLocalScale(glm::vec3(1.0f / engine::Camera::kCanvasPixelsPerUnit));
+    auto& text = number.AddComponent<DamageText>();
+    text.Tx_Damage = &label;
+    text._Ani = &number.AddComponent<engine::Animator>(clips);
+    return number;
+  };
+}
+
+}  // namespace
+
+Guardian& BuildGuardian(engine::Object& field, Ingame_Manager& hub) {
+  engine::World& world = field.world();
+  engine::Object& o = world.CreateObject("Guardian", &field);
+  const glm::vec3 keep = hub.Goal ? hub.Goal->object().Position() : glm::vec3(0.0f);
+  o.SetPosition(keep + kGuardianOffset);
+  auto& guardian = o.AddComponent<Guardian>();
+  engine::Object& idle = world.CreateObject("Idle", &o);
+  idle.SetLocalScale(glm::vec3(kGuardianScale));
+  idle.AddComponent<engine::SpriteRenderer>(Art("battle/flow/guardian"));
+  engine::Object& awake = world.CreateObject("Transformed", &o);
+  awake.SetLocalScale(glm::vec3(kTransformedScale));
+  awake.AddComponent<engine::SpriteRenderer>(Art("battle/flow/guardian"))
+      .SetColor(theme::Hex(0xFFE08A));
+  awake.SetActive(false);
+  guardian.Idle_Look = &idle;
+  guardian.Trans_Look = &awake;
+  hub.Guardian = &guardian;
+  return guardian;
+}
+
+DamageText_Manager& BuildDamageNumbers(engine::World& world) {
+  engine::Object& layer = world.CreateObject("Damage_Canvas");
+  engine::Canvas::Add(layer, kNumberCanvasOrder);
+  engine::Object& o = world.CreateObject("DamageText_Manager", &layer);
+  auto& numbers = o.AddComponent<DamageText_Manager>();
+  for (const char* name : {"Tr_Normal", "Tr_Skill"}) {
+    engine::Object& parent = world.CreateObject(name, &o);
+    parent.SetLocalScale(glm::vec3(engine::Camera::kCanvasPixelsPerUnit));
+    (name[3] == 'N' ? numbers.Tr_Normal : numbers.Tr_Skill) = &parent;
+  }
+  numbers.Pre_Normal_Damage = NumberTemplate(kNumberSize, theme::kTextLight);
+  numbers.Pre_Skill_Damage = NumberTemplate(kSkillNumberSize, theme::kGold);
+  return numbers;
+}
+
+void BuildFieldViews(engine::Object& /*canvas*/, Ingame_Manager& hub) {
+  engine::World& world = hub.world();
+  if (hub.Goal) {
+    engine::Object* field = hub.Goal->object().Parent();
+    BuildGuardian(field ? *field : hub.Goal->object(), hub);
+  }
+  BuildDamageNumbers(world);
+  if (engine::Object* camera = world.FindObject("Main Camera")) {
+    engine::Object& flash = BuildHitFlash(world, *camera);
+    hub.Hit_Flash = &flash;
+    hub.Hit_Effect = flash.GetComponent<Hit_Effect>();
+  }
+}
