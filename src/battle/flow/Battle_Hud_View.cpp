@@ -9,8 +9,10 @@
 #include "battle/flow/Hud_Parts.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Ingame_Soul.h"
+#include "battle/flow/Ingame_Timer.h"
 #include "battle/flow/Lose_Pop.h"
 #include "battle/flow/Pause_Pop.h"
+#include "battle/flow/Quick_Bttn.h"
 #include "battle/flow/Random_Buff.h"
 #include "battle/flow/Reward_Pop.h"
 #include "battle/flow/SoulPiece_Ctr.h"
@@ -83,6 +85,18 @@ void BuildSpeedButton(engine::Object& bar) {
   parts.button.on_click = [&speed] { speed.Toggle(); };
 }
 
+// VIP players hold it for x2; it sits beside the start-buff badge, right of the summon button.
+void BuildQuickButton(engine::Object& canvas) {
+  kit::ButtonParts parts =
+      kit::MakeButton(canvas, kit::ButtonStyle::kIcon, {470.0f, -610.0f}, {104, 104});
+  parts.object.SetName("Quick_Bttn");
+  hud::Picture(parts.object, "Glyph", "battle/hud/speed_fast", {0, 14}, {52, 46});
+  auto& quick = parts.object.AddComponent<Quick_Bttn>();
+  quick.Tx_Speed =
+      &hud::Caption(parts.object, {0.0f, -26.0f}, {90.0f, 40.0f}, theme::kCaption, "x1");
+  parts.button.click_sound = false;
+}
+
 void BuildPauseButton(engine::Object& bar, Ingame_Manager& hub) {
   kit::ButtonParts parts =
       kit::MakeButton(bar, kit::ButtonStyle::kIcon, {455.0f, 0.0f}, {112, 112});
@@ -150,6 +164,8 @@ void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
   BuildFieldViews(canvas, hub);
   BuildTopBar(canvas, hub);
   BuildQuestPanel(canvas, hub);
+  BuildQuickButton(canvas);
+  hud::Node(canvas, "Ingame_Timer", {}, {}).AddComponent<Ingame_Timer>();
   hub.BossInfoCtr = &BuildBossColumn(canvas);
   hub.SoulPiece_Ctr = &BuildSoulPiece(canvas, hub);
   BuildCountdown(canvas, hub);

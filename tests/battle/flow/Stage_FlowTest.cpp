@@ -7,6 +7,7 @@
 
 #include "app/scenes/SceneList.h"
 #include "battle/Battle_Scene_Data.h"
+#include "battle/board/Bullet.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tile_Zone.h"
 #include "battle/board/Tower.h"
@@ -15,6 +16,9 @@
 #include "battle/flow/DamageText_Manager.h"
 #include "battle/flow/Guardian.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Ingame_Timer.h"
+#include "battle/flow/Quick_Bttn.h"
+#include "battle/units/Tower_Template.h"
 #include "data/Data_Manager.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Clock.h"
@@ -111,6 +115,41 @@ TEST_F(Stage_FlowTest, TheSceneHasItsGuardianAndShowsDamageNumbers) {
   EXPECT_NEAR(normal.object().Position().y, 250.0f, 0.01f);
   Run(1.0f);  // its animation ends by returning it to the pool
   EXPECT_FALSE(normal.Use);
+  // The hold-to-speed button is there for VIP players only; the play time counts.
+  std::vector<Quick_Bttn*> quick;
+  hub->Quest_UI->Parent()->GetComponentsInChildren(quick, true);
+  ASSERT_EQ(quick.size(), 1u);
+  EXPECT_FALSE(quick[0]->object().ActiveSelf());
+  ASSERT_TRUE(Ingame_Timer::inst);
+  EXPECT_GT(Ingame_Timer::inst->Timer, 1.0f);
+}
+
+TEST_F(Stage_FlowTest, OverlappingStunsShareOneRestartedCountdownAndAWaveStartFiresNoShot) {
+  hub->SetStartBuff(Start_Buff::Buff_06);
+  auto* unit = dynamic_cast<Tower_Template*>(Units().at(0));
+  ASSERT_NE(unit, nullptr);
+  auto shots_out = [unit] {
+    int out = 0;
+    for (const auto& bullet : unit->Bullet_List) out += bullet && bullet->Use ? 1 : 0;
+    return out;
+  };
+  hub->Tower_Ctr->Stun_AllTower(2.0f);
+  Run(1.0f);
+  hub->Tower_Ctr->Stun_AllTower(1.5f);  // the newest restarts the one countdown
+  Run(1.2f);                            // past the first stun's own end
+  EXPECT_EQ(unit->State, Tower_State::State_Stun);
+  hub->Tower_Ctr->Stun_AllTower(30.0f);
+  hub->Countdown_OffandStart();  // the first wave starts 0.7 s later and tells units to shoot
+  Run(15.0f);
+  EXPECT_EQ(unit->State, Tower_State::State_Stun);
+  EXPECT_EQ(shots_out(), 0);
+  unit->StunTimer = 0.0f;  // the stun wears off: the same unit now shoots
+  int most = 0;
+  for (int i = 0; i < 100 && most == 0; ++i) {
+    Run(0.1f);
+    most = std::max(most, shots_out());
+  }
+  EXPECT_GT(most, 0);
 }
 
 TEST_F(Stage_FlowTest, TheQuestCardLiesBelowTheBoard) {
