@@ -174,6 +174,7 @@ void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
   engine::Object& layer = canvas.world().CreateObject("Popup_Canvas");
   engine::Canvas::Add(layer, kPopupCanvasOrder);
   BuildPopups(layer, hub);
+  BuildMissionPanel(canvas, layer);
 }
 
 void BuildPopups(engine::Object& canvas, Ingame_Manager& hub) {

@@ -162,6 +162,8 @@ class Ingame_Manager final : public Battle_Hub {
   void StartFireLineLeague();
   void Set_Gravity(bool on);
   void AllTileCreateTower();
+  // A unit of deck slot `slot` at star 3 on a random free tile (the mission's card choice).
+  void CreateSelectTower(int slot);
   void PowerUp(int slot);
   void AllTower_LevelUp(int amount);
   void RandomTowerLevelUp();

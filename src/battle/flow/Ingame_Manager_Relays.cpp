@@ -155,6 +155,12 @@ bool Ingame_Manager::PlaceOnFreeTile(const std::function<Tower*(glm::vec3, int, 
   return true;
 }
 
+void Ingame_Manager::CreateSelectTower(int slot) {
+  PlaceOnFreeTile([this, slot](glm::vec3 at, int zone, int tile) {
+    return Tower_Ctr->CreateSelectTower(at, zone, tile, slot);
+  });
+}
+
 // Special mode 4 opens with the board full: a free random summon on every free tile.
 void Ingame_Manager::AllTileCreateTower() {
   const int free_tiles = GetEmptyTile();

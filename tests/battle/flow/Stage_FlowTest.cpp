@@ -17,6 +17,7 @@
 #include "battle/flow/Guardian.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Ingame_Timer.h"
+#include "battle/flow/Mission_Manager.h"
 #include "battle/flow/Quick_Bttn.h"
 #include "battle/units/Tower_Template.h"
 #include "data/Data_Manager.h"
@@ -120,6 +121,9 @@ TEST_F(Stage_FlowTest, TheSceneHasItsGuardianAndShowsDamageNumbers) {
   hub->Quest_UI->Parent()->GetComponentsInChildren(quick, true);
   ASSERT_EQ(quick.size(), 1u);
   EXPECT_FALSE(quick[0]->object().ActiveSelf());
+  // The mission panel is in the scene, showing nothing until something starts it.
+  ASSERT_TRUE(Mission_Manager::inst);
+  EXPECT_FALSE(Mission_Manager::inst->Mission_Panel->ActiveSelf());
   ASSERT_TRUE(Ingame_Timer::inst);
   EXPECT_GT(Ingame_Timer::inst->Timer, 1.0f);
 }
