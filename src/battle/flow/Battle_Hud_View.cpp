@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "battle/flow/Battle_Field_View.h"
+#include "battle/flow/Bonus_Cat.h"
 #include "battle/flow/BossInfo_Ctr.h"
 #include "battle/flow/Continue_Pop.h"
 #include "battle/flow/Countdown.h"
+#include "battle/flow/HUDFPS.h"
 #include "battle/flow/Hud_Parts.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Ingame_Soul.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "lobby/LanguageManager.h"
+#include "online/OnlineSettings.h"
 
 namespace theme = engine::theme;
 namespace kit = engine::kit;
@@ -97,6 +100,28 @@ void BuildQuickButton(engine::Object& canvas) {
   parts.button.click_sound = false;
 }
 
+// Waits beyond the left edge; nothing in the game sends it on its walk.
+void BuildBonusCat(engine::Object& canvas) {
+  engine::Object& o = hud::Node(canvas, "Bonus_Cat", {-640.0f, 0.0f}, {200.0f, 170.0f});
+  auto& cat = o.AddComponent<Bonus_Cat>();
+  engine::Object& body = canvas.world().CreateObject("Cat", &o);
+  hud::Picture(body, "Picture", "battle/hud/bonus_cat", {}, {200.0f, 170.0f});
+  cat.Cat = &body;
+}
+
+// The frame rate, for developers: below the top strip at the left.
+void BuildFrameRate(engine::Object& canvas) {
+  constexpr HUDFPS::Window window = HUDFPS::kBelowTopStrip;
+  engine::Object& o = hud::Node(canvas, "HUDFPS", {}, {window.z, window.w});
+  auto* rect = o.GetComponent<engine::RectTransform>();
+  rect->Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({window.x, -window.y});
+  engine::Image& back = o.AddComponent<engine::Image>();
+  back.SetColor(theme::kToast);
+  auto& fps = o.AddComponent<HUDFPS>();
+  fps.startRect = window;
+  fps.Label = &hud::Caption(o, {}, {window.z - 16.0f, window.w}, theme::kCaption);
+}
+
 void BuildPauseButton(engine::Object& bar, Ingame_Manager& hub) {
   kit::ButtonParts parts =
       kit::MakeButton(bar, kit::ButtonStyle::kIcon, {455.0f, 0.0f}, {112, 112});
@@ -165,6 +190,8 @@ void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
   BuildTopBar(canvas, hub);
   BuildQuestPanel(canvas, hub);
   BuildQuickButton(canvas);
+  BuildBonusCat(canvas);
+  if (OnlineSettings().developer_keys) BuildFrameRate(canvas);
   hud::Node(canvas, "Ingame_Timer", {}, {}).AddComponent<Ingame_Timer>();
   hub.BossInfoCtr = &BuildBossColumn(canvas);
   hub.SoulPiece_Ctr = &BuildSoulPiece(canvas, hub);

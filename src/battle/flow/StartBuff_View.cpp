@@ -15,7 +15,7 @@ StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at) {
   badge.BuffImage = &hud::Picture(parts.object, "Buff", "battle/hud/star", {0, 6}, {76, 76});
   // The bubble opens above the badge and to its left, over the field.
   engine::Image& bubble = hud::Picture(parts.object, "Text_Bubble", "battle/hud/bubble",
-                                       {-140.0f, 250.0f}, {620.0f, 170.0f}, true);
+                                       {-140.0f, 270.0f}, {620.0f, 170.0f}, true);
   badge.Text_Bubble = &bubble.object();
   engine::kit::LabelOptions body;
   body.size = theme::kCaption;
