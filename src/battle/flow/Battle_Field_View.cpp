@@ -5,6 +5,7 @@
 #include "battle/flow/DamageText.h"
 #include "battle/flow/DamageText_Manager.h"
 #include "battle/flow/Effect_View.h"
+#include "battle/flow/FireLine.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Guardian.h"
 #include "battle/flow/Hit_Effect.h"
@@ -13,6 +14,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
@@ -34,6 +37,9 @@ constexpr float kNumberTime = 0.7f;
 constexpr float kNumberRise = 0.7f;  // world units
 constexpr float kNumberSize = 44.0f;
 constexpr float kSkillNumberSize = 56.0f;
+// The scenes have up to three routes; a flame this wide touches a monster on its road.
+constexpr int kFireLines = 3;
+constexpr float kFireReach = 0.45f;
 
 engine::Sprite Art(const char* name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -100,6 +106,22 @@ Guardian& BuildGuardian(engine::Object& field, Ingame_Manager& hub) {
   return guardian;
 }
 
+void BuildFireLines(engine::Object& field, Goal& goal) {
+  engine::World& world = field.world();
+  for (int route = 0; route < kFireLines; ++route) {
+    engine::Object& o = world.CreateObject("FireLine", &field);
+    o.SetPosition(goal.object().Position());
+    o.AddComponent<engine::CircleCollider>(kFireReach).SetTrigger(true);
+    auto& flame = o.AddComponent<engine::ParticleSystem>();
+    flame.LoadSettings("fire_line");
+    flame.SetSprite(Art("battle/shots/spark"));
+    flame.SetSortingLayer(engine::SortingLayer::kForeground);
+    auto& line = o.AddComponent<FireLine>();
+    line.Ps_Effect = &flame;
+    goal.FireLine_List.emplace_back(&line);
+  }
+}
+
 DamageText_Manager& BuildDamageNumbers(engine::World& world) {
   engine::Object& layer = world.CreateObject("Damage_Canvas");
   engine::Canvas::Add(layer, kNumberCanvasOrder);
@@ -120,6 +142,7 @@ void BuildFieldViews(engine::Object& /*canvas*/, Ingame_Manager& hub) {
   if (hub.Goal) {
     engine::Object* field = hub.Goal->object().Parent();
     BuildGuardian(field ? *field : hub.Goal->object(), hub);
+    BuildFireLines(field ? *field : hub.Goal->object(), *hub.Goal);
   }
   BuildDamageNumbers(world);
   if (engine::Object* camera = world.FindObject("Main Camera")) {

@@ -8,12 +8,15 @@ class World;
 }  // namespace engine
 class Ingame_Manager;
 class Guardian;
+class Goal;
 class DamageText_Manager;
 
 void BuildFieldViews(engine::Object& canvas, Ingame_Manager& hub);
 
 // The guardian at the keep's side, plain until start buff 13 transforms it.
 Guardian& BuildGuardian(engine::Object& field, Ingame_Manager& hub);
+// One fire line per route (up to three), each with its flame and trigger.
+void BuildFireLines(engine::Object& field, Goal& goal);
 // The two pools of numbers on a canvas of their own under the HUD. A number is placed at the
 // world point it is given: its layer scales world units to canvas pixels.
 DamageText_Manager& BuildDamageNumbers(engine::World& world);

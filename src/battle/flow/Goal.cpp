@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/board/Map_PathCount.h"
+#include "battle/flow/FireLine.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "battle/flow/Sound_3_Manager.h"
@@ -188,6 +190,10 @@ engine::Routine Goal::Cor_FireLine(float period) {
 
 void Goal::Start_FireLine() {
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_FireLine_Shot();
+  const Ingame_Manager* hub = Hub();
+  const size_t routes = hub && hub->Path_Ctr ? hub->Path_Ctr->MonsterPath_List.size() : 0;
+  for (size_t i = 0; i < routes && i < FireLine_List.size(); ++i)
+    if (FireLine* line = FireLine_List[i].Get()) line->Set_Path(static_cast<int>(i));
 }
 
 void Goal::Init() {

@@ -7,9 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/NamedMethods.h"
 
+#include <vector>
+
 namespace engine {
 class Text;
 }
+class FireLine;
 
 class Goal final : public engine::Component {
  public:
@@ -21,8 +24,9 @@ class Goal final : public engine::Component {
 
   // Views (scene data); any may be empty.
   engine::Handle<engine::Text> Tx_LifeCount;
-  engine::Handle<engine::Object> Hp_Bar;      // its x scale is the fill
-  engine::Handle<engine::Object> Shield_Bar;  // shown while a shield holds
+  engine::Handle<engine::Object> Hp_Bar;                // its x scale is the fill
+  engine::Handle<engine::Object> Shield_Bar;            // shown while a shield holds
+  std::vector<engine::Handle<FireLine>> FireLine_List;  // one per monster route, in route order
 
   // The K key heals to full; only with the developer-keys setting (taken when created).
   bool Heal_Key = false;

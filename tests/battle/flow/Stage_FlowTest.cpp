@@ -8,17 +8,23 @@
 #include "app/scenes/SceneList.h"
 #include "battle/Battle_Scene_Data.h"
 #include "battle/board/Bullet.h"
+#include "battle/board/Map_MonsterPath.h"
+#include "battle/board/Map_PathCount.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tile_Zone.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/DamageText.h"
 #include "battle/flow/DamageText_Manager.h"
+#include "battle/flow/FireLine.h"
+#include "battle/flow/Goal.h"
 #include "battle/flow/Guardian.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Ingame_Timer.h"
 #include "battle/flow/Mission_Manager.h"
 #include "battle/flow/Quick_Bttn.h"
+#include "battle/monsters/Monster.h"
+#include "battle/monsters/Monster_Ctr.h"
 #include "battle/units/Tower_Template.h"
 #include "data/Data_Manager.h"
 #include "engine/animation/AnimationSystem.h"
@@ -129,13 +135,27 @@ TEST_F(Stage_FlowTest, TheSceneHasItsGuardianAndShowsDamageNumbers) {
 }
 
 TEST_F(Stage_FlowTest, OverlappingStunsShareOneRestartedCountdownAndAWaveStartFiresNoShot) {
-  hub->SetStartBuff(Start_Buff::Buff_06);
+  hub->SetStartBuff(Start_Buff::Buff_01);
+  hub->CreateSelectTower(0);  // the deck's first card, a plain shooter
   auto* unit = dynamic_cast<Tower_Template*>(Units().at(0));
   ASSERT_NE(unit, nullptr);
-  auto shots_out = [unit] {
-    int out = 0;
-    for (const auto& bullet : unit->Bullet_List) out += bullet && bullet->Use ? 1 : 0;
-    return out;
+  // Frames, over `seconds`, in which the unit had a shot in the air or counted a new one, with
+  // a monster held right beside it whenever one is on screen.
+  auto frames_firing = [&](float seconds) {
+    int firing = 0;
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+      for (const auto& m : hub->Monster_Ctr->listLiveMonsters)
+        if (m && m->InScreen) {
+          m->object().SetPosition(unit->object().Position() + glm::vec3(0.4f, 0.0f, 0.0f));
+          break;
+        }
+      const int shots = unit->SkillActCount;
+      Run(kFrame);
+      bool out = unit->SkillActCount != shots;
+      for (const auto& bullet : unit->Bullet_List) out = out || (bullet && bullet->Use);
+      firing += out ? 1 : 0;
+    }
+    return firing;
   };
   hub->Tower_Ctr->Stun_AllTower(2.0f);
   Run(1.0f);
@@ -144,16 +164,36 @@ TEST_F(Stage_FlowTest, OverlappingStunsShareOneRestartedCountdownAndAWaveStartFi
   EXPECT_EQ(unit->State, Tower_State::State_Stun);
   hub->Tower_Ctr->Stun_AllTower(30.0f);
   hub->Countdown_OffandStart();  // the first wave starts 0.7 s later and tells units to shoot
-  Run(15.0f);
+  EXPECT_EQ(frames_firing(20.0f), 0);
   EXPECT_EQ(unit->State, Tower_State::State_Stun);
-  EXPECT_EQ(shots_out(), 0);
   unit->StunTimer = 0.0f;  // the stun wears off: the same unit now shoots
-  int most = 0;
-  for (int i = 0; i < 100 && most == 0; ++i) {
+  EXPECT_GT(frames_firing(20.0f), 0);
+}
+
+TEST_F(Stage_FlowTest, TheFireLineRunsFromTheKeepToEachRoutesStartBurningWhatItTouches) {
+  hub->SetStartBuff(Start_Buff::Buff_01);
+  hub->Countdown_OffandStart();
+  Monster* walking = nullptr;
+  for (int i = 0; i < 200 && !walking; ++i) {
     Run(0.1f);
-    most = std::max(most, shots_out());
+    for (const auto& m : hub->Monster_Ctr->listLiveMonsters)
+      if (m && m->InScreen) walking = m.Get();
   }
-  EXPECT_GT(most, 0);
+  ASSERT_NE(walking, nullptr);
+  const float hp = walking->Hp;
+  hub->StartFireLine();
+  const auto& lines = hub->Goal->FireLine_List;
+  const size_t routes = hub->Path_Ctr->MonsterPath_List.size();
+  ASSERT_GE(lines.size(), routes);
+  for (size_t r = 0; r < routes; ++r) EXPECT_TRUE(lines[r]->Use);
+  Run(2.0f);  // a route of the stage is well under 30 units long
+  for (size_t r = 0; r < routes; ++r) {
+    EXPECT_FALSE(lines[r]->Use);
+    const auto& path = hub->Path_Ctr->MonsterPath_List[r]->MonsterPath_List;
+    EXPECT_EQ(lines[r]->object().Position(), path.front()->Position());
+  }
+  EXPECT_LT(walking->Hp, hp);
+  EXPECT_GE(walking->Hp, hp * 0.97f * 0.97f * 0.97f - 0.01f);  // 3 % a touch, one per route
 }
 
 TEST_F(Stage_FlowTest, TheQuestCardLiesBelowTheBoard) {
