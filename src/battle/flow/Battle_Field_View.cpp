@@ -20,6 +20,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/kit/Widgets.h"
 
@@ -39,6 +41,10 @@ constexpr float kNumberSize = 44.0f;
 constexpr float kSkillNumberSize = 56.0f;
 // The scenes have up to three routes; a flame this wide touches a monster on its road.
 constexpr int kFireLines = 3;
+// The keep's life plate sits on the keep's lower part, in canvas pixels.
+constexpr glm::vec2 kLifePlateOffset{0.0f, -80.0f};
+constexpr glm::vec2 kLifePlateSize{170.0f, 44.0f};
+constexpr glm::vec2 kLifeBarSize{154.0f, 30.0f};
 constexpr float kFireReach = 0.45f;
 
 engine::Sprite Art(const char* name) {
@@ -106,6 +112,33 @@ Guardian& BuildGuardian(engine::Object& field, Ingame_Manager& hub) {
   return guardian;
 }
 
+void BuildGoalLife(engine::Object& canvas, Goal& goal) {
+  const glm::vec2 at = glm::vec2(goal.object().Position()) * engine::Camera::kCanvasPixelsPerUnit +
+                       kLifePlateOffset;
+  engine::Object& plate = canvas.world().CreateObject("Goal_Life", &canvas);
+  plate.AddComponent<engine::RectTransform>().At(at).Size(kLifePlateSize);
+  plate.AddComponent<engine::Image>().SetColor(theme::kToast);
+  // Each bar grows from its left end: its pivot sits there.
+  auto bar = [&plate](const char* name, engine::Color colour, float height) -> engine::Object& {
+    engine::Object& o = plate.world().CreateObject(name, &plate);
+    o.AddComponent<engine::RectTransform>()
+        .At({-kLifeBarSize.x * 0.5f, 0.0f})
+        .Size({kLifeBarSize.x, height})
+        .Pivot({0.0f, 0.5f});
+    auto& image = o.AddComponent<engine::Image>();
+    image.SetSprite(Art("ui/bar_fill"));
+    image.SetType(engine::Image::Type::kSliced);
+    image.SetColor(colour);
+    return o;
+  };
+  goal.Hp_Bar = &bar("Hp_Bar", theme::kGood, kLifeBarSize.y);
+  goal.Shield_Bar = &bar("Shield_Bar", theme::kDia, kLifeBarSize.y * 0.45f);
+  goal.Shield_Bar->SetActive(false);
+  engine::kit::LabelOptions options;
+  options.size = theme::kCaption;
+  goal.Tx_LifeCount = &engine::kit::Label(plate, {}, kLifePlateSize, "", options);
+}
+
 void BuildFireLines(engine::Object& field, Goal& goal) {
   engine::World& world = field.world();
   for (int route = 0; route < kFireLines; ++route) {
@@ -137,12 +170,13 @@ DamageText_Manager& BuildDamageNumbers(engine::World& world) {
   return numbers;
 }
 
-void BuildFieldViews(engine::Object& /*canvas*/, Ingame_Manager& hub) {
+void BuildFieldViews(engine::Object& canvas, Ingame_Manager& hub) {
   engine::World& world = hub.world();
   if (hub.Goal) {
     engine::Object* field = hub.Goal->object().Parent();
     BuildGuardian(field ? *field : hub.Goal->object(), hub);
     BuildFireLines(field ? *field : hub.Goal->object(), *hub.Goal);
+    BuildGoalLife(canvas, *hub.Goal);
   }
   BuildDamageNumbers(world);
   if (engine::Object* camera = world.FindObject("Main Camera")) {

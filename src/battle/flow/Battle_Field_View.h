@@ -15,6 +15,8 @@ void BuildFieldViews(engine::Object& canvas, Ingame_Manager& hub);
 
 // The guardian at the keep's side, plain until start buff 13 transforms it.
 Guardian& BuildGuardian(engine::Object& field, Ingame_Manager& hub);
+// The keep's life plate on the HUD canvas: its bar, its shield bar and its number.
+void BuildGoalLife(engine::Object& canvas, Goal& goal);
 // One fire line per route (up to three), each with its flame and trigger.
 void BuildFireLines(engine::Object& field, Goal& goal);
 // The two pools of numbers on a canvas of their own under the HUD. A number is placed at the
