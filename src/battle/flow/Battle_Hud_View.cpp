@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "battle/flow/Battle_Field_View.h"
+#include "battle/flow/Bonus_Cat.h"
 #include "battle/flow/BossInfo_Ctr.h"
 #include "battle/flow/Continue_Pop.h"
 #include "battle/flow/Countdown.h"
+#include "battle/flow/HUDFPS.h"
 #include "battle/flow/Hud_Parts.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Ingame_Soul.h"
+#include "battle/flow/Ingame_Timer.h"
 #include "battle/flow/Lose_Pop.h"
 #include "battle/flow/Pause_Pop.h"
+#include "battle/flow/Quick_Bttn.h"
 #include "battle/flow/Random_Buff.h"
 #include "battle/flow/Reward_Pop.h"
 #include "battle/flow/SoulPiece_Ctr.h"
@@ -22,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "lobby/LanguageManager.h"
+#include "online/OnlineSettings.h"
 
 namespace theme = engine::theme;
 namespace kit = engine::kit;
@@ -80,6 +86,40 @@ void BuildSpeedButton(engine::Object& bar) {
   speed.Tx_Speed =
       &hud::Caption(parts.object, {0.0f, -28.0f}, {90.0f, 40.0f}, theme::kCaption, "x1");
   parts.button.on_click = [&speed] { speed.Toggle(); };
+}
+
+// VIP players hold it for x2; it sits beside the start-buff badge, right of the summon button.
+void BuildQuickButton(engine::Object& canvas) {
+  kit::ButtonParts parts =
+      kit::MakeButton(canvas, kit::ButtonStyle::kIcon, {470.0f, -610.0f}, {104, 104});
+  parts.object.SetName("Quick_Bttn");
+  hud::Picture(parts.object, "Glyph", "battle/hud/speed_fast", {0, 14}, {52, 46});
+  auto& quick = parts.object.AddComponent<Quick_Bttn>();
+  quick.Tx_Speed =
+      &hud::Caption(parts.object, {0.0f, -26.0f}, {90.0f, 40.0f}, theme::kCaption, "x1");
+  parts.button.click_sound = false;
+}
+
+// Waits beyond the left edge; nothing in the game sends it on its walk.
+void BuildBonusCat(engine::Object& canvas) {
+  engine::Object& o = hud::Node(canvas, "Bonus_Cat", {-640.0f, 0.0f}, {200.0f, 170.0f});
+  auto& cat = o.AddComponent<Bonus_Cat>();
+  engine::Object& body = canvas.world().CreateObject("Cat", &o);
+  hud::Picture(body, "Picture", "battle/hud/bonus_cat", {}, {200.0f, 170.0f});
+  cat.Cat = &body;
+}
+
+// The frame rate, for developers: below the top strip at the left.
+void BuildFrameRate(engine::Object& canvas) {
+  constexpr HUDFPS::Window window = HUDFPS::kBelowTopStrip;
+  engine::Object& o = hud::Node(canvas, "HUDFPS", {}, {window.z, window.w});
+  auto* rect = o.GetComponent<engine::RectTransform>();
+  rect->Anchor({0.0f, 1.0f}).Pivot({0.0f, 1.0f}).At({window.x, -window.y});
+  engine::Image& back = o.AddComponent<engine::Image>();
+  back.SetColor(theme::kToast);
+  auto& fps = o.AddComponent<HUDFPS>();
+  fps.startRect = window;
+  fps.Label = &hud::Caption(o, {}, {window.z - 16.0f, window.w}, theme::kCaption);
 }
 
 void BuildPauseButton(engine::Object& bar, Ingame_Manager& hub) {
@@ -146,8 +186,13 @@ void BuildCountdown(engine::Object& canvas, Ingame_Manager& hub) {
 }
 
 void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
+  BuildFieldViews(canvas, hub);
   BuildTopBar(canvas, hub);
   BuildQuestPanel(canvas, hub);
+  BuildQuickButton(canvas);
+  BuildBonusCat(canvas);
+  if (OnlineSettings().developer_keys) BuildFrameRate(canvas);
+  hud::Node(canvas, "Ingame_Timer", {}, {}).AddComponent<Ingame_Timer>();
   hub.BossInfoCtr = &BuildBossColumn(canvas);
   hub.SoulPiece_Ctr = &BuildSoulPiece(canvas, hub);
   BuildCountdown(canvas, hub);
@@ -156,6 +201,7 @@ void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
   engine::Object& layer = canvas.world().CreateObject("Popup_Canvas");
   engine::Canvas::Add(layer, kPopupCanvasOrder);
   BuildPopups(layer, hub);
+  BuildMissionPanel(canvas, layer);
 }
 
 void BuildPopups(engine::Object& canvas, Ingame_Manager& hub) {

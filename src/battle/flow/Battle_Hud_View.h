@@ -21,6 +21,7 @@ class Reward_Pop;
 class BossInfo_Ctr;
 class SoulPiece_Ctr;
 class Quast_Manager;
+class Mission_Manager;
 
 void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub);
 // The popups alone, on `canvas`, at their entries of Popup_List.
@@ -30,6 +31,8 @@ void BuildPopups(engine::Object& canvas, Ingame_Manager& hub);
 void BuildTopBar(engine::Object& canvas, Ingame_Manager& hub);
 void BuildCountdown(engine::Object& canvas, Ingame_Manager& hub);
 Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub);
+// The older mission panel, hidden until something starts it; its reward panels go on `popups`.
+Mission_Manager& BuildMissionPanel(engine::Object& canvas, engine::Object& popups);
 StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at);
 BossInfo_Ctr& BuildBossColumn(engine::Object& canvas);
 SoulPiece_Ctr& BuildSoulPiece(engine::Object& canvas, Ingame_Manager& hub);

@@ -49,6 +49,10 @@ void BossInfo_Ctr::DestroyIcon(size_t idx) {
   SetLineUp();
 }
 
+void BossInfo_Ctr::Init() {
+  while (!Icon_List.empty()) DestroyIcon(Icon_List.size() - 1);
+}
+
 void BossInfo_Ctr::Bubble_Off() {
   for (auto& handle : Icon_List)
     if (Boss_Icon* icon = handle.Get()) icon->Bubble_Off();

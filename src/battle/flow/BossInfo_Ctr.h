@@ -26,6 +26,8 @@ class BossInfo_Ctr final : public engine::Component {
   // Removes the topmost icon of `bossidx`; nothing when there is none.
   void RemoveIcon(int bossidx);
   void Bubble_Off();
+  // Restart: the bosses of the last run are gone, and so are their icons.
+  void Init();
   Boss_Icon* CreateIcon();
   void SetLineUp();
   void DestroyIcon(size_t idx);

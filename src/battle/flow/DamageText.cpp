@@ -9,7 +9,8 @@
 ENGINE_METHOD_TABLE(DamageText, Component, {"Active_Off", &DamageText::Active_Off})
 
 void DamageText::DamageText_On(glm::vec3 pos, int damage) {
-  object().SetPosition({pos.x, pos.y + kRaise, pos.z});
+  // The point is in world units; the number's parent layer maps them onto its canvas.
+  object().SetLocalPosition({pos.x, pos.y + kRaise, pos.z});
   if (Tx_Damage) Tx_Damage->SetPlainText(std::to_string(damage));
   Use = true;
   if (_Ani) _Ani->Play("DamageText", true);

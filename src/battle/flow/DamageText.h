@@ -20,6 +20,8 @@ class DamageText final : public engine::Component {
   engine::Handle<engine::Animator> _Ani;
   engine::Handle<engine::Text> Tx_Damage;
 
+  // Shows `damage` just above the world point `pos`, taken in its parent layer's space (the
+  // battle's number layer scales world units to canvas pixels).
   void DamageText_On(glm::vec3 pos, int damage);
   void Active_Off();
   bool Check_Use() const { return Use; }

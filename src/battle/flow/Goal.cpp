@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/board/Map_PathCount.h"
+#include "battle/flow/FireLine.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "battle/flow/Sound_3_Manager.h"
 #include "data/Data_Manager.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "online/OnlineSettings.h"
 
 ENGINE_METHOD_TABLE(Goal, engine::Component, {"Invincible_Off", &Goal::Invincible_Off},
                     {"Start_FireLine", &Goal::Start_FireLine})
@@ -28,6 +33,14 @@ bool SpecialMode() {
 
 void Goal::OnCreated() {
   Max_Life = kBaseLife + (Data_Manager::inst ? Data_Manager::inst->Goal_AddHp : 0);
+  Heal_Key = OnlineSettings().developer_keys;
+}
+
+void Goal::OnFrame() {
+  if (!Heal_Key) return;
+  if (auto* input = world().GetSystem<engine::Input>();
+      input && input->KeyWentDown(engine::Key::kK))
+    SetLifeMax();
 }
 
 void Goal::OnStart() {
@@ -177,6 +190,10 @@ engine::Routine Goal::Cor_FireLine(float period) {
 
 void Goal::Start_FireLine() {
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_FireLine_Shot();
+  const Ingame_Manager* hub = Hub();
+  const size_t routes = hub && hub->Path_Ctr ? hub->Path_Ctr->MonsterPath_List.size() : 0;
+  for (size_t i = 0; i < routes && i < FireLine_List.size(); ++i)
+    if (FireLine* line = FireLine_List[i].Get()) line->Set_Path(static_cast<int>(i));
 }
 
 void Goal::Init() {

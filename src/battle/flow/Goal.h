@@ -7,9 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/NamedMethods.h"
 
+#include <vector>
+
 namespace engine {
 class Text;
 }
+class FireLine;
 
 class Goal final : public engine::Component {
  public:
@@ -21,8 +24,12 @@ class Goal final : public engine::Component {
 
   // Views (scene data); any may be empty.
   engine::Handle<engine::Text> Tx_LifeCount;
-  engine::Handle<engine::Object> Hp_Bar;      // its x scale is the fill
-  engine::Handle<engine::Object> Shield_Bar;  // shown while a shield holds
+  engine::Handle<engine::Object> Hp_Bar;                // its x scale is the fill
+  engine::Handle<engine::Object> Shield_Bar;            // shown while a shield holds
+  std::vector<engine::Handle<FireLine>> FireLine_List;  // one per monster route, in route order
+
+  // The K key heals to full; only with the developer-keys setting (taken when created).
+  bool Heal_Key = false;
 
   int Goal_Life = kBaseLife;
   int Max_Life = kBaseLife;
@@ -61,6 +68,7 @@ class Goal final : public engine::Component {
  protected:
   void OnCreated() override;
   void OnStart() override;
+  void OnFrame() override;
 
  private:
   engine::Routine Cor_Invincible();

@@ -7,6 +7,7 @@
 //   Ingame_Manager_Waves.cpp      waves, the end of a battle, continue, restart, pause, speed
 //   Ingame_Manager_StartBuff.cpp  the start buffs and their effects
 //   Ingame_Manager_Relays.cpp     relays to goal, monsters, popups, and the deck power-ups
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -132,6 +133,7 @@ class Ingame_Manager final : public Battle_Hub {
   // Start buffs.
   void SetStartBuff(Start_Buff buff);
   void SetStartBuffTriple();
+  void StartBuff_6();
   void StartBuff_12();
   void StartBuff_13();
   void StartBuff_Apply(Start_Buff buff);
@@ -148,6 +150,7 @@ class Ingame_Manager final : public Battle_Hub {
   void SetEnemyCount(int count) override;
   void SetBossInfo(int boss) override;
   void RemoveBossInfo(int boss) override;
+  void ShowDamage(glm::vec3 pos, int damage, bool critical) override;
   void Play_HitEffect();
   void Shake_Screen() override;
   void RewardPop_On(int index);
@@ -159,6 +162,8 @@ class Ingame_Manager final : public Battle_Hub {
   void StartFireLineLeague();
   void Set_Gravity(bool on);
   void AllTileCreateTower();
+  // A unit of deck slot `slot` at star 3 on a random free tile (the mission's card choice).
+  void CreateSelectTower(int slot);
   void PowerUp(int slot);
   void AllTower_LevelUp(int amount);
   void RandomTowerLevelUp();
@@ -188,6 +193,8 @@ class Ingame_Manager final : public Battle_Hub {
   int WaveSoulFactor() const;
   // Restart: every unit object goes.
   void RemoveAllUnits();
+  // Places a unit made by `make` on a random free tile, at no cost; false when none is free.
+  bool PlaceOnFreeTile(const std::function<Tower*(glm::vec3, int, int)>& make);
   bool PopupShown(size_t index) const;
   void ShowPopup(size_t index, bool shown);
   void SetBlur(bool shown);

@@ -11,6 +11,7 @@
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/BossInfo_Ctr.h"
+#include "battle/flow/DamageText_Manager.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Hit_Effect.h"
 #include "battle/flow/Ingame_Manager.h"
@@ -21,6 +22,7 @@
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "league/LeagueMainUI.h"
 
 namespace {
 
@@ -90,6 +92,15 @@ void Ingame_Manager::Set_Gravity(bool on) {
   if (Monster_Ctr) Monster_Ctr->Set_Gravity(on);
 }
 
+void Ingame_Manager::ShowDamage(glm::vec3 pos, int damage, bool critical) {
+  DamageText_Manager* numbers = DamageText_Manager::inst.Get();
+  if (!numbers) return;
+  if (critical)
+    numbers->SkillDamage(pos, damage);
+  else
+    numbers->NormalDamage(pos, damage);
+}
+
 void Ingame_Manager::Play_HitEffect() {
   if (Hit_Flash) Hit_Flash->SetActive(true);
   if (Hit_Effect) Hit_Effect->Play_HitEffect();
@@ -122,8 +133,9 @@ void Ingame_Manager::RemoveBossInfo(int boss) {
   if (BossInfoCtr) BossInfoCtr->RemoveIcon(boss);
 }
 
-// The league HUD's counter is not in the battle yet: until it is, the count goes nowhere.
-void Ingame_Manager::SetEnemyCount(int /*count*/) {}
+void Ingame_Manager::SetEnemyCount(int count) {
+  if (League && LeagueUI) LeagueUI->SetHPCount(count);
+}
 
 void Ingame_Manager::Create_Swamp() {
   if (Swamp_Ctr) Swamp_Ctr->Set_Swamp();
@@ -133,7 +145,31 @@ void Ingame_Manager::Set_GroundFire() {
   if (GroundFire_Ctr::inst) GroundFire_Ctr::inst->Set_GroundFire();
 }
 
-void Ingame_Manager::AllTileCreateTower() {}
+bool Ingame_Manager::PlaceOnFreeTile(const std::function<Tower*(glm::vec3, int, int)>& make) {
+  if (!Tile_Ctr || !Tower_Ctr) return false;
+  const auto pick = Tile_Ctr->PickCreateTile();
+  if (!pick) return false;
+  const glm::vec3 at = Tile_Ctr->GetTilePos(pick->Zone, pick->Tile);
+  if (!make(at, pick->Zone, pick->Tile)) return false;
+  Tile_Ctr->SetLiveList();
+  return true;
+}
+
+void Ingame_Manager::CreateSelectTower(int slot) {
+  PlaceOnFreeTile([this, slot](glm::vec3 at, int zone, int tile) {
+    return Tower_Ctr->CreateSelectTower(at, zone, tile, slot);
+  });
+}
+
+// Special mode 4 opens with the board full: a free random summon on every free tile.
+void Ingame_Manager::AllTileCreateTower() {
+  const int free_tiles = GetEmptyTile();
+  for (int i = 0; i < free_tiles; ++i)
+    if (!PlaceOnFreeTile([this](glm::vec3 at, int zone, int tile) {
+          return Tower_Ctr->Pick_RandomTower(at, zone, tile);
+        }))
+      return;
+}
 
 void Ingame_Manager::AllTower_LevelUp(int amount) {
   for (Tower* unit : LiveUnits(Tower_Ctr.Get())) StarUp(*unit, amount);

@@ -1,6 +1,7 @@
 // The start buffs: the choice handed over by the start-buff card, its effect for the whole
 // battle, and the switch from the start state to the countdown.
 #include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tower_Ctr.h"
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Guardian.h"
@@ -9,6 +10,7 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
+#include "league/LeagueMainUI.h"
 
 namespace {
 constexpr float kRangeBuff = 0.5f;
@@ -59,7 +61,8 @@ void Ingame_Manager::StartBuff_Apply(Start_Buff buff) {
       AddGold(kSoulBuff);
       break;
     case Start_Buff::Buff_06:
-      break;  // the star-3 unit is placed by the unit controller
+      StartBuff_6();
+      break;
     case Start_Buff::Buff_07:
       Buff_7_PowerSpwan = kStar2Chance;
       break;
@@ -84,6 +87,12 @@ void Ingame_Manager::StartBuff_Apply(Start_Buff buff) {
     case Start_Buff::Buff_None:
       break;
   }
+}
+
+void Ingame_Manager::StartBuff_6() {
+  PlaceOnFreeTile([this](glm::vec3 at, int zone, int tile) {
+    return Tower_Ctr->CreateTower_3Level(at, zone, tile);
+  });
 }
 
 void Ingame_Manager::StartBuff_12() {
@@ -120,6 +129,7 @@ void Ingame_Manager::Start_BGM() {
 
 void Ingame_Manager::SetStartBuffTriple() {
   ShowPopup(kPopLeagueStartBuff, false);
+  if (LeagueUI) LeagueUI->initSetting(League_Max_HP + Buff_League_DeathCount);
   if (Tile_Ctr) Tile_Ctr->BrokenTile_Noti();
   CreateBtn_On();
   if (Data_Manager::inst && Data_Manager::inst->Game_Mode == GAMEMODE::Mode_Special_4)

@@ -8,6 +8,7 @@
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/BGM_Manager.h"
+#include "battle/flow/BossInfo_Ctr.h"
 #include "battle/flow/Continue_Pop.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Guardian.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "league/LeagueMainUI.h"
 #include "lobby/LoadingPop.h"
 
 namespace {
@@ -73,6 +75,7 @@ void Ingame_Manager::StartWave() {
       clock->StartTimerAtt();
     }
   if (!League && BGM_Manager::inst) BGM_Manager::inst->Play_Ingame_Return_BGM();
+  if (League && LeagueUI) LeagueUI->StartTimer();
 }
 
 void Ingame_Manager::EndWave() {
@@ -250,6 +253,11 @@ void Ingame_Manager::EndLeagueMode() {
   if (EndGame) return;
   SetGameSpeed(GAMESPEED::Speed_Normal);
   EndIngame();
+  if (LeagueUI) {
+    LeagueUI->GameEnd = true;
+    LeagueUI->StopTimer();
+  }
+  if (Guardian) Guardian->StopAll();
   if (Goal) Goal->StopAllRoutines();
   ShowPopup(kPopLeagueEnd, true);
 }
@@ -306,6 +314,7 @@ void Ingame_Manager::InitTower() {
   if (Monster_Ctr) Monster_Ctr->Init();
   if (Skill_Ctr::inst) Skill_Ctr::inst->InitSkill();
   if (Guardian) Guardian->Init();
+  if (BossInfoCtr) BossInfoCtr->Init();
   if (auto* clock = On<::Time_Attack>(Time_Attack)) clock->Init();
   if (Quast_Manager::inst) Quast_Manager::inst->Init();
   WaveAction.Raise();

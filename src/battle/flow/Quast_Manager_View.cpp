@@ -1,5 +1,6 @@
-// The quest panel under the top strip: the running quest, its count and bar and its reward, with
-// the start-buff badge and the row of earned rewards beneath.
+// The quest card and the reward row, on either side of the summon button below the board, so
+// that neither covers the roads nor the tiles: the running quest with its count, bar and reward
+// on the left; the row of earned rewards and the start-buff badge on the right.
 #include "battle/flow/Battle_Hud_View.h"
 #include "battle/flow/Hud_Parts.h"
 #include "battle/flow/Ingame_Manager.h"
@@ -11,44 +12,50 @@
 namespace theme = engine::theme;
 
 namespace {
-constexpr glm::vec2 kPanelAt{0.0f, 700.0f};
-constexpr glm::vec2 kPanelSize{1050.0f, 200.0f};
-constexpr float kRowY = 560.0f;
-constexpr float kRewardStep = 96.0f;
-constexpr glm::vec2 kRewardSize{84.0f, 84.0f};
-constexpr glm::vec2 kBarSize{560.0f, 34.0f};
+// Canvas pixels from the canvas centre; the summon button spans x -120 to 120 between them.
+constexpr glm::vec2 kCardAt{-335.0f, -525.0f};
+constexpr glm::vec2 kCardSize{400.0f, 300.0f};
+constexpr float kInnerWidth = 360.0f;
+constexpr glm::vec2 kRowAt{335.0f, -470.0f};
+constexpr float kRewardStep = 78.0f;
+constexpr glm::vec2 kRewardSize{70.0f, 70.0f};
+constexpr glm::vec2 kBadgeAt{335.0f, -610.0f};
+constexpr glm::vec2 kBarSize{250.0f, 30.0f};
 }  // namespace
 
 Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub) {
   engine::Object& root = hud::Node(canvas, "Quest_UI", {0.0f, 0.0f}, {1080.0f, 1920.0f});
-  engine::Image& panel = engine::kit::Panel(root, kPanelAt, kPanelSize);
+  engine::Image& panel = engine::kit::Panel(root, kCardAt, kCardSize);
   engine::Object& p = panel.object();
   // The tracker lives outside the panel, so it is set up with the scene whether or not the
   // panel is shown yet.
   auto& quests = hud::Node(canvas, "Quast_Manager", {}, {}).AddComponent<Quast_Manager>();
-  const float left = -kPanelSize.x * 0.5f + 50.0f;
-  quests.Tx_QuEst =
-      &hud::Caption(p, {0.0f, 52.0f}, {kPanelSize.x - 100.0f, 56.0f}, theme::kBody, {}, true);
-  quests.Tx_QuEst->Style().horizontal = engine::TextAlign::kStart;
+  const float left = -kInnerWidth * 0.5f;
+  auto line = [&p](glm::vec2 at, glm::vec2 size, engine::Color colour) -> engine::Text& {
+    engine::kit::LabelOptions options;
+    options.size = theme::kCaption;
+    options.color = colour;
+    options.outline = false;
+    options.wrap = true;
+    options.align = engine::TextAlign::kStart;
+    return engine::kit::Label(p, at, size, "", options);
+  };
+  quests.Tx_QuEst = &line({0.0f, 86.0f}, {kInnerWidth, 100.0f}, theme::kTextDark);
   // The bar grows from its left end: its fill's pivot sits there.
   engine::Object& track =
-      hud::Picture(p, "Bar", "ui/bar_track", {left + kBarSize.x * 0.5f, -6.0f}, kBarSize, true)
+      hud::Picture(p, "Bar", "ui/bar_track", {left + kBarSize.x * 0.5f, 14.0f}, kBarSize, true)
           .object();
   engine::Image& fill =
       hud::Picture(track, "Fill", "ui/bar_fill", {-kBarSize.x * 0.5f, 0.0f}, kBarSize, true);
   fill.object().GetComponent<engine::RectTransform>()->Pivot({0.0f, 0.5f});
   quests.Ig_QuastBar = &fill.object();
-  quests.Tx_QuestCount = &hud::Caption(p, {left + kBarSize.x + 130.0f, -6.0f}, {220.0f, 50.0f},
+  quests.Tx_QuestCount = &hud::Caption(p, {left + kBarSize.x + 55.0f, 14.0f}, {110.0f, 44.0f},
                                        theme::kCaption, {}, true);
-  engine::Text& label = hud::Caption(p, {left + 70.0f, -58.0f}, {140.0f, 44.0f}, theme::kCaption,
-                                     hud::Word("Quest_Reward_Label"), true);
-  label.SetColor(theme::kPrimary);
-  label.Style().horizontal = engine::TextAlign::kStart;
-  quests.Tx_Reward =
-      &hud::Caption(p, {left + 560.0f, -58.0f}, {820.0f, 44.0f}, theme::kCaption, {}, true);
-  quests.Tx_Reward->Style().horizontal = engine::TextAlign::kStart;
+  engine::Text& label = line({0.0f, -42.0f}, {kInnerWidth, 40.0f}, theme::kPrimary);
+  label.SetPlainText(hud::Word("Quest_Reward_Label"));
+  quests.Tx_Reward = &line({0.0f, -98.0f}, {kInnerWidth, 76.0f}, theme::kTextDark);
 
-  engine::Object& row = hud::Node(root, "Reward_Ctr", {60.0f, kRowY}, {5 * kRewardStep, 100});
+  engine::Object& row = hud::Node(root, "Reward_Ctr", kRowAt, {5 * kRewardStep, 90});
   auto& rewards = row.AddComponent<QuestReward_Ctr>();
   rewards.Sp_Reward = hud::RewardIcons();
   for (int i = 0; i < 5; ++i) {
@@ -58,7 +65,7 @@ Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub) {
     rewards.Reward_Icon[static_cast<size_t>(i)] =
         &hud::Picture(row, "Icon", "battle/hud/star", at, kRewardSize * 0.8f);
   }
-  StartBuff& badge = BuildStartBuffBadge(canvas, {-440.0f, kRowY});
+  StartBuff& badge = BuildStartBuffBadge(canvas, kBadgeAt);
   hub.Btn_StartBuff = &badge.object();
   root.AddComponent<Quest_Panel>();
   root.SetActive(false);

@@ -13,9 +13,9 @@ StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at) {
   auto& badge = parts.object.AddComponent<StartBuff>();
   badge.Sp_BuffImage = hud::BuffIcons();
   badge.BuffImage = &hud::Picture(parts.object, "Buff", "battle/hud/star", {0, 6}, {76, 76});
-  // The bubble opens below and to the right of the badge, over the field.
+  // The bubble opens above the badge and to its left, over the field.
   engine::Image& bubble = hud::Picture(parts.object, "Text_Bubble", "battle/hud/bubble",
-                                       {340.0f, -150.0f}, {620.0f, 170.0f}, true);
+                                       {-140.0f, 270.0f}, {620.0f, 170.0f}, true);
   badge.Text_Bubble = &bubble.object();
   engine::kit::LabelOptions body;
   body.size = theme::kCaption;

@@ -35,6 +35,9 @@ bool KeyOf(SDL_Keycode code, Key& key) {
     case SDLK_END:
       key = Key::kEnd;
       return true;
+    case SDLK_k:
+      key = Key::kK;
+      return true;
     default:
       return false;
   }

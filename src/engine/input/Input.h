@@ -23,7 +23,19 @@ struct PointerInput {
   glm::vec2 wheel{0.0f};  // wheel steps, y positive away from the player
 };
 
-enum class Key : uint8_t { kBack, kBackspace, kDelete, kEnter, kLeft, kRight, kHome, kEnd, kCount };
+// kK is the developer heal of a battle (off unless the developer-keys setting is on).
+enum class Key : uint8_t {
+  kBack,
+  kBackspace,
+  kDelete,
+  kEnter,
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kK,
+  kCount
+};
 
 // Text entry: committed text, or the composition an input method is still building (a Hangul
 // syllable being typed, a kana run before conversion).

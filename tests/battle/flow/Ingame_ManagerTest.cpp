@@ -184,6 +184,15 @@ TEST_F(Flow, TooFewDiaKeepTheOfferAndItsCountdownEndsInTheLoss) {
   EXPECT_TRUE(Shown(Ingame_Manager::kPopLose));
 }
 
+TEST_F(Flow, AStageBeyondThePartsSoulListsStartsAndPaysNothingRatherThanReadPastThem) {
+  data->Select_Stage = 9;  // the lists hold stages 1 and 2
+  hub->Set_StartSoul();
+  EXPECT_EQ(hub->Ingame_Gold, 0);
+  ClearWave();
+  EXPECT_EQ(hub->LastWaveSouls, 0);
+  EXPECT_EQ(hub->Wave_Count, 2);
+}
+
 TEST_F(Flow, RestartCostsFiveEnergyEvenWhenShort) {
   player->Energy = 3;
   hub->ReStart_Game();

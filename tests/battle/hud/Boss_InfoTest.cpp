@@ -131,3 +131,16 @@ TEST_F(Boss_InfoTest, SoulPiecePopsUpFliesToTheGoalAndHides) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Boss_InfoTest, ARestartTakesTheLastRunsBossIconsAway) {
+  hub->SetBossInfo(1);
+  hub->SetBossInfo(3);
+  hub->ReStart_Game();
+  EXPECT_TRUE(column->Icon_List.empty());
+  hub->SetBossInfo(2);
+  EXPECT_EQ(IconYs(), (std::vector<float>{-50.0f}));
+}
+
+}  // namespace

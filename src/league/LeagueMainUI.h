@@ -1,0 +1,42 @@
+#pragma once
+// The league run's HUD: how many monsters are alive against the run's limit, and the run clock.
+// Past 0.8 of the limit it is in its hard mode, where the red warning pulses; once the run has
+// ended it shows nothing new.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Text;
+}
+class Ingame_Warning;
+
+class LeagueMainUI final : public engine::Component {
+ public:
+  static constexpr float kHardShare = 0.8f;
+
+  // Scene data; any may be empty.
+  engine::Handle<engine::Text> Tx_Count;       // "alive / limit"
+  engine::Handle<engine::Object> Count_Bar;    // its x scale is alive / limit
+  engine::Handle<engine::Text> Tx_Timer;       // the run time
+  engine::Handle<Ingame_Warning> Warning;      // pulses in the hard mode
+  engine::Handle<engine::Object> Pause_Popup;  // the run clock stands while it is shown
+
+  bool GameEnd = false;
+  float nowTick = 0.0f;  // run time, ms of real time
+  int Limit = 0;
+  int Count = 0;
+  bool HardMode = false;
+  engine::RoutineHandle updateTimer;
+
+  // A new run against `limit` live monsters: empty bar, clock at zero.
+  void initSetting(int limit);
+  // The live count; unless the run ended. Enters or leaves the hard mode.
+  void SetHPCount(int count);
+  // The run clock: real time, standing while the pause popup is open.
+  void StartTimer();
+  void StopTimer();
+
+ private:
+  engine::Routine Cor_Timer();
+  void ShowTime();
+};
