@@ -8,11 +8,12 @@ Pointer_Gesture Pointer_Gesture::Tap(glm::vec2 at) {
   return g;
 }
 
-Pointer_Gesture Pointer_Gesture::Drag(glm::vec2 from, glm::vec2 to, int steps) {
+Pointer_Gesture Pointer_Gesture::Drag(glm::vec2 from, glm::vec2 to, int steps, int hold) {
   Pointer_Gesture g;
   g.steps_.push_back({Phase::kDown, from});
   for (int i = 1; i <= steps; ++i)
     g.steps_.push_back({Phase::kMove, from + (to - from) * (float(i) / float(steps))});
+  for (int i = 0; i < hold; ++i) g.steps_.push_back({Phase::kHold, to});
   g.steps_.push_back({Phase::kUp, to});
   return g;
 }
@@ -29,6 +30,8 @@ bool Pointer_Gesture::Feed(Game_Session& session) {
       break;
     case Phase::kUp:
       session.PointerUp(step.at);
+      break;
+    case Phase::kHold:
       break;
   }
   return true;

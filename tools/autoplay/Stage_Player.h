@@ -1,13 +1,14 @@
 #pragma once
 // A sensible player of one stage battle. It looks at what the screen shows (the popups, the
 // summon button, the power-up bar, the units on the board) and acts only with the pointer:
-// it opens the start buff, summons while the souls allow and a tile is free, drags equal units
-// onto each other to merge them, buys power levels for the card it has most of once the board is
-// full, takes a continue it can pay for, and goes home from the win or lose popup.
+// it opens the start buff, drags equal units onto each other to merge them, spends souls on
+// whichever of a summon or a card's power level adds the most attack per soul, takes a continue
+// it can pay for, and goes home from the win or lose popup.
 
 #include <optional>
 
 #include "Pointer_Gesture.h"
+#include "engine/core/Handle.h"
 
 class Game_Session;
 class Ingame_Manager;
@@ -43,8 +44,8 @@ class Stage_Player {
   bool AnswerContinue(Ingame_Manager& hub);
   bool TakeStartBuff(Ingame_Manager& hub);
   bool TryMerge(Ingame_Manager& hub);
-  bool TrySummon(Ingame_Manager& hub);
-  bool TryPowerUp(Ingame_Manager& hub);
+  bool SummonReady(Ingame_Manager& hub) const;
+  float DeckBaseAttack() const;
   void KeepSpeed(Ingame_Manager& hub);
   // Plans a tap on a control when the control is what a press there would reach.
   bool TapControl(engine::Object& control);
@@ -56,6 +57,8 @@ class Stage_Player {
   Style style_;
   Report report_;
   std::optional<Pointer_Gesture> gesture_;
+  engine::Handle<Tower> last_from_;  // the pair of the last merge drag
+  engine::Handle<Tower> last_onto_;
   int wait_ = 0;
   int home_frames_ = -1;  // frames since the end popup was answered
   bool done_ = false;

@@ -105,11 +105,19 @@ int Stage_Run::Run(const Options& options) {
       std::fprintf(stderr, "could not save %s: %s\n", file.c_str(), shot_error.c_str());
   };
   std::string digest_hex;
+  nlohmann::json counts;
   while (!player.Done()) {
     player.Act();
     session->Step();
     // The digest is read while the battle scene still stands.
-    if (Ingame_Manager::inst) digest_hex = digest.Hex();
+    if (Ingame_Manager::inst) {
+      digest_hex = digest.Hex();
+      counts = {{"summons", digest.Summons()},
+                {"merges", digest.Merges()},
+                {"power_ups", digest.PowerUps()},
+                {"kills", digest.Kills()},
+                {"goal_hits", digest.GoalHits()}};
+    }
     if (!options.shots.empty() && session->GameSeconds() >= next_shot &&
         player.Result().outcome == Stage_Player::Outcome::kPlaying) {
       take_shot();
@@ -128,7 +136,8 @@ int Stage_Run::Run(const Options& options) {
                          {"stars", report.stars},
                          {"game_seconds", std::round(session->GameSeconds() * 100.0) / 100.0},
                          {"wall_seconds", std::round(WallSeconds(started) * 1000.0) / 1000.0},
-                         {"digest", digest_hex}};
+                         {"digest", digest_hex},
+                         {"counts", counts}};
   std::printf("%s\n", line.dump().c_str());
   return 0;
 }
