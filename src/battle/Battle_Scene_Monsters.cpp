@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
 
@@ -123,6 +124,9 @@ engine::Object& BuildBoss(engine::World& world) {
 void SetMonsterTemplates(Monster_Ctr& spawner) {
   engine::World& world = spawner.world();
   engine::Object& self = spawner.object();
+  // Monsters hear projectiles, tiles and hazards, never each other: a crowd on one road would
+  // otherwise pair every monster with every other.
+  engine::Physics::Of(world).SetLayersTouch(kMonsterLayer, kMonsterLayer, false);
   spawner.Tr_Monster_Normal = &world.CreateObject("Normal", &self);
   spawner.Tr_Monster_Speed = &world.CreateObject("Speed", &self);
   spawner.Tr_Monster_Slow = &world.CreateObject("Slow", &self);

@@ -7,6 +7,7 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/glm.hpp>
 #include <iterator>
@@ -121,6 +122,10 @@ bool Sweep(const ColliderShape& a, const ColliderShape& b, glm::vec2 relative, f
   return true;
 }
 
+// World units a collider's box in the tree reaches ahead of its move (Box2D stretches it by
+// four times the move).
+constexpr float kMaxLookAhead = 0.1f;
+
 bool LayerIn(const Object& object, uint32_t mask) {
   const int layer = object.Layer();
   return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
@@ -178,6 +183,8 @@ struct Physics::Impl {
   };
 
   b2DynamicTree tree;
+  // Bit b of entry a: layers a and b can touch.
+  std::array<uint32_t, 32> layers_touch = MakeAllTouch();
   std::vector<Body> bodies;
   std::vector<int32_t> free_bodies;
   std::vector<Pair> pairs;  // sorted
@@ -188,6 +195,19 @@ struct Physics::Impl {
   std::vector<Pair> new_pairs;
   std::vector<Pair> merged;
   std::vector<int32_t> candidates;
+
+  static std::array<uint32_t, 32> MakeAllTouch() {
+    std::array<uint32_t, 32> all;
+    all.fill(0xFFFFFFFFu);
+    return all;
+  }
+
+  bool LayersTouch(const Object& a, const Object& b) const {
+    const int la = a.Layer();
+    const int lb = b.Layer();
+    if (la < 0 || la >= 32 || lb < 0 || lb >= 32) return true;
+    return (layers_touch[static_cast<size_t>(la)] & (1u << lb)) != 0;
+  }
 
   // ---- bodies ----
 
@@ -212,8 +232,12 @@ struct Physics::Impl {
     b.shape = b.collider->WorldShape();
     b.aabb = Bounds(b.shape);
     if (b.proxy != b2_nullNode) {
-      // The tree keeps the whole move since the last step, so the step finds crossings.
-      const glm::vec2 d = b.shape.center - before;
+      // The tree keeps the whole move since the last step, so the step finds crossings. Its box
+      // also stretches ahead along the move so that a steady walker is not put in again every
+      // step; the stretch is capped, since a homing shot covers most of its way in one frame
+      // and would otherwise drag a box across the whole field, pairing it with everything.
+      glm::vec2 d = b.shape.center - before;
+      if (const float length = glm::length(d); length > kMaxLookAhead) d *= kMaxLookAhead / length;
       if (tree.MoveProxy(b.proxy, Union(b.step_aabb, b.aabb), {d.x, d.y})) b.reinserted = true;
     }
   }
@@ -424,6 +448,7 @@ struct Physics::Impl {
         if (other == index) continue;
         const Body& o = At(other);
         if (!o.collider || !Participating(o) || o.object == m.object) continue;
+        if (!LayersTouch(*m.object, *o.object)) continue;
         if (o.moved && o.reinserted && o.serial < m.serial) continue;  // found from there
         Pair p{MakeContact(index, m, other, o)};
         if (std::binary_search(pairs.begin(), pairs.end(), p)) continue;
@@ -545,6 +570,20 @@ void Physics::OverlapPoint(glm::vec2 point, uint32_t layer_mask, std::vector<Col
 
 size_t Physics::ContactCount() const {
   return impl_->ContactCount();
+}
+
+void Physics::SetLayersTouch(int a, int b, bool touch) {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+  auto& masks = impl_->layers_touch;
+  const auto set = [&masks, touch](int row, int column) {
+    if (touch) {
+      masks[static_cast<size_t>(row)] |= 1u << column;
+    } else {
+      masks[static_cast<size_t>(row)] &= ~(1u << column);
+    }
+  };
+  set(a, b);
+  set(b, a);
 }
 
 void Physics::OnPhysicsStep(World& /*world*/) {

@@ -50,6 +50,12 @@ class Physics final : public System {
   // Pairs of colliders currently in contact.
   size_t ContactCount() const;
 
+  // Whether colliders on layers `a` and `b` (0 to 31) can touch; every pair can until told
+  // otherwise. Crowds that never need to hear each other (monsters among monsters) are then not
+  // even paired up, which keeps contacts from growing with the square of the crowd. Takes effect
+  // for pairs found from the next step; a contact already made ends as usual.
+  void SetLayersTouch(int a, int b, bool touch);
+
   void OnPhysicsStep(World& world) override;
 
  private:

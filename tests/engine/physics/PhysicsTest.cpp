@@ -147,6 +147,32 @@ TEST_F(PhysicsTest, TwoSolidCollidersOrTwoOnOneObjectMakeNoContact) {
   EXPECT_TRUE(log.empty());
 }
 
+// Monsters among monsters need no contacts: with their layer told not to touch itself they pass
+// through each other unheard, and still touch everything else, in both directions.
+TEST_F(PhysicsTest, LayersToldNotToTouchMakeNoContactWithEachOther) {
+  Physics::Of(world).SetLayersTouch(kMonsterLayer, kMonsterLayer, false);
+  Circle("m1", {0.0f, 0.0f}, 0.5f, kMonsterLayer);
+  Object& m2 = Circle("m2", {3.0f, 0.0f}, 0.5f, kMonsterLayer);
+  Circle("tile", {0.0f, 0.3f}, 0.4f, kTileLayer);
+  Step();
+  EXPECT_EQ(log, (Names{"m1+tile", "tile+m1"}));
+  log.clear();
+  m2.SetPosition({0.2f, 0.0f, 0.0f});  // onto m1 and the tile
+  Step();
+  EXPECT_EQ(log, (Names{"m2+tile", "tile+m2"}));
+  EXPECT_EQ(Physics::Of(world).ContactCount(), 2u);
+
+  // Allowed again, a pair that meets from then on makes its contact.
+  log.clear();
+  Physics::Of(world).SetLayersTouch(kMonsterLayer, kMonsterLayer, true);
+  m2.SetPosition({5.0f, 0.0f, 0.0f});
+  Step();
+  log.clear();
+  m2.SetPosition({0.1f, 0.0f, 0.0f});
+  Step();
+  EXPECT_EQ(log, (Names{"m1+m2", "m2+m1", "m2+tile", "tile+m2"}));
+}
+
 // Each way a collider can stop taking part ends its contact with exactly one exit. An object that
 // went away hears nothing; one that only lost its collider hears its exit too.
 TEST_F(PhysicsTest, ContactExitsWhenAColliderIsHiddenDisabledOrDestroyed) {

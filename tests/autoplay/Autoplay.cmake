@@ -1,0 +1,19 @@
+# The autoplayer as CI runs it: stage 1-1 is won by a player and lost by an idle one, and a
+# battle goes the same way, to the digest, whether or not pictures are taken along the way.
+set(autoplay_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home")
+
+add_test(NAME autoplay.stage_1_1_is_won
+  COMMAND morvandel-autoplay stage --part 1 --stage 1 --seed 1)
+set_tests_properties(autoplay.stage_1_1_is_won PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"result\":\"win\"" ENVIRONMENT "${autoplay_env}" TIMEOUT 120)
+
+add_test(NAME autoplay.stage_1_1_is_lost_idle
+  COMMAND morvandel-autoplay stage --part 1 --stage 1 --seed 1 --idle)
+set_tests_properties(autoplay.stage_1_1_is_lost_idle PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"result\":\"lose\"" ENVIRONMENT "${autoplay_env}" TIMEOUT 120)
+
+add_test(NAME autoplay.pictures_leave_the_digest_alone
+  COMMAND ${CMAKE_COMMAND} -DAUTOPLAY=$<TARGET_FILE:morvandel-autoplay>
+          -DSHOTS=${CMAKE_BINARY_DIR}/autoplay-shots -P ${CMAKE_CURRENT_LIST_DIR}/SameDigest.cmake)
+set_tests_properties(autoplay.pictures_leave_the_digest_alone PROPERTIES
+  ENVIRONMENT "${autoplay_env}" TIMEOUT 180)

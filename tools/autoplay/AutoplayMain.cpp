@@ -1,0 +1,16 @@
+// morvandel-autoplay: the game played by a program, as CI plays it. Each way of playing is a
+// subcommand with its own options; `stage` plays one stage battle to its end.
+
+#include <CLI/CLI.hpp>
+
+#include "Stage_Run.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Plays Morvandel without a window, by pointer events only."};
+  cli.require_subcommand(1);
+  Stage_Run::Options stage;
+  CLI::App& stage_command = Stage_Run::AddTo(cli, stage);
+  CLI11_PARSE(cli, argc, argv);
+  if (stage_command.parsed()) return Stage_Run::Run(stage);
+  return 1;
+}

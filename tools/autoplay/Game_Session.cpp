@@ -1,0 +1,156 @@
+#include "Game_Session.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <system_error>
+#include <variant>
+
+#include "app/scenes/SceneList.h"
+#include "engine/app/EngineSystems.h"
+#include "engine/app/Window.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "online/OnlineSettings.h"
+#include "platform/Device.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Preferences.h"
+#include "server/Server.h"
+
+namespace {
+
+// A fresh folder of our own under the system's temporary folder.
+std::filesystem::path MakeFolder(std::string& error) {
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  if (ec) {
+    error = "no temporary folder: " + ec.message();
+    return {};
+  }
+  std::string pattern = (base / "morvandel-autoplay-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    error = "could not make a temporary folder under " + base.string();
+    return {};
+  }
+  return pattern;
+}
+
+}  // namespace
+
+std::unique_ptr<Game_Session> Game_Session::Start(const Options& options, std::string& error) {
+  std::unique_ptr<Game_Session> session(new Game_Session());
+  Game_Session& s = *session;
+  s.folder_ = MakeFolder(error);
+  if (s.folder_.empty()) return nullptr;
+
+  platform::LaunchOptions launch_options;
+  launch_options.data_dir = s.folder_;
+  auto prepared = platform::PrepareLaunch(launch_options);
+  if (auto* message = std::get_if<std::string>(&prepared)) {
+    error = *message;
+    return nullptr;
+  }
+  const platform::Launch& launch = std::get<platform::Launch>(prepared);
+  const uint16_t port = server::StartEmbedded(launch.data_folder / "server", &error);
+  if (port == 0) return nullptr;
+  s.server_started_ = true;
+  SetOnlineSettings(launch.settings.Resolved("http://127.0.0.1:" + std::to_string(port) + "/"),
+                    launch.data_folder);
+
+  s.preferences_ = std::make_unique<platform::Preferences>(launch.data_folder / "preferences.json");
+  platform::Preferences::Install(s.preferences_.get());
+  s.device_ = std::make_unique<platform::Device>(launch.data_folder, true);
+  platform::Device::Install(s.device_.get());
+
+  s.window_ = engine::Window::Open({.headless = true, .offscreen = options.pictures}, error);
+  if (!s.window_) return nullptr;
+  const glm::vec4 viewport = engine::Camera::ViewportFor(s.window_->PixelSize());
+  s.store_ = std::make_unique<engine::TextureStore>(s.window_->Renderer(),
+                                                    viewport.z / engine::Camera::kCanvasWidth);
+  engine::TextureStore::Install(s.store_.get());
+
+  // Dates and stored times follow the virtual clock from today's wall time.
+  s.clock_.SetWallStart(std::chrono::system_clock::now());
+  s.world_ = std::make_unique<engine::World>(s.clock_, options.seed);
+  s.world_->SetErrorHandler([](const std::string& message) { engine::log::error("{}", message); });
+  s.render_ = &engine::AddEngineSystems(*s.world_, *s.store_, *s.window_);
+  s.render_->SetWindowSize(s.window_->PixelSize());
+  s.ui_ = s.world_->GetSystem<engine::UiSystem>();
+  s.world_->SetSceneList(GameScenes({}));
+  return session;
+}
+
+Game_Session::~Game_Session() {
+  world_.reset();
+  engine::TextureStore::Install(nullptr);
+  store_.reset();
+  window_.reset();
+  platform::Device::Install(nullptr);
+  device_.reset();
+  platform::Preferences::Install(nullptr);
+  preferences_.reset();
+  if (server_started_) server::StopEmbedded();
+  std::error_code ec;
+  if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+}
+
+void Game_Session::Step() {
+  clock_.Advance(kFrameSeconds);
+  world_->Tick(kFrameSeconds);
+  // The pointer reaches the field through the camera of the last frame drawn. Without a window
+  // nothing is drawn, so the draw list is built once to find the camera, as the first frame of
+  // a window would.
+  if (!render_->MainCamera()) render_->Build(*world_);
+}
+
+uint64_t Game_Session::Frame() const {
+  return world_->time().frame;
+}
+
+double Game_Session::GameSeconds() const {
+  return world_->time().game_seconds;
+}
+
+glm::vec2 Game_Session::ScreenPointOfControl(const engine::Object& control) {
+  ui_->UpdateLayout();
+  const engine::Canvas* canvas = engine::Canvas::Of(control);
+  const glm::vec2 at(control.Position());
+  return canvas ? canvas->CanvasToWindowPoint(at) : at;
+}
+
+std::optional<glm::vec2> Game_Session::ScreenPointOfField(glm::vec3 world_point) {
+  const engine::Camera* camera = render_->MainCamera();
+  if (!camera) return std::nullopt;
+  return camera->WorldToWindow(glm::vec2(world_point));
+}
+
+engine::Object* Game_Session::Under(glm::vec2 window_point) {
+  ui_->UpdateLayout();
+  return ui_->Raycast(window_point);
+}
+
+void Game_Session::PointerDown(glm::vec2 window_point) {
+  world_->GetSystem<engine::Input>()->PushPointer(engine::PointerPhase::kDown, window_point);
+}
+
+void Game_Session::PointerMove(glm::vec2 window_point) {
+  world_->GetSystem<engine::Input>()->PushPointer(engine::PointerPhase::kMove, window_point);
+}
+
+void Game_Session::PointerUp(glm::vec2 window_point) {
+  world_->GetSystem<engine::Input>()->PushPointer(engine::PointerPhase::kUp, window_point);
+}
+
+bool Game_Session::Shot(const std::filesystem::path& png, std::string& error) {
+  if (!window_->Renderer()) {
+    error = "this run draws no pictures";
+    return false;
+  }
+  render_->Draw(*world_);
+  return window_->SaveScreenshot(png.string(), error);
+}

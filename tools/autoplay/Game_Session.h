@@ -1,0 +1,81 @@
+#pragma once
+// The real game, run by a program instead of a person: its own server in a throw-away data
+// folder, the world on a virtual clock that advances a fixed sixtieth of a second each frame,
+// no window, and a pointer that presses at window positions through the same input queue the
+// window's mouse events fill. Optionally it draws chosen frames off screen as PNGs.
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+
+namespace engine {
+class Object;
+class RenderSystem;
+class TextureStore;
+class UiSystem;
+class Window;
+class World;
+}  // namespace engine
+namespace platform {
+class Device;
+class Preferences;
+}  // namespace platform
+
+class Game_Session {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  struct Options {
+    uint64_t seed = 1;
+    bool pictures = false;  // draw off screen so that Shot can save frames
+  };
+
+  // Null with `error` set when the folder, the server or the window cannot be had.
+  static std::unique_ptr<Game_Session> Start(const Options& options, std::string& error);
+  ~Game_Session();
+  Game_Session(const Game_Session&) = delete;
+  Game_Session& operator=(const Game_Session&) = delete;
+
+  engine::World& World() { return *world_; }
+  engine::UiSystem& Ui() { return *ui_; }
+  const std::filesystem::path& DataFolder() const { return folder_; }
+
+  // One frame of the game on the virtual clock.
+  void Step();
+  uint64_t Frame() const;
+  double GameSeconds() const;
+
+  // Where a control of the HUD (by its object) or a point of the field is on the screen, in
+  // window pixels. Empty when the field has no camera yet.
+  glm::vec2 ScreenPointOfControl(const engine::Object& control);
+  std::optional<glm::vec2> ScreenPointOfField(glm::vec3 world_point);
+  // What a press at that window position would reach: the control or world object under it.
+  engine::Object* Under(glm::vec2 window_point);
+
+  // The pointer, as the window reports it; each takes effect in the next Step.
+  void PointerDown(glm::vec2 window_point);
+  void PointerMove(glm::vec2 window_point);
+  void PointerUp(glm::vec2 window_point);
+
+  // Draws the current state and saves it; only with Options::pictures.
+  bool Shot(const std::filesystem::path& png, std::string& error);
+
+ private:
+  Game_Session() = default;
+
+  std::filesystem::path folder_;
+  std::unique_ptr<platform::Preferences> preferences_;
+  std::unique_ptr<platform::Device> device_;
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<engine::TextureStore> store_;
+  engine::ManualClock clock_;
+  std::unique_ptr<engine::World> world_;
+  engine::RenderSystem* render_ = nullptr;
+  engine::UiSystem* ui_ = nullptr;
+  bool server_started_ = false;
+};

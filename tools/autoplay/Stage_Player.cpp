@@ -1,0 +1,267 @@
+#include "Stage_Player.h"
+
+#include <glm/geometric.hpp>
+#include <limits>
+#include <vector>
+
+#include "Game_Session.h"
+#include "app/scenes/SceneList.h"
+#include "battle/board/CreateTower.h"
+#include "battle/board/PowerUp_Bttn.h"
+#include "battle/board/PowerUp_Ctr.h"
+#include "battle/board/Tile.h"
+#include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tile_Zone.h"
+#include "battle/board/Tower.h"
+#include "battle/board/Tower_Ctr.h"
+#include "battle/flow/Continue_Pop.h"
+#include "battle/flow/Goal.h"
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Random_Buff.h"
+#include "battle/flow/Win_Pop.h"
+#include "core/records/Tower_Info.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "lobby/LanguageManager.h"
+
+namespace {
+
+// A hand is not a machine: after each action the player watches for a moment.
+constexpr int kFramesAfterTap = 6;
+constexpr int kFramesAfterDrag = 18;
+constexpr int kDragSteps = 8;
+constexpr int kDragHold = 4;         // frames on the target before lifting: a few physics steps
+constexpr int kFramesToLeave = 600;  // after pressing home, at most this long to the lobby
+constexpr float kAtRest = 0.02f;     // world units from its tile's centre: the unit stands still
+
+bool Shown(const Ingame_Manager& hub, size_t popup) {
+  return popup < hub.Popup_List.size() && hub.Popup_List[popup] &&
+         hub.Popup_List[popup]->ActiveInHierarchy();
+}
+
+bool Within(const engine::Object* hit, const engine::Object& root) {
+  for (; hit; hit = hit->Parent())
+    if (hit == &root) return true;
+  return false;
+}
+
+// The units standing on the board, in the order they came.
+std::vector<Tower*> UnitsOf(const Tower_Ctr& units) {
+  std::vector<Tower*> list;
+  for (const auto& handle : units.Tower_List)
+    if (Tower* unit = handle.Get(); unit && !unit->object().Destroying()) list.push_back(unit);
+  return list;
+}
+
+// The number a price label shows; a label without one reads as priceless.
+int ShownNumber(const engine::Text* label) {
+  if (!label) return std::numeric_limits<int>::max();
+  int value = 0;
+  bool any = false;
+  for (const char c : label->GetText())
+    if (c >= '0' && c <= '9' && value < std::numeric_limits<int>::max() / 10) {
+      value = value * 10 + (c - '0');
+      any = true;
+    }
+  return any ? value : std::numeric_limits<int>::max();
+}
+
+// Tiles a summon can take: neither held by a unit nor broken.
+int FreeTiles(const Ingame_Manager& hub) {
+  int count = 0;
+  if (const Tile_Ctr* board = hub.Tile_Ctr.Get())
+    for (const auto& zone : board->TileZone_List)
+      if (zone)
+        for (const auto& tile : zone->Tile_List)
+          if (tile && tile->IsFree()) ++count;
+  return count;
+}
+
+bool AtRest(const Tower& unit) {
+  return !unit.bDrag &&
+         glm::distance(glm::vec2(unit.object().Position()), glm::vec2(unit.OriginPos)) < kAtRest;
+}
+
+}  // namespace
+
+void Stage_Player::Act() {
+  if (done_) return;
+  if (gesture_) {
+    if (gesture_->Feed(session_)) return;
+    gesture_.reset();
+  }
+  if (home_frames_ >= 0) {
+    ++home_frames_;
+    if (session_.World().ActiveScene() != kPart1BattleScene || home_frames_ > kFramesToLeave)
+      done_ = true;
+    return;
+  }
+  Ingame_Manager* hub = Ingame_Manager::inst.Get();
+  if (!hub) return;
+  KeepSpeed(*hub);
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  Decide(*hub);
+}
+
+void Stage_Player::Decide(Ingame_Manager& hub) {
+  if (AnswerEnd(hub) || AnswerContinue(hub) || TakeStartBuff(hub)) return;
+  if (style_.idle || hub.EndGame) return;
+  // A merge costs nothing and never weakens the board (two units become one of twice the attack,
+  // shooting faster) and frees a tile, so equal units are merged first. Souls then go where they
+  // buy the most attack: a summon adds a new unit's base attack, a power level adds the card's
+  // level step to each of its units on the board. When the better buy is not affordable yet the
+  // player saves for it.
+  if (TryMerge(hub)) return;
+  engine::Object* best = nullptr;
+  float best_value = 0.0f;
+  bool affordable = false;
+  const auto consider = [&](engine::Object& control, float attack, int price, bool ready) {
+    if (price <= 0 || attack <= 0.0f) return;
+    const float value = attack / static_cast<float>(price);
+    if (value <= best_value) return;
+    best = &control;
+    best_value = value;
+    affordable = ready;
+  };
+  if (CreateTower* summon = hub.Create_Btn.Get(); summon && FreeTiles(hub) > 0)
+    consider(summon->object(), DeckBaseAttack(), ShownNumber(summon->Tx_Price.Get()),
+             SummonReady(hub));
+  if (hub.PowerUp_Ctr && hub.Tower_Ctr)
+    for (const auto& handle : hub.PowerUp_Ctr->PowerUp_List) {
+      PowerUp_Bttn* button = handle.Get();
+      if (!button || !button->Btn_PowerUp || (button->MaxText && button->MaxText->ActiveSelf()))
+        continue;
+      float attack = 0.0f;
+      for (const Tower* unit : UnitsOf(*hub.Tower_Ctr))
+        if (unit->Deck_Index == button->Index && unit->Info) attack += unit->Info->Att_Power;
+      consider(button->Btn_PowerUp->object(), attack, ShownNumber(button->Tx_Price.Get()),
+               button->Btn_PowerUp->Interactable());
+    }
+  if (best && affordable) TapControl(*best);
+}
+
+bool Stage_Player::AnswerEnd(Ingame_Manager& hub) {
+  const bool won = Shown(hub, Ingame_Manager::kPopWin);
+  const bool lost = Shown(hub, Ingame_Manager::kPopLose);
+  if (!won && !lost) return false;
+  if (report_.outcome == Outcome::kPlaying) {
+    report_.outcome = won ? Outcome::kWon : Outcome::kLost;
+    report_.waves = hub.Wave_Count - 1;
+    const Win_Pop* pop = hub.Popup_List[Ingame_Manager::kPopWin]->GetComponent<Win_Pop>();
+    report_.stars = won && pop ? pop->ResultStar : 0;
+  }
+  engine::Object& popup = *hub.Popup_List[won ? Ingame_Manager::kPopWin : Ingame_Manager::kPopLose];
+  if (engine::Object* home = ButtonLabelled(popup, "Battle_Home"); home && TapControl(*home))
+    home_frames_ = 0;
+  else
+    Wait(kFramesAfterTap);
+  return true;
+}
+
+bool Stage_Player::AnswerContinue(Ingame_Manager& hub) {
+  if (!Shown(hub, Ingame_Manager::kPopContinue)) return false;
+  // With the dia for it the player buys the second chance; otherwise the countdown runs out.
+  const Player_Manager* player = Player_Manager::inst.Get();
+  if (player && player->CheckDia(Continue_Pop::kDiaPrice))
+    if (engine::Object* dia =
+            ButtonLabelled(*hub.Popup_List[Ingame_Manager::kPopContinue], "Battle_Continue_Dia"))
+      TapControl(*dia);
+  Wait(kFramesAfterTap);
+  return true;
+}
+
+bool Stage_Player::TakeStartBuff(Ingame_Manager& hub) {
+  if (!Shown(hub, Ingame_Manager::kPopStartBuff)) return false;
+  const auto* card = hub.Popup_List[Ingame_Manager::kPopStartBuff]->GetComponent<Random_Buff>();
+  if (card && card->Card_Back && card->Card_Back->ActiveInHierarchy())
+    TapControl(*card->Card_Back);
+  else if (card && card->Btn_Start && card->Btn_Start->ActiveInHierarchy())
+    TapControl(*card->Btn_Start);
+  Wait(kFramesAfterTap * 4);
+  return true;
+}
+
+bool Stage_Player::SummonReady(Ingame_Manager& hub) const {
+  const CreateTower* summon = hub.Create_Btn.Get();
+  return summon && summon->Btn_Create && summon->Btn_Create->Interactable() && FreeTiles(hub) > 0;
+}
+
+bool Stage_Player::TryMerge(Ingame_Manager& hub) {
+  if (!hub.Tower_Ctr) return false;
+  const std::vector<Tower*> units = UnitsOf(*hub.Tower_Ctr);
+  Tower* from = nullptr;
+  Tower* onto = nullptr;
+  // The lowest stars first: they are the cheapest to lose and the board fills with them.
+  for (size_t i = 0; i < units.size(); ++i)
+    for (size_t j = i + 1; j < units.size(); ++j) {
+      Tower& a = *units[i];
+      Tower& b = *units[j];
+      if (a.DevelopIdx != b.DevelopIdx || a.TowerStar != b.TowerStar ||
+          a.TowerStar >= Tower::kMaxStar || !AtRest(a) || !AtRest(b))
+        continue;
+      // Both still standing after the last drag between them: that drop did not take, so the
+      // player tries another pair first.
+      if (last_from_.Get() == &a && last_onto_.Get() == &b) continue;
+      if (!from || a.TowerStar < from->TowerStar) {
+        from = &a;
+        onto = &b;
+      }
+    }
+  if (!from) return false;
+  const auto a = session_.ScreenPointOfField(from->OriginPos);
+  const auto b = session_.ScreenPointOfField(onto->OriginPos);
+  if (!a || !b || !Within(session_.Under(*a), from->object())) return false;
+  last_from_ = from;
+  last_onto_ = onto;
+  gesture_ = Pointer_Gesture::Drag(*a, *b, kDragSteps, kDragHold);
+  gesture_->Feed(session_);
+  Wait(kFramesAfterDrag);
+  return true;
+}
+
+float Stage_Player::DeckBaseAttack() const {
+  // The mean base attack of the deck's cards: what a summon adds on average.
+  const Player_Manager* player = Player_Manager::inst.Get();
+  const Data_Manager* data = Data_Manager::inst.Get();
+  const std::vector<int>* deck = player ? player->SelectedDeck() : nullptr;
+  if (!deck || !data || deck->empty()) return 0.0f;
+  float sum = 0.0f;
+  for (int card : *deck)
+    if (const core::Tower_Info* info = data->GetTower_Info(static_cast<Tower_Type>(card)))
+      sum += static_cast<float>(info->Att_Base);
+  return sum / static_cast<float>(deck->size());
+}
+
+void Stage_Player::KeepSpeed(Ingame_Manager& hub) {
+  // The end popups, the continue offer and the pause put the speed back; the player's chosen
+  // speed returns once the battle runs again.
+  if (style_.speed <= 1 || hub.EndGame || hub.GameSpeed != GAMESPEED::Speed_Normal) return;
+  if (Shown(hub, Ingame_Manager::kPopContinue) || Shown(hub, Ingame_Manager::kPopPause)) return;
+  hub.SetGameSpeed(static_cast<GAMESPEED>(style_.speed));
+}
+
+bool Stage_Player::TapControl(engine::Object& control) {
+  const glm::vec2 at = session_.ScreenPointOfControl(control);
+  if (!Within(session_.Under(at), control)) return false;
+  gesture_ = Pointer_Gesture::Tap(at);
+  gesture_->Feed(session_);
+  Wait(kFramesAfterTap);
+  return true;
+}
+
+engine::Object* Stage_Player::ButtonLabelled(engine::Object& root, const char* key) {
+  std::vector<engine::Button*> buttons;
+  root.GetComponentsInChildren(buttons, true);
+  const std::string wanted = LanguageManager::Instance()->translate(key);
+  for (engine::Button* button : buttons)
+    if (auto* label = button->object().GetComponentInChildren<engine::Text>(true))
+      if (label->GetText() == wanted && button->object().ActiveInHierarchy())
+        return &button->object();
+  return nullptr;
+}

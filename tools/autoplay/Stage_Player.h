@@ -1,0 +1,65 @@
+#pragma once
+// A sensible player of one stage battle. It looks at what the screen shows (the popups, the
+// summon button, the power-up bar, the units on the board) and acts only with the pointer:
+// it opens the start buff, drags equal units onto each other to merge them, spends souls on
+// whichever of a summon or a card's power level adds the most attack per soul, takes a continue
+// it can pay for, and goes home from the win or lose popup.
+
+#include <optional>
+
+#include "Pointer_Gesture.h"
+#include "engine/core/Handle.h"
+
+class Game_Session;
+class Ingame_Manager;
+class Tower;
+namespace engine {
+class Object;
+}
+
+class Stage_Player {
+ public:
+  struct Style {
+    bool idle = false;  // opens the start buff and nothing more: never summons
+    int speed = 1;      // the battle's speed, 1 to 3, kept whenever it runs
+  };
+  enum class Outcome { kPlaying, kWon, kLost };
+  struct Report {
+    Outcome outcome = Outcome::kPlaying;
+    int waves = 0;  // waves cleared
+    int stars = 0;
+  };
+
+  Stage_Player(Game_Session& session, Style style) : session_(session), style_(style) {}
+
+  // Looks and acts; called once before every frame.
+  void Act();
+  // The battle ended and the player has answered the end popup.
+  bool Done() const { return done_; }
+  const Report& Result() const { return report_; }
+
+ private:
+  void Decide(Ingame_Manager& hub);
+  bool AnswerEnd(Ingame_Manager& hub);
+  bool AnswerContinue(Ingame_Manager& hub);
+  bool TakeStartBuff(Ingame_Manager& hub);
+  bool TryMerge(Ingame_Manager& hub);
+  bool SummonReady(Ingame_Manager& hub) const;
+  float DeckBaseAttack() const;
+  void KeepSpeed(Ingame_Manager& hub);
+  // Plans a tap on a control when the control is what a press there would reach.
+  bool TapControl(engine::Object& control);
+  // The button under `root` whose label reads the text of `key`.
+  engine::Object* ButtonLabelled(engine::Object& root, const char* key);
+  void Wait(int frames) { wait_ = frames; }
+
+  Game_Session& session_;
+  Style style_;
+  Report report_;
+  std::optional<Pointer_Gesture> gesture_;
+  engine::Handle<Tower> last_from_;  // the pair of the last merge drag
+  engine::Handle<Tower> last_onto_;
+  int wait_ = 0;
+  int home_frames_ = -1;  // frames since the end popup was answered
+  bool done_ = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// `morvandel-autoplay stage`: plays one stage battle from the start buff to the end popup with
+// the stage player, and prints what happened as one line of JSON: result, waves cleared, stars,
+// game and wall seconds and the battle's digest. A battle that has not ended after an hour of
+// game time is an error.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+class Stage_Run {
+ public:
+  static constexpr double kGameSecondsLimit = 3600.0;
+  // Pictures are taken this often, in game seconds, and at the start and the end.
+  static constexpr double kShotEvery = 15.0;
+
+  struct Options {
+    int part = 1;
+    int stage = 1;
+    int level = 1;          // every card's level
+    std::vector<int> deck;  // card indices; empty: the starter deck
+    uint64_t seed = 1;
+    int speed = 1;
+    bool idle = false;
+    std::filesystem::path shots;  // empty: no pictures
+  };
+
+  // Adds the subcommand; `run` is called with the options once the command line is read.
+  static CLI::App& AddTo(CLI::App& app, Options& options);
+  // The process's exit code: 0 when the battle ended, whatever the result.
+  static int Run(const Options& options);
+};
