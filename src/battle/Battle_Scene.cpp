@@ -21,6 +21,7 @@
 #include "battle/monsters/MonsterBalance.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/monsters/PathData_Manager.h"
+#include "battle/units/Hero_Units_View.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/assets/Assets.h"
@@ -134,6 +135,7 @@ void BuildStoryBattle(engine::World& world, int part) {
   auto& fires = Part<GroundFire_Ctr>(world, field, "GroundFire_Ctr");
   auto& hammers = Part<Hammer_Ctr>(world, field, "Hammer_Ctr");
   SetHazardTemplates(swamps, fires, hammers);
+  BuildHeroSkillParts(world, field);
 
   engine::Object& ingame = world.CreateObject("Ingame_Manager");
   auto& hub = ingame.AddComponent<Ingame_Manager>(Ingame_Manager::StageRules(part, stage));

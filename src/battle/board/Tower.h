@@ -59,8 +59,9 @@ class Tower : public engine::Component,
   float Fixed_Speed_Timer = 0.0f;
   float Lock_SkillGage_Timer = 0.0f;
   float StunTimer = 0.0f;
-  float Buff_Power_Value = 0.0f;  // fraction of extra power
-  float Buff_Speed_Value = 1.0f;  // factor on the shot interval
+  float Buff_Power_Value = 0.0f;     // fraction of extra power
+  float Buff_Speed_Value = 1.0f;     // factor on the shot interval
+  float Lasting_Speed_Value = 1.0f;  // the best lasting speed buff, back when a timed one ends
   float Fixed_Speed_Value = 0.0f;
   float fRange = 0.0f;  // attack radius, world units
   float fSpeed = 0.0f;  // seconds between shots

@@ -9,6 +9,8 @@
 #include "battle/board/Pool_Search.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "battle/monsters/Monster.h"
+#include "core/records/Tower_Info.h"
+#include "data/Player_Manager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scheduler.h"
 #include "engine/particles/ParticleSystem.h"
@@ -59,11 +61,11 @@ void Tower_Template::Stop_Shot() {
 }
 
 engine::Routine Tower_Template::Shot() {
-  co_await engine::Seconds(fSpeed);
+  if (!Aim_Before_Wait) co_await engine::Seconds(fSpeed);
   if (loop_ == Shot_Loop::Targetless) {
     Animate("Shot");
     Strike();
-    Start_Shot();
+    if (Strike_Restarts) Start_Shot();
     co_return;
   }
   Target.Reset();
@@ -71,13 +73,16 @@ engine::Routine Tower_Template::Shot() {
     Target = SetTarget();
     co_await engine::Seconds(kSearchPause);
   }
+  if (Aim_Before_Wait) co_await engine::Seconds(fSpeed);
   if (loop_ == Shot_Loop::Gauge && SkillActCount >= SkillThreshold()) {
     Before_Ready();
     Ready_Skill();
     co_await engine::Seconds(kSkillReadySeconds);
     Start_Skill();
-    SkillActCount = 0;
-    SetSkillGage();
+    if (!Skill_Keeps_Count) {
+      SkillActCount = 0;
+      SetSkillGage();
+    }
     Start_Shot();
     co_return;
   }
@@ -97,6 +102,22 @@ engine::Routine Tower_Template::Shot() {
 
 void Tower_Template::Fire(Bullet& bullet) {
   bullet.SetTarget(object().Position(), *Target, Att);
+}
+
+void Tower_Template::SetSkillAtt() {
+  if (Skill_Att_Star_Term || !Info) {
+    Tower::SetSkillAtt();
+    return;
+  }
+  const Battle_Hub& hub = Hub();
+  const Player_Manager* player = Player_Manager::inst.Get();
+  const int level = player ? player->GetTowerLevel(Info->Type) : 1;
+  float att = Info->Att_SkillBase +
+              Info->Att_SkillPower * static_cast<float>(hub.GetDeckPower(Deck_Index) - 1) +
+              Info->Att_SkillLevel * static_cast<float>(level - 1);
+  if (TowerStar == 2 || TowerStar == 4) att *= hub.Buff_2_EvenAtt;
+  if (TowerStar == 3 || TowerStar == 5) att *= hub.Buff_3_OddAtt;
+  Att_Skill = att;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -190,4 +211,17 @@ void Tower_Template::Animate(const char* state) {
   engine::tween::Kill(body, true);
   const bool ready = std::string_view(state) == "SkillReady";
   engine::tween::PunchScale(body, glm::vec3(ready ? 0.12f : 0.06f), ready ? 0.6f : 0.25f);
+}
+
+engine::Object* Tower_Template::FindEtc() const {
+  return world().FindObject("Etc");
+}
+
+engine::Object* Tower_Template::MakeSkillObject(const Object_Template& make,
+                                                engine::Object* parent) {
+  if (!make) return nullptr;
+  engine::Object& made = world().Instantiate(make);
+  made.SetPosition(object().Position());
+  if (parent) made.SetParent(parent, true);
+  return &made;
 }
