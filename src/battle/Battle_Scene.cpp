@@ -9,6 +9,7 @@
 #include "battle/board/Hammer_Ctr.h"
 #include "battle/board/Map_PathCount.h"
 #include "battle/board/Map_Scenery.h"
+#include "battle/board/Skill_Ctr.h"
 #include "battle/board/Swamp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower_Ctr.h"
@@ -22,6 +23,7 @@
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/monsters/PathData_Manager.h"
 #include "battle/units/Hero_Units_View.h"
+#include "battle/units/Unit_Catalog.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/assets/Assets.h"
@@ -135,7 +137,10 @@ void BuildStoryBattle(engine::World& world, int part) {
   auto& fires = Part<GroundFire_Ctr>(world, field, "GroundFire_Ctr");
   auto& hammers = Part<Hammer_Ctr>(world, field, "Hammer_Ctr");
   SetHazardTemplates(swamps, fires, hammers);
-  BuildHeroSkillParts(world, field);
+  // The skill objects that outlive their act; units fill the pools as they are placed.
+  auto& skills = Part<Skill_Ctr>(world, field, "Skill_Ctr");
+  skills.Pre_Mine = BuildRocconMine;
+  BuildHeroSkillParts(world, field, skills);
 
   engine::Object& ingame = world.CreateObject("Ingame_Manager");
   auto& hub = ingame.AddComponent<Ingame_Manager>(Ingame_Manager::StageRules(part, stage));

@@ -1,7 +1,8 @@
 // Stage 1-1's board (without its scenery) with units on it and the unit HUD, to look at while
 // working on units: summons, a merged star-2 unit, buff tiles, one unit lifted mid-drag with its
-// partners marked, or the info panel of a tapped unit. Run it in a window, or write a PNG:
-//   morvandel-unit-gallery --screenshot units.png [--panel]
+// partners marked, or the info panel of a tapped unit; or one unit of each card of a range,
+// stars rising, to compare their looks. Run it in a window, or write a PNG:
+//   morvandel-unit-gallery --screenshot units.png [--panel] [--cards 6-15]
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -68,14 +69,34 @@ void BuildBoard(engine::World& world) {
   LoadUnitStars(hub);
 }
 
+// One unit of each card from `first` to `last` on the board, stars 1 to 5 in turn.
+void LineUp(int first, int last) {
+  Battle_Hub& hub = *Battle_Hub::Current();
+  const auto& cards = Data_Manager::inst->TowerInfo_List;
+  for (int card = first; card <= last && card < static_cast<int>(cards.size()); ++card) {
+    const auto tile = hub.Tile_Ctr->PickCreateTile();
+    if (!tile || !cards[static_cast<size_t>(card)]) break;
+    const glm::vec3 pos = hub.Tile_Ctr->GetTilePos(tile->Zone, tile->Tile);
+    hub.Tower_Ctr->CreateTower(pos, tile->Zone, tile->Tile, *cards[static_cast<size_t>(card)], card,
+                               1 + (card - first) % Tower::kMaxStar, 0, false);
+  }
+}
+
 // After the tables are in: units on the board, and the moment to look at.
-void Stage(engine::World& world, bool panel) {
+void Stage(engine::World& world, bool panel, int first_card, int last_card) {
   Battle_Hub& hub = *Battle_Hub::Current();
   // The card table a signed-in game gets from the database.
   Data_Manager::inst->SetData_Common_TowerInfo(
       nlohmann::json::parse(engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]")));
   Player_Manager::inst->SetDefaultInfo();
   hub.Ingame_Gold = 2000;
+  if (first_card >= 0) {
+    LineUp(first_card, last_card);
+    hub.Create_Btn->Init();
+    if (panel && !hub.Tower_Ctr->Tower_List.empty())
+      hub.Tower_Ctr->Tower_List.front()->OnPointerClick({});
+    return;
+  }
   for (int i = 0; i < 9; ++i) hub.CreateRandomTower();
   hub.Tile_Ctr->SetRandom_RangeBuff_Once();
   hub.Tile_Ctr->SetRandom_SpeedBuff_Once();
@@ -104,12 +125,20 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
   cli.add_flag("--panel", panel, "Open the info panel of a tapped unit");
+  std::string cards;
+  cli.add_option("--cards", cards, "Line up one unit of each card of a range, such as 6-15");
   CLI11_PARSE(cli, argc, argv);
+  int first = -1;
+  int last = -1;
+  if (!cards.empty() && std::sscanf(cards.c_str(), "%d-%d", &first, &last) != 2) {
+    std::fprintf(stderr, "--cards takes a range such as 6-15\n");
+    return 2;
+  }
   if (!screenshot.empty() && frames == 0) frames = 40;
 
-  return RunShowcase({screenshot, frames}, [panel](engine::World& world) {
+  return RunShowcase({screenshot, frames}, [panel, first, last](engine::World& world) {
     BuildBoard(world);
     world.Tick(1.0 / 60);
-    Stage(world, panel);
+    Stage(world, panel, first, last);
   });
 }

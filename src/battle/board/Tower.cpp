@@ -388,8 +388,8 @@ void Tower::End_Buff_Power() {
 
 void Tower::Buff_Speed_On(float timer, float value) {
   const float factor = (100.0f - value) * 0.01f;
-  // A lasting buff is kept even under a stronger timed one, which gives way to it when it ends.
-  if (timer == -1.0f) Lasting_Speed_Value = std::min(Lasting_Speed_Value, factor);
+  // A lasting buff is remembered even when a stronger timed one runs, to apply after it.
+  if (timer == -1.0f) lasting_speed_ = std::min(lasting_speed_, factor);
   if (factor > Buff_Speed_Value) return;
   Buff_Speed_Timer = timer;
   bBuff_Speed = true;
@@ -401,18 +401,18 @@ void Tower::Buff_Speed_On(float timer, float value) {
 }
 
 void Tower::End_Buff_Speed() {
-  if (Lasting_Speed_Value < 1.0f && Buff_Speed_Timer != -1.0f) {
-    Buff_Speed_Value = Lasting_Speed_Value;
+  Cor_BuffSpeed = {};
+  if (lasting_speed_ < 1.0f) {
+    // A timed buff has run out over a lasting one: the lasting one holds again.
+    Buff_Speed_Value = lasting_speed_;
     Buff_Speed_Timer = -1.0f;
     SetSpeed();
     Cor_BuffSpeed = StartRoutine(Cor_Buff(&Buff_Speed_Timer, &Tower::End_Buff_Speed));
     return;
   }
-  Lasting_Speed_Value = 1.0f;
   Buff_Speed_Value = 1.0f;
   Buff_Speed_Timer = 0.0f;
   bBuff_Speed = false;
-  Cor_BuffSpeed = {};
   if (Ps_Buff_Speed) Ps_Buff_Speed->Stop();
   SetSpeed();
 }
@@ -479,7 +479,8 @@ void Tower::Buff_Off() {
   if (Ps_Buff_Speed) Ps_Buff_Speed->Stop();
   if (Ps_Buff_Range) Ps_Buff_Range->Stop();
   Buff_Power_Value = 0.0f;
-  Buff_Speed_Value = Lasting_Speed_Value = 1.0f;
+  Buff_Speed_Value = 1.0f;
+  lasting_speed_ = 1.0f;
   Buff_Range_Value = 0.0f;
   Buff_Power_Timer = Buff_Speed_Timer = Buff_Range_Timer = 0.0f;
   SetTileType();

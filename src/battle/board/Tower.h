@@ -59,9 +59,8 @@ class Tower : public engine::Component,
   float Fixed_Speed_Timer = 0.0f;
   float Lock_SkillGage_Timer = 0.0f;
   float StunTimer = 0.0f;
-  float Buff_Power_Value = 0.0f;     // fraction of extra power
-  float Buff_Speed_Value = 1.0f;     // factor on the shot interval
-  float Lasting_Speed_Value = 1.0f;  // the best lasting speed buff, back when a timed one ends
+  float Buff_Power_Value = 0.0f;  // fraction of extra power
+  float Buff_Speed_Value = 1.0f;  // factor on the shot interval
   float Fixed_Speed_Value = 0.0f;
   float fRange = 0.0f;  // attack radius, world units
   float fSpeed = 0.0f;  // seconds between shots
@@ -210,8 +209,9 @@ class Tower : public engine::Component,
   void CopyEffect_Off();
   void SkillCountEffect_On();
 
-  // Fills the info panel with this unit's figures while it is the selected one.
-  void SetInfoPanel();
+  // Fills the info panel with this unit's figures while it is the selected one; a unit type
+  // that shows other figures replaces it.
+  virtual void SetInfoPanel();
 
   // The pointer protocol: a tap selects, a drag lifts the unit and a release drops it.
   void OnPointerClick(const engine::PointerEvent& event) override;
@@ -251,6 +251,9 @@ class Tower : public engine::Component,
   void FeedTo(Tower& target);
   void MergeWith(Tower& target, bool quiet);
   void SwapWith(Tower& target);
+  // The interval factor of the strongest lasting speed buff (1 without one), which a timed
+  // speed buff only covers for its seconds.
+  float lasting_speed_ = 1.0f;
   engine::RoutineHandle cor_range_cut_;
   engine::RoutineHandle cor_stun_;
 };

@@ -23,6 +23,7 @@ constexpr float kTouchRadius = 0.6f;    // taps and drags
 constexpr glm::vec3 kBodyScale{0.55f};  // Kessrin art is drawn large
 constexpr glm::vec3 kBadgeScale{0.75f};
 
+constexpr int kCardCount = 30;
 constexpr std::array<const char*, 5> kFamilies = {"ghost", "human", "animal", "fairy", "machine"};
 
 engine::Sprite Art(const std::string& name) {
@@ -85,4 +86,13 @@ engine::Object& BuildUnit(engine::World& world, int card_index) {
 void LoadUnitStars(Battle_Hub& hub) {
   for (int star = 1; star <= Tower::kMaxStar; ++star)
     hub.Sp_TowerStar[star - 1] = Art("battle/units/star_" + std::to_string(star));
+  hub.Sp_TowerImage.assign(kCardCount, engine::Sprite{});
+  // A card without a picture of its own shows its unit's body.
+  for (int card = 0; card < kCardCount; ++card) {
+    std::string art = UnitCardArt(card);
+    if (art.empty()) art = UnitArt(card);
+    if (art.empty())
+      art = std::string("kessrin/") + kFamilies[static_cast<size_t>(card) % kFamilies.size()];
+    hub.Sp_TowerImage[static_cast<size_t>(card)] = Art(art);
+  }
 }

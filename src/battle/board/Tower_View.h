@@ -11,5 +11,6 @@ class Battle_Hub;
 
 // The unit object of card `card_index` (0 to 29), carrying its unit type's class.
 engine::Object& BuildUnit(engine::World& world, int card_index);
-// Installs the star badge sprites on the battle's hub (Sp_TowerStar).
+// Installs the star badge sprites (Sp_TowerStar) and the card pictures the info panel shows
+// (Sp_TowerImage) on the battle's hub.
 void LoadUnitStars(Battle_Hub& hub);

@@ -1,6 +1,6 @@
 #pragma once
-// Bill's soul shot: a homing shot whose hit deals its damage, bursts with its unit's skill
-// impact, rings, and adds its whole souls to the battle's purse.
+// Bill's soul shot: a homing shot that books its damage at launch; its hit bursts with its
+// unit's skill impact, rings, and adds its whole souls to the battle's purse.
 #include "battle/units/skills/Homing_Shot.h"
 
 class Tower_19;
@@ -10,6 +10,8 @@ class Bullet_Bill final : public Homing_Shot {
   engine::Handle<Tower_19> Parents;
   float Gold = 0.0f;  // souls of the hit; the whole part counts
 
+  Bullet_Bill() : Homing_Shot(true) {}
+
  protected:
-  void OnHit(Monster& target) override;
+  void Struck(Monster& target) override;
 };

@@ -2,10 +2,16 @@
 // The nail trap Frank throws: a lob that, on landing, rings and has its unit lay the trap.
 #include "battle/units/skills/Lob_Shot.h"
 
+class Tower_17;
+
 class Frank_MineShot final : public Lob_Shot {
  public:
-  void ShotMine(glm::vec3 goal) { Launch(goal); }
+  engine::Handle<Tower_17> Parents;
+
+  void ShotMine(glm::vec3 goal);
+
+  void OnStart() override;
 
  protected:
-  void Land(Tower& owner) override;
+  void Landed(glm::vec3 goal) override;
 };

@@ -47,8 +47,8 @@ constexpr float kWallY = 14.0f;
 constexpr float kWallThickness = 1.0f;
 
 // A thrown object of the unit: hidden under it until thrown, a picture with a trail.
-template <class T>
-engine::Object& Throwable(engine::World& world, Tower& unit, const char* art) {
+template <class T, class Unit>
+engine::Object& Throwable(engine::World& world, Unit& unit, const char* art) {
   engine::Object& thrown = Child(world, "SkillShot", unit.object());
   Particles(thrown, "unit_lob_trail");
   Picture(thrown, art, engine::SortingLayer::kForeground);
@@ -204,11 +204,9 @@ engine::Object& BuildRock(engine::World& world) {
   return root;
 }
 
-void BuildHeroSkillParts(engine::World& world, engine::Object& field) {
+void BuildHeroSkillParts(engine::World& world, engine::Object& field, Skill_Ctr& skills) {
   world.CreateObject("Etc", &field);
-  engine::Object& pool = world.CreateObject("Skill_Ctr", &field);
-  auto& skills = pool.AddComponent<Skill_Ctr>();
-  skills.Trans_Start = &Child(world, "Trans_Start", pool, kShowerStart);
+  skills.Trans_Start = &Child(world, "Trans_Start", skills.object(), kShowerStart);
   skills.Pre_Meteo = BuildMeteor;
   skills.Pre_Rock = BuildRock;
   skills.Pre_Nail = BuildNailTrap;

@@ -6,12 +6,13 @@ namespace engine {
 class Object;
 class World;
 }  // namespace engine
+class Skill_Ctr;
 class Tower_Template;
 
 // Dresses a unit of card `card_index` made by AddUnitType; cards outside 16 to 29 get nothing.
 void DressHeroUnit(engine::World& world, Tower_Template& unit, int card_index);
-// Under `field`: the skill pool with the meteor, rock and nail templates, "Etc" and the walls.
-void BuildHeroSkillParts(engine::World& world, engine::Object& field);
+// The skill pool's meteor, rock and nail templates; under `field`, "Etc" and the walls.
+void BuildHeroSkillParts(engine::World& world, engine::Object& field, Skill_Ctr& skills);
 // The pooled objects the skill pool makes for these units.
 engine::Object& BuildNailTrap(engine::World& world);
 engine::Object& BuildRock(engine::World& world);

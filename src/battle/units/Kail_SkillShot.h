@@ -2,10 +2,16 @@
 // The stone Kail throws: a lob whose landing has its unit call a rock down on that point.
 #include "battle/units/skills/Lob_Shot.h"
 
+class Tower_24;
+
 class Kail_SkillShot final : public Lob_Shot {
  public:
-  void ShotSkillShot(glm::vec3 goal) { Launch(goal); }
+  engine::Handle<Tower_24> Parents;
+
+  void ShotSkillShot(glm::vec3 goal);
+
+  void OnStart() override;
 
  protected:
-  void Land(Tower& owner) override;
+  void Landed(glm::vec3 goal) override;
 };

@@ -2,10 +2,16 @@
 // The shot Sael lobs: where it lands, its unit forms a slowing cloud.
 #include "battle/units/skills/Lob_Shot.h"
 
+class Tower_27;
+
 class Sael_SkillShot final : public Lob_Shot {
  public:
-  void ShotSkillShot(glm::vec3 goal) { Launch(goal); }
+  engine::Handle<Tower_27> Parents;
+
+  void ShotSkillShot(glm::vec3 goal);
+
+  void OnStart() override;
 
  protected:
-  void Land(Tower& owner) override;
+  void Landed(glm::vec3 goal) override;
 };

@@ -86,18 +86,24 @@ engine::Routine Tower_Template::Shot() {
     Start_Shot();
     co_return;
   }
+  Before_Shot();
   // The target may have died during the pause after the search.
-  Bullet* bullet = Target ? FirstFree(Bullet_List) : nullptr;
+  Bullet* bullet = Target ? TakeBullet() : nullptr;
   if (bullet) {
-    Animate("Shot");
+    Animate_Shot();
     bullet->object().SetActive(true);
     Fire(*bullet);
     if (loop_ == Shot_Loop::Gauge) {
-      if (!bLockSkill) ++SkillActCount;
+      if (CountsShot()) ++SkillActCount;
       SetSkillGage();
     }
+    After_Shot();
   }
   Start_Shot();
+}
+
+Bullet* Tower_Template::TakeBullet() {
+  return FirstFree(Bullet_List);
 }
 
 void Tower_Template::Fire(Bullet& bullet) {
@@ -109,15 +115,9 @@ void Tower_Template::SetSkillAtt() {
     Tower::SetSkillAtt();
     return;
   }
-  const Battle_Hub& hub = Hub();
-  const Player_Manager* player = Player_Manager::inst.Get();
-  const int level = player ? player->GetTowerLevel(Info->Type) : 1;
-  float att = Info->Att_SkillBase +
-              Info->Att_SkillPower * static_cast<float>(hub.GetDeckPower(Deck_Index) - 1) +
-              Info->Att_SkillLevel * static_cast<float>(level - 1);
-  if (TowerStar == 2 || TowerStar == 4) att *= hub.Buff_2_EvenAtt;
-  if (TowerStar == 3 || TowerStar == 5) att *= hub.Buff_3_OddAtt;
-  Att_Skill = att;
+  Att_Skill = (Info->Att_SkillBase + Info->Att_SkillPower * static_cast<float>(PowerLevel() - 1) +
+               Info->Att_SkillLevel * static_cast<float>(CardLevel() - 1)) *
+              StarFactor();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -224,4 +224,26 @@ engine::Object* Tower_Template::MakeSkillObject(const Object_Template& make,
   made.SetPosition(object().Position());
   if (parent) made.SetParent(parent, true);
   return &made;
+}
+
+int Tower_Template::PowerLevel() const {
+  return Hub().GetDeckPower(Deck_Index);
+}
+
+int Tower_Template::CardLevel() const {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  return player && Info ? player->GetTowerLevel(Info->Type) : 1;
+}
+
+float Tower_Template::StarFactor() const {
+  if (TowerStar == 2 || TowerStar == 4) return Hub().Buff_2_EvenAtt;
+  if (TowerStar == 3 || TowerStar == 5) return Hub().Buff_3_OddAtt;
+  return 1.0f;
+}
+
+void Tower_Template::ShowInfoPanel(float att, float att_skill, float ability) {
+  if (!bSelect || !Info) return;
+  const int count = std::max(0, static_cast<int>(SkillCountLimit()));
+  Hub().SetInfoPanel(*Info, TowerStar, PowerLevel(), att, att_skill, ability, fSpeed, fRange, count,
+                     Tile_Type == Tile_Type::Tile_PowerBuff);
 }

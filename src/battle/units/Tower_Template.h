@@ -62,6 +62,16 @@ class Tower_Template : public Tower {
 
   // Launches one normal shot at Target.
   virtual void Fire(Bullet& bullet);
+  // A cycle has found its target; runs whether or not a projectile is free.
+  virtual void Before_Shot() {}
+  // The projectile for this cycle's shot, or null when the pool is busy.
+  virtual Bullet* TakeBullet();
+  // The recoil of a shot on the figure.
+  virtual void Animate_Shot() { Animate("Shot"); }
+  // A projectile has been fired.
+  virtual void After_Shot() {}
+  // Whether a fired shot of a gauge loop fills the gauge.
+  virtual bool CountsShot() const { return !bLockSkill; }
   // Runs right before the skill-ready phase.
   virtual void Before_Ready() {}
   // The strike of a targetless cycle.
@@ -94,6 +104,13 @@ class Tower_Template : public Tower {
   // A new skill object from `make` at the unit's position, placed under `parent` (the scene's
   // root without one). It belongs to nobody: it ends itself.
   engine::Object* MakeSkillObject(const Object_Template& make, engine::Object* parent);
+  // The deck slot's in-battle power level and the player's level of the card, both from 1.
+  int PowerLevel() const;
+  int CardLevel() const;
+  // The battle's attack factor of the unit's star: even stars, odd stars from 3, or 1.
+  float StarFactor() const;
+  // The info panel's call with the unit's own figures for attack, skill attack and ability.
+  void ShowInfoPanel(float att, float att_skill, float ability);
 
  private:
   engine::Routine Shot();

@@ -9,6 +9,16 @@
 #include "battle/units/Tower_04.h"
 #include "battle/units/Tower_05.h"
 #include "battle/units/Tower_06.h"
+#include "battle/units/Tower_07.h"
+#include "battle/units/Tower_08.h"
+#include "battle/units/Tower_09.h"
+#include "battle/units/Tower_10.h"
+#include "battle/units/Tower_11.h"
+#include "battle/units/Tower_12.h"
+#include "battle/units/Tower_13.h"
+#include "battle/units/Tower_14.h"
+#include "battle/units/Tower_15.h"
+#include "battle/units/Tower_16.h"
 #include "battle/units/Tower_17.h"
 #include "battle/units/Tower_18.h"
 #include "battle/units/Tower_19.h"
@@ -35,8 +45,11 @@ Tower& Add(engine::Object& root) {
 }
 
 // Card index to unit class; cards past the table are plain units for now.
-constexpr std::array<Add_Unit, 6> kUnitTypes = {&Add<Tower_01>, &Add<Tower_02>, &Add<Tower_03>,
-                                                &Add<Tower_04>, &Add<Tower_05>, &Add<Tower_06>};
+constexpr std::array<Add_Unit, 16> kUnitTypes = {
+    &Add<Tower_01>, &Add<Tower_02>, &Add<Tower_03>, &Add<Tower_04>, &Add<Tower_05>, &Add<Tower_06>,
+    // cards 6 to 15: the magic units 100 to 104 and the unique units 200 to 204
+    &Add<Tower_07>, &Add<Tower_08>, &Add<Tower_09>, &Add<Tower_10>, &Add<Tower_11>, &Add<Tower_12>,
+    &Add<Tower_13>, &Add<Tower_14>, &Add<Tower_15>, &Add<Tower_16>};
 
 // The hero and legend cards, from card 16 (unit type 300) on.
 constexpr int kFirstHeroCard = 16;
@@ -65,4 +78,11 @@ Tower& AddUnitType(engine::Object& root, int card_index) {
 std::string UnitArt(int card_index) {
   if (!UnitType(card_index)) return {};
   return fmt::format("battle/units/tower_{:02}", card_index + 1);
+}
+
+std::string UnitCardArt(int card_index) {
+  // Cards from 6 on have pictures of their own so far.
+  constexpr int kFirstPictured = 6;
+  if (card_index < kFirstPictured || !UnitType(card_index)) return {};
+  return fmt::format("battle/units/card_{:02}", card_index + 1);
 }

@@ -14,7 +14,11 @@ class Tower;
 Tower& AddUnitType(engine::Object& root, int card_index);
 // The body art of card `card_index`; empty for a card still drawn as its family's Kessrin.
 std::string UnitArt(int card_index);
+// The card picture of card `card_index`; empty for a card that has none yet.
+std::string UnitCardArt(int card_index);
 // Builds the type's own parts onto a unit made by AddUnitType, once its shared parts are in.
 void DressUnitType(engine::World& world, Tower& unit, int card_index);
 // A lightning rod as Bolt plants them: the rod, its bolt and its spark pool.
 engine::Object& BuildBoltRod(engine::World& world);
+// A mine as Roccon lays them, for the battle's skill pools.
+engine::Object& BuildRocconMine(engine::World& world);

@@ -2,16 +2,31 @@
 // object, the skill gauge and the particles of its skill. Behaviour lives in the unit classes.
 #include "battle/board/Bullet_Normal.h"
 #include "battle/board/Bullet_Poison.h"
+#include "battle/board/Explosion_Magnetic.h"
 #include "battle/board/Explosion_Normal.h"
+#include "battle/board/Explosion_Splash.h"
+#include "battle/board/Meteo_View.h"
 #include "battle/units/Bolt_Rod.h"
 #include "battle/units/Hero_Units_View.h"
 #include "battle/units/Lightning_Bolt.h"
+#include "battle/units/Roccon_Mine.h"
+#include "battle/units/Roccon_MineShot.h"
 #include "battle/units/Tower_01.h"
 #include "battle/units/Tower_05.h"
+#include "battle/units/Tower_08.h"
+#include "battle/units/Tower_09.h"
+#include "battle/units/Tower_10.h"
+#include "battle/units/Tower_11.h"
+#include "battle/units/Tower_12.h"
+#include "battle/units/Tower_13.h"
+#include "battle/units/Tower_14.h"
+#include "battle/units/Tower_15.h"
 #include "battle/units/Tower_1_Skill.h"
 #include "battle/units/Tower_2_Skill.h"
 #include "battle/units/Tower_3_Skill.h"
 #include "battle/units/Tower_4_Skill.h"
+#include "battle/units/Tower_8_Skill.h"
+#include "battle/units/Tower_9_Skill.h"
 #include "battle/units/Unit_Catalog.h"
 #include "battle/units/Unit_View_Parts.h"
 #include "engine/core/Object.h"
@@ -28,6 +43,20 @@ using namespace unit_view;
 
 constexpr glm::vec3 kGaugeAt{0.62f, 0.05f, 0.0f};  // beside the body
 constexpr glm::vec3 kRodTip{0.0f, 0.45f, 0.0f};
+constexpr float kMineTrigger = 0.3f;
+
+// A splash impact: its particles and a ring the blast radius scales.
+Object_Template Splash(const char* effect) {
+  return [effect](engine::World& world) -> engine::Object& {
+    engine::Object& impact = world.CreateObject("Explosion_Splash");
+    Particles(impact, effect);
+    Picture(Child(world, "Ring", impact), "battle/shots/impact_ring",
+            engine::SortingLayer::kForeground)
+        .SetColor({1.0f, 1.0f, 1.0f, 0.7f});
+    impact.AddComponent<Explosion_Splash>();
+    return impact;
+  };
+}
 
 void Gauge(engine::World& world, Tower_Template& unit) {
   engine::Object& bar = Child(world, "SkillGage", unit.object(), kGaugeAt);
@@ -88,6 +117,71 @@ void Dress_05(engine::World& world, Tower_05& unit) {
   unit.Ps_Range = &Particles(Child(world, "Ps_Range", unit.object()), "unit_range_pulse");
 }
 
+void Dress_07(engine::World&, Tower_Template& unit) {
+  unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_07", "unit_streak_trail");
+  unit.Pre_Explosion = Impact("unit_streak_hit", "battle/shots/hit_flash");
+}
+
+void Dress_08(engine::World& world, Tower_08& unit) {
+  unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_08");
+  engine::Object& shot = Child(world, "Magnet_Shot", unit.object());
+  shot.AddComponent<engine::CircleCollider>(kShotTrigger).SetTrigger(true);
+  Particles(shot, "unit_magnet_trail");
+  Picture(shot, "battle/units/skill_08", engine::SortingLayer::kForeground);
+  shot.AddComponent<Tower_8_Skill>();
+  unit.Skill_Bullet = &shot;
+  engine::Object& swirl = BuildMagnet(world);
+  swirl.SetParent(&unit.object(), false);
+  swirl.SetActive(false);
+  unit.Skill_Explosion = swirl.GetComponent<Explosion_Magnetic>();
+}
+
+void Dress_09(engine::World& world, Tower_09& unit) {
+  unit.Pre_Bullet = Shot<Tower_9_Skill>("battle/units/shot_09", "unit_dart_trail");
+  unit.Ps_SkillEffect = &Particles(Child(world, "Ps_SkillEffect", unit.object()), "unit_jay_burst");
+}
+
+void Dress_10(engine::World& world, Tower_10& unit) {
+  unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_10");
+  unit.Skill_Effect = &Particles(Child(world, "Skill_Effect", unit.object()), "unit_veer_wind");
+}
+
+void Dress_11(engine::World& world, Tower_11& unit) {
+  unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_11", "unit_spark");
+  for (int side = 0; side < 4; ++side) {
+    engine::Object& rod = BuildBoltRod(world);
+    rod.SetParent(&unit.object(), false);
+    rod.SetActive(false);
+    unit.Rod_List.emplace_back(rod.GetComponent<Bolt_Rod>());
+  }
+}
+
+void Dress_12(engine::World&, Tower_12& unit) {
+  unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_12");
+  unit.Pre_SkillBullet = Shot<Bullet_Normal>("battle/units/skill_12", "unit_chen_trail");
+  unit.Pre_SkillExplosion = Splash("unit_chen_splash");
+}
+
+void Dress_13(engine::World&, Tower_13& unit) {
+  unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_13");
+  unit.Pre_SkillBullet = Shot<Bullet_Normal>("battle/units/skill_13", "unit_note_trail");
+}
+
+void Dress_14(engine::World& world, Tower_14& unit) {
+  unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_14");
+  engine::Object& shell = Child(world, "MineShot", unit.object());
+  Picture(shell, "battle/shots/mine", engine::SortingLayer::kForeground);
+  Particles(Child(world, "Trail", shell), "unit_shell_trail");
+  shell.AddComponent<Roccon_MineShot>();
+  unit.MineShot = &shell;
+}
+
+void Dress_15(engine::World& world, Tower_15& unit) {
+  unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_15", "unit_ember_trail");
+  unit.Pre_Explosion = Splash("unit_lava_splash");
+  unit.Ps_Trans = &Particles(Child(world, "Ps_Trans", unit.object()), "unit_lava_smoke");
+}
+
 }  // namespace
 
 void DressUnitType(engine::World& world, Tower& unit, int card_index) {
@@ -112,6 +206,36 @@ void DressUnitType(engine::World& world, Tower& unit, int card_index) {
       break;
     case 5:
       shaped->Pre_Bullet = Shot<Bullet_Poison>("battle/shots/bullet_poison");
+      break;
+    case 6:
+      Dress_07(world, *shaped);
+      break;
+    case 7:
+      Dress_08(world, static_cast<Tower_08&>(unit));
+      break;
+    case 8:
+      Dress_09(world, static_cast<Tower_09&>(unit));
+      break;
+    case 9:
+      Dress_10(world, static_cast<Tower_10&>(unit));
+      break;
+    case 10:
+      Dress_11(world, static_cast<Tower_11&>(unit));
+      break;
+    case 11:
+      Dress_12(world, static_cast<Tower_12&>(unit));
+      break;
+    case 12:
+      Dress_13(world, static_cast<Tower_13&>(unit));
+      break;
+    case 13:
+      Dress_14(world, static_cast<Tower_14&>(unit));
+      break;
+    case 14:
+      Dress_15(world, static_cast<Tower_15&>(unit));
+      break;
+    case 15:
+      shaped->Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_16", "unit_gear_trail");
       break;
     default:
       DressHeroUnit(world, *shaped, card_index);
@@ -139,5 +263,17 @@ engine::Object& BuildBoltRod(engine::World& world) {
   rod.Ps_Spawn = &Particles(Child(world, "Ps_Spawn", root), "unit_levelup");
   rod.Pre_Explosion = Impact("unit_spark", "battle/units/spark_05");
   rod.CreatePool();
+  return root;
+}
+
+engine::Object& BuildRocconMine(engine::World& world) {
+  engine::Object& root = world.CreateObject("Roccon_Mine");
+  root.AddComponent<engine::CircleCollider>(kMineTrigger).SetTrigger(true);
+  auto& mine = root.AddComponent<Roccon_Mine>();
+  engine::Object& image = Child(world, "Image", root);
+  Picture(image, "battle/shots/mine");
+  mine.Image = &image;
+  mine.Ps_Install = &Particles(Child(world, "Ps_Install", root), "unit_mine_set");
+  mine.Ps_Explosion = &Particles(Child(world, "Ps_Explosion", root), "meteor_impact");
   return root;
 }

@@ -128,7 +128,7 @@ TEST_F(HeroUnitsTest, FrankThrowsATrapEachIntervalThatArmsAndBlastsOnce) {
   ASSERT_EQ(traps.size(), 1u);
   Frank_Mine& trap = *traps.front();
   EXPECT_FALSE(trap.Install);
-  Run(Blast_Mine::kArmDelay + 0.05f);
+  Run(Field_Mine::kArmSeconds + 0.05f);
   EXPECT_TRUE(trap.Install);
   EXPECT_EQ(skills, 1) << "the next throw waits for the landing and a full interval";
 
@@ -144,7 +144,7 @@ TEST_F(HeroUnitsTest, FrankThrowsATrapEachIntervalThatArmsAndBlastsOnce) {
   EXPECT_FALSE(trap.Install);
   Run(0.5f);
   EXPECT_EQ(trigger.hits, 1) << "a trap blasts once";
-  Run(Blast_Mine::kReleaseDelay);
+  Run(Field_Mine::kReturnSeconds);
   EXPECT_FALSE(trap.Use);
 }
 

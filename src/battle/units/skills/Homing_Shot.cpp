@@ -3,13 +3,18 @@
 #include "battle/board/Tower.h"
 #include "battle/monsters/Monster.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 
 void Homing_Shot::Init() {
+  Rest();
   TargetName.clear();
-  object().SetLocalPosition(glm::vec3(0.0f));
   Use = false;
   object().SetActive(false);
+}
+
+void Homing_Shot::Rest() {
+  object().SetLocalPosition(glm::vec3(0.0f));
 }
 
 void Homing_Shot::SetTarget(glm::vec3 pos, Monster& target, float att) {
@@ -20,30 +25,23 @@ void Homing_Shot::SetTarget(glm::vec3 pos, Monster& target, float att) {
   Target_Pos =
       target.BodyObject ? target.BodyObject : engine::Handle<engine::Object>(&target.object());
   TargetName = target.object().Name();
-  Book(target);
-}
-
-void Homing_Shot::Book(Monster& target) {
-  target.GetCheckDamage(Att);
+  if (books_damage_) target.GetCheckDamage(att);
 }
 
 void Homing_Shot::OnFrame() {
   if (!Use) return;
-  // Moves first, then asks whether the target is still on the field.
-  if (follow_time_ <= 0.0f) {
-    FollowTarget();
-  } else if (engine::Object* body = Target_Pos.Get()) {
-    engine::tween::Follow(object(), body->Position(), follow_time_);
+  if (engine::Object* body = Target_Pos.Get())
+    engine::tween::Follow(object(), body->Position(), kFollowTime);
+  if (TargetLost()) {
+    if (Tower* owner = MyParents.Get()) owner->ExplosionEffect_Play(object().Position());
+    Init();
   }
-  if (TargetLost()) DistroyBullet();
 }
 
 void Homing_Shot::OnTriggerEnter(engine::Collider& other) {
-  if (Monster* monster = HitTarget(other)) OnHit(*monster);
-}
-
-void Homing_Shot::OnHit(Monster& target) {
-  target.GetDemage(Att);
-  if (Tower* owner = MyParents.Get()) owner->ExplosionEffect_Play(object().Position());
+  Monster* monster = HitTarget(other);
+  if (!monster) return;
+  monster->GetDemage(Att, false, false, false, false, false);
+  Struck(*monster);
   Init();
 }

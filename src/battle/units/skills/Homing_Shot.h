@@ -1,11 +1,14 @@
 #pragma once
-// The homing shot of a skill: it books its damage at launch, closes on its own target's body
-// every frame, and strikes only that monster. A target lost on the way ends it with its
-// owner's impact effect and no damage. Kinds differ in what a hit does and how they follow.
+// A skill projectile that homes on one monster and strikes only that monster, known by identity.
+// A kind says whether the damage is booked at launch and what a hit or a lost target sets off;
+// a lost target always ends the flight with its owner's normal impact where the shot is.
 #include "battle/board/Bullet.h"
 
 class Homing_Shot : public Bullet {
  public:
+  // Seconds the per-frame follow move takes to close the gap to the target's body.
+  static constexpr float kFollowTime = 0.8f;
+
   void Init() override;
   void SetTarget(glm::vec3 pos, Monster& target, float att) override;
 
@@ -13,14 +16,12 @@ class Homing_Shot : public Bullet {
   void OnTriggerEnter(engine::Collider& other) override;
 
  protected:
-  // `follow_time` smooths the homing step; 0 takes the battle's homing time of plain shots.
-  explicit Homing_Shot(float follow_time = 0.0f) : follow_time_(follow_time) {}
-
-  // The hit on the target: by default its damage, then the owner's impact, then back to Init.
-  virtual void OnHit(Monster& target);
-  // What the launch books on the target.
-  virtual void Book(Monster& target);
+  explicit Homing_Shot(bool books_damage) : books_damage_(books_damage) {}
+  // The target has been struck for Att; the shot resets itself afterwards.
+  virtual void Struck(Monster& target) = 0;
+  // Where the shot rests between flights: at its parent, or at the world's origin.
+  virtual void Rest();
 
  private:
-  float follow_time_;
+  bool books_damage_;
 };

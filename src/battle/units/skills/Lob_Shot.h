@@ -1,33 +1,25 @@
 #pragma once
-// The lob: an object of its unit thrown from the unit to a point of the routes in 0.7 s, slow
-// at first and fastest as it lands, where it hands the point back to its unit and hides. Nail
-// traps, rocks, slowing clouds and mines all arrive this way; a kind says what landing means.
+// A shell a unit lobs from where it stands to a point on the field: it speeds up on its way
+// (ease-in cubic) and, on landing, hands the point to its kind, which lays what it carried.
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/NamedMethods.h"
-
-class Tower;
 
 class Lob_Shot : public engine::Component {
  public:
   static constexpr float kFlightSeconds = 0.7f;
 
-  engine::Handle<Tower> Parents;  // the unit that throws it
-  glm::vec3 OriginPos{0.0f};
+  glm::vec3 OriginPos{0.0f};  // where the throw starts: the owner's position
   glm::vec3 GoalPos{0.0f};
 
-  // Throws the object from its unit's position to `goal`.
-  void Launch(glm::vec3 goal);
-  // The end of the flight: the landing, then the object hides.
+  // Places the shell at `from` and sends it to `goal`; "MoveComplate" runs on arrival.
+  void Throw(glm::vec3 from, glm::vec3 goal);
   void MoveComplate();
-
-  void OnStart() override;
 
   ENGINE_NAMED_METHODS(Lob_Shot);  // "MoveComplate"
 
  protected:
-  // What the landing at GoalPos does; the unit is still there when this runs.
-  virtual void Land(Tower& owner) = 0;
+  // The shell has reached GoalPos; it hides itself right after.
+  virtual void Landed(glm::vec3 goal) = 0;
 };
