@@ -1,5 +1,7 @@
 #include "battle/units/Hero_Units_View.h"
 
+#include <array>
+
 #include "battle/board/Bullet_Normal.h"
 #include "battle/board/Meteo_View.h"
 #include "battle/board/Skill_Ctr.h"
@@ -147,6 +149,24 @@ void Dress_30(engine::World& world, Tower_30& unit) {
 }  // namespace
 
 void DressHeroUnit(engine::World& world, Tower_Template& unit, int card_index) {
+  // The plain shot of each card from 16 on; Frank and Fan fire none, Arron and Baron their own.
+  constexpr std::array<const char*, 14> kShots = {nullptr,
+                                                  "battle/units/shot_18",
+                                                  "battle/units/shot_19",
+                                                  nullptr,
+                                                  "battle/units/shot_21",
+                                                  "battle/units/shot_22",
+                                                  nullptr,
+                                                  "battle/units/shot_24",
+                                                  "battle/units/shot_25",
+                                                  nullptr,
+                                                  "battle/units/shot_27",
+                                                  "battle/units/shot_28",
+                                                  "battle/units/shot_29",
+                                                  "battle/units/shot_30"};
+  const int hero = card_index - 16;
+  if (hero >= 0 && hero < static_cast<int>(kShots.size()) && kShots[static_cast<size_t>(hero)])
+    unit.Pre_Bullet = Shot<Bullet_Normal>(kShots[static_cast<size_t>(hero)]);
   switch (card_index) {
     case 16:
       Dress_17(world, static_cast<Tower_17&>(unit));
