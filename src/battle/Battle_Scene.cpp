@@ -25,6 +25,7 @@
 #include "battle/monsters/MonsterBalance.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/monsters/PathData_Manager.h"
+#include "battle/units/Hero_Units_View.h"
 #include "battle/units/Unit_Catalog.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -144,7 +145,9 @@ void BuildStoryBattle(engine::World& world, int part) {
   auto& hammers = Part<Hammer_Ctr>(world, field, "Hammer_Ctr");
   SetHazardTemplates(swamps, fires, hammers);
   // The skill objects that outlive their act; units fill the pools as they are placed.
-  Part<Skill_Ctr>(world, field, "Skill_Ctr").Pre_Mine = BuildRocconMine;
+  auto& skills = Part<Skill_Ctr>(world, field, "Skill_Ctr");
+  skills.Pre_Mine = BuildRocconMine;
+  BuildHeroSkillParts(world, field, skills);
 
   engine::Object& ingame = world.CreateObject("Ingame_Manager");
   auto& hub = ingame.AddComponent<Ingame_Manager>(Ingame_Manager::StageRules(part, stage));

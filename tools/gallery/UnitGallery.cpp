@@ -1,13 +1,16 @@
 // Stage 1-1's board (without its scenery) with units on it and the unit HUD, to look at while
 // working on units: summons, a merged star-2 unit, buff tiles, one unit lifted mid-drag with its
 // partners marked, or the info panel of a tapped unit; or one unit of each card of a range,
-// stars rising, to compare their looks. Run it in a window, or write a PNG:
-//   morvandel-unit-gallery --screenshot units.png [--panel] [--cards 6-15 [--skills]]
+// stars rising, to compare their looks, with --cast each casting its skill on the bare board; or,
+// with --skills SECONDS, that range on stage 1-1's battle with monsters walking and every unit's
+// skill firing. Run it in a window, or write a PNG:
+//   morvandel-unit-gallery --screenshot units.png [--panel] [--cards 6-15 [--cast|--skills S]]
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/scenes/SceneList.h"
 #include "battle/Battle_Hub.h"
 #include "battle/board/CreateTower.h"
 #include "battle/board/Skill_Ctr.h"
@@ -16,7 +19,11 @@
 #include "battle/board/Tower_Ctr.h"
 #include "battle/board/Tower_View.h"
 #include "battle/board/Unit_Hud_View.h"
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/monsters/Monster.h"
+#include "battle/monsters/Monster_Ctr.h"
 #include "battle/units/Tower_08.h"
+#include "battle/units/Tower_Template.h"
 #include "battle/units/Unit_Catalog.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -134,6 +141,40 @@ void Stage(engine::World& world, bool panel, int first_card, int last_card, bool
   (void)world;
 }
 
+// Stage 1-1's battle with one unit of each card of the range on its board, monsters walking
+// its routes, and every unit's gauge full so that the skills fire within the first seconds.
+void StageSkills(engine::World& world, int first, int last, float seconds) {
+  world.SetSceneList(GameScenes({}));
+  if (!EnterStageDirectly(world, 1, 1, {})) return;
+  world.Tick(1.0 / 60);
+  Ingame_Manager* hub = Ingame_Manager::inst.Get();
+  if (!hub) return;
+  if (auto& pop = hub->Popup_List[Ingame_Manager::kPopStartBuff]) pop->SetActive(false);
+  if (Player_Manager* player = Player_Manager::inst.Get()) {
+    player->UserCard.resize(Data_Manager::inst->TowerInfo_List.size());
+    for (auto& card : player->UserCard) card.Level = std::max(card.Level, 1);
+  }
+  // The units shoot as in a wave, but the battle's own waves neither start nor end.
+  hub->EndGame = true;
+  hub->bStartWave = true;
+  LineUp(first, last);
+  // Monsters strung along every route, each a few steps behind the one before.
+  int sent = 0;
+  for (auto& handle : hub->Monster_Ctr->NormalMonster_List) {
+    Monster* monster = handle.Get();
+    if (!monster) continue;
+    monster->SetMovePath(sent % 3, 100000);
+    for (int step = 0; step < 40 * (sent / 3); ++step) world.Tick(1.0 / 60);
+    ++sent;
+  }
+  for (const auto& unit : hub->Tower_Ctr->Tower_List)
+    if (auto* shaped = dynamic_cast<Tower_Template*>(unit.Get())) {
+      shaped->SkillActCount = shaped->SkillThreshold();
+      shaped->Start_Shot();
+    }
+  for (float t = 0.0f; t < seconds; t += 1.0f / 60) world.Tick(1.0 / 60);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,10 +185,13 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
   cli.add_flag("--panel", panel, "Open the info panel of a tapped unit");
-  bool skills = false;
-  cli.add_flag("--skills", skills, "Have every unit of the line-up cast its skill");
+  bool cast = false;
+  cli.add_flag("--cast", cast, "Have every unit of the line-up cast its skill");
   std::string cards;
   cli.add_option("--cards", cards, "Line up one unit of each card of a range, such as 6-15");
+  float skills = -1.0f;
+  cli.add_option("--skills", skills,
+                 "With --cards: on stage 1-1, monsters walking, skills firing this many seconds");
   CLI11_PARSE(cli, argc, argv);
   int first = -1;
   int last = -1;
@@ -157,9 +201,13 @@ int main(int argc, char** argv) {
   }
   if (!screenshot.empty() && frames == 0) frames = 40;
 
-  return RunShowcase({screenshot, frames}, [panel, first, last, skills](engine::World& world) {
+  return RunShowcase({screenshot, frames}, [panel, first, last, cast, skills](engine::World& world) {
+    if (skills >= 0.0f && first >= 0) {
+      StageSkills(world, first, last, skills);
+      return;
+    }
     BuildBoard(world);
     world.Tick(1.0 / 60);
-    Stage(world, panel, first, last, skills);
+    Stage(world, panel, first, last, cast);
   });
 }

@@ -1,5 +1,6 @@
 #include "battle/monsters/Monster.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "battle/Battle_Hub.h"
@@ -127,6 +128,7 @@ void Monster::OnTriggerEnter(engine::Collider& other) {
     SwampSpeed = kSwampFactor;
     bSwamp = true;
   } else if (zone.CompareTag("Rock")) {
+    ++Rock_Contacts;
     MoveRock = true;
   }
 }
@@ -141,6 +143,24 @@ void Monster::OnTriggerExit(engine::Collider& other) {
     SwampSpeed = 1.0f;
     bSwamp = false;
   } else if (zone.CompareTag("Rock")) {
-    MoveRock = false;
+    Rock_Contacts = std::max(0, Rock_Contacts - 1);
+    MoveRock = Rock_Contacts > 0;
+  } else if (zone.CompareTag("SaelSkill")) {
+    std::erase_if(Slow_Clouds, [&zone](const auto& entry) { return entry.first == &zone; });
+    SwampSpeed = 1.0f;
+    for (const auto& entry : Slow_Clouds) SwampSpeed = std::min(SwampSpeed, entry.second);
+    bSwamp = !Slow_Clouds.empty();
   }
+}
+
+void Monster::EnterSlowCloud(const engine::Object& cloud, float factor) {
+  Slow_Clouds.emplace_back(&cloud, factor);
+  SwampSpeed = std::min(SwampSpeed, factor);
+  bSwamp = true;
+}
+
+void Monster::ClearBlockers() {
+  Rock_Contacts = 0;
+  MoveRock = false;
+  Slow_Clouds.clear();
 }

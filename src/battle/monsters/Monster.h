@@ -7,6 +7,7 @@
 // the kinds read the hub's Battle_Rules, so there are no lesson copies of the monster kinds.
 #include <glm/vec3.hpp>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Battle_Types.h"
@@ -57,6 +58,8 @@ class Monster : public engine::Component {
   int BossIndex = 0;  // boss template 0 to 4, or 100 and 101 for the split copies
   bool Use = false;   // pool flag: from SetMovePath until StartDeath
   bool MoveRock = false;
+  int Rock_Contacts = 0;  // rocks touched now; held while any is
+  std::vector<std::pair<const engine::Object*, float>> Slow_Clouds;  // clouds inside, factors
   bool Hide = false;  // never chosen as a unit's target
   int Att = 0;        // goal life taken per arrival or hit
   float TotalDis = 0.0f;
@@ -165,7 +168,12 @@ class Monster : public engine::Component {
   ENGINE_NAMED_METHODS(Monster);  // "Grabity_Effect_Off"
 
   void OnStart() override;
-  // Slowing zones ("Swamp", "Blizzard") and blockers ("Rock").
+  // Slowing zones ("Swamp", "Blizzard", "SaelSkill") and blockers ("Rock").
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  // A slowing cloud that the monster entered sets its walking factor while it is inside; of
+  // overlapping clouds the slowest counts, and it walks free once it has left them all.
+  void EnterSlowCloud(const engine::Object& cloud, float factor);
+  // A new life starts outside every rock and cloud.
+  void ClearBlockers();
 };

@@ -100,7 +100,7 @@ void Monster_Normal::SetMovePath(int idx, int hp) {
   Use = true;
   EndStatusEffects();
   // A new life starts clean: no rock hold or blizzard tint from the last one.
-  MoveRock = false;
+  ClearBlockers();
   bSwamp = false;
   SwampSpeed = 1.0f;
   OnMonsterBodyColor(kWhite);
@@ -421,7 +421,7 @@ void Monster_Normal::Init() {
   Distance = 100.0f;
   SwampSpeed = SlowSpeed = 1.0f;
   bSwamp = false;
-  MoveRock = false;
+  ClearBlockers();
   OnMonsterBodyColor(kWhite);
   PathIdx = StartIdx = 0;
   Dir = glm::vec3(0.0f);

@@ -61,11 +61,11 @@ void Tower_Template::Stop_Shot() {
 }
 
 engine::Routine Tower_Template::Shot() {
-  co_await engine::Seconds(fSpeed);
+  if (!Aim_Before_Wait) co_await engine::Seconds(fSpeed);
   if (loop_ == Shot_Loop::Targetless) {
     Animate("Shot");
     Strike();
-    Start_Shot();
+    if (Strike_Restarts) Start_Shot();
     co_return;
   }
   Target.Reset();
@@ -73,13 +73,16 @@ engine::Routine Tower_Template::Shot() {
     Target = SetTarget();
     co_await engine::Seconds(kSearchPause);
   }
+  if (Aim_Before_Wait) co_await engine::Seconds(fSpeed);
   if (loop_ == Shot_Loop::Gauge && SkillActCount >= SkillThreshold()) {
     Before_Ready();
     Ready_Skill();
     co_await engine::Seconds(kSkillReadySeconds);
     Start_Skill();
-    SkillActCount = 0;
-    SetSkillGage();
+    if (!Skill_Keeps_Count) {
+      SkillActCount = 0;
+      SetSkillGage();
+    }
     Start_Shot();
     co_return;
   }
@@ -105,6 +108,16 @@ Bullet* Tower_Template::TakeBullet() {
 
 void Tower_Template::Fire(Bullet& bullet) {
   bullet.SetTarget(object().Position(), *Target, Att);
+}
+
+void Tower_Template::SetSkillAtt() {
+  if (Skill_Att_Star_Term || !Info) {
+    Tower::SetSkillAtt();
+    return;
+  }
+  Att_Skill = (Info->Att_SkillBase + Info->Att_SkillPower * static_cast<float>(PowerLevel() - 1) +
+               Info->Att_SkillLevel * static_cast<float>(CardLevel() - 1)) *
+              StarFactor();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -198,6 +211,19 @@ void Tower_Template::Animate(const char* state) {
   engine::tween::Kill(body, true);
   const bool ready = std::string_view(state) == "SkillReady";
   engine::tween::PunchScale(body, glm::vec3(ready ? 0.12f : 0.06f), ready ? 0.6f : 0.25f);
+}
+
+engine::Object* Tower_Template::FindEtc() const {
+  return world().FindObject("Etc");
+}
+
+engine::Object* Tower_Template::MakeSkillObject(const Object_Template& make,
+                                                engine::Object* parent) {
+  if (!make) return nullptr;
+  engine::Object& made = world().Instantiate(make);
+  made.SetPosition(object().Position());
+  if (parent) made.SetParent(parent, true);
+  return &made;
 }
 
 int Tower_Template::PowerLevel() const {

@@ -48,6 +48,7 @@ class Tower_Template : public Tower {
   virtual void CreatePools();
 
   void ExplosionEffect_Play(glm::vec3 pos) override;
+  void SetSkillAtt() override;
   void Start_Shot() override;
   void Stop_Shot() override;
   void LevelUp_Effect_On() override;
@@ -78,6 +79,17 @@ class Tower_Template : public Tower {
   // Whether the skill-ready phase shows its particles.
   virtual bool ShowsReadyParticles() const { return true; }
 
+  // Small differences of a unit type's shot routine, set by its constructor.
+  // The target is sought before the interval wait, and the shot goes to it after the wait.
+  bool Aim_Before_Wait = false;
+  // The skill empties the gauge itself (only when it fires); the routine leaves the count.
+  bool Skill_Keeps_Count = false;
+  // A targetless strike starts the next cycle; a unit whose strike ends elsewhere clears it.
+  bool Strike_Restarts = true;
+  // The skill attack's base grows with the star; where it does not, only the even or odd star
+  // factor applies.
+  bool Skill_Att_Star_Term = true;
+
   // The first effect of `pool` that is free, given the unit's attack when `with_att`.
   static Effect_Explosion* PlayFrom(const std::vector<engine::Handle<Effect_Explosion>>& pool,
                                     glm::vec3 pos, float att, bool with_att);
@@ -87,6 +99,11 @@ class Tower_Template : public Tower {
             engine::Object* parent, int count);
   // Plays the named animation state from its start.
   void Animate(const char* state);
+  // The scene's container of skill objects, the object named "Etc".
+  engine::Object* FindEtc() const;
+  // A new skill object from `make` at the unit's position, placed under `parent` (the scene's
+  // root without one). It belongs to nobody: it ends itself.
+  engine::Object* MakeSkillObject(const Object_Template& make, engine::Object* parent);
   // The deck slot's in-battle power level and the player's level of the card, both from 1.
   int PowerLevel() const;
   int CardLevel() const;

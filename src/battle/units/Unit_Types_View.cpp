@@ -7,6 +7,7 @@
 #include "battle/board/Explosion_Splash.h"
 #include "battle/board/Meteo_View.h"
 #include "battle/units/Bolt_Rod.h"
+#include "battle/units/Hero_Units_View.h"
 #include "battle/units/Lightning_Bolt.h"
 #include "battle/units/Roccon_Mine.h"
 #include "battle/units/Roccon_MineShot.h"
@@ -27,6 +28,7 @@
 #include "battle/units/Tower_8_Skill.h"
 #include "battle/units/Tower_9_Skill.h"
 #include "battle/units/Unit_Catalog.h"
+#include "battle/units/Unit_View_Parts.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -37,61 +39,11 @@
 
 namespace {
 
-// Sizes in world units.
-constexpr float kShotTrigger = 0.12f;
+using namespace unit_view;
+
 constexpr glm::vec3 kGaugeAt{0.62f, 0.05f, 0.0f};  // beside the body
 constexpr glm::vec3 kRodTip{0.0f, 0.45f, 0.0f};
 constexpr float kMineTrigger = 0.3f;
-
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
-}
-
-engine::Object& Child(engine::World& world, const char* name, engine::Object& parent,
-                      glm::vec3 at = {}) {
-  engine::Object& child = world.CreateObject(name, &parent);
-  child.SetLocalPosition(at);
-  return child;
-}
-
-engine::SpriteRenderer& Picture(engine::Object& object, const std::string& art,
-                                engine::SortingLayer layer = engine::SortingLayer::kDefault) {
-  auto& sprite = object.AddComponent<engine::SpriteRenderer>(Art(art));
-  sprite.SetSortingLayer(layer);
-  return sprite;
-}
-
-engine::ParticleSystem& Particles(engine::Object& object, const char* effect) {
-  auto& ps = object.AddComponent<engine::ParticleSystem>();
-  ps.LoadSettings(effect);
-  ps.SetSortingLayer(engine::SortingLayer::kForeground);
-  return ps;
-}
-
-// A homing projectile of kind T drawn as `art`, with a trail.
-template <class T>
-Object_Template Shot(const char* art, const char* trail = "shot_trail") {
-  return [art, trail](engine::World& world) -> engine::Object& {
-    engine::Object& shot = world.CreateObject("Bullet");
-    shot.AddComponent<engine::CircleCollider>(kShotTrigger).SetTrigger(true);
-    Particles(shot, trail);
-    Picture(shot, art, engine::SortingLayer::kForeground);
-    shot.AddComponent<T>();
-    return shot;
-  };
-}
-
-// An impact: its particles, and a picture shown while they play.
-Object_Template Impact(const char* effect, const char* art = nullptr) {
-  return [effect, art](engine::World& world) -> engine::Object& {
-    engine::Object& impact = world.CreateObject("Explosion");
-    Particles(impact, effect);
-    if (art) Picture(Child(world, "Flash", impact), art, engine::SortingLayer::kForeground);
-    impact.AddComponent<Explosion_Normal>();
-    return impact;
-  };
-}
 
 // A splash impact: its particles and a ring the blast radius scales.
 Object_Template Splash(const char* effect) {
@@ -286,6 +238,7 @@ void DressUnitType(engine::World& world, Tower& unit, int card_index) {
       shaped->Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_16", "unit_gear_trail");
       break;
     default:
+      DressHeroUnit(world, *shaped, card_index);
       break;
   }
   shaped->CreatePools();
