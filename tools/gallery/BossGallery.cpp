@@ -1,14 +1,17 @@
 // The contact sheet of the battle's big figures at their size in the game: the fifteen stage
-// bosses in one facing, over the land, with every unit's art beside them for scale. Run it in a
-// window, or write a PNG:
-//   morvandel-boss-gallery --screenshot bosses.png [--facing side|back]
+// bosses in one facing, over the land, with every unit's art beside them for scale; or stage
+// 1-1 itself with units on the board and its five bosses on the roads. Run it in a window, or
+// write a PNG:
+//   morvandel-boss-gallery --screenshot bosses.png [--facing side|back] [--battle]
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "app/scenes/SceneList.h"
 #include "battle/bosses/Boss_Catalog.h"
 #include "battle/bosses/Stage_Boss.h"
+#include "battle/flow/Ingame_Manager.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -63,6 +66,37 @@ void Stage(engine::World& world, const std::string& facing) {
   }
 }
 
+// Sends stage 1-1's bosses once the battle is up, and lets them walk into view.
+class Boss_Parade final : public engine::Component {
+ public:
+  void OnStart() override { StartRoutine(Parade()); }
+
+ private:
+  engine::Routine Parade() {
+    co_await engine::RealSeconds(0.5f);
+    Ingame_Manager* hub = Ingame_Manager::inst.Get();
+    if (!hub) co_return;
+    // An off-screen window reports no focus, which pauses the battle: look past that.
+    hub->Pause_Game_Off();
+    hub->Popup_List[Ingame_Manager::kPopStartBuff]->SetActive(false);
+    hub->Ingame_Gold = 100000;
+    for (int i = 0; i < 12; ++i) hub->CreateRandomTower();
+    for (int boss = 0; boss < boss_catalog::kTemplatesPerScene; ++boss) {
+      hub->Monster_Ctr->LoadBossMonster(boss, boss % 2, {}, -1, 0, false);
+      co_await engine::RealSeconds(2.2f);
+      hub->Pause_Game_Off();
+    }
+  }
+};
+
+void StageBattle(engine::World& world) {
+  world.SetSceneList(GameScenes({}));
+  EnterStageDirectly(world, 1, 1, {});
+  engine::Object& parade = world.CreateObject("Parade");
+  world.DontDestroyOnLoad(parade);
+  parade.AddComponent<Boss_Parade>();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,9 +106,15 @@ int main(int argc, char** argv) {
   CLI::App cli{"The fifteen stage bosses and the units' art at their size in the game."};
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
+  bool battle = false;
   cli.add_option("--facing", facing, "front, side or back");
+  cli.add_flag("--battle", battle, "Stage 1-1 with its bosses walking in");
   CLI11_PARSE(cli, argc, argv);
-  if (!screenshot.empty() && frames == 0) frames = 20;
-  return RunShowcase({screenshot, frames},
-                     [facing](engine::World& world) { Stage(world, facing); });
+  if (!screenshot.empty() && frames == 0) frames = battle ? 900 : 20;
+  return RunShowcase({screenshot, frames}, [facing, battle](engine::World& world) {
+    if (battle)
+      StageBattle(world);
+    else
+      Stage(world, facing);
+  });
 }

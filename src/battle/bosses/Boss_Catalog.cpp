@@ -201,10 +201,7 @@ engine::Object& BuildBoss(engine::World& world, int number) {
   root.SetTag("Monster");
   root.SetLayer(kMonsterLayer);
   root.AddComponent<engine::CircleCollider>(kHitRadius).SetTrigger(true);
-  // Parts made before the boss so that its creation step finds them.
-  engine::Object& shadow = world.CreateObject("Shadow", &root);
-  shadow.AddComponent<engine::SpriteRenderer>(Art("battle/units/shadow"));
-  shadow.SetLocalScale(glm::vec3(kBodyScale * 2.6f));
+  // The art carries its own ground shadow.
   engine::Object& body = world.CreateObject("Body", &root);
   body.SetLocalScale(glm::vec3(kBodyScale));
   engine::Object& sprite = world.CreateObject("Sprite", &body);
