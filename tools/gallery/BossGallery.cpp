@@ -86,6 +86,12 @@ class Boss_Parade final : public engine::Component {
       co_await engine::RealSeconds(2.2f);
       hub->Pause_Game_Off();
     }
+    while (true) {
+      for (auto& boss : hub->Monster_Ctr->Boss_List)
+        if (auto* stage = dynamic_cast<Stage_Boss*>(boss.Get()); stage && stage->Use)
+          stage->Start_Skill();
+      co_await engine::RealSeconds(1.4f);
+    }
   }
 };
 

@@ -150,40 +150,42 @@ engine::Object& BuildBall(engine::World& world) {
 void AddOwnParts(engine::World& world, Stage_Boss& boss, engine::Object& root, engine::Object& body,
                  int number) {
   const std::string skill = "battle/bosses/" + ArtName(number) + "_skill";
-  engine::ParticleSystem& ready =
-      Effect(world, root, "SkillReady", "unit_skill_ready", "battle/shots/spark");
-  engine::ParticleSystem& effect = Effect(world, root, "SkillEffect", "boss_strike", skill);
+  // The raven aims with pulsing reticles until it strikes; the chieftain's drums burst out
+  // once. Both mark the board through the battle's shared effects besides.
   if (auto* raven = dynamic_cast<Boss_1_3*>(&boss)) {
     auto& receiver = body.AddComponent<Monster_Ani_1_3>();
     receiver.Parents = raven;
-    receiver.Ps_SkillReady = &ready;
+    receiver.Ps_SkillReady = &Effect(world, root, "SkillReady", "boss_skill_aura", skill);
     raven->Monster_Body = &receiver;
     return;
   }
   if (auto* chief = dynamic_cast<Boss_1_5*>(&boss)) {
     auto& receiver = body.AddComponent<Monster_Ani_1_5>();
     receiver.Parents = chief;
-    receiver.Ps_SkillReady = &ready;
+    receiver.Ps_SkillReady = &Effect(world, root, "SkillReady", "boss_skill_burst", skill);
     chief->Monster_Body = &receiver;
     return;
   }
+  engine::ParticleSystem& ready =
+      Effect(world, root, "SkillReady", "unit_skill_ready", "battle/shots/spark");
+  engine::ParticleSystem& effect = Effect(world, root, "SkillEffect", "boss_skill_burst", skill);
   auto& receiver = body.AddComponent<Monster_Animation>();
   receiver.Parents = &boss;
   receiver.Ps_SkillReady = &ready;
   receiver.Ps_SkillEffect = &effect;
   if (auto* crab = dynamic_cast<Boss_2_4*>(&boss)) {
-    engine::ParticleSystem& hit = Effect(world, root, "HitEffect", "boss_strike", skill);
+    engine::ParticleSystem& hit = Effect(world, root, "HitEffect", "boss_skill_burst", skill);
     crab->Tr_HitEffect = &hit.object();
   } else if (auto* jelly = dynamic_cast<Boss_3_1*>(&boss)) {
-    jelly->Ps_Skill1 = &Effect(world, root, "Split", "boss_destroy", skill);
+    jelly->Ps_Skill1 = &Effect(world, root, "Split", "boss_skill_burst", skill);
     jelly->Ps_Skill2 = &Effect(world, root, "Arrive", "monster_pop", skill);
   } else if (auto* turtle = dynamic_cast<Boss_3_2*>(&boss)) {
-    turtle->Ps_Active = &Effect(world, root, "Absorb", "unit_range_pulse", skill);
+    turtle->Ps_Active = &Effect(world, root, "Absorb", "boss_skill_aura", skill);
     turtle->Ps_Heal = &Effect(world, root, "Heal", "unit_levelup", "battle/shots/spark");
   } else if (auto* boar = dynamic_cast<Boss_3_3*>(&boss)) {
-    boar->Ps_Booster = &Effect(world, root, "Booster", "shot_trail", skill);
+    boar->Ps_Booster = &Effect(world, root, "Booster", "boss_skill_aura", skill);
   } else if (auto* knight = dynamic_cast<Boss_3_4*>(&boss)) {
-    knight->Ps_Active = &Effect(world, root, "Equality", "unit_range_pulse", skill);
+    knight->Ps_Active = &Effect(world, root, "Equality", "boss_skill_aura", skill);
   } else if (auto* shaman = dynamic_cast<Boss_3_5*>(&boss)) {
     shaman->Pre_SkillBall = BuildBall;
   }
