@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Theme.h"
@@ -94,6 +96,7 @@ using engine::kit::ButtonStyle;
 using namespace lobby_view;
 
 constexpr float kTopBarHeight = 170.0f;
+constexpr int kPartStars = 35;  // ten stages of three stars and five of one
 constexpr float kTabBarHeight = 230.0f;
 constexpr std::array<const char*, 5> kTabIcons = {"lobby/tab_shop", "lobby/tab_deck",
                                                   "lobby/tab_title", "lobby/tab_challenge",
@@ -108,12 +111,13 @@ constexpr std::array<const char*, 5> kPartIcons = {"lobby/part_1", "lobby/part_2
 struct LandColours {
   unsigned back, smoke, shadow, bubble, ghost;
 };
+// The backdrop is the evening sky, tinted towards each land.
 constexpr std::array<LandColours, 5> kLands = {{
-    {0x6B5BB8, 0xF3A27A, 0x3B2F63, 0xFFD45A, 0xFFF3D6},
-    {0x8A5A9E, 0xF7C072, 0x5A3352, 0xFFB84D, 0xFFE9C2},
-    {0x5674B8, 0xBFE3F5, 0x2E3F6E, 0x9FE4FF, 0xF2FBFF},
-    {0x4F6B6A, 0xA7C98A, 0x26383A, 0xC6F07A, 0xE8F7D8},
-    {0x7A3B52, 0xF08A5A, 0x3E1D2E, 0xFF8A4D, 0xFFD9C2},
+    {0xFFFFFF, 0xF3A27A, 0x3B2F63, 0xFFD45A, 0xFFF3D6},
+    {0xFFE0BC, 0xF7C072, 0x5A3352, 0xFFB84D, 0xFFE9C2},
+    {0xD6E6FF, 0xBFE3F5, 0x2E3F6E, 0x9FE4FF, 0xF2FBFF},
+    {0xD2EAD2, 0xA7C98A, 0x26383A, 0xC6F07A, 0xE8F7D8},
+    {0xFFC6B4, 0xF08A5A, 0x3E1D2E, 0xFF8A4D, 0xFFD9C2},
 }};
 
 engine::RectTransform& Rect(Object& o) {
@@ -260,12 +264,12 @@ void ComingPage(Object& page, const char* title, const char* art) {
 }
 
 void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options) {
-  Picture(page, "Sky", "title/sky", {0.0f, 300.0f}, {1080.0f, 1400.0f});
   engine::Image& meadow = Picture(page, "Meadow", "title/meadow", {0.0f, 0.0f});
   auto& meadow_rect = Rect(meadow.object());
   meadow_rect.Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 0.0f});
   meadow_rect.size *= 1080.0f / std::max(1.0f, meadow_rect.size.x);
 
+  const Player_Manager* player = Player_Manager::inst.Get();
   auto& title = page.AddComponent<Title>();
   title.BattleScene = options.battle_scene;
   for (size_t i = 0; i < kPartIcons.size(); ++i) title.Sp_Icon[i] = kPartIcons[i];
@@ -292,7 +296,36 @@ void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options
   engine::kit::LabelOptions name_options;
   name_options.size = theme::kBody;
   engine::Text& user = engine::kit::Label(plate, {0.0f, 2.0f}, {360.0f, 56.0f}, "", name_options);
-  hub.User_Name_UI.emplace_back(&user.object().AddComponent<User_Name>());
+  auto& name_label = user.object().AddComponent<User_Name>();
+  name_label.Plate = &plate;
+  hub.User_Name_UI.emplace_back(&name_label);
+
+  // The five families wait on the meadow, bobbing out of step.
+  constexpr std::array<const char*, 5> kFamilies = {
+      "kessrin/animal", "kessrin/fairy", "kessrin/ghost", "kessrin/human", "kessrin/machine"};
+  for (size_t i = 0; i < kFamilies.size(); ++i) {
+    const float x = -380.0f + 190.0f * static_cast<float>(i);
+    const float y = (i % 2 == 0) ? -20.0f : 20.0f;
+    engine::Image& kessrin = Picture(page, "Kessrin", kFamilies[i], {x, y}, {168.0f, 182.0f});
+    engine::RectTransform* rect = &Rect(kessrin.object());
+    engine::tween::To(
+        *rect, [rect] { return rect->anchored_position.y; },
+        [rect](float v) { rect->anchored_position.y = v; }, y + 14.0f, 0.9f)
+        .SetDelay(0.17f * static_cast<float>(i))
+        .SetEase(engine::tween::Ease::kInOutSine)
+        .SetLoops(-1, engine::tween::LoopType::kYoyo);
+  }
+  engine::kit::LabelOptions stars;
+  stars.size = theme::kBody;
+  const int part = player ? player->SelectPart : 1;
+  const int earned = player ? player->GetPartStar(part) : 0;
+  Object& star_pill = Node(head, "Stars", {0.5f, 0.5f}, {0.0f, -290.0f}, {260.0f, 76.0f});
+  auto& pill = star_pill.AddComponent<engine::Image>();
+  pill.SetSprite(Art("lobby/currency_pill"));
+  pill.SetType(engine::Image::Type::kSliced);
+  Picture(star_pill, "Star", "battle/hud/star", {-90.0f, 4.0f}, {70.0f, 70.0f});
+  engine::kit::Label(star_pill, {30.0f, 2.0f}, {170.0f, 56.0f},
+                     std::to_string(earned) + " / " + std::to_string(kPartStars), stars);
 
   // Part selection, with the bubble that points to it.
   auto select =
@@ -393,8 +426,7 @@ Link_Btn& BuildSettingPage(Object& page) {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->Credit_Pop_On();
   };
   auto quit =
-      TextButton(box, ButtonStyle::kSecondary, {200.0f, -250.0f}, {380.0f, 120.0f}, "Setting_Quit");
-  quit.image.SetColor(theme::kDanger);
+      TextButton(box, ButtonStyle::kPrimary, {200.0f, -250.0f}, {380.0f, 120.0f}, "Setting_Quit");
   quit.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->Quit_Pop_On();
   };
@@ -448,7 +480,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   hub_object.AddComponent<Notice_Popup_Manager>();
 
   Object& back = engine::kit::Stretched(root, "Bg_Back");
-  back.AddComponent<engine::Image>();
+  back.AddComponent<engine::Image>().SetSprite(Art("title/sky"));
   hub.Bg_Back = &back;
 
   // The page strip inside a full-screen viewport that takes the swipes.
