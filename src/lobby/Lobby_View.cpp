@@ -353,6 +353,7 @@ void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options
 engine::kit::ButtonParts LinkButton(Object& parent, glm::vec2 at, const char* icon,
                                     const char* key) {
   auto button = engine::kit::MakeButton(parent, ButtonStyle::kIcon, at, {130.0f, 130.0f});
+  button.object.SetName(key);
   Picture(button.object, "Glyph", icon, {0.0f, 4.0f}, {80.0f, 80.0f});
   Caption(button.object, {0.0f, -98.0f}, {220.0f, 50.0f}, key, OnPanel(theme::kCaption));
   return button;

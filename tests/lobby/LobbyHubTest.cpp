@@ -2,9 +2,13 @@
 
 #include "LobbyFixture.h"
 #include "lobby/Main_TopUI.h"
+#include "lobby/pages/Link_Btn.h"
 #include "lobby/pages/Main_Layer.h"
 #include "lobby/pages/ScrollRectSnap.h"
+#include "lobby/pages/Setting.h"
 #include "lobby/pages/Title.h"
+#include "online/OnlineSettings.h"
+#include "platform/Device.h"
 
 namespace {
 
@@ -155,6 +159,67 @@ TEST_F(LobbyHubTest, TheMenuOpensAndClosesAndItsEntriesOpenMailAndNotices) {
   Tap(menu);
   Frames(0.4);
   EXPECT_FALSE(bar.onoffState);
+}
+
+TEST_F(LobbyHubTest, TheNoConnectionPopupTriesAgainAndThenStartsTheLobby) {
+  Build();
+  auto& prefs = platform::Preferences::Instance();
+  prefs.DeleteKey("TutorialPlay");
+  hub->InternetPop_On();
+  Frames(0.4);
+  ASSERT_TRUE(hub->PopupActive(lobby_popup::kInternet));
+  engine::Object* popup = hub->Popup(lobby_popup::kInternet);
+  Tap(glm::vec2(FindIn(*popup, "Frame")->Position()) + glm::vec2(0.0f, -200.0f));
+  Frames(0.4);
+  EXPECT_FALSE(hub->PopupActive(lobby_popup::kInternet));
+  EXPECT_TRUE(prefs.GetBool("TutorialPlay"));  // the start-up ran to its end
+}
+
+TEST_F(LobbyHubTest, MusicAndSoundSwitchesStoreMutedAsTrueAndTapTwiceToReturn) {
+  Build();
+  Setting& setting = *Find("Setting_Layer")->GetComponent<Setting>();
+  auto& prefs = platform::Preferences::Instance();
+  EXPECT_TRUE(setting.musicToggle[0]->ActiveSelf());
+  setting.OnMusicToggle();
+  EXPECT_TRUE(prefs.GetBool("Music"));
+  EXPECT_TRUE(setting.musicToggle[1]->ActiveSelf());
+  EXPECT_FALSE(setting.musicSwitch->IsOn());
+  setting.OnMusicToggle();
+  EXPECT_FALSE(prefs.GetBool("Music"));
+  EXPECT_TRUE(setting.musicToggle[0]->ActiveSelf());
+  setting.OnSoundToggle();
+  EXPECT_TRUE(prefs.GetBool("Sound"));
+  EXPECT_FALSE(prefs.GetBool("Music"));
+}
+
+TEST_F(LobbyHubTest, ALinkWithoutAnAddressHasNoButton) {
+  platform::Settings settings;
+  settings.video_channel = "";
+  settings.support_address = "not a mail address";
+  SetOnlineSettings(settings);
+  Build();
+  EXPECT_TRUE(Find("Setting_Store")->ActiveSelf());
+  EXPECT_FALSE(Find("Setting_Video")->ActiveSelf());
+  EXPECT_FALSE(Find("Setting_Support")->ActiveSelf());
+  SetOnlineSettings(platform::Settings{});
+}
+
+TEST(InquiryMail, TheMailCarriesTheDeviceReportWithEverySpaceEncoded) {
+  const std::string body =
+      Link_Btn::InquiryBody({"x86_64", "Linux 6.1", "0.1.0", "Ada 민수", "u1", "g1"});
+  EXPECT_EQ(body.rfind("Please fill in here.\n\n\n\n________\n\nDevice Model : x86_64\n\n"
+                       "Device OS : Linux 6.1\n\nGame Version : 0.1.0\n\n"
+                       "Application Version : 0.1.0\n\nPlayer Name : Ada 민수\n\n"
+                       "User ID : u1\n\nGUID : g1\n\n________",
+                       0),
+            0u);
+  const std::string link =
+      platform::Device::MailLink("help@example.com", Link_Btn::kInquirySubject, body);
+  EXPECT_EQ(link.rfind("mailto:help@example.com?subject=%5BMorvandel%5D%20Inquiry%20Mail&body=", 0),
+            0u);
+  EXPECT_NE(link.find("Ada%20%EB%AF%BC%EC%88%98"), std::string::npos);
+  EXPECT_EQ(link.find('+'), std::string::npos);
+  EXPECT_EQ(link.find(' '), std::string::npos);
 }
 
 }  // namespace
