@@ -117,6 +117,7 @@ class Main_Manager final : public engine::Component {
   void OnCreated() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   // The connectivity check, then the start-up on success or the no-connection popup; run on
   // the lobby's first frame and by that popup's retry.
   void CheckConnectionAndStart();
@@ -201,4 +202,5 @@ class Main_Manager final : public engine::Component {
  private:
   engine::Routine Cor_SupplyBox();
   void StartUp();
+  bool tall_checked_ = false;
 };

@@ -98,6 +98,19 @@ TEST_F(LobbyHubTest, TitlePageOpensThePartClearOnceAndThenPointsToThePartChoice)
   EXPECT_FALSE(hub->Title->part_bubble->ActiveSelf());
 }
 
+TEST_F(LobbyHubTest, RateUsIsOfferedOnceAfterStageTwoAndTheHubThenClearsTheStage) {
+  data->Select_Stage = 2;
+  Build();
+  EXPECT_TRUE(hub->PopupActive(lobby_popup::kRateUs));
+  EXPECT_TRUE(platform::Preferences::Instance().GetBool("RateUs"));
+  EXPECT_EQ(data->Select_Stage, 0);
+  hub->RateUs_Pop_Off();
+  data->Select_Stage = 2;
+  Frames(0.5);
+  hub->RateUs_Pop_On();
+  EXPECT_FALSE(hub->PopupActive(lobby_popup::kRateUs));
+}
+
 // ---- Pages and swipes ----------------------------------------------------------------------
 
 TEST(ScrollRectSnapRule, ASwipeTurnsOnePageOnlyPastItsThresholdAndStaysOnTheStrip) {
@@ -158,6 +171,13 @@ TEST_F(LobbyHubTest, TheMenuOpensAndClosesAndItsEntriesOpenMailAndNotices) {
   EXPECT_FALSE(hub->PopupActive(lobby_popup::kMail));
   Tap(menu);
   Frames(0.4);
+  EXPECT_FALSE(bar.onoffState);
+
+  Tap(menu);
+  Frames(0.4);
+  Tap(bar.Hamburger_MailRedDot->Parent()->Position());
+  Frames(0.4);
+  EXPECT_TRUE(hub->PopupActive(lobby_popup::kMail));
   EXPECT_FALSE(bar.onoffState);
 }
 
