@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
+#include "engine/ui/Theme.h"
 #include "lobby/Main_TopUI.h"
+#include "lobby/Notice_Popup_Manager.h"
 #include "lobby/pages/Link_Btn.h"
 #include "lobby/pages/Main_Layer.h"
 #include "lobby/pages/ScrollRectSnap.h"
@@ -222,6 +224,53 @@ TEST_F(LobbyHubTest, ALinkWithoutAnAddressHasNoButton) {
   EXPECT_FALSE(Find("Setting_Video")->ActiveSelf());
   EXPECT_FALSE(Find("Setting_Support")->ActiveSelf());
   SetOnlineSettings(platform::Settings{});
+}
+
+TEST_F(LobbyHubTest, TheTopBarRollsASpendInRedAndEndsOnTheTotalsInWhite) {
+  player->Gold = 2000;
+  Build();
+  Main_TopUI& bar = *hub->Top_UI->GetComponent<Main_TopUI>();
+  EXPECT_EQ(bar.Tx_Gold->GetText(), "2,000");
+  player->AddGold(-1500);
+  Frames(0.85);
+  EXPECT_EQ(bar.Tx_Gold->GetColor(), engine::theme::kDanger);
+  const std::string rolling = bar.Tx_Gold->GetText();
+  EXPECT_NE(rolling, "2,000");
+  EXPECT_NE(rolling, "500");
+  Frames(0.8);
+  EXPECT_EQ(bar.Tx_Gold->GetText(), "500");
+  EXPECT_EQ(bar.Tx_Gold->GetColor(), engine::theme::kTextLight);
+
+  EXPECT_EQ(Main_TopUI::FormatN0(1234567), "1,234,567");
+  EXPECT_EQ(Main_TopUI::FormatN0(-1000), "-1,000");
+  EXPECT_EQ(Main_TopUI::FormatN0(999), "999");
+}
+
+TEST_F(LobbyHubTest, TheNoticeQueueShowsOneAnnouncementAtATimeInItsOrder) {
+  Build();
+  Notice_Popup_Manager& queue = *Notice_Popup_Manager::inst;
+  engine::Object& part = world.CreateObject("PartClear");
+  engine::Object& emergency = world.CreateObject("Emergency");
+  part.SetActive(false);
+  emergency.SetActive(false);
+  std::vector<std::string> shown;
+  queue.AddEmergencyPop(emergency, [&] {
+    shown.push_back("emergency");
+    emergency.SetActive(true);
+  });
+  queue.AddPartClearPop(part, [&] {
+    shown.push_back("part");
+    part.SetActive(true);
+  });
+  Frames(1.4);
+  EXPECT_TRUE(shown.empty());
+  Frames(0.2);
+  EXPECT_EQ(shown, std::vector<std::string>{"part"});
+  Frames(2.0);  // the part-clear popup is still up: nothing else shows
+  EXPECT_EQ(shown.size(), 1u);
+  part.SetActive(false);
+  Frames(0.1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"part", "emergency"}));
 }
 
 TEST(InquiryMail, TheMailCarriesTheDeviceReportWithEverySpaceEncoded) {
