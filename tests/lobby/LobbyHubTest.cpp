@@ -2,6 +2,7 @@
 
 #include "LobbyFixture.h"
 #include "engine/ui/Theme.h"
+#include "lobby/LanguageManager.h"
 #include "lobby/Main_TopUI.h"
 #include "lobby/Notice_Popup_Manager.h"
 #include "lobby/pages/Link_Btn.h"
@@ -271,6 +272,24 @@ TEST_F(LobbyHubTest, TheNoticeQueueShowsOneAnnouncementAtATimeInItsOrder) {
   part.SetActive(false);
   Frames(0.1);
   EXPECT_EQ(shown, (std::vector<std::string>{"part", "emergency"}));
+}
+
+TEST_F(LobbyHubTest, EveryTextOfTheLobbyIsInTheTableInAllFourLanguages) {
+  BuildLanguageManager(world);
+  for (int language = 0; language < 4; ++language) {
+    LanguageManager::Instance()->ChangeLanguage(language);
+    BuildLobby(world, {});
+    Frame();
+    std::vector<engine::Text*> texts;
+    for (engine::Object* root : world.Roots()) root->GetComponentsInChildren(texts, true);
+    ASSERT_GT(texts.size(), 50u);
+    for (const engine::Text* text : texts)
+      EXPECT_EQ(text->GetText().find("Invalid word ID"), std::string::npos)
+          << language << " " << text->object().Parent()->Name();
+    for (engine::Object* root : std::vector<engine::Object*>(world.Roots()))
+      if (root->Name() != "LanguageManager" && root->Name() != "Game_Data") world.Destroy(*root);
+    Frame();
+  }
 }
 
 TEST(InquiryMail, TheMailCarriesTheDeviceReportWithEverySpaceEncoded) {
