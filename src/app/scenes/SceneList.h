@@ -36,7 +36,3 @@ GAMEMODE StageMode(int stage);
 // developer's way into a battle, with the default profile and nothing saved. False when there is
 // no such stage.
 bool EnterStageDirectly(engine::World& world, int part, int stage, const SceneListData& data);
-
-// Escape: nothing on the title and while a scene change covers the screen; in the lobby, back
-// to the title.
-void OnBackKey(engine::World& world);
