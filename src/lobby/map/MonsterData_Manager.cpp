@@ -1,0 +1,119 @@
+#include "lobby/map/MonsterData_Manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "battle/Battle_Scene_Data.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/World.h"
+
+engine::Handle<MonsterData_Manager> MonsterData_Manager::inst;
+
+namespace {
+
+constexpr int kBosses = 15;
+constexpr const char* kGenericBossArt = "battle/monsters/boss_front";
+
+// The boss's own picture once it has been drawn ("battle/bosses/boss_2_3" for number 8),
+// otherwise the generic boss.
+std::string BossArt(int number) {
+  const std::string own =
+      fmt::format("battle/bosses/boss_{}_{}", (number - 1) / 5 + 1, (number - 1) % 5 + 1);
+  if (engine::Assets::ReadFile("art/" + own + ".svg")) return own;
+  return kGenericBossArt;
+}
+
+}  // namespace
+
+void MonsterData_Manager::OnCreated() {
+  if (!engine::ClaimSceneSingleton(inst, *this)) return;
+  world().DontDestroyOnLoad(object());
+  LoadBossLists();
+}
+
+bool MonsterData_Manager::LoadBossLists() {
+  const auto text = engine::Assets::ReadFile("tables/Part_Bosses.json");
+  const auto doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  const auto parts = doc.is_object() ? doc.find("Parts") : doc.end();
+  if (!text || parts == doc.end() || !parts->is_array() || parts->size() != kParts) {
+    engine::log::error("tables/Part_Bosses.json needs a list of {} parts", kParts);
+    return false;
+  }
+  for (int p = 0; p < kParts; ++p) {
+    Part_Boss[p].clear();
+    for (const auto& number : (*parts)[p]) {
+      const int n = number.is_number_integer() ? number.get<int>() : 0;
+      if (n < 1 || n > kBosses) {
+        engine::log::error("tables/Part_Bosses.json: part {} names boss {}", p + 1, number.dump());
+        continue;
+      }
+      const std::string art = BossArt(n);
+      Part_Boss[p].push_back({n, art, art});
+    }
+  }
+  return true;
+}
+
+const BossInfo_Data* MonsterData_Manager::GetBossInfo(int partNum, int index) const {
+  if (partNum < 1 || partNum > kParts) return nullptr;
+  const auto& list = Part_Boss[partNum - 1];
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return &list[index];
+}
+
+int MonsterData_Manager::GetPart(const BossInfo_Data& boss) const {
+  for (int p = 0; p < kParts; ++p)
+    for (const BossInfo_Data& entry : Part_Boss[p])
+      if (entry.bossIndex == boss.bossIndex) return p + 1;
+  return 0;
+}
+
+void MonsterData_Manager::SetPartWaves(int part, Part_Path waves) {
+  waves_[part] = std::move(waves);
+}
+
+const Stage_Path* MonsterData_Manager::StageWaves(int part, int stage) {
+  if (part < 1 || part > kParts) return nullptr;
+  auto it = waves_.find(part);
+  if (it == waves_.end()) {
+    // A part whose battle is not built yet has no wave file: its stages send no boss.
+    std::optional<Part_Path> read;
+    if (engine::Assets::ReadFile(fmt::format("stages/Part_{}/Waves.json", part))) {
+      std::string error;
+      if (auto data = ReadPartWaves(part, error))
+        read = std::move(data->Waves);
+      else
+        engine::log::error("{}", error);
+    }
+    it = waves_.emplace(part, std::move(read)).first;
+  }
+  return it->second ? it->second->Stage(stage) : nullptr;
+}
+
+std::vector<BossInfo_Data> MonsterData_Manager::LoadStageBossInfo(int part, int stage) {
+  std::vector<BossInfo_Data> bosses;
+  const Stage_Path* waves = StageWaves(part, stage);
+  if (!waves) return bosses;
+  for (const Wave_Path& wave : waves->Wave_List)
+    for (const Monster_Path& route : wave.Path_List) {
+      if (!route.Use) continue;
+      for (int template_index : route.Boss_Index) {
+        const BossInfo_Data* boss = GetBossInfo(part, template_index);
+        if (!boss) continue;
+        const bool listed = std::any_of(bosses.begin(), bosses.end(), [&](const BossInfo_Data& b) {
+          return b.bossIndex == boss->bossIndex;
+        });
+        if (!listed) bosses.push_back(*boss);
+      }
+    }
+  return bosses;
+}
+
+bool MonsterData_Manager::InfinityMode(int part, int stage) {
+  const Stage_Path* waves = StageWaves(part, stage);
+  return waves && (waves->Infinite || waves->Unlimite);
+}
