@@ -117,6 +117,9 @@ class Main_Manager final : public engine::Component {
   void OnCreated() override;
   void OnStart() override;
   void OnFrame() override;
+  // The connectivity check, then the start-up on success or the no-connection popup; run on
+  // the lobby's first frame and by that popup's retry.
+  void CheckConnectionAndStart();
 
   // On screens taller than 1.78 times their width the top bar and the part-exit button move
   // down by this many world units (the cameras grow by themselves).
