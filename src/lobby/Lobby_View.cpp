@@ -18,6 +18,8 @@
 #include "lobby/account/Copy_UID.h"
 #include "lobby/account/User_Name.h"
 #include "lobby/mail/Mail_Manager.h"
+#include "lobby/map/Stage_Icons_View.h"
+#include "lobby/map/Stage_Map_Popups_View.h"
 #include "lobby/notices/Notice_Manager.h"
 #include "lobby/pages/Bottom_Icon.h"
 #include "lobby/pages/Link_Btn.h"
@@ -94,6 +96,7 @@ using engine::kit::ButtonStyle;
 using namespace lobby_view;
 
 constexpr float kTopBarHeight = 170.0f;
+constexpr float kStageIconScale = 0.74f;  // the stage icons' 1000-pixel square on the page
 constexpr float kTabBarHeight = 230.0f;
 constexpr std::array<const char*, 5> kTabIcons = {"lobby/tab_shop", "lobby/tab_deck",
                                                   "lobby/tab_title", "lobby/tab_challenge",
@@ -259,7 +262,7 @@ void ComingPage(Object& page, const char* title, const char* art) {
           OnPanel(theme::kBody, true));
 }
 
-void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options) {
+void BuildTitlePage(Object& page, Main_Manager& hub) {
   Picture(page, "Sky", "title/sky", {0.0f, 300.0f}, {1080.0f, 1400.0f});
   engine::Image& meadow = Picture(page, "Meadow", "title/meadow", {0.0f, 0.0f});
   auto& meadow_rect = Rect(meadow.object());
@@ -267,7 +270,6 @@ void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options
   meadow_rect.size *= 1080.0f / std::max(1.0f, meadow_rect.size.x);
 
   auto& title = page.AddComponent<Title>();
-  title.BattleScene = options.battle_scene;
   for (size_t i = 0; i < kPartIcons.size(); ++i) title.Sp_Icon[i] = kPartIcons[i];
 
   // The part emblem, its number and name.
@@ -294,26 +296,26 @@ void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options
   engine::Text& user = engine::kit::Label(plate, {0.0f, 2.0f}, {360.0f, 56.0f}, "", name_options);
   hub.User_Name_UI.emplace_back(&user.object().AddComponent<User_Name>());
 
+  // The fifteen stage icons of the part.
+  Object& stages = Node(page, "Stage_Icons", {0.5f, 0.5f}, {0.0f, -170.0f}, {1000.0f, 1000.0f});
+  stages.SetLocalScale(glm::vec3(kStageIconScale));
+  const Stage_Icons icons = BuildStageIcons(stages);
+  title.NormalStage_List = icons.Normal;
+  title.SpecialStage_List = icons.Special;
+
   // Part selection, with the bubble that points to it.
   auto select =
-      TextButton(page, ButtonStyle::kSecondary, {0.0f, -230.0f}, {520.0f, 130.0f}, "Part_Select");
+      TextButton(page, ButtonStyle::kSecondary, {0.0f, -620.0f}, {520.0f, 130.0f}, "Part_Select");
   hub.PartExit_Btn = &select.object;
   select.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->StageSelectPop_On();
   };
   engine::Image& bubble =
-      Picture(page, "part_bubble", "battle/hud/bubble", {210.0f, -130.0f}, {300.0f, 110.0f});
+      Picture(page, "part_bubble", "battle/hud/bubble", {300.0f, -520.0f}, {300.0f, 110.0f});
   bubble.SetType(engine::Image::Type::kSliced);
   Caption(bubble.object(), {0.0f, 8.0f}, {260.0f, 60.0f}, "Part_Bubble", OnPanel(theme::kCaption));
   bubble.object().SetActive(false);
   title.part_bubble = &bubble.object();
-
-  auto play =
-      TextButton(page, ButtonStyle::kPrimary, {0.0f, -420.0f}, {600.0f, 180.0f}, "Play_Button");
-  const engine::Handle<Title> title_handle(&title);
-  play.button.on_click = [title_handle] {
-    if (Title* t = title_handle.Get()) t->OnPlay();
-  };
   hub.Title = &title;
 }
 
@@ -470,7 +472,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
 
   ComingPage(Page(strip, "Shop_Layer", 0), "Page_Shop_Title", "lobby/tab_shop");
   ComingPage(Page(strip, "Deck_Layer", 1), "Page_Deck_Title", "lobby/tab_deck");
-  BuildTitlePage(Page(strip, "Title_Layer", 2), hub, options);
+  BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
   ComingPage(Page(strip, "Challenge_Layer", 3), "Page_Challenge_Title", "lobby/tab_challenge");
   Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4));
 
@@ -489,5 +491,6 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   Object& popups = world.CreateObject("Popups");
   engine::Canvas::Add(popups, 10);
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
+  BuildStageMapPopups(popups, hub, options.battle_scene);
   hub_object.SetActive(true);
 }

@@ -92,6 +92,7 @@ void Main_Manager::OnCreated() {
   MainScroll = true;
   for (auto& popup : PopUp_List)
     if (popup) popup->SetActive(false);
+  Tables.Load_BenCard();
 }
 
 void Main_Manager::OnStart() {
@@ -130,6 +131,7 @@ void Main_Manager::StartUp() {
         },
         [] {});
   }
+  Tables.SetBox_Chance();
   world().SetTimeScale(1.0f);
   CheckSoulPiece();
   CheckNotice_Deck();
