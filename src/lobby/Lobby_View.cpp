@@ -296,6 +296,17 @@ void BuildTitlePage(Object& page, Main_Manager& hub) {
   engine::Text& user = engine::kit::Label(plate, {0.0f, 2.0f}, {360.0f, 56.0f}, "", name_options);
   hub.User_Name_UI.emplace_back(&user.object().AddComponent<User_Name>());
 
+  // The boss collection, beside the part emblem.
+  auto bosses = engine::kit::MakeButton(page, ButtonStyle::kIcon, {0.0f, 0.0f}, {130.0f, 130.0f});
+  Rect(bosses.object).Anchor({0.5f, 1.0f}).At({400.0f, -kTopBarHeight - 140.0f});
+  Picture(bosses.object, "Glyph", "battle/monsters/boss_front", {0.0f, 4.0f}, {90.0f, 90.0f});
+  engine::kit::LabelOptions over_art;
+  over_art.size = theme::kCaption;
+  Caption(bosses.object, {0.0f, -90.0f}, {220.0f, 50.0f}, "Stage_Bosses", over_art);
+  bosses.button.on_click = [] {
+    if (Main_Manager* h = Main_Manager::inst.Get()) h->BossCollection_Pop_On();
+  };
+
   // The fifteen stage icons of the part.
   Object& stages = Node(page, "Stage_Icons", {0.5f, 0.5f}, {0.0f, -170.0f}, {1000.0f, 1000.0f});
   stages.SetLocalScale(glm::vec3(kStageIconScale));

@@ -255,16 +255,3 @@ void StageInfo_Pop::BossInfoButton(int index) {
   if (index < 0 || index >= static_cast<int>(bossInfoDataList.size())) return;
   if (Main_Manager* hub = Main_Manager::inst.Get()) hub->BossInfo_Pop_On(bossInfoDataList[index]);
 }
-
-void StageInfo_Pop::MapInfo_On() {
-  map_art::Show(mapInfo, true);
-}
-void StageInfo_Pop::MapInfo_Off() {
-  map_art::Show(mapInfo, false);
-}
-void StageInfo_Pop::Clear_On() {
-  map_art::Show(clearInfo, true);
-}
-void StageInfo_Pop::Clear_Off() {
-  map_art::Show(clearInfo, false);
-}

@@ -33,7 +33,6 @@ class StageInfo_Pop final : public engine::Component {
   // The boss pictures in display order; each sits on its button, which is shown or hidden.
   std::vector<engine::Handle<engine::Image>> bossButtonArr;
   std::vector<BossInfo_Data> bossInfoDataList;
-  engine::Handle<engine::Object> mapInfo, clearInfo;
   engine::Handle<engine::Text> Tx_RankTotal, Tx_RankClear, Tx_RankClearPercent;
   std::vector<engine::Handle<engine::Image>> Sp_DeckCardList, Sp_DeckCardBenIconList;
   std::vector<engine::Handle<engine::RectTransform>> Deck_Select_Btns;
@@ -52,10 +51,6 @@ class StageInfo_Pop final : public engine::Component {
   void ChangeDeck(int index);
   void ChangeDeckButton();
   void BossInfoButton(int index);
-  void MapInfo_On();
-  void MapInfo_Off();
-  void Clear_On();
-  void Clear_Off();
 
   void Set_MapImage();
   void SetBenCard();

@@ -3,6 +3,7 @@
 // marks, the players' statistics, and the edit-deck and play buttons.
 #include "lobby/map/StageInfo_Pop_View.h"
 
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/kit/Popup.h"
 #include "lobby/map/Lobby_Catalog.h"
 #include "lobby/map/Map_View_Parts.h"
@@ -100,10 +101,15 @@ StageInfo_Pop& BuildStageInfoPop(engine::Object& canvas) {
   // Bosses of the stage.
   engine::Object& bosses =
       Section(frame, "Bosses", {0.0f, -215.0f}, {900.0f, 170.0f}, Word("Stage_Bosses"));
+  // The row centres whichever bosses the stage has.
+  engine::Object& boss_row = Node(bosses, "Boss_Row", {0.0f, -22.0f}, {840.0f, 112.0f});
+  auto& row = boss_row.AddComponent<engine::RowLayout>();
+  row.direction = engine::RowLayout::Direction::kHorizontal;
+  row.main_align = engine::TextAlign::kCenter;
+  row.spacing = 18.0f;
   for (int i = 0; i < 5; ++i) {
-    const glm::vec2 at{(static_cast<float>(i) - 2.0f) * 130.0f, -22.0f};
     engine::Image& slot =
-        map_view::PictureButton(bosses, "Boss", "lobby/map/boss_slot", at, {112.0f, 112.0f},
+        map_view::PictureButton(boss_row, "Boss", "lobby/map/boss_slot", {}, {112.0f, 112.0f},
                                 [&info, i] { info.BossInfoButton(i); });
     info.bossButtonArr.emplace_back(&Picture(slot.object(), "Icon", "battle/monsters/boss_front",
                                              {0.0f, 4.0f}, {92.0f, 92.0f}));

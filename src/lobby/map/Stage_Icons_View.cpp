@@ -48,13 +48,16 @@ engine::Object& LockCover(engine::Object& icon, glm::vec2 size) {
 
 Stage_Icons BuildStageIcons(engine::Object& parent) {
   Stage_Icons icons;
-  // Dots along the road first, so the icons are drawn over them.
-  for (size_t i = 0; i + 1 < kNormalAt.size(); ++i)
+  // Dots along the road first, so the icons are drawn over them; the road turns between rows
+  // behind the icons.
+  for (size_t i = 0; i + 1 < kNormalAt.size(); ++i) {
+    if (kNormalAt[i].y != kNormalAt[i + 1].y) continue;
     for (int d = 1; d <= kDotsBetween; ++d) {
       const float t = static_cast<float>(d) / (kDotsBetween + 1);
       Picture(parent, "Road", "lobby/map/path_dot",
               kNormalAt[i] + (kNormalAt[i + 1] - kNormalAt[i]) * t, {30.0f, 30.0f});
     }
+  }
 
   for (int n = 1; n <= 10; ++n) {
     engine::Image& button = map_view::PictureButton(parent, "Stage_Normal", "lobby/map/node_normal",
