@@ -14,7 +14,10 @@
 #include "battle/board/Tower_Ctr.h"
 #include "battle/board/Tower_View.h"
 #include "battle/board/Unit_Hud_View.h"
+#include "battle/bosses/Boss_Catalog.h"
 #include "battle/flow/Battle_Hud_View.h"
+#include "battle/flow/Effect_View.h"
+#include "battle/flow/EtcEffect_Ctr.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Quast_Manager.h"
@@ -130,6 +133,11 @@ void BuildStoryBattle(engine::World& world, int part) {
   units.Pre_Tower = BuildUnit;
   auto& spawner = Part<Monster_Ctr>(world, field, "Monster_Ctr");
   SetMonsterTemplates(spawner);
+  boss_catalog::SetStageBossTemplates(spawner, part);
+  // The stage bosses' marker, strike, destruction and summon effects, and the merge bonus's.
+  auto& extras = Part<EtcEffect_Ctr>(world, field, "Etc");
+  extras.Effect_List = BuildBossEffects(world, extras.object());
+  extras.JimEffect_List = BuildJimEffects(world, extras.object());
   auto& swamps = Part<Swamp_Ctr>(world, field, "Swamp_Ctr");
   auto& fires = Part<GroundFire_Ctr>(world, field, "GroundFire_Ctr");
   auto& hammers = Part<Hammer_Ctr>(world, field, "Hammer_Ctr");

@@ -6,7 +6,6 @@
 #include "battle/Battle_Scene_Parts.h"
 #include "battle/flow/Goal.h"
 #include "battle/monsters/Monster_Animation.h"
-#include "battle/monsters/Monster_Boss.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/monsters/Monster_MidBoss.h"
 #include "battle/monsters/Monster_Normal.h"
@@ -38,7 +37,6 @@ constexpr Kind_Look kNormal{"normal", 0.27f, 0.3f};
 constexpr Kind_Look kFast{"fast", 0.24f, 0.26f};
 constexpr Kind_Look kSlow{"slow", 0.32f, 0.36f};
 constexpr Kind_Look kMidBoss{"midboss", 0.38f, 0.42f};
-constexpr Kind_Look kBoss{"boss", 0.46f, 0.5f};
 
 engine::Sprite Art(const std::string& name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -101,23 +99,6 @@ engine::Object& BuildMonster(engine::World& world, const Kind_Look& look) {
   return root;
 }
 
-engine::Object& BuildBoss(engine::World& world) {
-  engine::Object& root = BuildMonster<Monster_Boss>(world, kBoss);
-  auto& boss = *root.GetComponent<Monster_Boss>();
-  engine::Object& body = *boss.BodyObject;
-  engine::Object& right = world.CreateObject("R_Wp", &body);
-  right.SetLocalPosition({0.9f, 0.5f, 0.0f});
-  engine::Object& left = world.CreateObject("L_Wp", &body);
-  left.SetLocalPosition({-0.9f, 0.5f, 0.0f});
-  engine::Object& weapon = world.CreateObject("Weapon", &right);
-  engine::Object& club = world.CreateObject("Club", &weapon);
-  club.AddComponent<engine::SpriteRenderer>(Art("battle/monsters/boss_weapon"));
-  boss.Tr_R_Wp = &right;
-  boss.Tr_L_Wp = &left;
-  boss.Tr_Weapon = &weapon;
-  return root;
-}
-
 }  // namespace
 
 void SetMonsterTemplates(Monster_Ctr& spawner) {
@@ -135,8 +116,6 @@ void SetMonsterTemplates(Monster_Ctr& spawner) {
       [](engine::World& w) -> engine::Object& {
         return BuildMonster<Monster_MidBoss>(w, kMidBoss);
       }};
-  // Part 1 has one boss so far; every boss number brings it.
-  for (auto& boss : spawner.Pre_BossMonster) boss = BuildBoss;
 }
 
 void BuildGoalView(Goal& goal) {

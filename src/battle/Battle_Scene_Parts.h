@@ -29,7 +29,7 @@ void SetBoardTemplates(Tile_Ctr& board);
 void BuildRouteIcons(Map_PathCount& routes);
 void SetHazardTemplates(Swamp_Ctr& swamps, GroundFire_Ctr& fires, Hammer_Ctr& hammers);
 
-// The four monster kinds and the five boss templates, with their pool parents under `spawner`.
+// The four monster kinds, with the pool parents of every kind and the bosses under `spawner`.
 void SetMonsterTemplates(Monster_Ctr& spawner);
 // The keep's art, life bar and number on the goal's object.
 void BuildGoalView(Goal& goal);

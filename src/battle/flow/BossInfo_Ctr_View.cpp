@@ -1,5 +1,6 @@
 // The boss column at the right edge of the field, and the template of one icon: the boss's face
 // in a crowned frame, with a bubble to its left.
+#include "battle/bosses/Boss_Catalog.h"
 #include "battle/flow/Battle_Hud_View.h"
 #include "battle/flow/BossInfo_Ctr.h"
 #include "battle/flow/Boss_Icon.h"
@@ -11,7 +12,6 @@ namespace theme = engine::theme;
 namespace {
 constexpr glm::vec2 kColumnAt{470.0f, 470.0f};
 constexpr glm::vec2 kIconSize{96.0f, 96.0f};
-constexpr int kBossKinds = 5;  // boss templates in a battle scene
 
 engine::Object& BuildIcon(engine::Object& column) {
   engine::Object& o = hud::Node(column, "Boss_Icon", {}, kIconSize);
@@ -40,8 +40,7 @@ engine::Object& BuildIcon(engine::Object& column) {
 BossInfo_Ctr& BuildBossColumn(engine::Object& canvas) {
   engine::Object& o = hud::Node(canvas, "BossInfo", kColumnAt, {kIconSize.x, 0.0f});
   auto& column = o.AddComponent<BossInfo_Ctr>();
-  for (int i = 0; i < kBossKinds; ++i)
-    column.Sp_BossIcon_List.push_back(hud::Art("battle/monsters/boss_front"));
+  column.Sp_BossIcon_List = boss_catalog::BossIcons();
   column.Pre_Icon = BuildIcon;
   return column;
 }

@@ -78,6 +78,10 @@ class Monster_Ctr final : public engine::Component {
   // Summons.
   void SummonMonsterLoad(int count, int path, int pathidx, glm::vec3 pos);
   void StopSummonMonster();
+  // The two copies a dying splitting boss of generation `lifeidx` leaves where it stood, taken
+  // from the copy pool of the next generation; fewer when that pool is short.
+  void CopyBoss(int lifeidx, int path, int pathidx, glm::vec3 pos, glm::vec3 dir, float hp,
+                float speed, int att);
 
   // Monster-wide effects and queries.
   void All_Attack(float demage);

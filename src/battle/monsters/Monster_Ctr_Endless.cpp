@@ -1,5 +1,6 @@
 // The spawners that follow no wave record: endless stages, league runs and a boss's summons.
 #include "battle/Battle_Hub.h"
+#include "battle/bosses/Boss_3_1.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/monsters/PathData_Manager.h"
 #include "engine/core/World.h"
@@ -139,5 +140,29 @@ engine::Routine Monster_Ctr::SummonMonster(int path, int pathidx, glm::vec3 pos)
     CreateMonster_SelectPos(static_cast<int>(Monster_Type::Monster_Normal), path, pathidx, pos);
     if (Battle_Hub* hub = Hub()) hub->MonsterLiveCount += 1;
     co_await engine::Seconds(kSummonInterval);
+  }
+}
+
+void Monster_Ctr::CopyBoss(int lifeidx, int path, int pathidx, glm::vec3 pos, glm::vec3 dir,
+                           float hp, float speed, int att) {
+  constexpr int kCopies = 2;
+  const int pool = lifeidx == 1 ? kCopyPoolFirst : kCopyPoolSecond;
+  int made = 0;
+  for (auto& member : Boss_List) {
+    if (made == kCopies) break;
+    if (!member || member->BossIndex != pool || member->Use) continue;
+    auto* copy = dynamic_cast<Boss_3_1*>(member.Get());
+    if (!copy) continue;
+    copy->object().SetActive(true);
+    copy->SetMovePath(path, 0);
+    copy->PathIdx = pathidx;
+    copy->Path = path;
+    copy->CheckMonster_Dir();
+    copy->SetMonsterState(Monster_State::State_Skill_2);
+    copy->SetPos(pos, dir, made);
+    copy->SetLifeIndex(lifeidx + 1);
+    copy->SetCopyInfo(hp, speed, att);
+    if (Battle_Hub* hub = Hub()) hub->AddMonsterLiveCount(1);
+    ++made;
   }
 }

@@ -17,25 +17,29 @@ using map_view::Word;
 namespace {
 
 constexpr glm::vec2 kCollectionFrame{980.0f, 1620.0f};
-constexpr float kRowStep = 270.0f;
+constexpr float kRowStep = 284.0f;
+constexpr float kRowHeight = 268.0f;
 constexpr float kSlotStep = 170.0f;
-constexpr glm::vec2 kSlot{128.0f, 128.0f};
+constexpr glm::vec2 kSlot{118.0f, 118.0f};
 
 BossCollection_ItemCtr& Row(engine::Object& frame, int part, float y) {
-  engine::Object& row = kit::Panel(frame, {0.0f, y}, {900.0f, 250.0f}).object();
+  engine::Object& row = kit::Panel(frame, {0.0f, y}, {900.0f, kRowHeight}).object();
   row.SetName("BossCollection_ItemCtr");
   auto& ctr = row.AddComponent<BossCollection_ItemCtr>();
-  Caption(row, {0.0f, 88.0f}, {820.0f, 50.0f}, theme::kBody,
+  Caption(row, {0.0f, 98.0f}, {820.0f, 50.0f}, theme::kBody,
           std::to_string(part) + ". " + Word("Part_Name_" + std::to_string(part)), true);
   for (int j = 0; j < 5; ++j) {
-    const glm::vec2 at{(static_cast<float>(j) - 2.0f) * kSlotStep, -5.0f};
+    const glm::vec2 at{(static_cast<float>(j) - 2.0f) * kSlotStep, 12.0f};
     engine::Object& slot = Node(row, "BossCollection_Item", at, kSlot);
     auto& item = slot.AddComponent<BossCollection_Item>();
     map_view::PictureButton(slot, "Frame", "lobby/map/boss_slot", {0.0f, 0.0f}, kSlot,
                             [&item] { item.BossInfoButton(); });
     item.icon = &Picture(slot, "Icon", "battle/monsters/boss_front", {0.0f, 6.0f}, kSlot * 0.78f);
-    item.Tx_Name =
-        &Caption(slot, {0.0f, -88.0f}, {kSlotStep - 6.0f, 36.0f}, theme::kMinText, "", true);
+    // Names take two lines when they must, at the smallest text size.
+    engine::Text& name =
+        Caption(slot, {0.0f, -92.0f}, {kSlotStep - 10.0f, 60.0f}, theme::kMinText, "", true);
+    name.Style().wrap = true;
+    item.Tx_Name = &name;
     ctr.itemArr.emplace_back(&item);
   }
   return ctr;
@@ -48,7 +52,7 @@ BossCollection_Pop& BuildBossCollectionPop(engine::Object& canvas) {
   auto& collection = pop.popup.object().AddComponent<BossCollection_Pop>();
   pop.close.button.on_click = [&collection] { collection.CloseButton(); };
   for (int part = 1; part <= 5; ++part)
-    collection.CtrArr.emplace_back(&Row(pop.frame, part, 550.0f - kRowStep * (part - 1) - 60.0f));
+    collection.CtrArr.emplace_back(&Row(pop.frame, part, 500.0f - kRowStep * (part - 1)));
   return collection;
 }
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "battle/Battle_Scene_Data.h"
+#include "battle/bosses/Boss_Catalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -15,16 +15,10 @@ engine::Handle<MonsterData_Manager> MonsterData_Manager::inst;
 
 namespace {
 
-constexpr int kBosses = 15;
-constexpr const char* kGenericBossArt = "battle/monsters/boss_front";
-
-// The boss's own picture once it has been drawn ("battle/bosses/boss_2_3" for number 8),
-// otherwise the generic boss.
-std::string BossArt(int number) {
-  const std::string own =
-      fmt::format("battle/bosses/boss_{}_{}", (number - 1) / 5 + 1, (number - 1) % 5 + 1);
-  if (engine::Assets::ReadFile("art/" + own + ".svg")) return own;
-  return kGenericBossArt;
+// The boss's pictures are the battle's: its front figure, and the icon of the boss column.
+BossInfo_Data Record(int number) {
+  const std::string base = "battle/bosses/" + boss_catalog::ArtName(number - 1);
+  return {number, base + "_front", base + "_icon"};
 }
 
 }  // namespace
@@ -35,27 +29,11 @@ void MonsterData_Manager::OnCreated() {
   LoadBossLists();
 }
 
-bool MonsterData_Manager::LoadBossLists() {
-  const auto text = engine::Assets::ReadFile("tables/Part_Bosses.json");
-  const auto doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
-  const auto parts = doc.is_object() ? doc.find("Parts") : doc.end();
-  if (!text || parts == doc.end() || !parts->is_array() || parts->size() != kParts) {
-    engine::log::error("tables/Part_Bosses.json needs a list of {} parts", kParts);
-    return false;
-  }
+void MonsterData_Manager::LoadBossLists() {
   for (int p = 0; p < kParts; ++p) {
     Part_Boss[p].clear();
-    for (const auto& number : (*parts)[p]) {
-      const int n = number.is_number_integer() ? number.get<int>() : 0;
-      if (n < 1 || n > kBosses) {
-        engine::log::error("tables/Part_Bosses.json: part {} names boss {}", p + 1, number.dump());
-        continue;
-      }
-      const std::string art = BossArt(n);
-      Part_Boss[p].push_back({n, art, art});
-    }
+    for (int number : boss_catalog::PartBosses(p + 1)) Part_Boss[p].push_back(Record(number + 1));
   }
-  return true;
 }
 
 const BossInfo_Data* MonsterData_Manager::GetBossInfo(int partNum, int index) const {

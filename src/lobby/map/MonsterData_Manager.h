@@ -17,13 +17,14 @@ class MonsterData_Manager final : public engine::Component {
   static engine::Handle<MonsterData_Manager> inst;
   static constexpr int kParts = 5;
 
-  // The bosses of part n - 1, in the order of the battle scene's boss templates.
+  // The bosses of part n + 1, in the order of the battle scene's boss templates, so that a
+  // wave's boss template index is a position in its part's list.
   std::vector<BossInfo_Data> Part_Boss[kParts];
 
   void OnCreated() override;
 
-  // Reads the part lists from tables/Part_Bosses.json; false (logged) when it is malformed.
-  bool LoadBossLists();
+  // The part lists as the battle scenes hold their boss templates.
+  void LoadBossLists();
   // Entry `index` of part `partNum`'s list; null for another part or an index outside it.
   const BossInfo_Data* GetBossInfo(int partNum, int index) const;
   // The first part whose list holds a boss with the same number; 0 when none does.

@@ -32,7 +32,7 @@ TEST_F(MonsterData_ManagerTest, EveryPartListsFiveBossesAndTheyAreFoundAgain) {
   EXPECT_EQ(data.GetBossInfo(6, 0), nullptr);
   EXPECT_EQ(data.GetBossInfo(1, 5), nullptr);
   // A boss that several parts meet belongs to the first of them.
-  EXPECT_EQ(data.GetPart(*data.GetBossInfo(4, 0)), 3);
+  EXPECT_EQ(data.GetPart(*data.GetBossInfo(4, 0)), 2);  // part 4 meets boss 9 of part 2 again
   BossInfo_Data stranger;
   stranger.bossIndex = 99;
   EXPECT_EQ(data.GetPart(stranger), 0);
