@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Theme.h"
@@ -97,6 +99,7 @@ using namespace lobby_view;
 
 constexpr float kTopBarHeight = 170.0f;
 constexpr float kStageIconScale = 0.74f;  // the stage icons' 1000-pixel square on the page
+constexpr int kPartStars = 35;            // ten stages of three stars and five of one
 constexpr float kTabBarHeight = 230.0f;
 constexpr std::array<const char*, 5> kTabIcons = {"lobby/tab_shop", "lobby/tab_deck",
                                                   "lobby/tab_title", "lobby/tab_challenge",
@@ -111,12 +114,13 @@ constexpr std::array<const char*, 5> kPartIcons = {"lobby/part_1", "lobby/part_2
 struct LandColours {
   unsigned back, smoke, shadow, bubble, ghost;
 };
+// The backdrop is the evening sky, tinted towards each land.
 constexpr std::array<LandColours, 5> kLands = {{
-    {0x6B5BB8, 0xF3A27A, 0x3B2F63, 0xFFD45A, 0xFFF3D6},
-    {0x8A5A9E, 0xF7C072, 0x5A3352, 0xFFB84D, 0xFFE9C2},
-    {0x5674B8, 0xBFE3F5, 0x2E3F6E, 0x9FE4FF, 0xF2FBFF},
-    {0x4F6B6A, 0xA7C98A, 0x26383A, 0xC6F07A, 0xE8F7D8},
-    {0x7A3B52, 0xF08A5A, 0x3E1D2E, 0xFF8A4D, 0xFFD9C2},
+    {0xFFFFFF, 0xF3A27A, 0x3B2F63, 0xFFD45A, 0xFFF3D6},
+    {0xFFE0BC, 0xF7C072, 0x5A3352, 0xFFB84D, 0xFFE9C2},
+    {0xD6E6FF, 0xBFE3F5, 0x2E3F6E, 0x9FE4FF, 0xF2FBFF},
+    {0xD2EAD2, 0xA7C98A, 0x26383A, 0xC6F07A, 0xE8F7D8},
+    {0xFFC6B4, 0xF08A5A, 0x3E1D2E, 0xFF8A4D, 0xFFD9C2},
 }};
 
 engine::RectTransform& Rect(Object& o) {
@@ -263,12 +267,12 @@ void ComingPage(Object& page, const char* title, const char* art) {
 }
 
 void BuildTitlePage(Object& page, Main_Manager& hub) {
-  Picture(page, "Sky", "title/sky", {0.0f, 300.0f}, {1080.0f, 1400.0f});
   engine::Image& meadow = Picture(page, "Meadow", "title/meadow", {0.0f, 0.0f});
   auto& meadow_rect = Rect(meadow.object());
   meadow_rect.Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 0.0f});
   meadow_rect.size *= 1080.0f / std::max(1.0f, meadow_rect.size.x);
 
+  const Player_Manager* player = Player_Manager::inst.Get();
   auto& title = page.AddComponent<Title>();
   for (size_t i = 0; i < kPartIcons.size(); ++i) title.Sp_Icon[i] = kPartIcons[i];
 
@@ -294,7 +298,42 @@ void BuildTitlePage(Object& page, Main_Manager& hub) {
   engine::kit::LabelOptions name_options;
   name_options.size = theme::kBody;
   engine::Text& user = engine::kit::Label(plate, {0.0f, 2.0f}, {360.0f, 56.0f}, "", name_options);
-  hub.User_Name_UI.emplace_back(&user.object().AddComponent<User_Name>());
+  auto& name_label = user.object().AddComponent<User_Name>();
+  name_label.Plate = &plate;
+  hub.User_Name_UI.emplace_back(&name_label);
+
+  // The five families wait beside the part selection and, the fairy, in the sky by the emblem,
+  // bobbing out of step; the stage icons have the middle of the page.
+  constexpr std::array<const char*, 5> kFamilies = {
+      "kessrin/animal", "kessrin/human", "kessrin/fairy", "kessrin/ghost", "kessrin/machine"};
+  constexpr std::array<glm::vec2, 5> kKessrinAt = {{{-455.0f, -600.0f},
+                                                    {-345.0f, -640.0f},
+                                                    {-330.0f, 620.0f},
+                                                    {345.0f, -640.0f},
+                                                    {455.0f, -600.0f}}};
+  for (size_t i = 0; i < kFamilies.size(); ++i) {
+    const glm::vec2 at = kKessrinAt[i];
+    const float y = at.y;
+    engine::Image& kessrin = Picture(page, "Kessrin", kFamilies[i], at, {110.0f, 120.0f});
+    engine::RectTransform* rect = &Rect(kessrin.object());
+    engine::tween::To(
+        *rect, [rect] { return rect->anchored_position.y; },
+        [rect](float v) { rect->anchored_position.y = v; }, y + 14.0f, 0.9f)
+        .SetDelay(0.17f * static_cast<float>(i))
+        .SetEase(engine::tween::Ease::kInOutSine)
+        .SetLoops(-1, engine::tween::LoopType::kYoyo);
+  }
+  engine::kit::LabelOptions stars;
+  stars.size = theme::kBody;
+  const int part = player ? player->SelectPart : 1;
+  const int earned = player ? player->GetPartStar(part) : 0;
+  Object& star_pill = Node(head, "Stars", {0.5f, 0.5f}, {-330.0f, -10.0f}, {230.0f, 76.0f});
+  auto& pill = star_pill.AddComponent<engine::Image>();
+  pill.SetSprite(Art("lobby/currency_pill"));
+  pill.SetType(engine::Image::Type::kSliced);
+  Picture(star_pill, "Star", "battle/hud/star", {-90.0f, 4.0f}, {70.0f, 70.0f});
+  engine::kit::Label(star_pill, {30.0f, 2.0f}, {170.0f, 56.0f},
+                     std::to_string(earned) + " / " + std::to_string(kPartStars), stars);
 
   // The boss collection, beside the part emblem.
   auto bosses = engine::kit::MakeButton(page, ButtonStyle::kIcon, {0.0f, 0.0f}, {130.0f, 130.0f});
@@ -333,6 +372,7 @@ void BuildTitlePage(Object& page, Main_Manager& hub) {
 engine::kit::ButtonParts LinkButton(Object& parent, glm::vec2 at, const char* icon,
                                     const char* key) {
   auto button = engine::kit::MakeButton(parent, ButtonStyle::kIcon, at, {130.0f, 130.0f});
+  button.object.SetName(key);
   Picture(button.object, "Glyph", icon, {0.0f, 4.0f}, {80.0f, 80.0f});
   Caption(button.object, {0.0f, -98.0f}, {220.0f, 50.0f}, key, OnPanel(theme::kCaption));
   return button;
@@ -406,8 +446,7 @@ Link_Btn& BuildSettingPage(Object& page) {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->Credit_Pop_On();
   };
   auto quit =
-      TextButton(box, ButtonStyle::kSecondary, {200.0f, -250.0f}, {380.0f, 120.0f}, "Setting_Quit");
-  quit.image.SetColor(theme::kDanger);
+      TextButton(box, ButtonStyle::kPrimary, {200.0f, -250.0f}, {380.0f, 120.0f}, "Setting_Quit");
   quit.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->Quit_Pop_On();
   };
@@ -461,7 +500,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   hub_object.AddComponent<Notice_Popup_Manager>();
 
   Object& back = engine::kit::Stretched(root, "Bg_Back");
-  back.AddComponent<engine::Image>();
+  back.AddComponent<engine::Image>().SetSprite(Art("title/sky"));
   hub.Bg_Back = &back;
 
   // The page strip inside a full-screen viewport that takes the swipes.

@@ -8,4 +8,5 @@ void User_Name::SetUsername() {
   const Player_Manager* player = Player_Manager::inst.Get();
   if (auto* text = object().GetComponent<engine::Text>(); text && player)
     text->SetPlainText(player->UserName);
+  if (Plate) Plate->SetActive(player && !player->UserName.empty());
 }

@@ -5,6 +5,7 @@
 #include "battle/flow/Sound_1_Manager.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "engine/ui/kit/Popup.h"
 #include "online/OnlineSettings.h"
 #include "platform/Addresses.h"
 #include "platform/Device.h"
@@ -62,5 +63,9 @@ void Link_Btn::OnInquiryBtn() {
 
 void Link_Btn::OnChangeLangauge() {
   if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_Common_Button_Btn_On();
-  if (LanguagePop) LanguagePop->SetActive(true);
+  if (!LanguagePop) return;
+  if (auto* popup = LanguagePop->GetComponent<engine::Popup>())
+    popup->Open();
+  else
+    LanguagePop->SetActive(true);
 }
