@@ -39,10 +39,11 @@ void Stage_Normal::EnterStage(int idx, bool open) {
     }
     if (Main_Manager* hub = Main_Manager::inst.Get()) hub->StageInfo_Pop_On(open);
   };
+  // A lobby without the online layer (galleries, tests of the pages) counts as connected.
   if (db)
     db->CheckInternetState(success, failed, true);
   else
-    failed();
+    success();
 }
 
 engine::Routine Stage_Normal::UpdateClearCount(engine::Handle<engine::Text> text, int idx) {
