@@ -20,6 +20,8 @@
 #include "lobby/account/Copy_UID.h"
 #include "lobby/account/User_Name.h"
 #include "lobby/mail/Mail_Manager.h"
+#include "lobby/map/Stage_Icons_View.h"
+#include "lobby/map/Stage_Map_Popups_View.h"
 #include "lobby/notices/Notice_Manager.h"
 #include "lobby/pages/Bottom_Icon.h"
 #include "lobby/pages/Link_Btn.h"
@@ -96,7 +98,8 @@ using engine::kit::ButtonStyle;
 using namespace lobby_view;
 
 constexpr float kTopBarHeight = 170.0f;
-constexpr int kPartStars = 35;  // ten stages of three stars and five of one
+constexpr float kStageIconScale = 0.74f;  // the stage icons' 1000-pixel square on the page
+constexpr int kPartStars = 35;            // ten stages of three stars and five of one
 constexpr float kTabBarHeight = 230.0f;
 constexpr std::array<const char*, 5> kTabIcons = {"lobby/tab_shop", "lobby/tab_deck",
                                                   "lobby/tab_title", "lobby/tab_challenge",
@@ -263,7 +266,7 @@ void ComingPage(Object& page, const char* title, const char* art) {
           OnPanel(theme::kBody, true));
 }
 
-void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options) {
+void BuildTitlePage(Object& page, Main_Manager& hub) {
   engine::Image& meadow = Picture(page, "Meadow", "title/meadow", {0.0f, 0.0f});
   auto& meadow_rect = Rect(meadow.object());
   meadow_rect.Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 0.0f});
@@ -271,7 +274,6 @@ void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options
 
   const Player_Manager* player = Player_Manager::inst.Get();
   auto& title = page.AddComponent<Title>();
-  title.BattleScene = options.battle_scene;
   for (size_t i = 0; i < kPartIcons.size(); ++i) title.Sp_Icon[i] = kPartIcons[i];
 
   // The part emblem, its number and name.
@@ -300,13 +302,19 @@ void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options
   name_label.Plate = &plate;
   hub.User_Name_UI.emplace_back(&name_label);
 
-  // The five families wait on the meadow, bobbing out of step.
+  // The five families wait beside the part selection and, the fairy, in the sky by the emblem,
+  // bobbing out of step; the stage icons have the middle of the page.
   constexpr std::array<const char*, 5> kFamilies = {
-      "kessrin/animal", "kessrin/fairy", "kessrin/ghost", "kessrin/human", "kessrin/machine"};
+      "kessrin/animal", "kessrin/human", "kessrin/fairy", "kessrin/ghost", "kessrin/machine"};
+  constexpr std::array<glm::vec2, 5> kKessrinAt = {{{-455.0f, -600.0f},
+                                                    {-345.0f, -640.0f},
+                                                    {-330.0f, 620.0f},
+                                                    {345.0f, -640.0f},
+                                                    {455.0f, -600.0f}}};
   for (size_t i = 0; i < kFamilies.size(); ++i) {
-    const float x = -380.0f + 190.0f * static_cast<float>(i);
-    const float y = (i % 2 == 0) ? -20.0f : 20.0f;
-    engine::Image& kessrin = Picture(page, "Kessrin", kFamilies[i], {x, y}, {168.0f, 182.0f});
+    const glm::vec2 at = kKessrinAt[i];
+    const float y = at.y;
+    engine::Image& kessrin = Picture(page, "Kessrin", kFamilies[i], at, {110.0f, 120.0f});
     engine::RectTransform* rect = &Rect(kessrin.object());
     engine::tween::To(
         *rect, [rect] { return rect->anchored_position.y; },
@@ -319,7 +327,7 @@ void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options
   stars.size = theme::kBody;
   const int part = player ? player->SelectPart : 1;
   const int earned = player ? player->GetPartStar(part) : 0;
-  Object& star_pill = Node(head, "Stars", {0.5f, 0.5f}, {0.0f, -290.0f}, {260.0f, 76.0f});
+  Object& star_pill = Node(head, "Stars", {0.5f, 0.5f}, {-330.0f, -10.0f}, {230.0f, 76.0f});
   auto& pill = star_pill.AddComponent<engine::Image>();
   pill.SetSprite(Art("lobby/currency_pill"));
   pill.SetType(engine::Image::Type::kSliced);
@@ -327,25 +335,37 @@ void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options
   engine::kit::Label(star_pill, {30.0f, 2.0f}, {170.0f, 56.0f},
                      std::to_string(earned) + " / " + std::to_string(kPartStars), stars);
 
+  // The boss collection, beside the part emblem.
+  auto bosses = engine::kit::MakeButton(page, ButtonStyle::kIcon, {0.0f, 0.0f}, {130.0f, 130.0f});
+  Rect(bosses.object).Anchor({0.5f, 1.0f}).At({400.0f, -kTopBarHeight - 140.0f});
+  Picture(bosses.object, "Glyph", "battle/monsters/boss_front", {0.0f, 4.0f}, {90.0f, 90.0f});
+  engine::kit::LabelOptions over_art;
+  over_art.size = theme::kCaption;
+  Caption(bosses.object, {0.0f, -90.0f}, {220.0f, 50.0f}, "Stage_Bosses", over_art);
+  bosses.button.on_click = [] {
+    if (Main_Manager* h = Main_Manager::inst.Get()) h->BossCollection_Pop_On();
+  };
+
+  // The fifteen stage icons of the part.
+  Object& stages = Node(page, "Stage_Icons", {0.5f, 0.5f}, {0.0f, -170.0f}, {1000.0f, 1000.0f});
+  stages.SetLocalScale(glm::vec3(kStageIconScale));
+  const Stage_Icons icons = BuildStageIcons(stages);
+  title.NormalStage_List = icons.Normal;
+  title.SpecialStage_List = icons.Special;
+
   // Part selection, with the bubble that points to it.
   auto select =
-      TextButton(page, ButtonStyle::kSecondary, {0.0f, -230.0f}, {520.0f, 130.0f}, "Part_Select");
+      TextButton(page, ButtonStyle::kSecondary, {0.0f, -620.0f}, {520.0f, 130.0f}, "Part_Select");
+  hub.PartExit_Btn = &select.object;
   select.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->StageSelectPop_On();
   };
   engine::Image& bubble =
-      Picture(page, "part_bubble", "battle/hud/bubble", {210.0f, -130.0f}, {300.0f, 110.0f});
+      Picture(page, "part_bubble", "battle/hud/bubble", {300.0f, -520.0f}, {300.0f, 110.0f});
   bubble.SetType(engine::Image::Type::kSliced);
   Caption(bubble.object(), {0.0f, 8.0f}, {260.0f, 60.0f}, "Part_Bubble", OnPanel(theme::kCaption));
   bubble.object().SetActive(false);
   title.part_bubble = &bubble.object();
-
-  auto play =
-      TextButton(page, ButtonStyle::kPrimary, {0.0f, -420.0f}, {600.0f, 180.0f}, "Play_Button");
-  const engine::Handle<Title> title_handle(&title);
-  play.button.on_click = [title_handle] {
-    if (Title* t = title_handle.Get()) t->OnPlay();
-  };
   hub.Title = &title;
 }
 
@@ -502,7 +522,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
 
   ComingPage(Page(strip, "Shop_Layer", 0), "Page_Shop_Title", "lobby/tab_shop");
   ComingPage(Page(strip, "Deck_Layer", 1), "Page_Deck_Title", "lobby/tab_deck");
-  BuildTitlePage(Page(strip, "Title_Layer", 2), hub, options);
+  BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
   ComingPage(Page(strip, "Challenge_Layer", 3), "Page_Challenge_Title", "lobby/tab_challenge");
   Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4));
 
@@ -521,5 +541,6 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   Object& popups = world.CreateObject("Popups");
   engine::Canvas::Add(popups, 10);
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
+  BuildStageMapPopups(popups, hub, options.battle_scene);
   hub_object.SetActive(true);
 }

@@ -85,6 +85,7 @@ void Main_Manager::OnCreated() {
   MainScroll = true;
   for (auto& popup : PopUp_List)
     if (popup) popup->SetActive(false);
+  Tables.Load_BenCard();
 }
 
 void Main_Manager::OnStart() {
@@ -123,6 +124,7 @@ void Main_Manager::StartUp() {
         },
         [] {});
   }
+  Tables.SetBox_Chance();
   world().SetTimeScale(1.0f);
   CheckSoulPiece();
   CheckNotice_Deck();

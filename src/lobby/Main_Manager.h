@@ -15,6 +15,8 @@
 #include "engine/core/Routine.h"
 #include "engine/render/DrawList.h"
 #include "lobby/Layer_State.h"
+#include "lobby/map/BossInfo_Data.h"
+#include "lobby/map/Lobby_Tables.h"
 
 class Main_Layer;
 class Main_TopUI;
@@ -104,6 +106,9 @@ class Main_Manager final : public engine::Component {
   std::vector<engine::Handle<engine::Object>> Bottom_Bttns, Bottom_Select_Bttns;
   engine::Handle<engine::Object> Star_Achive_Img, Bg_Under_Shadow, Bg_Back, Bg_Back_Smoke, Bg_Gost;
 
+  // The banned cards of every story stage and the box-chance tables.
+  Lobby_Tables Tables;
+
   // ---- State ----
   bool MainScroll = true;  // page changes and swipes are allowed
   engine::Event<> Ac_ChangeDeck;
@@ -138,6 +143,7 @@ class Main_Manager final : public engine::Component {
 
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
+  void Energy_Pop_On();  // 3
   void InternetPop_On();  // 7
   void InternetPop_Off();
   void StageSelectPop_On();  // 11
@@ -147,6 +153,7 @@ class Main_Manager final : public engine::Component {
   void BossCollection_Pop_On();  // 19
   void BossCollection_Pop_Off();
   void BossInfo_Pop_On(int partNum, int index);  // 20
+  void BossInfo_Pop_On(const BossInfo_Data& info);
   void BossInfo_Pop_Off();
   void Social_Warring_Pop_On();  // 22
   void Social_Warring_Pop_Off();

@@ -3,10 +3,27 @@
 
 #include "lobby/Main_Manager.h"
 
+#include "lobby/map/BossCollection_Pop.h"
+#include "lobby/map/BossInfo_Pop.h"
+#include "lobby/map/PartClear_Pop.h"
+#include "lobby/map/StageInfo_Pop.h"
+#include "lobby/map/StageSelect_pop.h"
 #include "lobby/pages/Title.h"
 
-void Main_Manager::StageInfo_Pop_On(bool /*Open*/) {
+namespace {
+
+// The component of the popup in slot `index`, once it is open.
+template <class T>
+T* Filled(const Main_Manager& hub, int index) {
+  engine::Object* popup = hub.Popup(index);
+  return popup ? popup->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void Main_Manager::StageInfo_Pop_On(bool Open) {
   OpenPopup(lobby_popup::kStageInfo);
+  if (auto* info = Filled<StageInfo_Pop>(*this, lobby_popup::kStageInfo)) info->SetStageinfo(Open);
 }
 void Main_Manager::StageInfo_Pop_Off(bool mute) {
   ClosePopup_Animated(lobby_popup::kStageInfo, !mute);
@@ -14,6 +31,8 @@ void Main_Manager::StageInfo_Pop_Off(bool mute) {
 
 void Main_Manager::StageSelectPop_On() {
   OpenPopup(lobby_popup::kStageSelect);
+  if (auto* select = Filled<StageSelect_pop>(*this, lobby_popup::kStageSelect))
+    select->StageSelect_Pop_On();
 }
 void Main_Manager::StageSelectPop_Off() {
   HidePopup(lobby_popup::kStageSelect);
@@ -21,13 +40,21 @@ void Main_Manager::StageSelectPop_Off() {
 
 void Main_Manager::BossCollection_Pop_On() {
   OpenPopup(lobby_popup::kBossCollection);
+  if (auto* collection = Filled<BossCollection_Pop>(*this, lobby_popup::kBossCollection))
+    collection->SetBossCollection();
 }
 void Main_Manager::BossCollection_Pop_Off() {
   ClosePopup_Animated(lobby_popup::kBossCollection);
 }
 
-void Main_Manager::BossInfo_Pop_On(int /*partNum*/, int /*index*/) {
+void Main_Manager::BossInfo_Pop_On(int partNum, int index) {
   OpenPopup(lobby_popup::kBossInfo);
+  if (auto* info = Filled<BossInfo_Pop>(*this, lobby_popup::kBossInfo))
+    info->SetBossInfo(partNum, index);
+}
+void Main_Manager::BossInfo_Pop_On(const BossInfo_Data& boss) {
+  OpenPopup(lobby_popup::kBossInfo);
+  if (auto* info = Filled<BossInfo_Pop>(*this, lobby_popup::kBossInfo)) info->SetBossInfo(boss);
 }
 void Main_Manager::BossInfo_Pop_Off() {
   ClosePopup_Animated(lobby_popup::kBossInfo);
@@ -36,6 +63,12 @@ void Main_Manager::BossInfo_Pop_Off() {
 void Main_Manager::PartClear_Pop_On() {
   OpenPopup(lobby_popup::kPartClear);
   SetPartPopup(true);
+  if (auto* clear = Filled<PartClear_Pop>(*this, lobby_popup::kPartClear))
+    clear->SetPartClear_Pop();
+}
+
+void Main_Manager::Energy_Pop_On() {
+  OpenPopup(lobby_popup::kEnergy);
 }
 
 void Main_Manager::PartClear_Pop_Off() {

@@ -1,11 +1,8 @@
 #include "lobby/pages/Title.h"
 
-#include "battle/flow/Sound_1_Manager.h"
-#include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/render/TextureStore.h"
 #include "lobby/LanguageManager.h"
-#include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 
 namespace {
@@ -41,6 +38,10 @@ void Title::SetStageIcon() {
     Tx_PartName->SetText(language->translate("Part_Name_" + std::to_string(n)));
     language->SetKessrinsFont(*Tx_PartName);
   }
+  for (const auto& icon : NormalStage_List)
+    if (Stage_Normal* stage = icon.Get()) stage->SetStageIcon();
+  for (const auto& icon : SpecialStage_List)
+    if (Stage_Special* stage = icon.Get()) stage->SetStageIcon();
   if (!PartCleared(n)) {
     ShowBubbles(part_bubble.Get(), false);
     return;
@@ -74,22 +75,4 @@ void Title::SetPartBubble() {
   if (part_bubble && part_bubble->ActiveInHierarchy() &&
       !hub->part_Noti[static_cast<size_t>(n - 1)])
     hub->SetPartNotiData(n, true);
-}
-
-void Title::OnPlay() {
-  if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_Common_Button_Btn();
-  const int part = SelectedPart();
-  const int scene = BattleScene ? BattleScene(part) : -1;
-  LoadingPop* loading = LoadingPop::inst.Get();
-  if (scene < 0) {
-    const LanguageManager* language = LanguageManager::Instance();
-    if (loading && language) loading->SystemMsg_On(language->translate("Part_Coming"), 1);
-    return;
-  }
-  if (Data_Manager* data = Data_Manager::inst.Get()) {
-    data->Select_Part = part;
-    data->Select_Stage = 1;
-    data->Game_Mode = GAMEMODE::Mode_Normal;
-  }
-  if (loading) loading->ChangeScene(scene);
 }

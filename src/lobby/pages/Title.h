@@ -1,11 +1,11 @@
 #pragma once
 // The title page of the lobby: the selected story part's icon, number and name, the part-clear
 // popup once the part's tenth stage is cleared, and afterwards a bubble that points to the part
-// selection until the player has opened it. Its play button starts the part's first stage.
+// selection until the player has opened it. Its stage icons lead into the battles.
 
 #include <array>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -13,6 +13,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/map/Stage_Normal.h"
+#include "lobby/map/Stage_Special.h"
 
 class Title final : public engine::Component {
  public:
@@ -23,14 +25,12 @@ class Title final : public engine::Component {
   engine::Handle<engine::Image> Part_Icon;
   engine::Handle<engine::Text> Tx_PartNumber, Tx_PartName;
   engine::Handle<engine::Object> part_bubble;
-  // The build index of a part's battle scene, or -1 while the game has none.
-  std::function<int(int part)> BattleScene;
+  std::vector<engine::Handle<Stage_Normal>> NormalStage_List;    // stages 1 to 10
+  std::vector<engine::Handle<Stage_Special>> SpecialStage_List;  // stages 11 to 15
 
   void SetStageIcon();
   void SetPartBubble();
   bool CheckPartClearPopup() const;
-  // The play button: stage 1 of the selected part.
-  void OnPlay();
 
  private:
   engine::Routine Cor_PartClear();
