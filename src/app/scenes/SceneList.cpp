@@ -42,9 +42,10 @@ std::vector<engine::SceneBuilder> GameScenes(const SceneListData& data) {
       [](engine::World& world) { BuildStoryBattle(world, 1); },
       [](engine::World& world) { BuildStoryBattle(world, 2); },
       [](engine::World& world) { BuildStoryBattle(world, 3); },
-      BuildLobbyPlaceholder,
-      BuildLobbyPlaceholder,
-      BuildLobbyPlaceholder,
+      // The three league maps are not in the game yet; their indices lead to the lobby.
+      BuildLobbyScene,
+      BuildLobbyScene,
+      BuildLobbyScene,
       [](engine::World& world) { BuildStoryBattle(world, 4); },
       [](engine::World& world) { BuildStoryBattle(world, 5); },
   };
