@@ -518,8 +518,11 @@ void Player_Manager::SetTutorialClear() {
   if (auto* saves = Saves()) saves->Save_Tutorial();
 }
 
-void Player_Manager::SetUserName(const std::string& name) {
+void Player_Manager::SetUserName(const std::string& name, std::function<void(bool saved)> saved) {
   UserName = name;
   ChangeUserName = true;
-  if (auto* saves = Saves()) saves->ChangeUserName();
+  if (auto* saves = Saves())
+    saves->ChangeUserName(std::move(saved));
+  else if (saved)
+    saved(false);
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,8 @@ class Player_Manager final : public engine::Component, public core::UserRecord {
 
   void AddPurchaseCount();
   void SetTutorialClear();
-  void SetUserName(const std::string& name);
+  // `saved`, when given, hears whether the server took the write (see Profile_Saves).
+  void SetUserName(const std::string& name, std::function<void(bool saved)> saved = {});
 
  private:
   int* KeyCounter(KEY_TYPE key);

@@ -3,6 +3,7 @@
 // (DBHelper) implements this and hands itself to Player_Manager::SetSaves; until it does, the
 // profile changes in memory only.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,8 @@ class Profile_Saves : public engine::Component {
   virtual void SaveLeagueTimelabCurrentTime(int time) = 0;
   virtual void SavePurchaseCount() = 0;
   virtual void Save_Tutorial() = 0;
-  // Writes the name and its flag and renames the player's ranking entry.
-  virtual void ChangeUserName() = 0;
+  // Writes the name and its flag and renames the player's ranking entry. `saved`, when given,
+  // hears once the write has ended whether the server took it (a write kept for want of a
+  // connection counts as taken: it is sent again).
+  virtual void ChangeUserName(std::function<void(bool saved)> saved = {}) = 0;
 };

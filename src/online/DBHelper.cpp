@@ -454,13 +454,15 @@ void DBHelper::Save_Tutorial() {
   Write([](Firebase_Manager& db) { return db.SaveUserTutorial(); });
 }
 
-void DBHelper::ChangeUserName() {
-  StartRoutine(
-      Cor_ChangeUserName(Write([](Firebase_Manager& db) { return db.SaveChangeUserName(); })));
+void DBHelper::ChangeUserName(std::function<void(bool saved)> saved) {
+  StartRoutine(Cor_ChangeUserName(
+      Write([](Firebase_Manager& db) { return db.SaveChangeUserName(); }), std::move(saved)));
 }
 
-engine::Routine DBHelper::Cor_ChangeUserName(FirebaseOp write) {
+engine::Routine DBHelper::Cor_ChangeUserName(FirebaseOp write,
+                                             std::function<void(bool saved)> saved) {
   co_await WaitUntuilFirebaseProcessDone(write);
+  if (saved) saved(!Refused(write));
   // The service renames the ranking entry from the stored record, so the request follows the
   // write; kept like it, it reaches the server after it also when the connection returns.
   platform::HttpRequest request = ServerConnectHelper::inst(world()).WebRequest_UPDATE_NAME();

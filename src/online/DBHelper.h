@@ -195,14 +195,14 @@ class DBHelper final : public Profile_Saves {
   // Tutorial and account.
   void Save_Tutorial() override;
   // Writes the new name, then renames the ranking entry once the write has been sent.
-  void ChangeUserName() override;
+  void ChangeUserName(std::function<void(bool saved)> saved = {}) override;
 
  private:
   // Runs `after` once `ops` have ended; `delivered` is false when any was refused.
   using After = std::function<void(bool delivered)>;
   void Start(std::vector<FirebaseOp> ops, After after = {});
   engine::Routine Cor_AfterWrites(std::vector<FirebaseOp> ops, After after);
-  engine::Routine Cor_ChangeUserName(FirebaseOp write);
+  engine::Routine Cor_ChangeUserName(FirebaseOp write, std::function<void(bool saved)> saved);
   engine::Routine Cor_Probe(Action success, Action failed);
   FirebaseOp Write(const std::function<FirebaseOp(Firebase_Manager&)>& write);
 

@@ -41,7 +41,10 @@ class Recorded_Saves final : public Profile_Saves {
   }
   void SavePurchaseCount() override { calls.push_back("PurchaseCount"); }
   void Save_Tutorial() override { calls.push_back("Tutorial"); }
-  void ChangeUserName() override { calls.push_back("UserName"); }
+  void ChangeUserName(std::function<void(bool)> saved) override {
+    calls.push_back("UserName");
+    if (saved) saved(true);
+  }
 };
 
 class ProfileTest : public ::testing::Test {

@@ -1,0 +1,22 @@
+#pragma once
+// The paid nickname change, for 100 dia: the same rules as the first nickname, a dia check
+// before anything else, and a success message instead of the tutorial report. The dia are taken
+// only once the server has stored the new name; a save it refuses costs nothing, shows no
+// success and leaves the old name.
+
+#include <optional>
+
+#include "nickname/Create_Sigin_Pop.h"
+
+class Create_Sigin_Pay_Pop final : public Create_Sigin_Pop {
+ public:
+  static constexpr int kPrice = 100;
+
+  void EndEdit() override;
+  void Create_SignIn_Pay();
+  engine::Routine Cor_Create_SignIn_Pay();
+
+ private:
+  std::string previous_name_;
+  std::optional<bool> saved_;  // the server's answer to the name's write, once it came
+};
