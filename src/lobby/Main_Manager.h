@@ -141,6 +141,7 @@ class Main_Manager final : public engine::Component {
   bool PopupActive(int index) const;
   engine::Object* Popup(int index) const;
 
+  // The stage map's popups (1, 11, 19, 20, 24) open and close in Main_Manager_StageMap.cpp.
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
   void Energy_Pop_On();  // 3
