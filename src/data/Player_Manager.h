@@ -5,8 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 

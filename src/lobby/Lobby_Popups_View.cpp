@@ -1,6 +1,7 @@
 // The lobby's own popups: no connection (with a retry), quit, account link, credits, rate us,
 // mail, notices, the language choice and the warning popup.
 
+#include "economy/Shortage_Pop_View.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/RectMask.h"
@@ -18,6 +19,7 @@
 #include "lobby/account/SocialLoginWarring_Pop.h"
 #include "lobby/mail/MailPop.h"
 #include "lobby/notices/NoticePop.h"
+#include "nickname/Nickname_View.h"
 
 namespace lobby_view {
 
@@ -281,6 +283,8 @@ Object& BuildLobbyPopups(Object& canvas, Main_Manager& hub) {
   Mail(canvas, hub);
   Notices(canvas, hub);
   Object& language = Language(canvas);
+  BuildShortagePop(canvas, hub);
+  BuildNicknamePopups(canvas, hub);
   Warning(canvas, hub);
   return language;
 }

@@ -378,7 +378,7 @@ engine::kit::ButtonParts LinkButton(Object& parent, glm::vec2 at, const char* ic
   return button;
 }
 
-Link_Btn& BuildSettingPage(Object& page) {
+Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
   PageTitle(page, "Page_Setting_Title");
   engine::Image& panel = engine::kit::Panel(page, {0.0f, -20.0f}, {900.0f, 1300.0f});
   Object& box = panel.object();
@@ -451,21 +451,32 @@ Link_Btn& BuildSettingPage(Object& page) {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->Quit_Pop_On();
   };
 
+  // The player's name, with the paid change beside it.
+  Caption(box, {-300.0f, -390.0f}, {200.0f, 50.0f}, "Setting_Name", OnPanel(theme::kCaption));
+  engine::Text& name =
+      engine::kit::Label(box, {20.0f, -390.0f}, {400.0f, 60.0f}, "", OnPanel(theme::kBody));
+  hub.User_Name_UI.emplace_back(&name.object().AddComponent<User_Name>());
+  auto rename = TextButton(box, ButtonStyle::kSecondary, {320.0f, -390.0f}, {200.0f, 90.0f},
+                           "Setting_Rename");
+  rename.button.on_click = [] {
+    if (Main_Manager* h = Main_Manager::inst.Get()) h->SiginPay_Pop_On();
+  };
+
   // The user id, copied with a press, and the version.
-  Caption(box, {-300.0f, -420.0f}, {200.0f, 50.0f}, "Setting_UserId", OnPanel(theme::kCaption));
+  Caption(box, {-300.0f, -490.0f}, {200.0f, 50.0f}, "Setting_UserId", OnPanel(theme::kCaption));
   engine::Text& uid =
-      engine::kit::Label(box, {20.0f, -420.0f}, {460.0f, 50.0f}, "", OnPanel(theme::kCaption));
+      engine::kit::Label(box, {20.0f, -490.0f}, {460.0f, 50.0f}, "", OnPanel(theme::kCaption));
   auto& copy = uid.object().AddComponent<Copy_UID>();
   copy.Tx_Uid = &uid;
   auto copy_button =
-      engine::kit::MakeButton(box, ButtonStyle::kIcon, {330.0f, -420.0f}, {100.0f, 100.0f});
+      engine::kit::MakeButton(box, ButtonStyle::kIcon, {330.0f, -490.0f}, {100.0f, 100.0f});
   Picture(copy_button.object, "Glyph", "lobby/copy", {0.0f, 3.0f}, {60.0f, 60.0f});
   const engine::Handle<Copy_UID> copy_handle(&copy);
   copy_button.button.on_click = [copy_handle] {
     if (Copy_UID* c = copy_handle.Get()) c->CopyClipBoard();
   };
   engine::Text& version =
-      engine::kit::Label(box, {0.0f, -560.0f}, {400.0f, 50.0f}, "", OnPanel(theme::kCaption));
+      engine::kit::Label(box, {0.0f, -590.0f}, {400.0f, 50.0f}, "", OnPanel(theme::kCaption));
   version.SetColor(theme::kTextMuted);
   version.object().AddComponent<App_Version>();
   return links;
@@ -524,7 +535,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   ComingPage(Page(strip, "Deck_Layer", 1), "Page_Deck_Title", "lobby/tab_deck");
   BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
   ComingPage(Page(strip, "Challenge_Layer", 3), "Page_Challenge_Title", "lobby/tab_challenge");
-  Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4));
+  Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4), hub);
 
   BuildTopBar(root, hub);
   BuildTabBar(root, hub, layer);

@@ -5,6 +5,7 @@
 #include "battle/flow/Sound_1_Manager.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Shortage_Pop.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -109,6 +110,16 @@ void Main_Manager::CheckConnectionAndStart() {
   if (!db) StartUp();  // a lobby without the online layer (galleries, tests of the pages)
 }
 
+// A player without a name is asked for one, unless the starter reward of a finished lesson is
+// still due: closing that reward asks next. (Asking only when the lesson was skipped lost the
+// prompt for good to a player who quit between the lesson and the reward.)
+void Main_Manager::OfferNickname() {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  if (!player || player->ChangeUserName) return;
+  const bool reward_due = player->Tutorial && player->TutorialReward && !player->TutorialGetReward;
+  if (!reward_due) Create_Sigin_Pop_On();
+}
+
 void Main_Manager::StartUp() {
   LoadPartFlags();
   if (Title) Title->SetStageIcon();
@@ -132,6 +143,7 @@ void Main_Manager::StartUp() {
   if (const Player_Manager* player = Player_Manager::inst.Get())
     ChangeTitleTheme(player->SelectPart);
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();
+  OfferNickname();
   Prefs().SetBool("TutorialPlay", true);
   Prefs().Save();
 }
@@ -204,6 +216,30 @@ void Main_Manager::Quit_Pop_On() {
 }
 void Main_Manager::Quit_Pop_Off() {
   HidePopup(lobby_popup::kQuit);
+}
+
+void Main_Manager::Shortage_Gold_PopOn() {
+  Shortage_PopOn(Shortage_Pop::kGold);
+}
+void Main_Manager::Shortage_Dia_PopOn() {
+  Shortage_PopOn(Shortage_Pop::kDia);
+}
+void Main_Manager::Shortage_PopOn(int index) {
+  OpenPopup(lobby_popup::kShortage);
+  if (engine::Object* popup = Popup(lobby_popup::kShortage))
+    if (auto* shortage = popup->GetComponent<Shortage_Pop>()) shortage->SetPop(index);
+}
+void Main_Manager::ShortagePop_Off() {
+  ClosePopup_Animated(lobby_popup::kShortage);
+}
+
+void Main_Manager::Create_Sigin_Pop_On() {
+  OpenPopup(lobby_popup::kNickname, false);
+}
+
+void Main_Manager::SiginPay_Pop_On() {
+  PopOnSound();
+  if (engine::Object* popup = SiginPay_Pop.Get()) popup->SetActive(true);
 }
 
 void Main_Manager::Social_Warring_Pop_On() {

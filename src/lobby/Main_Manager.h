@@ -144,7 +144,7 @@ class Main_Manager final : public engine::Component {
   // The stage map's popups (1, 11, 19, 20, 24) open and close in Main_Manager_StageMap.cpp.
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
-  void Energy_Pop_On();  // 3
+  void Energy_Pop_On();   // 3
   void InternetPop_On();  // 7
   void InternetPop_Off();
   void StageSelectPop_On();  // 11
@@ -170,6 +170,16 @@ class Main_Manager final : public engine::Component {
   // The warning popup outside the list; `content` is already looked up in the text table.
   void Warring_Pop_On(const std::string& content);
   void Warring_Pop_Off();
+  // 10: the shortage of gold (0), dia (1), keys (2) or energy (3).
+  void Shortage_Gold_PopOn();
+  void Shortage_Dia_PopOn();
+  void Shortage_PopOn(int index);
+  void ShortagePop_Off();
+  // 17: the first nickname. The popup closes itself once a name is accepted.
+  void Create_Sigin_Pop_On();
+  // The paid name change, outside the list: opened from the settings page.
+  engine::Handle<engine::Object> SiginPay_Pop;
+  void SiginPay_Pop_On();
 
   // ---- Other operations ----
   void RefreshUserName();
@@ -208,6 +218,7 @@ class Main_Manager final : public engine::Component {
   static std::string PartKey(int part, const char* flag);
 
  private:
+  void OfferNickname();
   engine::Routine Cor_SupplyBox();
   void StartUp();
   bool tall_checked_ = false;

@@ -30,7 +30,11 @@ void InstallTracking::OnHideGame(bool isGameShown) {
 }
 
 void InstallTracking::ActivateApp() {
-  const nlohmann::json line = {{"kind", "attribution"}, {"event", "app_activated"}};
+  TrackEvent("app_activated");
+}
+
+void InstallTracking::TrackEvent(std::string_view name) {
+  const nlohmann::json line = {{"kind", "attribution"}, {"event", name}};
   if (!platform::EventLog::Instance().Append(line.dump()))
-    engine::log::warn("the install report could not be written");
+    engine::log::warn("an attribution event could not be written");
 }

@@ -3,6 +3,8 @@
 // opened. The report goes to the local event log; the client can cover the game, and game time
 // stands still while it does.
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -17,6 +19,8 @@ class InstallTracking final : public engine::Component {
   void InitCallback();
   // Time scale 0 while the client hides the game, 1 when it is shown again.
   void OnHideGame(bool isGameShown);
+  // An attribution event without parameters.
+  void TrackEvent(std::string_view name);
 
  private:
   void ActivateApp();

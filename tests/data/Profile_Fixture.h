@@ -43,8 +43,9 @@ class Recorded_Saves final : public Profile_Saves {
   void Save_Tutorial() override { calls.push_back("Tutorial"); }
   void ChangeUserName(std::function<void(bool)> saved) override {
     calls.push_back("UserName");
-    if (saved) saved(true);
+    if (saved) saved(server_takes_name);
   }
+  bool server_takes_name = true;
 };
 
 class ProfileTest : public ::testing::Test {
