@@ -58,6 +58,7 @@ template <class T>
 Object_Template Shot(const char* art, const char* trail = "shot_trail") {
   return [art, trail](engine::World& world) -> engine::Object& {
     engine::Object& shot = world.CreateObject("Bullet");
+    shot.SetLayer(Bullet::kLayer);
     shot.AddComponent<engine::CircleCollider>(kShotTrigger).SetTrigger(true);
     Particles(shot, trail);
     Picture(shot, art, engine::SortingLayer::kForeground);
@@ -122,6 +123,7 @@ void Dress_03(engine::World& world, Tower_Template& unit) {
 
 void Dress_04(engine::World& world, Tower_Template& unit) {
   engine::Object& shard = Child(world, "Shard", unit.object());
+  shard.SetLayer(Bullet::kLayer);
   shard.AddComponent<engine::CircleCollider>(kShotTrigger).SetTrigger(true);
   Particles(shard, "unit_frost_trail");
   Picture(shard, "battle/units/skill_04", engine::SortingLayer::kForeground);

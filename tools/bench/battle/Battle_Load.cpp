@@ -1,7 +1,7 @@
 #include "Battle_Load.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "Game_Session.h"
 #include "app/scenes/SceneList.h"
@@ -121,10 +121,16 @@ void Battle_Load::Refill() {
 }
 
 double Battle_Load::TimedFrame() {
-  const auto start = std::chrono::steady_clock::now();
+  // The game thread's own processor time: on a shared machine the wall clock also counts the
+  // time other programs held the core.
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+  };
+  const double start = now();
   session_->Step();
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-      .count();
+  return now() - start;
 }
 
 int Battle_Load::LiveMonsters() const {
