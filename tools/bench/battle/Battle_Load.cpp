@@ -13,12 +13,14 @@
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Sound_Object.h"
 #include "battle/monsters/Monster.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/units/Tower_Template.h"
 #include "core/records/Tower_Info.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -41,6 +43,7 @@ std::unique_ptr<Battle_Load> Battle_Load::Start(const Size& size, std::string& e
     error = "stage 1-1 did not start";
     return nullptr;
   }
+  Game_Sounds().WaitForBackground();  // start-up work, which a frame would otherwise wait for
   for (int i = 0; i < kSettleFrames; ++i) load->session_->Step();
   Ingame_Manager& hub = *Ingame_Manager::inst;
   // No start buff, no countdown, no waves: the bench brings its own crowd.
