@@ -112,12 +112,12 @@ void Stage_Player::Act() {
 void Stage_Player::Decide(Ingame_Manager& hub) {
   if (AnswerEnd(hub) || AnswerContinue(hub) || TakeStartBuff(hub)) return;
   if (style_.idle || hub.EndGame) return;
-  // A merge costs nothing and never weakens the board (two units become one of twice the attack,
-  // shooting faster) and frees a tile, so equal units are merged first. Souls then go where they
-  // buy the most attack: a summon adds a new unit's base attack, a power level adds the card's
-  // level step to each of its units on the board. When the better buy is not affordable yet the
-  // player saves for it.
-  if (TryMerge(hub)) return;
+  // Souls go where they buy the most attack: a summon adds a new unit's base attack, a power
+  // level adds the card's level step to each of its units on the board. When the better buy is
+  // not affordable yet the player saves for it. Equal units are merged only on a full board, to
+  // make room: a merge keeps the attack but leaves one shooter where there were two, and the
+  // roads need shooters near every stretch.
+  if (FreeTiles(hub) == 0 && TryMerge(hub)) return;
   engine::Object* best = nullptr;
   float best_value = 0.0f;
   bool affordable = false;

@@ -1,9 +1,9 @@
 #pragma once
 // A sensible player of one stage battle. It looks at what the screen shows (the popups, the
 // summon button, the power-up bar, the units on the board) and acts only with the pointer:
-// it opens the start buff, drags equal units onto each other to merge them, spends souls on
-// whichever of a summon or a card's power level adds the most attack per soul, takes a continue
-// it can pay for, and goes home from the win or lose popup.
+// it opens the start buff, spends souls on whichever of a summon or a card's power level adds
+// the most attack per soul, drags equal units onto each other to make room once the board is
+// full, takes a continue it can pay for, and goes home from the win or lose popup.
 
 #include <optional>
 
