@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Game_Session.h"
-#include "app/scenes/SceneList.h"
 #include "battle/board/CreateTower.h"
 #include "battle/board/PowerUp_Bttn.h"
 #include "battle/board/PowerUp_Ctr.h"
@@ -87,6 +86,9 @@ bool AtRest(const Tower& unit) {
 
 }  // namespace
 
+Stage_Player::Stage_Player(Game_Session& session, Style style)
+    : session_(session), style_(style), battle_scene_(session.World().ActiveScene()) {}
+
 void Stage_Player::Act() {
   if (done_) return;
   if (gesture_) {
@@ -95,7 +97,7 @@ void Stage_Player::Act() {
   }
   if (home_frames_ >= 0) {
     ++home_frames_;
-    if (session_.World().ActiveScene() != kPart1BattleScene || home_frames_ > kFramesToLeave)
+    if (session_.World().ActiveScene() != battle_scene_ || home_frames_ > kFramesToLeave)
       done_ = true;
     return;
   }

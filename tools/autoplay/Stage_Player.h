@@ -30,7 +30,8 @@ class Stage_Player {
     int stars = 0;
   };
 
-  Stage_Player(Game_Session& session, Style style) : session_(session), style_(style) {}
+  // Plays the battle scene that `session` shows now.
+  Stage_Player(Game_Session& session, Style style);
 
   // Looks and acts; called once before every frame.
   void Act();
@@ -60,6 +61,7 @@ class Stage_Player {
   engine::Handle<Tower> last_from_;  // the pair of the last merge drag
   engine::Handle<Tower> last_onto_;
   int wait_ = 0;
-  int home_frames_ = -1;  // frames since the end popup was answered
+  int battle_scene_ = -1;  // build index of the battle's scene, which home leaves
+  int home_frames_ = -1;   // frames since the end popup was answered
   bool done_ = false;
 };
