@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/Battle_Scene_Parts.h"
+#include "battle/board/Bullet.h"
+#include "battle/board/Tile.h"
 #include "battle/flow/Goal.h"
 #include "battle/monsters/Monster_Animation.h"
 #include "battle/monsters/Monster_Ctr.h"
@@ -105,9 +107,14 @@ engine::Object& BuildMonster(engine::World& world, const Kind_Look& look) {
 void SetMonsterTemplates(Monster_Ctr& spawner) {
   engine::World& world = spawner.world();
   engine::Object& self = spawner.object();
-  // Monsters hear projectiles, tiles and hazards, never each other: a crowd on one road would
-  // otherwise pair every monster with every other.
-  engine::Physics::Of(world).SetLayersTouch(kMonsterLayer, kMonsterLayer, false);
+  // Monsters hear projectiles and hazards, never each other nor the board's tiles: a crowd on
+  // one road would otherwise pair every monster with every other.
+  engine::Physics& physics = engine::Physics::Of(world);
+  physics.SetLayersTouch(kMonsterLayer, kMonsterLayer, false);
+  physics.SetLayersTouch(kMonsterLayer, Tile::kLayer, false);
+  // Projectiles look for their target only: other shots, tiles, units and hazards pass unheard.
+  for (int layer = 0; layer < 32; ++layer)
+    if (layer != kMonsterLayer) physics.SetLayersTouch(Bullet::kLayer, layer, false);
   spawner.Tr_Monster_Normal = &world.CreateObject("Normal", &self);
   spawner.Tr_Monster_Speed = &world.CreateObject("Speed", &self);
   spawner.Tr_Monster_Slow = &world.CreateObject("Slow", &self);

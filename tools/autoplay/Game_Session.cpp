@@ -116,8 +116,8 @@ double Game_Session::GameSeconds() const {
   return world_->time().game_seconds;
 }
 
+// The layout is the one the last frame ended with: nothing moves between frames.
 glm::vec2 Game_Session::ScreenPointOfControl(const engine::Object& control) {
-  ui_->UpdateLayout();
   const engine::Canvas* canvas = engine::Canvas::Of(control);
   const glm::vec2 at(control.Position());
   return canvas ? canvas->CanvasToWindowPoint(at) : at;
@@ -130,7 +130,6 @@ std::optional<glm::vec2> Game_Session::ScreenPointOfField(glm::vec3 world_point)
 }
 
 engine::Object* Game_Session::Under(glm::vec2 window_point) {
-  ui_->UpdateLayout();
   return ui_->Raycast(window_point);
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Game_Session.h"
-#include "app/scenes/SceneList.h"
 #include "battle/board/CreateTower.h"
 #include "battle/board/PowerUp_Bttn.h"
 #include "battle/board/PowerUp_Ctr.h"
@@ -87,6 +86,9 @@ bool AtRest(const Tower& unit) {
 
 }  // namespace
 
+Stage_Player::Stage_Player(Game_Session& session, Style style)
+    : session_(session), style_(style), battle_scene_(session.World().ActiveScene()) {}
+
 void Stage_Player::Act() {
   if (done_) return;
   if (gesture_) {
@@ -95,7 +97,7 @@ void Stage_Player::Act() {
   }
   if (home_frames_ >= 0) {
     ++home_frames_;
-    if (session_.World().ActiveScene() != kPart1BattleScene || home_frames_ > kFramesToLeave)
+    if (session_.World().ActiveScene() != battle_scene_ || home_frames_ > kFramesToLeave)
       done_ = true;
     return;
   }
@@ -112,12 +114,12 @@ void Stage_Player::Act() {
 void Stage_Player::Decide(Ingame_Manager& hub) {
   if (AnswerEnd(hub) || AnswerContinue(hub) || TakeStartBuff(hub)) return;
   if (style_.idle || hub.EndGame) return;
-  // A merge costs nothing and never weakens the board (two units become one of twice the attack,
-  // shooting faster) and frees a tile, so equal units are merged first. Souls then go where they
-  // buy the most attack: a summon adds a new unit's base attack, a power level adds the card's
-  // level step to each of its units on the board. When the better buy is not affordable yet the
-  // player saves for it.
-  if (TryMerge(hub)) return;
+  // Souls go where they buy the most attack: a summon adds a new unit's base attack, a power
+  // level adds the card's level step to each of its units on the board. When the better buy is
+  // not affordable yet the player saves for it. Equal units are merged only on a full board, to
+  // make room: a merge keeps the attack but leaves one shooter where there were two, and the
+  // roads need shooters near every stretch.
+  if (FreeTiles(hub) == 0 && TryMerge(hub)) return;
   engine::Object* best = nullptr;
   float best_value = 0.0f;
   bool affordable = false;

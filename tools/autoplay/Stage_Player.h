@@ -1,9 +1,9 @@
 #pragma once
 // A sensible player of one stage battle. It looks at what the screen shows (the popups, the
 // summon button, the power-up bar, the units on the board) and acts only with the pointer:
-// it opens the start buff, drags equal units onto each other to merge them, spends souls on
-// whichever of a summon or a card's power level adds the most attack per soul, takes a continue
-// it can pay for, and goes home from the win or lose popup.
+// it opens the start buff, spends souls on whichever of a summon or a card's power level adds
+// the most attack per soul, drags equal units onto each other to make room once the board is
+// full, takes a continue it can pay for, and goes home from the win or lose popup.
 
 #include <optional>
 
@@ -30,7 +30,8 @@ class Stage_Player {
     int stars = 0;
   };
 
-  Stage_Player(Game_Session& session, Style style) : session_(session), style_(style) {}
+  // Plays the battle scene that `session` shows now.
+  Stage_Player(Game_Session& session, Style style);
 
   // Looks and acts; called once before every frame.
   void Act();
@@ -60,6 +61,7 @@ class Stage_Player {
   engine::Handle<Tower> last_from_;  // the pair of the last merge drag
   engine::Handle<Tower> last_onto_;
   int wait_ = 0;
-  int home_frames_ = -1;  // frames since the end popup was answered
+  int battle_scene_ = -1;  // build index of the battle's scene, which home leaves
+  int home_frames_ = -1;   // frames since the end popup was answered
   bool done_ = false;
 };

@@ -29,7 +29,7 @@ class Stage_Run {
     std::filesystem::path shots;  // empty: no pictures
   };
 
-  // Adds the subcommand; `run` is called with the options once the command line is read.
+  // Adds the subcommand, which fills `options` when the command line names it.
   static CLI::App& AddTo(CLI::App& app, Options& options);
   // The process's exit code: 0 when the battle ended, whatever the result.
   static int Run(const Options& options);

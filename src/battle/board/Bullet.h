@@ -19,6 +19,9 @@ class Tower;
 
 class Bullet : public engine::Component {
  public:
+  // Projectiles sit on a layer of their own, which touches only monsters (see the scene).
+  static constexpr int kLayer = 9;
+
   float Att = 0.0f;    // damage of the shot in flight
   float Speed = 0.0f;  // for kinds that fly straight, world units per second
   bool Use = false;    // in flight; the pool's busy flag

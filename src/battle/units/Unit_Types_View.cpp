@@ -103,6 +103,7 @@ void Dress_03(engine::World& world, Tower_Template& unit) {
 
 void Dress_04(engine::World& world, Tower_Template& unit) {
   engine::Object& shard = Child(world, "Shard", unit.object());
+  shard.SetLayer(Bullet::kLayer);
   shard.AddComponent<engine::CircleCollider>(kShotTrigger).SetTrigger(true);
   Particles(shard, "unit_frost_trail");
   Picture(shard, "battle/units/skill_04", engine::SortingLayer::kForeground);

@@ -3,6 +3,7 @@
 // particles, homing shots and impacts. Behaviour lives in the unit classes.
 #include <string>
 
+#include "battle/board/Bullet.h"
 #include "battle/board/Explosion_Normal.h"
 #include "battle/board/Object_Template.h"
 #include "engine/core/Object.h"
@@ -49,6 +50,7 @@ template <class T>
 Object_Template Shot(const char* art, const char* trail = "shot_trail") {
   return [art, trail](engine::World& world) -> engine::Object& {
     engine::Object& shot = world.CreateObject("Bullet");
+    shot.SetLayer(Bullet::kLayer);
     shot.AddComponent<engine::CircleCollider>(kShotTrigger).SetTrigger(true);
     Particles(shot, trail);
     Picture(shot, art, engine::SortingLayer::kForeground);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "Battle_Load.h"
@@ -14,6 +15,8 @@
 #include "Stage_Player.h"
 #include "app/scenes/SceneList.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Sound_Object.h"
+#include "engine/audio/SoundLibrary.h"
 
 namespace {
 
@@ -56,24 +59,43 @@ Percentiles Measure(const Battle_Load::Size& size, int warmup, int frames, int& 
   return p;
 }
 
-// Plays stage 1-1 with the autoplayer's player; game seconds per wall second of the frames.
-double StageFactor(int speed, double& game_seconds) {
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+struct StageSpeed {
+  double game_seconds = 0.0;
+  double per_wall = 0.0;    // game seconds per wall second
+  double per_thread = 0.0;  // game seconds per second of the game thread's processor time
+};
+
+// Plays stage 1-1 with the autoplayer's player and times its frames.
+StageSpeed StageFactor(int speed) {
   std::string error;
   auto session = Game_Session::Start({.seed = 1}, error);
   if (!session || !EnterStageDirectly(session->World(), 1, 1, {})) {
     std::fprintf(stderr, "stage 1-1 did not start: %s\n", error.c_str());
     std::exit(1);
   }
+  // The sounds are made at start on a worker; a frame that plays one before it is made would
+  // wait for it, which is start-up work, not the stage's.
+  Game_Sounds().WaitForBackground();
   Stage_Player player(*session, {.idle = false, .speed = speed});
   const auto start = std::chrono::steady_clock::now();
+  const double thread_start = ThreadSeconds();
   while (!player.Done() && session->GameSeconds() < 3600.0) {
     player.Act();
     session->Step();
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  game_seconds = session->GameSeconds();
-  return game_seconds / wall;
+  StageSpeed s;
+  s.game_seconds = session->GameSeconds();
+  s.per_wall = s.game_seconds / wall;
+  s.per_thread = s.game_seconds / (ThreadSeconds() - thread_start);
+  return s;
 }
 
 }  // namespace
@@ -112,10 +134,11 @@ int main(int argc, char** argv) {
 
   if (!skip_stage)
     for (int speed : {1, 3}) {
-      double game = 0.0;
-      const double factor = StageFactor(speed, game);
-      std::printf("stage 1-1 played at speed %d: %.0f game seconds, %.0f times real time\n", speed,
-                  game, factor);
+      const StageSpeed s = StageFactor(speed);
+      std::printf(
+          "stage 1-1 played at speed %d: %.0f game seconds, %.0f times real time by the wall "
+          "clock, %.0f by the game thread's processor time\n",
+          speed, s.game_seconds, s.per_wall, s.per_thread);
     }
   return 0;
 }

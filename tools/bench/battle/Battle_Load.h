@@ -28,7 +28,7 @@ class Battle_Load {
 
   // Tops the crowd up, outside the measured frame.
   void Refill();
-  // One world frame; returns its duration in microseconds.
+  // One world frame; returns the game thread's processor time it took, in microseconds.
   double TimedFrame();
   int LiveMonsters() const;
   int ProjectilesInFlight() const;
