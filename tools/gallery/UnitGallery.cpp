@@ -1,9 +1,11 @@
 // Stage 1-1's board (without its scenery) with units on it and the unit HUD, to look at while
 // working on units: summons, a merged star-2 unit, buff tiles, one unit lifted mid-drag with its
 // partners marked, or the info panel of a tapped unit; or one unit of each card of a range,
-// stars rising, to compare their looks; or, with --skills, that range on stage 1-1's battle
-// with monsters walking and every unit's skill firing. Run it in a window, or write a PNG:
-//   morvandel-unit-gallery --screenshot units.png [--panel] [--cards 6-15] [--skills]
+// stars rising, to compare their looks, with --skills each casting its skill; or, with --battle,
+// that range on stage 1-1's battle with monsters walking and every gauge full. Run it in a
+// window, or write a PNG:
+//   morvandel-unit-gallery --screenshot units.png [--panel] [--cards 6-15 [--skills]]
+//   morvandel-unit-gallery --screenshot battle.png --cards 16-29 --battle 3
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include "app/scenes/SceneList.h"
 #include "battle/Battle_Hub.h"
 #include "battle/board/CreateTower.h"
+#include "battle/board/Skill_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
@@ -20,7 +23,9 @@
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/monsters/Monster.h"
 #include "battle/monsters/Monster_Ctr.h"
+#include "battle/units/Tower_08.h"
 #include "battle/units/Tower_Template.h"
+#include "battle/units/Unit_Catalog.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/animation/AnimationSystem.h"
@@ -67,6 +72,7 @@ void BuildBoard(engine::World& world) {
   auto& units = world.CreateObject("Tower_Ctr").AddComponent<Tower_Ctr>();
   units.Pre_Tower = BuildUnit;
   hub.Tower_Ctr = &units;
+  world.CreateObject("Skill_Ctr").AddComponent<Skill_Ctr>().Pre_Mine = BuildRocconMine;
   engine::Object& canvas = world.CreateObject("Canvas");
   engine::Canvas::Add(canvas);
   hub.UI_Hide = &world.CreateObject("UI_Hide");
@@ -88,8 +94,22 @@ void LineUp(int first, int last) {
   }
 }
 
+// Every unit of the line-up casts its skill once, so that its effects show; with no monster
+// about, the magnet's swirl is set off beside its unit.
+void CastSkills() {
+  Battle_Hub& hub = *Battle_Hub::Current();
+  hub.bStartWave = true;
+  for (const auto& handle : hub.Tower_Ctr->Tower_List) {
+    Tower* unit = handle.Get();
+    if (!unit) continue;
+    unit->Start_Skill();
+    if (auto* magnet = dynamic_cast<Tower_08*>(unit))
+      magnet->Skill_Explosion_Play(magnet->OriginPos + glm::vec3(0.0f, 1.2f, 0.0f));
+  }
+}
+
 // After the tables are in: units on the board, and the moment to look at.
-void Stage(engine::World& world, bool panel, int first_card, int last_card) {
+void Stage(engine::World& world, bool panel, int first_card, int last_card, bool skills) {
   Battle_Hub& hub = *Battle_Hub::Current();
   // The card table a signed-in game gets from the database.
   Data_Manager::inst->SetData_Common_TowerInfo(
@@ -99,6 +119,7 @@ void Stage(engine::World& world, bool panel, int first_card, int last_card) {
   if (first_card >= 0) {
     LineUp(first_card, last_card);
     hub.Create_Btn->Init();
+    if (skills) CastSkills();
     if (panel && !hub.Tower_Ctr->Tower_List.empty())
       hub.Tower_Ctr->Tower_List.front()->OnPointerClick({});
     return;
@@ -123,7 +144,7 @@ void Stage(engine::World& world, bool panel, int first_card, int last_card) {
 
 // Stage 1-1's battle with one unit of each card of the range on its board, monsters walking
 // its routes, and every unit's gauge full so that the skills fire within the first seconds.
-void StageSkills(engine::World& world, int first, int last, float seconds) {
+void StageBattle(engine::World& world, int first, int last, float seconds) {
   world.SetSceneList(GameScenes({}));
   if (!EnterStageDirectly(world, 1, 1, {})) return;
   world.Tick(1.0 / 60);
@@ -165,10 +186,12 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
   cli.add_flag("--panel", panel, "Open the info panel of a tapped unit");
+  bool skills = false;
+  cli.add_flag("--skills", skills, "Have every unit of the line-up cast its skill");
   std::string cards;
   cli.add_option("--cards", cards, "Line up one unit of each card of a range, such as 6-15");
-  float skills = -1.0f;
-  cli.add_option("--skills", skills,
+  float battle = -1.0f;
+  cli.add_option("--battle", battle,
                  "With --cards: on stage 1-1, monsters walking, skills firing this many seconds");
   CLI11_PARSE(cli, argc, argv);
   int first = -1;
@@ -179,13 +202,14 @@ int main(int argc, char** argv) {
   }
   if (!screenshot.empty() && frames == 0) frames = 40;
 
-  return RunShowcase({screenshot, frames}, [panel, first, last, skills](engine::World& world) {
-    if (skills >= 0.0f && first >= 0) {
-      StageSkills(world, first, last, skills);
-      return;
-    }
-    BuildBoard(world);
-    world.Tick(1.0 / 60);
-    Stage(world, panel, first, last);
-  });
+  return RunShowcase({screenshot, frames},
+                     [panel, first, last, skills, battle](engine::World& world) {
+                       if (battle >= 0.0f && first >= 0) {
+                         StageBattle(world, first, last, battle);
+                         return;
+                       }
+                       BuildBoard(world);
+                       world.Tick(1.0 / 60);
+                       Stage(world, panel, first, last, skills);
+                     });
 }

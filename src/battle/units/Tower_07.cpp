@@ -14,10 +14,7 @@ float Tower_07::ShareBase() const {
 
 void Tower_07::SetAtt() {
   // The panel is refreshed by the skill attack's step, which shows both figures.
-  const bool selected = bSelect;
-  bSelect = false;
-  Tower_Template::SetAtt();
-  bSelect = selected;
+  HoldPanel([this] { Tower_Template::SetAtt(); });
   SetSkillAtt();
 }
 
@@ -29,10 +26,7 @@ void Tower_07::SetSkillAtt() {
 
 void Tower_07::SetInfoPanel() {
   if (!bSelect) return;
-  const bool selected = bSelect;
-  bSelect = false;  // the recomputation below must not call back into the panel
-  SetAtt();
-  bSelect = selected;
+  HoldPanel([this] { SetAtt(); });
   ShowInfoPanel(Att + Att_Skill, ShareBase(), Ability_Skill);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/monsters/Monster.h"
 #include "battle/units/Tower_8_Skill.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 void Tower_08::CreatePools() {
   Tower_Template::CreatePools();
@@ -14,6 +15,20 @@ void Tower_08::CreatePools() {
     shot->MyParents = this;
     shot->Init();
   }
+}
+
+void Tower_08::OnStart() {
+  Tower_Template::OnStart();
+  // The swirl keeps pulling where it began when the unit is dragged meanwhile.
+  if (Explosion_Magnetic* swirl = Skill_Explosion.Get())
+    swirl->object().SetParent(object().Parent(), true);
+}
+
+void Tower_08::OnDestroyed() {
+  if (Explosion_Magnetic* swirl = Skill_Explosion.Get();
+      swirl && swirl->object().Parent() != &object())
+    world().Destroy(swirl->object());
+  Tower_Template::OnDestroyed();
 }
 
 void Tower_08::Start_Skill() {

@@ -18,4 +18,9 @@ class Tower_08 final : public Tower_Template {
   void Skill_Explosion_Play(glm::vec3 pos);
   // Impacts carry the unit's attack.
   void ExplosionEffect_Play(glm::vec3 pos) override;
+
+  void OnStart() override;
+
+ protected:
+  void OnDestroyed() override;
 };

@@ -38,12 +38,11 @@ void Tower_12::SetType(const core::Tower_Info& info, int tileidx, int zoneindex,
 
 void Tower_12::SetAtt() {
   const float before = Att;
-  const bool selected = bSelect;
-  bSelect = false;  // refreshed once below, with every figure in place
-  Tower_Template::SetAtt();
-  SetSkillAtt();
-  SetSkillAbility();
-  bSelect = selected;
+  HoldPanel([this] {
+    Tower_Template::SetAtt();
+    SetSkillAtt();
+    SetSkillAbility();
+  });
   if (bSelect && before != Att) SetInfoPanel();
 }
 
@@ -68,13 +67,12 @@ void Tower_12::SetSpeed() {
 
 void Tower_12::SetInfoPanel() {
   if (!bSelect) return;
-  const bool selected = bSelect;
-  bSelect = false;
-  SetAtt();
-  SetSpeed();
-  SetSkillAtt();
-  SetSkillAbility();
-  bSelect = selected;
+  HoldPanel([this] {
+    SetAtt();
+    SetSpeed();
+    SetSkillAtt();
+    SetSkillAbility();
+  });
   ShowInfoPanel(Att, Att_Skill, Ability_Skill);
 }
 

@@ -39,10 +39,7 @@ void Tower_15::Start_Shot() {
 
 void Tower_15::SetAtt() {
   const float before = Att;
-  const bool selected = bSelect;
-  bSelect = false;
-  Tower_Template::SetAtt();
-  bSelect = selected;
+  HoldPanel([this] { Tower_Template::SetAtt(); });
   Att = std::max(0.0f, Att * (1.0f - kFuelStep * static_cast<float>(kFuel - GageCount)));
   SetGageAni();
   if (bSelect && before != Att) SetInfoPanel();

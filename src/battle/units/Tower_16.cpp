@@ -32,11 +32,10 @@ void Tower_16::OnDestroyed() {
 
 void Tower_16::SetAtt() {
   const float before = Att;
-  const bool selected = bSelect;
-  bSelect = false;
-  SetSkillAbility();
-  Tower_Template::SetAtt();
-  bSelect = selected;
+  HoldPanel([this] {
+    SetSkillAbility();
+    Tower_Template::SetAtt();
+  });
   Att += Att * Ability_Skill * static_cast<float>(GearCount - 1);
   if (bSelect && before != Att) SetInfoPanel();
 }

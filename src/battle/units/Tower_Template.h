@@ -111,6 +111,15 @@ class Tower_Template : public Tower {
   float StarFactor() const;
   // The info panel's call with the unit's own figures for attack, skill attack and ability.
   void ShowInfoPanel(float att, float att_skill, float ability);
+  // Runs `steps` with the panel refresh of the base's formulas held back: for a unit type whose
+  // figures are complete only after steps of its own, which then refreshes the panel itself.
+  template <class F>
+  void HoldPanel(F&& steps) {
+    const bool selected = bSelect;
+    bSelect = false;
+    steps();
+    bSelect = selected;
+  }
 
  private:
   engine::Routine Shot();

@@ -2,6 +2,7 @@
 // of 08, Jay's burst, Veer's neighbour haste and Bolt's rods, with the figures of their rules.
 #include <gtest/gtest.h>
 
+#include "battle/board/Bullet.h"
 #include "battle/board/Explosion_Magnetic.h"
 #include "battle/units/Bolt_Rod.h"
 #include "battle/units/Magic_Unique_Fixture.h"
@@ -216,4 +217,30 @@ TEST_F(MagicUnitsTest, AStarRaisesTheDamageOfPlantedRodsAndTheRodsPauseWithTheUn
   bolt.Start_Shot();
   Run(0.3);
   EXPECT_FLOAT_EQ(monster.taken, rod.Att);
+}
+
+TEST_F(MagicUnitsTest, SkillShotsStrikeOnlyTheirOwnTargetWhateverTheOthersAreNamed) {
+  struct Case {
+    int card;
+    bool books;  // the damage is booked at launch
+  };
+  for (const Case& c : {Case{CardOf(8), false}, Case{CardOf(9), true}}) {
+    auto& unit = PlaceAt<Tower_Template>(c.card, 5);
+    Bullet* shot = c.card == CardOf(8) ? unit.Skill_Bullet->GetComponent<Bullet>()
+                                       : unit.Bullet_List.front().Get();
+    ASSERT_NE(shot, nullptr);
+    // A stranger of the same name stands between the unit and the target.
+    Hit_Monster& stranger = MakeMonster(Near(unit, 0.9f), true, "Monster");
+    Hit_Monster& target = MakeMonster(Near(unit, 1.8f), true, "Monster");
+    shot->object().SetActive(true);
+    shot->SetTarget(unit.object().Position(), target, 25.0f);
+    EXPECT_EQ(target.booked, c.books ? 25.0f : 0.0f) << c.card;
+    Run(1.5);
+    EXPECT_EQ(stranger.taken, 0.0f) << c.card;
+    EXPECT_FLOAT_EQ(target.taken, 25.0f) << c.card;
+    EXPECT_FALSE(shot->Use);
+    units->Init();
+    stranger.InScreen = target.InScreen = false;
+    Frame();
+  }
 }
