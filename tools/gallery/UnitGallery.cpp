@@ -1,10 +1,11 @@
 // Stage 1-1's board (without its scenery) with units on it and the unit HUD, to look at while
 // working on units: summons, a merged star-2 unit, buff tiles, one unit lifted mid-drag with its
 // partners marked, or the info panel of a tapped unit; or one unit of each card of a range,
-// stars rising, to compare their looks, with --cast each casting its skill on the bare board; or,
-// with --skills SECONDS, that range on stage 1-1's battle with monsters walking and every unit's
-// skill firing. Run it in a window, or write a PNG:
-//   morvandel-unit-gallery --screenshot units.png [--panel] [--cards 6-15 [--cast|--skills S]]
+// stars rising, to compare their looks, with --skills each casting its skill; or, with --battle,
+// that range on stage 1-1's battle with monsters walking and every gauge full. Run it in a
+// window, or write a PNG:
+//   morvandel-unit-gallery --screenshot units.png [--panel] [--cards 6-15 [--skills]]
+//   morvandel-unit-gallery --screenshot battle.png --cards 16-29 --battle 3
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -143,7 +144,7 @@ void Stage(engine::World& world, bool panel, int first_card, int last_card, bool
 
 // Stage 1-1's battle with one unit of each card of the range on its board, monsters walking
 // its routes, and every unit's gauge full so that the skills fire within the first seconds.
-void StageSkills(engine::World& world, int first, int last, float seconds) {
+void StageBattle(engine::World& world, int first, int last, float seconds) {
   world.SetSceneList(GameScenes({}));
   if (!EnterStageDirectly(world, 1, 1, {})) return;
   world.Tick(1.0 / 60);
@@ -185,12 +186,12 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
   cli.add_flag("--panel", panel, "Open the info panel of a tapped unit");
-  bool cast = false;
-  cli.add_flag("--cast", cast, "Have every unit of the line-up cast its skill");
+  bool skills = false;
+  cli.add_flag("--skills", skills, "Have every unit of the line-up cast its skill");
   std::string cards;
   cli.add_option("--cards", cards, "Line up one unit of each card of a range, such as 6-15");
-  float skills = -1.0f;
-  cli.add_option("--skills", skills,
+  float battle = -1.0f;
+  cli.add_option("--battle", battle,
                  "With --cards: on stage 1-1, monsters walking, skills firing this many seconds");
   CLI11_PARSE(cli, argc, argv);
   int first = -1;
@@ -201,13 +202,14 @@ int main(int argc, char** argv) {
   }
   if (!screenshot.empty() && frames == 0) frames = 40;
 
-  return RunShowcase({screenshot, frames}, [panel, first, last, cast, skills](engine::World& world) {
-    if (skills >= 0.0f && first >= 0) {
-      StageSkills(world, first, last, skills);
-      return;
-    }
-    BuildBoard(world);
-    world.Tick(1.0 / 60);
-    Stage(world, panel, first, last, cast);
-  });
+  return RunShowcase({screenshot, frames},
+                     [panel, first, last, skills, battle](engine::World& world) {
+                       if (battle >= 0.0f && first >= 0) {
+                         StageBattle(world, first, last, battle);
+                         return;
+                       }
+                       BuildBoard(world);
+                       world.Tick(1.0 / 60);
+                       Stage(world, panel, first, last, skills);
+                     });
 }

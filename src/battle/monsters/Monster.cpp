@@ -146,15 +146,18 @@ void Monster::OnTriggerExit(engine::Collider& other) {
     Rock_Contacts = std::max(0, Rock_Contacts - 1);
     MoveRock = Rock_Contacts > 0;
   } else if (zone.CompareTag("SaelSkill")) {
-    std::erase_if(Slow_Clouds, [&zone](const auto& entry) { return entry.first == &zone; });
+    // A cloud that is going away may already read as gone.
+    std::erase_if(Slow_Clouds, [&zone](const auto& entry) {
+      return !entry.first || entry.first.Get() == &zone;
+    });
     SwampSpeed = 1.0f;
     for (const auto& entry : Slow_Clouds) SwampSpeed = std::min(SwampSpeed, entry.second);
     bSwamp = !Slow_Clouds.empty();
   }
 }
 
-void Monster::EnterSlowCloud(const engine::Object& cloud, float factor) {
-  Slow_Clouds.emplace_back(&cloud, factor);
+void Monster::EnterSlowCloud(engine::Object& cloud, float factor) {
+  Slow_Clouds.emplace_back(engine::Handle<engine::Object>(&cloud), factor);
   SwampSpeed = std::min(SwampSpeed, factor);
   bSwamp = true;
 }

@@ -59,7 +59,7 @@ class Monster : public engine::Component {
   bool Use = false;   // pool flag: from SetMovePath until StartDeath
   bool MoveRock = false;
   int Rock_Contacts = 0;  // rocks touched now; held while any is
-  std::vector<std::pair<const engine::Object*, float>> Slow_Clouds;  // clouds inside, factors
+  std::vector<std::pair<engine::Handle<engine::Object>, float>> Slow_Clouds;  // inside, factors
   bool Hide = false;  // never chosen as a unit's target
   int Att = 0;        // goal life taken per arrival or hit
   float TotalDis = 0.0f;
@@ -173,7 +173,7 @@ class Monster : public engine::Component {
   void OnTriggerExit(engine::Collider& other) override;
   // A slowing cloud that the monster entered sets its walking factor while it is inside; of
   // overlapping clouds the slowest counts, and it walks free once it has left them all.
-  void EnterSlowCloud(const engine::Object& cloud, float factor);
+  void EnterSlowCloud(engine::Object& cloud, float factor);
   // A new life starts outside every rock and cloud.
   void ClearBlockers();
 };

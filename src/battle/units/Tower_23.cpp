@@ -25,6 +25,7 @@ void Tower_23::SetType(const core::Tower_Info& info, int tileidx, int zoneindex,
   SkillMaxCount = info.SkillCount;
   DevelopIdx = info.Develop_Idx;
   SelectTileIdx = -1;
+  Power = 1;
   object().SetPosition(pos);
   Battle_Hub& hub = Hub();
   if (hub.Tile_Ctr) OriginPos = hub.Tile_Ctr->GetTilePos(zoneindex, tileidx);

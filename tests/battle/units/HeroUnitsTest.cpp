@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "battle/board/Info_Panel.h"
 #include "battle/board/Meteo.h"
 #include "battle/board/Skill_Ctr.h"
 #include "battle/monsters/Monster_Ctr.h"
@@ -32,6 +33,7 @@
 #include "battle/units/Tower_29.h"
 #include "battle/units/Tower_30.h"
 #include "data/Player_Manager.h"
+#include "lobby/LanguageManager.h"
 
 namespace {
 
@@ -551,4 +553,21 @@ TEST_F(HeroUnitsTest, MuMuReckonsItsAbilityAsItsSkillIsReadied) {
   mumu.Start_Shot();
   Run(mumu.fSpeed + 0.15f);
   EXPECT_FLOAT_EQ(mumu.Ability_Skill, 7.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+TEST_F(HeroUnitsTest, EveryHeroHasANameAndASkillTextWithAllItsFiguresFilledIn) {
+  LanguageManager* language = LanguageManager::Instance();
+  ASSERT_NE(language, nullptr);
+  for (int n = 17; n <= 30; ++n) {
+    const auto type = static_cast<Tower_Type>(300 + n - 17);
+    const std::string name = language->translate("Tower_" + std::to_string(n) + "_Name");
+    EXPECT_FALSE(name.empty()) << n;
+    EXPECT_NE(name, "Tower_" + std::to_string(n) + "_Name") << n;
+    const std::string text = Info_Panel::SkillText(Card(type), 40.0f, 30.0f, 2.5f, 1.0f);
+    EXPECT_FALSE(text.empty()) << n;
+    EXPECT_EQ(text.find('{'), std::string::npos) << n << ": " << text;
+  }
 }
