@@ -113,8 +113,8 @@ Guardian& BuildGuardian(engine::Object& field, Ingame_Manager& hub) {
 }
 
 void BuildGoalLife(engine::Object& canvas, Goal& goal) {
-  const glm::vec2 at = glm::vec2(goal.object().Position()) * engine::Camera::kCanvasPixelsPerUnit +
-                       kLifePlateOffset;
+  const glm::vec2 at =
+      glm::vec2(goal.object().Position()) * engine::Camera::kCanvasPixelsPerUnit + kLifePlateOffset;
   engine::Object& plate = canvas.world().CreateObject("Goal_Life", &canvas);
   plate.AddComponent<engine::RectTransform>().At(at).Size(kLifePlateSize);
   plate.AddComponent<engine::Image>().SetColor(theme::kToast);

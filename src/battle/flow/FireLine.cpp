@@ -41,8 +41,15 @@ void FireLine::Check_Dir() {
 }
 
 void FireLine::OnFrame() {
-  if (!Use) return;
-  object().SetPosition(object().Position() + Dir * (world().time().delta * kSpeed));
+  if (!Use || Path_Idx >= Path_Count) return;
+  // A long frame at triple speed must not carry the flame past its waypoint.
+  const glm::vec3 target = Path_List[static_cast<size_t>(Path_Idx)];
+  const float step = world().time().delta * kSpeed;
+  if (step >= glm::length(target - object().Position())) {
+    MoveComplete();
+    return;
+  }
+  object().SetPosition(object().Position() + Dir * step);
   Check_Dis();
 }
 

@@ -3,11 +3,11 @@
 // life away (through the hub), a shield soaks damage first, a continue grants a short
 // invincibility, and the remaining life gives the stars of a won stage. When the life falls
 // below 1 the hub's lose rule runs.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/NamedMethods.h"
-
-#include <vector>
 
 namespace engine {
 class Text;

@@ -5,9 +5,11 @@
 #include "battle/flow/Hud_Parts.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Quast_Manager.h"
+#include "battle/flow/QuestReward_Btn.h"
 #include "battle/flow/QuestReward_Ctr.h"
 #include "battle/flow/Quest_Panel.h"
 #include "battle/flow/StartBuff.h"
+#include "engine/ui/Button.h"
 
 namespace theme = engine::theme;
 
@@ -21,6 +23,9 @@ constexpr float kRewardStep = 78.0f;
 constexpr glm::vec2 kRewardSize{70.0f, 70.0f};
 constexpr glm::vec2 kBadgeAt{335.0f, -610.0f};
 constexpr glm::vec2 kBarSize{250.0f, 30.0f};
+// A reward's bubble, from the row's centre: above the row, clear of the screen's right edge.
+constexpr glm::vec2 kBubbleAt{-60.0f, 130.0f};
+constexpr glm::vec2 kBubbleSize{440.0f, 130.0f};
 }  // namespace
 
 Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub) {
@@ -62,11 +67,34 @@ Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub) {
     const glm::vec2 at{(static_cast<float>(i) - 2.0f) * kRewardStep, 0.0f};
     hud::Picture(row, "Slot", "battle/hud/bubble", at, kRewardSize, true)
         .SetColor(theme::Hex(0x3B2F63, 0.85f));
+    // The earned icon is its own button; its bubble opens above the row.
+    engine::Object& cell = hud::Node(row, "Reward_Btn", at, kRewardSize);
+    cell.AddComponent<engine::Image>().SetColor(theme::Hex(0xFFFFFF, 0.0f));
+    auto& press = cell.AddComponent<engine::Button>();
     rewards.Reward_Icon[static_cast<size_t>(i)] =
-        &hud::Picture(row, "Icon", "battle/hud/star", at, kRewardSize * 0.8f);
+        &hud::Picture(cell, "Icon", "battle/hud/star", {}, kRewardSize * 0.8f);
+    engine::Image& bubble = hud::Picture(cell, "Bubble", "battle/hud/bubble",
+                                         {kBubbleAt.x - at.x, kBubbleAt.y}, kBubbleSize, true);
+    engine::kit::LabelOptions body;
+    body.size = theme::kCaption;
+    body.color = theme::kTextDark;
+    body.outline = false;
+    body.wrap = true;
+    auto& button = cell.AddComponent<QuestReward_Btn>();
+    button.Tx_RewardText =
+        &engine::kit::Label(bubble.object(), {}, kBubbleSize - glm::vec2(40.0f, 30.0f), "", body);
+    button.Bubble = &bubble.object();
+    button.Reward_Ctr = &rewards;
+    bubble.object().SetActive(false);
+    press.on_click = [b = engine::Handle<QuestReward_Btn>(&button)] {
+      if (b) b->Bubble_Toggle();
+    };
+    rewards.RewardBtn_List[static_cast<size_t>(i)] = &button;
   }
   StartBuff& badge = BuildStartBuffBadge(canvas, kBadgeAt);
   hub.Btn_StartBuff = &badge.object();
+  badge.RewardCtr = &rewards;
+  rewards.StartBuff = &badge;
   root.AddComponent<Quest_Panel>();
   root.SetActive(false);
   hub.Quest_UI = &root;

@@ -1,5 +1,7 @@
 #include "battle/flow/StartBuff.h"
 
+#include "battle/flow/QuestReward_Ctr.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Object.h"
@@ -20,6 +22,7 @@ void StartBuff::SetBuff(Start_Buff buff) {
 }
 
 void StartBuff::Bubble_On() {
+  if (RewardCtr) RewardCtr->HideRowBubbles();
   if (Text_Bubble && Text_Bubble->ActiveSelf()) {
     Bubble_Off();
     return;

@@ -1,5 +1,6 @@
 #pragma once
-// The HUD badge of the chosen start buff; a tap shows its explanation for 3 s.
+// The HUD badge of the chosen start buff; a tap shows its explanation for 3 s, and a second
+// tap hides it.
 #include <vector>
 
 #include "core/Battle_Types.h"
@@ -12,6 +13,7 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+class QuestReward_Ctr;
 
 class StartBuff final : public engine::Component {
  public:
@@ -21,6 +23,7 @@ class StartBuff final : public engine::Component {
   engine::Handle<engine::Text> Tx_Name;
   std::vector<engine::Sprite> Sp_BuffImage;  // by buff value
   engine::Handle<engine::Image> BuffImage;
+  engine::Handle<QuestReward_Ctr> RewardCtr;  // the reward row, whose bubbles make way
 
   void SetBuff(Start_Buff buff);
   void Bubble_On();

@@ -23,7 +23,7 @@ struct PointerInput {
   glm::vec2 wheel{0.0f};  // wheel steps, y positive away from the player
 };
 
-// kK is the developer heal of a battle (off unless the developer-keys setting is on).
+// kK: the letter K, for a developer aid that a setting switches on.
 enum class Key : uint8_t {
   kBack,
   kBackspace,

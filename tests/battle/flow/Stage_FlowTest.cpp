@@ -194,6 +194,19 @@ TEST_F(Stage_FlowTest, TheFireLineRunsFromTheKeepToEachRoutesStartBurningWhatItT
   }
   EXPECT_LT(walking->Hp, hp);
   EXPECT_GE(walking->Hp, hp * 0.97f * 0.97f * 0.97f - 0.01f);  // 3 % a touch, one per route
+  // At triple speed and long frames the flame still stops at each waypoint, not beyond.
+  hub->Goal->Init();  // the cycle stops: one pass alone
+  hub->SetGameSpeed(GAMESPEED::Speed_VeryFast);
+  hub->Goal->Start_FireLine();
+  for (int i = 0; i < 12; ++i) {
+    clock.Advance(0.1);
+    world->Tick(0.1);
+  }
+  for (size_t r = 0; r < routes; ++r) {
+    const auto& path = hub->Path_Ctr->MonsterPath_List[r]->MonsterPath_List;
+    EXPECT_FALSE(lines[r]->Use);
+    EXPECT_EQ(lines[r]->object().Position(), path.front()->Position());
+  }
 }
 
 TEST_F(Stage_FlowTest, TheQuestCardLiesBelowTheBoard) {

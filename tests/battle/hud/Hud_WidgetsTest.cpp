@@ -5,10 +5,17 @@
 #include <set>
 
 #include "../flow/Flow_Fixture.h"
+#include "battle/flow/Battle_Hud_View.h"
 #include "battle/flow/Countdown.h"
+#include "battle/flow/QuestReward_Btn.h"
+#include "battle/flow/QuestReward_Ctr.h"
 #include "battle/flow/Random_Buff.h"
 #include "battle/flow/Speed_Bttn.h"
+#include "battle/flow/StartBuff.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "lobby/LanguageManager.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -102,6 +109,50 @@ TEST_F(Hud_WidgetsTest, CountdownEndsByStartingTheFirstWave) {
   EXPECT_FALSE(hub->bStartWave);
   Frames(0.3f + Ingame_Manager::kStartWaveDelay + 0.1f);
   EXPECT_TRUE(hub->bStartWave);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud_WidgetsTest, AnEarnedRewardIconNamesItsRewardForThreeSecondsAndMakesWayForTheBadge) {
+  QuestReward_Ctr* row = nullptr;
+  world->Instantiate([&](engine::World& w) -> engine::Object& {
+    engine::Object& canvas = w.CreateObject("Canvas");
+    engine::Canvas::Add(canvas);
+    BuildQuestPanel(canvas, *hub);
+    row = canvas.GetComponentInChildren<QuestReward_Ctr>(true);
+    return canvas;
+  });
+  hub->Quest_UI->SetActive(true);
+  world->Tick(0.016);
+  ASSERT_NE(row, nullptr);
+  QuestReward_Btn& first = *row->RewardBtn_List[0];
+  EXPECT_FALSE(first.object().ActiveSelf());  // nothing earned: nothing to tap
+  quests->Clear_Count = 2;
+  quests->Reward_Index = {5, 0, 0, 0, 0};
+  world->Tick(0.016);
+  ASSERT_TRUE(first.object().ActiveSelf());
+  EXPECT_EQ(first.Index, 5);
+  if (const LanguageManager* text = LanguageManager::Instance()) {
+    EXPECT_EQ(first.Tx_RewardText->GetText(), text->translate("Mission_Reward_6"));
+  }
+  QuestReward_Btn& second = *row->RewardBtn_List[1];
+  first.Bubble_Toggle();
+  EXPECT_TRUE(first.Bubble->ActiveSelf());
+  second.Bubble_Toggle();  // one bubble at a time
+  EXPECT_FALSE(first.Bubble->ActiveSelf());
+  EXPECT_TRUE(second.Bubble->ActiveSelf());
+  Frames(3.1f);
+  EXPECT_FALSE(second.Bubble->ActiveSelf());
+  first.Bubble_Toggle();  // its second tap
+  first.Bubble_Toggle();  // shows it again
+  auto* badge = hub->Btn_StartBuff->GetComponent<StartBuff>();
+  badge->Bubble_On();
+  EXPECT_FALSE(first.Bubble->ActiveSelf());
+  EXPECT_TRUE(badge->Text_Bubble->ActiveSelf());
+  badge->Bubble_On();  // and the badge's second tap hides its own
+  EXPECT_FALSE(badge->Text_Bubble->ActiveSelf());
 }
 
 }  // namespace
