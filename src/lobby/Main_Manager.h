@@ -142,7 +142,7 @@ class Main_Manager final : public engine::Component {
 
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
-  void Energy_Pop_On();  // 3
+  void Energy_Pop_On();   // 3
   void InternetPop_On();  // 7
   void InternetPop_Off();
   void StageSelectPop_On();  // 11
