@@ -122,6 +122,7 @@ class Main_Manager final : public engine::Component {
   void OnCreated() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   // The connectivity check, then the start-up on success or the no-connection popup; run on
   // the lobby's first frame and by that popup's retry.
   void CheckConnectionAndStart();
@@ -140,6 +141,7 @@ class Main_Manager final : public engine::Component {
   bool PopupActive(int index) const;
   engine::Object* Popup(int index) const;
 
+  // The stage map's popups (1, 11, 19, 20, 24) open and close in Main_Manager_StageMap.cpp.
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
   void Energy_Pop_On();   // 3
@@ -208,4 +210,5 @@ class Main_Manager final : public engine::Component {
  private:
   engine::Routine Cor_SupplyBox();
   void StartUp();
+  bool tall_checked_ = false;
 };
