@@ -133,7 +133,7 @@ void BuildStoryBattle(engine::World& world, int part) {
   units.Pre_Tower = BuildUnit;
   auto& spawner = Part<Monster_Ctr>(world, field, "Monster_Ctr");
   SetMonsterTemplates(spawner);
-  boss_catalog::SetStageBossTemplates(spawner, part);
+  SetStageBossTemplates(spawner, part);
   // The stage bosses' marker, strike, destruction and summon effects, and the merge bonus's.
   auto& extras = Part<EtcEffect_Ctr>(world, field, "Etc");
   extras.Effect_List = BuildBossEffects(world, extras.object());

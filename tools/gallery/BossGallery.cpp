@@ -42,10 +42,9 @@ void Stage(engine::World& world, const std::string& facing) {
   land.AddComponent<engine::SpriteRenderer>(Art("battle/land/meadow_ground"))
       .SetSortingLayer(engine::SortingLayer::kBackground);
   land.SetLocalScale(glm::vec3(4.0f));
-  for (int number = 0; number < boss_catalog::kBossCount; ++number) {
-    engine::Object& o = world.Instantiate([number](engine::World& w) -> engine::Object& {
-      return boss_catalog::BuildBoss(w, number);
-    });
+  for (int number = 0; number < kStageBossCount; ++number) {
+    engine::Object& o = world.Instantiate(
+        [number](engine::World& w) -> engine::Object& { return BuildStageBoss(w, number); });
     const int column = number % kColumns;
     const int row = number / kColumns;
     o.SetPosition({(static_cast<float>(column) - 1.5f) * kColumnStep,
@@ -81,10 +80,16 @@ class Boss_Parade final : public engine::Component {
     hub->Popup_List[Ingame_Manager::kPopStartBuff]->SetActive(false);
     hub->Ingame_Gold = 100000;
     for (int i = 0; i < 12; ++i) hub->CreateRandomTower();
-    for (int boss = 0; boss < boss_catalog::kTemplatesPerScene; ++boss) {
+    for (int boss = 0; boss < kBossTemplatesPerScene; ++boss) {
       hub->Monster_Ctr->LoadBossMonster(boss, boss % 2, {}, -1, 0, false);
       co_await engine::RealSeconds(2.2f);
       hub->Pause_Game_Off();
+    }
+    while (true) {
+      for (auto& boss : hub->Monster_Ctr->Boss_List)
+        if (auto* stage = dynamic_cast<Stage_Boss*>(boss.Get()); stage && stage->Use)
+          stage->Start_Skill();
+      co_await engine::RealSeconds(1.4f);
     }
   }
 };

@@ -34,7 +34,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
 
-namespace boss_catalog {
 namespace {
 
 constexpr int kMonsterLayer = 8;
@@ -50,7 +49,7 @@ struct Boss_Values {
   float speed;
   float skill_delay;
 };
-constexpr std::array<Boss_Values, kBossCount> kValues{{
+constexpr std::array<Boss_Values, kStageBossCount> kValues{{
     {0.4f, 12.0f},   // 1_1 bell-ringer
     {0.5f, 11.0f},   // 1_2 fog-horn
     {0.45f, 12.0f},  // 1_3 raven
@@ -149,41 +148,43 @@ engine::Object& BuildBall(engine::World& world) {
 // The parts only some bosses have: receivers with effects, particles, the ball.
 void AddOwnParts(engine::World& world, Stage_Boss& boss, engine::Object& root, engine::Object& body,
                  int number) {
-  const std::string skill = "battle/bosses/" + ArtName(number) + "_skill";
-  engine::ParticleSystem& ready =
-      Effect(world, root, "SkillReady", "unit_skill_ready", "battle/shots/spark");
-  engine::ParticleSystem& effect = Effect(world, root, "SkillEffect", "boss_strike", skill);
+  const std::string skill = "battle/bosses/" + BossArtName(number) + "_skill";
+  // The raven aims with pulsing reticles until it strikes; the chieftain's drums burst out
+  // once. Both mark the board through the battle's shared effects besides.
   if (auto* raven = dynamic_cast<Boss_1_3*>(&boss)) {
     auto& receiver = body.AddComponent<Monster_Ani_1_3>();
     receiver.Parents = raven;
-    receiver.Ps_SkillReady = &ready;
+    receiver.Ps_SkillReady = &Effect(world, root, "SkillReady", "boss_skill_aura", skill);
     raven->Monster_Body = &receiver;
     return;
   }
   if (auto* chief = dynamic_cast<Boss_1_5*>(&boss)) {
     auto& receiver = body.AddComponent<Monster_Ani_1_5>();
     receiver.Parents = chief;
-    receiver.Ps_SkillReady = &ready;
+    receiver.Ps_SkillReady = &Effect(world, root, "SkillReady", "boss_skill_burst", skill);
     chief->Monster_Body = &receiver;
     return;
   }
+  engine::ParticleSystem& ready =
+      Effect(world, root, "SkillReady", "unit_skill_ready", "battle/shots/spark");
+  engine::ParticleSystem& effect = Effect(world, root, "SkillEffect", "boss_skill_burst", skill);
   auto& receiver = body.AddComponent<Monster_Animation>();
   receiver.Parents = &boss;
   receiver.Ps_SkillReady = &ready;
   receiver.Ps_SkillEffect = &effect;
   if (auto* crab = dynamic_cast<Boss_2_4*>(&boss)) {
-    engine::ParticleSystem& hit = Effect(world, root, "HitEffect", "boss_strike", skill);
+    engine::ParticleSystem& hit = Effect(world, root, "HitEffect", "boss_skill_burst", skill);
     crab->Tr_HitEffect = &hit.object();
   } else if (auto* jelly = dynamic_cast<Boss_3_1*>(&boss)) {
-    jelly->Ps_Skill1 = &Effect(world, root, "Split", "boss_destroy", skill);
+    jelly->Ps_Skill1 = &Effect(world, root, "Split", "boss_skill_burst", skill);
     jelly->Ps_Skill2 = &Effect(world, root, "Arrive", "monster_pop", skill);
   } else if (auto* turtle = dynamic_cast<Boss_3_2*>(&boss)) {
-    turtle->Ps_Active = &Effect(world, root, "Absorb", "unit_range_pulse", skill);
+    turtle->Ps_Active = &Effect(world, root, "Absorb", "boss_skill_aura", skill);
     turtle->Ps_Heal = &Effect(world, root, "Heal", "unit_levelup", "battle/shots/spark");
   } else if (auto* boar = dynamic_cast<Boss_3_3*>(&boss)) {
-    boar->Ps_Booster = &Effect(world, root, "Booster", "shot_trail", skill);
+    boar->Ps_Booster = &Effect(world, root, "Booster", "boss_skill_aura", skill);
   } else if (auto* knight = dynamic_cast<Boss_3_4*>(&boss)) {
-    knight->Ps_Active = &Effect(world, root, "Equality", "unit_range_pulse", skill);
+    knight->Ps_Active = &Effect(world, root, "Equality", "boss_skill_aura", skill);
   } else if (auto* shaman = dynamic_cast<Boss_3_5*>(&boss)) {
     shaman->Pre_SkillBall = BuildBall;
   }
@@ -191,13 +192,13 @@ void AddOwnParts(engine::World& world, Stage_Boss& boss, engine::Object& root, e
 
 }  // namespace
 
-std::string ArtName(int number) {
+std::string BossArtName(int number) {
   return fmt::format("boss_{}_{}", number / 5 + 1, number % 5 + 1);
 }
 
-engine::Object& BuildBoss(engine::World& world, int number) {
-  const std::string base = "battle/bosses/" + ArtName(number);
-  engine::Object& root = world.CreateObject(ArtName(number));
+engine::Object& BuildStageBoss(engine::World& world, int number) {
+  const std::string base = "battle/bosses/" + BossArtName(number);
+  engine::Object& root = world.CreateObject(BossArtName(number));
   root.SetTag("Monster");
   root.SetLayer(kMonsterLayer);
   root.AddComponent<engine::CircleCollider>(kHitRadius).SetTrigger(true);
@@ -246,7 +247,7 @@ engine::Object& BuildBoss(engine::World& world, int number) {
   return root;
 }
 
-std::array<int, kTemplatesPerScene> PartBosses(int part) {
+std::array<int, kBossTemplatesPerScene> PartBosses(int part) {
   switch (part) {
     case 2:
       return {5, 6, 7, 8, 9};
@@ -262,20 +263,18 @@ std::array<int, kTemplatesPerScene> PartBosses(int part) {
 }
 
 void SetStageBossTemplates(Monster_Ctr& spawner, int part) {
-  const std::array<int, kTemplatesPerScene> bosses = PartBosses(part);
-  for (int i = 0; i < kTemplatesPerScene; ++i) {
+  const std::array<int, kBossTemplatesPerScene> bosses = PartBosses(part);
+  for (int i = 0; i < kBossTemplatesPerScene; ++i) {
     const int number = bosses[i];
     spawner.Pre_BossMonster[i] = [number](engine::World& world) -> engine::Object& {
-      return BuildBoss(world, number);
+      return BuildStageBoss(world, number);
     };
   }
 }
 
-std::vector<engine::Sprite> BossIcons() {
+std::vector<engine::Sprite> StageBossIcons() {
   std::vector<engine::Sprite> icons;
-  for (int number = 0; number < kBossCount; ++number)
-    icons.push_back(Art("battle/bosses/" + ArtName(number) + "_icon"));
+  for (int number = 0; number < kStageBossCount; ++number)
+    icons.push_back(Art("battle/bosses/" + BossArtName(number) + "_icon"));
   return icons;
 }
-
-}  // namespace boss_catalog

@@ -16,21 +16,17 @@ class World;
 }  // namespace engine
 class Monster_Ctr;
 
-namespace boss_catalog {
-
-inline constexpr int kBossCount = 15;
-inline constexpr int kTemplatesPerScene = 5;
+inline constexpr int kStageBossCount = 15;
+inline constexpr int kBossTemplatesPerScene = 5;
 
 // "boss_1_1" ... "boss_3_5": the art's base name of boss `number`.
-std::string ArtName(int number);
+std::string BossArtName(int number);
 // The figure of boss `number` as a pool template.
-engine::Object& BuildBoss(engine::World& world, int number);
+engine::Object& BuildStageBoss(engine::World& world, int number);
 // The boss numbers that story part `part` (1 to 5) sends as boss templates 0 to 4. The
 // splitting boss is template 0 in part 3 and template 1 in part 4.
-std::array<int, kTemplatesPerScene> PartBosses(int part);
+std::array<int, kBossTemplatesPerScene> PartBosses(int part);
 // The spawner's five boss templates for the battle scene of `part`.
 void SetStageBossTemplates(Monster_Ctr& spawner, int part);
 // The boss column's icons, by boss number.
-std::vector<engine::Sprite> BossIcons();
-
-}  // namespace boss_catalog
+std::vector<engine::Sprite> StageBossIcons();

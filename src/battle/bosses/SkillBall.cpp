@@ -4,7 +4,6 @@
 #include <glm/geometric.hpp>
 
 #include "battle/Battle_Hub.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -79,7 +78,6 @@ void SkillBall::ShowCount() {
 
 void SkillBall::DeadMonster() {
   if (Ps_Explosion) Ps_Explosion->Play();
-  if (Ball_Ani) Ball_Ani->Play("explosion", true);
   Invoke("StartDeath", kExplodeTime);
 }
 

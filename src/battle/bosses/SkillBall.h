@@ -14,7 +14,6 @@ class SkillBall final : public Monster {
   int32_t LifeCount = kLives;
   engine::Handle<engine::Object> Tr_Core;  // shrinks with the hits left
   engine::Handle<engine::ParticleSystem> Ps_Explosion;
-  engine::Handle<engine::Animator> Ball_Ani;
 
   void DeadMonster() override;
   void GetDemage(float damage, bool slow = false, bool stun = false, bool knockback = false,

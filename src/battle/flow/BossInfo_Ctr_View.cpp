@@ -40,7 +40,7 @@ engine::Object& BuildIcon(engine::Object& column) {
 BossInfo_Ctr& BuildBossColumn(engine::Object& canvas) {
   engine::Object& o = hud::Node(canvas, "BossInfo", kColumnAt, {kIconSize.x, 0.0f});
   auto& column = o.AddComponent<BossInfo_Ctr>();
-  column.Sp_BossIcon_List = boss_catalog::BossIcons();
+  column.Sp_BossIcon_List = StageBossIcons();
   column.Pre_Icon = BuildIcon;
   return column;
 }

@@ -81,9 +81,8 @@ class Boss_Fixture : public ::testing::Test {
   // A boss made from its own template and pooled beside the scene's, not yet sent.
   template <class Kind = Stage_Boss>
   Kind& Make(int number, int pool = kTestPool) {
-    engine::Object& o = world->Instantiate([number](engine::World& w) -> engine::Object& {
-      return boss_catalog::BuildBoss(w, number);
-    });
+    engine::Object& o = world->Instantiate(
+        [number](engine::World& w) -> engine::Object& { return BuildStageBoss(w, number); });
     o.SetLocalScale(glm::vec3(Monster_Ctr::kPoolScale));
     o.SetParent(spawner->Tr_Monster_Boss.Get(), true);
     o.SetActive(false);

@@ -2,15 +2,20 @@
 // balance, crowd control at Boss_CC strength, the goal attack, the skill countdown and its two
 // spawn forms, and what a death, a new life and a restart leave behind.
 #include <functional>
+#include <set>
 
 #include "Boss_Fixture.h"
 #include "battle/bosses/Boss_1_1.h"
+#include "battle/bosses/Boss_1_3.h"
 #include "battle/bosses/Boss_2_5.h"
+#include "battle/bosses/Boss_3_1.h"
 #include "battle/bosses/Boss_3_2.h"
 #include "battle/bosses/Boss_3_3.h"
 #include "battle/bosses/Boss_3_4.h"
 #include "battle/bosses/Monster_Ani_1_3.h"
 #include "battle/bosses/Monster_Ani_1_5.h"
+#include "battle/flow/BossInfo_Ctr.h"
+#include "battle/flow/Boss_Icon.h"
 #include "battle/monsters/MonsterBalance.h"
 #include "battle/monsters/Monster_Animation.h"
 #include "engine/animation/AnimatorController.h"
@@ -18,6 +23,32 @@
 namespace {
 
 class Stage_BossTest : public Boss_Fixture {};
+
+TEST_F(Stage_BossTest, AStageBossWaveSendsThePartsOwnBossWithItsIcon) {
+  // Part 1's scene pools bosses 1_1 to 1_5 as its boss templates 0 to 4.
+  for (int i = 0; i < kBossTemplatesPerScene; ++i) {
+    const Monster* pooled = nullptr;
+    for (const auto& member : spawner->Boss_List)
+      if (member && member->BossIndex == i) pooled = member.Get();
+    ASSERT_NE(pooled, nullptr);
+    EXPECT_EQ(pooled->DVIdx, i);
+  }
+  Monster* sent = spawner->LoadBossMonster(2, 0, {}, -1, 0, false);
+  ASSERT_NE(dynamic_cast<Boss_1_3*>(sent), nullptr);
+  ASSERT_EQ(hub->BossInfoCtr->Icon_List.size(), 1u);
+  EXPECT_EQ(hub->BossInfoCtr->Icon_List.front()->BossIndex, 2);
+  sent->KillMonster();
+  Run(1.6f);
+  EXPECT_TRUE(hub->BossInfoCtr->Icon_List.empty());
+  // The splitter is template 0 of part 3 and template 1 of part 4, where the copy pools look.
+  EXPECT_EQ(PartBosses(3)[0], k3_1);
+  EXPECT_EQ(PartBosses(4)[1], k3_1);
+  for (int part = 1; part <= 5; ++part) {
+    const auto bosses = PartBosses(part);
+    const std::set<int> distinct(bosses.begin(), bosses.end());
+    EXPECT_EQ(distinct.size(), 5u) << "part " << part;
+  }
+}
 
 TEST_F(Stage_BossTest, HealthStrikeAndSoulsFollowTheBalanceAndADeathPaysOnce) {
   const MonsterBalance& balance = MonsterBalance::Current();
