@@ -17,7 +17,7 @@ namespace {
 
 // The boss's pictures are the battle's: its front figure, and the icon of the boss column.
 BossInfo_Data Record(int number) {
-  const std::string base = "battle/bosses/" + boss_catalog::ArtName(number - 1);
+  const std::string base = "battle/bosses/" + BossArtName(number - 1);
   return {number, base + "_front", base + "_icon"};
 }
 
@@ -32,7 +32,7 @@ void MonsterData_Manager::OnCreated() {
 void MonsterData_Manager::LoadBossLists() {
   for (int p = 0; p < kParts; ++p) {
     Part_Boss[p].clear();
-    for (int number : boss_catalog::PartBosses(p + 1)) Part_Boss[p].push_back(Record(number + 1));
+    for (int number : PartBosses(p + 1)) Part_Boss[p].push_back(Record(number + 1));
   }
 }
 
