@@ -338,7 +338,7 @@ void BuildTitlePage(Object& page, Main_Manager& hub) {
   // The boss collection, beside the part emblem.
   auto bosses = engine::kit::MakeButton(page, ButtonStyle::kIcon, {0.0f, 0.0f}, {130.0f, 130.0f});
   Rect(bosses.object).Anchor({0.5f, 1.0f}).At({400.0f, -kTopBarHeight - 140.0f});
-  Picture(bosses.object, "Glyph", "battle/monsters/boss_front", {0.0f, 4.0f}, {90.0f, 90.0f});
+  Picture(bosses.object, "Glyph", "battle/bosses/boss_1_1_icon", {0.0f, 4.0f}, {96.0f, 96.0f});
   engine::kit::LabelOptions over_art;
   over_art.size = theme::kCaption;
   Caption(bosses.object, {0.0f, -90.0f}, {220.0f, 50.0f}, "Stage_Bosses", over_art);
@@ -357,6 +357,8 @@ void BuildTitlePage(Object& page, Main_Manager& hub) {
   auto select =
       TextButton(page, ButtonStyle::kSecondary, {0.0f, -620.0f}, {520.0f, 130.0f}, "Part_Select");
   hub.PartExit_Btn = &select.object;
+
+  select.object.SetName("Part_Select");
   select.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->StageSelectPop_On();
   };

@@ -39,15 +39,6 @@ std::vector<int> IntColumn(const core::Table& table, std::string_view column,
 
 }  // namespace
 
-core::Table Lobby_Tables::Read(std::string_view file) {
-  const auto text = engine::Assets::LoadTextResource(file);
-  if (!text) {
-    engine::log::error("text table \"{}\" is missing", file);
-    return {};
-  }
-  return core::ParseTextTable(*text);
-}
-
 core::Table* Lobby_Tables::Table(int part) {
   core::Table* tables[] = {&BenCard_1, &BenCard_2, &BenCard_3, &BenCard_4, &BenCard_5};
   return part >= 1 && part <= kParts ? tables[part - 1] : nullptr;

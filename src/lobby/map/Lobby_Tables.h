@@ -14,9 +14,6 @@ class Lobby_Tables {
  public:
   static constexpr int kParts = 5;
 
-  // A text resource read by the game's table rule; empty (and logged) when it is missing.
-  static core::Table Read(std::string_view file);
-
   // Reads "BenCard_1" to "BenCard_5". Each row is a stage in order; its first column is the
   // stage's first banned card, its second column the second (unit type codes).
   void Load_BenCard();

@@ -63,9 +63,9 @@ StageInfo_Pop& BuildStageInfoPop(engine::Object& canvas) {
   Picture(hide, "Lock", "lobby/map/lock", {0.0f, 50.0f}, {120.0f, 140.0f});
   Caption(hide, {0.0f, -100.0f}, {780.0f, 60.0f}, theme::kBody, Word("Stage_Locked"));
   info.Hide = &hide;
-  engine::Image& emergency =
-      map_view::PictureButton(frame, "Btn_Emergency", "lobby/map/emergency",
-                              {370.0f, kMapY + 150.0f}, {110.0f, 110.0f}, {});
+  // The emergency call's mark; it becomes a button with the emergency call's popup.
+  engine::Image& emergency = Picture(frame, "Btn_Emergency", "lobby/map/emergency",
+                                     {370.0f, kMapY + 150.0f}, {110.0f, 110.0f});
   info.Btn_Emergency = &emergency.object();
 
   engine::Text& condition =

@@ -45,8 +45,11 @@ Stage_Map& Entry(engine::Object& content, int part, float y) {
                                  kLand - glm::vec2{20.0f}, true);
   shade.SetColor(theme::Hex(0x1A1030, 0.55f));
   engine::Object& lock = shade.object();
-  Picture(lock, "Padlock", "lobby/map/lock", {0.0f, 40.0f}, {130.0f, 150.0f});
-  Caption(lock, {0.0f, -110.0f}, {560.0f, 56.0f}, theme::kBody, Word("Part_Locked"));
+  Picture(lock, "Padlock", "lobby/map/lock", {0.0f, 70.0f}, {130.0f, 150.0f});
+  // Large, since a locked part is always shown shrunk (never under 0.69 while in view).
+  engine::Text& locked =
+      Caption(lock, {0.0f, -100.0f}, {540.0f, 150.0f}, theme::kTitle, Word("Part_Locked"));
+  locked.Style().wrap = true;
   map.Lock = &lock;
   return map;
 }

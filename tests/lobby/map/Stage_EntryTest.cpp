@@ -38,7 +38,7 @@ TEST_F(Stage_EntryTest, TappingAStageIconOpensItsInformationLockedOrNot) {
 
 TEST_F(Stage_EntryTest, ThePartButtonOpensThePartListAtTheSelectedPart) {
   Build();
-  Tap(glm::vec2(hub->PartExit_Btn->Position()));
+  Tap(Where("Part_Select"));
   engine::Object* popup = hub->Popup(lobby_popup::kStageSelect);
   ASSERT_TRUE(popup && popup->ActiveSelf());
   auto& select = *popup->GetComponent<StageSelect_pop>();
