@@ -26,6 +26,9 @@ class LobbyFixture : public ::testing::Test {
     data = &managers.AddComponent<Data_Manager>();
     player = &managers.AddComponent<Player_Manager>();
     player->SetDefaultInfo();
+    // A player who has a name: a nameless one is asked for it before anything else.
+    player->UserName = "Tester";
+    player->ChangeUserName = true;
   }
   ~LobbyFixture() override { platform::Preferences::Instance().DeleteAll(); }
 

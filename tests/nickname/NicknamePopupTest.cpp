@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{false, false, false, true, false}));  // named
 
 TEST_F(NicknamePopupTest, ARefusedNameWarnsAndAnAcceptedOneIsStoredShownAndClosesLater) {
+  player->UserName.clear();
+  player->ChangeUserName = false;
   Build();
   Create_Sigin_Pop* pop = FirstName();
   ASSERT_TRUE(pop);
