@@ -17,10 +17,9 @@ void BuildShortagePop(engine::Object& canvas, Main_Manager& hub) {
   parts.close.button.on_click = [handle] {
     if (Shortage_Pop* p = handle.Get()) p->Pop_Off();
   };
-  lobby_view::Picture(parts.frame, "Kessrin", "kessrin/ghost", {0.0f, 170.0f}, {150.0f, 160.0f});
-  engine::kit::LabelOptions name = lobby_view::OnPanel(theme::kTitle);
-  pop.Tx_Name = &engine::kit::Label(parts.frame, {0.0f, 40.0f}, {700.0f, 70.0f}, "", name);
-  pop.Tx_Ex = &engine::kit::Label(parts.frame, {0.0f, -70.0f}, {700.0f, 140.0f}, "",
+  // The title ribbon names what is missing; the explanation sits under the worried ghost.
+  lobby_view::Picture(parts.frame, "Kessrin", "kessrin/ghost", {0.0f, 110.0f}, {140.0f, 150.0f});
+  pop.Tx_Ex = &engine::kit::Label(parts.frame, {0.0f, -60.0f}, {700.0f, 140.0f}, "",
                                   lobby_view::OnPanel(theme::kBody, true));
   auto later = lobby_view::TextButton(parts.frame, ButtonStyle::kSecondary, {-190.0f, -240.0f},
                                       {330.0f, 120.0f}, "Cancel_Button");

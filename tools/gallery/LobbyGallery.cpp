@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     managers.AddComponent<Data_Manager>();
     managers.AddComponent<Player_Manager>().SetDefaultInfo();
     Player_Manager::inst->UserName = "Mira";
+    Player_Manager::inst->ChangeUserName = true;
     Player_Manager::inst->Gold = 12500;
     Player_Manager::inst->Dia = 340;
     platform::Preferences::Instance().SetBool("Card_Noti", true);
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
       hub.Mail_Pop_On();
     else if (popup == lobby_popup::kNotice)
       hub.Notice_Pop_On();
+    else if (popup == lobby_popup::kShortage)
+      hub.Shortage_Dia_PopOn();
     else if (popup >= 0)
       hub.OpenPopup(popup);
   });
