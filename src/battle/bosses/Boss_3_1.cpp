@@ -6,8 +6,10 @@
 #include "battle/flow/Sound_1_Manager.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "online/OnlineSettings.h"
 
 namespace {
 Boss_Traits Traits_3_1() {
@@ -18,6 +20,18 @@ Boss_Traits Traits_3_1() {
 }  // namespace
 
 Boss_3_1::Boss_3_1() : Stage_Boss(Traits_3_1()) {}
+
+void Boss_3_1::OnCreated() {
+  Stage_Boss::OnCreated();
+  Stun_Key = OnlineSettings().developer_keys;
+}
+
+void Boss_3_1::OnPhysicsStep() {
+  Stage_Boss::OnPhysicsStep();
+  if (!Stun_Key || BattleEnded() || !Live || Arrive) return;
+  const auto* input = world().GetSystem<engine::Input>();
+  if (input && input->KeyWentDown(engine::Key::kB)) StunMonster(1.0f, 100.0f);
+}
 
 void Boss_3_1::SetType(Monster_Type type) {
   Stage_Boss::SetType(type);

@@ -18,7 +18,9 @@ class Boss_3_1 final : public Stage_Boss {
   engine::Handle<engine::ParticleSystem> Ps_Skill1;  // the split
   engine::Handle<engine::ParticleSystem> Ps_Skill2;  // a copy's arrival
   int LifeIndex = 1;                                 // 1 sent by a wave, 2 its copies, 3 theirs
+  bool Stun_Key = false;  // B stuns it: only with the developer-keys setting
 
+  void OnCreated() override;
   void SetType(Monster_Type type) override;
   void SetMonsterState(Monster_State state) override;
   void StunMonster(float timer, float damage) override;
@@ -35,6 +37,8 @@ class Boss_3_1 final : public Stage_Boss {
   void CopyMonster();
 
  protected:
+  // With the developer keys on, B stuns the walking boss for a second to try the split.
+  void OnPhysicsStep() override;
   void OnNewLife() override { bDeathDone = false; }
   const char* SkillClip(Monster_Ani ani) const override;
 

@@ -38,6 +38,9 @@ bool KeyOf(SDL_Keycode code, Key& key) {
     case SDLK_k:
       key = Key::kK;
       return true;
+    case SDLK_b:
+      key = Key::kB;
+      return true;
     default:
       return false;
   }

@@ -23,7 +23,7 @@ struct PointerInput {
   glm::vec2 wheel{0.0f};  // wheel steps, y positive away from the player
 };
 
-// kK: the letter K, for a developer aid that a setting switches on.
+// kK, kB: letters for developer aids that a setting switches on.
 enum class Key : uint8_t {
   kBack,
   kBackspace,
@@ -34,6 +34,7 @@ enum class Key : uint8_t {
   kHome,
   kEnd,
   kK,
+  kB,
   kCount
 };
 

@@ -4,6 +4,7 @@
 #include "battle/bosses/Boss_3_1.h"
 #include "battle/bosses/Boss_3_5.h"
 #include "battle/bosses/SkillBall.h"
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -92,6 +93,22 @@ TEST_F(Boss_SpawnTest, Boss_3_1_SplitsIntoWhatItsPoolHasAndACopysStrikeIsNeverNe
   boss.UseSkill_1();  // one split moment too many brings nothing
   ASSERT_EQ(Copies(2).size(), 1u);
   EXPECT_EQ(Copies(2).front()->Att, 0);
+}
+
+TEST_F(Boss_SpawnTest, Boss_3_1_IsStunnedByKeyBOnlyWithTheDeveloperKeysSetting) {
+  auto& boss = Send<Boss_3_1>(k3_1);
+  OnField(boss);
+  Run(0.5f);
+  auto* input = world->GetSystem<engine::Input>();
+  ASSERT_FALSE(boss.Stun_Key);  // the setting is off by default
+  const float hp = boss.Hp;
+  input->PushKey(engine::Key::kB);
+  Run(0.1f);
+  EXPECT_EQ(boss.Hp, hp);
+  boss.Stun_Key = true;
+  input->PushKey(engine::Key::kB);
+  Run(0.1f);
+  EXPECT_LT(boss.Hp, hp);
 }
 
 TEST_F(Boss_SpawnTest, Boss_3_5_HealsTheMonstersAroundItEverySecondButNeverItself) {
