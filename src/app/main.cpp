@@ -164,7 +164,6 @@ int main(int argc, char** argv) {
       input->SetPixelsPerPoint(shown->PixelsPerPoint());
       input->HandleSdlEvent(event);
     });
-    loop.SetBackHandler([&world] { OnBackKey(world); });
     code = loop.Run({options.frames, options.screenshot});
   }
   engine::TextureStore::Install(nullptr);

@@ -1,14 +1,13 @@
 #include "app/scenes/SceneList.h"
 
-#include "app/scenes/Lobby_Placeholder.h"
 #include "app/scenes/OnlineManagers.h"
 #include "battle/Battle_Scene.h"
 #include "battle/flow/Sound_Object.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "lobby/LanguageManager.h"
-#include "lobby/LoadingPop.h"
 #include "lobby/LoadingPop_View.h"
+#include "lobby/Lobby_View.h"
 #include "online/LoginScene_View.h"
 
 namespace {
@@ -22,12 +21,11 @@ void BuildPersistentManagers(engine::World& world, const SceneListData& data) {
   BuildLanguageManager(world);
   BuildLoadingOverlay(world, {.store_page = data.store_page});
   BuildOnlineManagers(world);
+  BuildLobbyServices(world);
 }
 
-bool ChangingScene() {
-  const LoadingPop* pop = LoadingPop::inst.Get();
-  const engine::Object* panel = pop ? pop->LoadingPanel.Get() : nullptr;
-  return panel && panel->ActiveSelf();
+void BuildLobbyScene(engine::World& world) {
+  BuildLobby(world, {.battle_scene = StoryBattleScene});
 }
 
 }  // namespace
@@ -38,9 +36,9 @@ std::vector<engine::SceneBuilder> GameScenes(const SceneListData& data) {
         BuildPersistentManagers(world, data);
         BuildLoginScene(world);
       },
-      BuildLobbyPlaceholder,
+      BuildLobbyScene,
       // The lesson is not in the game yet; its index leads to the lobby.
-      BuildLobbyPlaceholder,
+      BuildLobbyScene,
       [](engine::World& world) { BuildStoryBattle(world, 1); },
   };
 }
@@ -59,10 +57,4 @@ bool EnterStageDirectly(engine::World& world, int part, int stage, const SceneLi
   Player_Manager::inst->SetDefaultInfo();
   world.LoadScene(scene);
   return true;
-}
-
-void OnBackKey(engine::World& world) {
-  if (ChangingScene()) return;
-  if (world.ActiveScene() == kLobbyScene || world.ActiveScene() == kTutorialScene)
-    if (LoadingPop* pop = LoadingPop::inst.Get()) pop->ChangeScene(kTitleScene);
 }

@@ -25,7 +25,3 @@ int StoryBattleScene(int part);
 // Enters stage `stage` of story part `part` straight away, without title and lobby: the
 // developer's way into a battle. False when the game has no scene for that part yet.
 bool EnterStageDirectly(engine::World& world, int part, int stage, const SceneListData& data);
-
-// Escape: nothing on the title and while a scene change covers the screen; in the lobby, back
-// to the title.
-void OnBackKey(engine::World& world);

@@ -39,6 +39,9 @@ void RectTransform::CanvasCorners(glm::vec2 (&corners)[4]) const {
 }
 
 bool RectTransform::ContainsCanvasPoint(glm::vec2 point) const {
+  // A rectangle scaled to nothing covers no point (and its inverse transform is no number).
+  const glm::vec3 scale = object().LossyScale();
+  if (scale.x == 0.0f || scale.y == 0.0f) return false;
   return rect_.Contains(object().InverseTransformPoint(point));
 }
 

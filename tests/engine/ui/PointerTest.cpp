@@ -57,6 +57,20 @@ TEST_F(PointerTest, ButtonClicksOnlyWhenReleasedOverIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AButtonInsideAPanelScaledToNothingTakesNoPress) {
+  int clicks = 0;
+  Object& panel = Box({300, 300}, {400, 400}, nullptr, false);
+  auto& button = Box({0, 0}, {200, 100}, &panel).AddComponent<Button>();
+  button.on_click = [&] { ++clicks; };
+  panel.SetLocalScale(glm::vec3(0.0f));
+  Tap({0, 0});
+  Tap({300, 300});
+  EXPECT_EQ(clicks, 0);
+  panel.SetLocalScale(glm::vec3(1.0f));
+  Tap({300, 300});
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, ButtonSquashesWhileHeldAndSpringsBack) {
   Object& o = Box({0, 0}, {200, 100});
   o.AddComponent<Button>();

@@ -1,0 +1,526 @@
+#include "lobby/Lobby_View.h"
+
+#include <array>
+
+#include "data/Player_Manager.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextureStore.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Theme.h"
+#include "lobby/LanguageManager.h"
+#include "lobby/Lobby_ViewParts.h"
+#include "lobby/Main_Manager.h"
+#include "lobby/Main_TopUI.h"
+#include "lobby/Notice_Popup_Manager.h"
+#include "lobby/account/App_Version.h"
+#include "lobby/account/Copy_UID.h"
+#include "lobby/account/User_Name.h"
+#include "lobby/mail/Mail_Manager.h"
+#include "lobby/notices/Notice_Manager.h"
+#include "lobby/pages/Bottom_Icon.h"
+#include "lobby/pages/Link_Btn.h"
+#include "lobby/pages/Main_Layer.h"
+#include "lobby/pages/ScrollRectSnap.h"
+#include "lobby/pages/Setting.h"
+#include "lobby/pages/Title.h"
+
+namespace lobby_view {
+
+namespace theme = engine::theme;
+using engine::Object;
+using engine::kit::ButtonStyle;
+
+std::string Tr(const char* key) {
+  const LanguageManager* language = LanguageManager::Instance();
+  return language ? language->translate(key) : std::string(key);
+}
+
+engine::kit::LabelOptions OnPanel(float size, bool wrap) {
+  engine::kit::LabelOptions options;
+  options.size = size;
+  options.color = theme::kTextDark;
+  options.outline = false;
+  options.wrap = wrap;
+  return options;
+}
+
+engine::Text& Caption(Object& parent, glm::vec2 at, glm::vec2 size, const char* key,
+                      const engine::kit::LabelOptions& options) {
+  engine::Text& text = engine::kit::Label(parent, at, size, Tr(key), options);
+  if (const LanguageManager* language = LanguageManager::Instance())
+    language->SetKessrinsFont(text);
+  return text;
+}
+
+engine::Image& Picture(Object& parent, const char* name, const char* art, glm::vec2 at,
+                       glm::vec2 size) {
+  Object& o = parent.world().CreateObject(name, &parent);
+  auto& image = o.AddComponent<engine::Image>();
+  if (engine::TextureStore* store = engine::TextureStore::Instance())
+    image.SetSprite(store->Get(art));
+  const glm::vec2 own = image.GetSprite().Valid() ? image.GetSprite().size : glm::vec2(100.0f);
+  o.AddComponent<engine::RectTransform>().At(at).Size(size.x > 0 ? size : own);
+  return image;
+}
+
+engine::kit::ButtonParts TextButton(Object& parent, ButtonStyle style, glm::vec2 at, glm::vec2 size,
+                                    const char* key) {
+  auto parts = engine::kit::MakeButton(parent, style, at, size, Tr(key));
+  if (const LanguageManager* language = LanguageManager::Instance(); language && parts.label)
+    language->SetKessrinsFont(*parts.label);
+  return parts;
+}
+
+Object& RedDot(Object& parent, glm::vec2 at, engine::Text** count) {
+  engine::Image& dot = Picture(parent, "RedDot", "lobby/red_dot", at, {56.0f, 56.0f});
+  if (count) {
+    engine::kit::LabelOptions options;
+    options.size = theme::kCaption;
+    *count = &engine::kit::Label(dot.object(), {0.0f, 2.0f}, {48.0f, 40.0f}, "0", options);
+  }
+  dot.object().SetActive(false);
+  return dot.object();
+}
+
+}  // namespace lobby_view
+
+namespace {
+
+namespace theme = engine::theme;
+using engine::Object;
+using engine::kit::ButtonStyle;
+using namespace lobby_view;
+
+constexpr float kTopBarHeight = 170.0f;
+constexpr int kPartStars = 35;  // ten stages of three stars and five of one
+constexpr float kTabBarHeight = 230.0f;
+constexpr std::array<const char*, 5> kTabIcons = {"lobby/tab_shop", "lobby/tab_deck",
+                                                  "lobby/tab_title", "lobby/tab_challenge",
+                                                  "lobby/tab_setting"};
+constexpr std::array<const char*, 5> kTabNames = {"Lobby_Tab_Shop", "Lobby_Tab_Deck",
+                                                  "Lobby_Tab_Title", "Lobby_Tab_Challenge",
+                                                  "Lobby_Tab_Setting"};
+constexpr std::array<const char*, 5> kPartIcons = {"lobby/part_1", "lobby/part_2", "lobby/part_3",
+                                                   "lobby/part_4", "lobby/part_5"};
+
+// Dusk colours of the five lands: backdrop, its haze, the shadow under it, the bubbles.
+struct LandColours {
+  unsigned back, smoke, shadow, bubble, ghost;
+};
+// The backdrop is the evening sky, tinted towards each land.
+constexpr std::array<LandColours, 5> kLands = {{
+    {0xFFFFFF, 0xF3A27A, 0x3B2F63, 0xFFD45A, 0xFFF3D6},
+    {0xFFE0BC, 0xF7C072, 0x5A3352, 0xFFB84D, 0xFFE9C2},
+    {0xD6E6FF, 0xBFE3F5, 0x2E3F6E, 0x9FE4FF, 0xF2FBFF},
+    {0xD2EAD2, 0xA7C98A, 0x26383A, 0xC6F07A, 0xE8F7D8},
+    {0xFFC6B4, 0xF08A5A, 0x3E1D2E, 0xFF8A4D, 0xFFD9C2},
+}};
+
+engine::RectTransform& Rect(Object& o) {
+  return *o.GetComponent<engine::RectTransform>();
+}
+
+engine::Sprite Art(const char* name) {
+  engine::TextureStore* store = engine::TextureStore::Instance();
+  return store ? store->Get(name) : engine::Sprite{};
+}
+
+Object& Node(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+  Object& o = parent.world().CreateObject(name, &parent);
+  o.AddComponent<engine::RectTransform>().Anchor(anchor).Pivot(anchor).At(at).Size(size);
+  return o;
+}
+
+// A pill of the top bar: an icon, the amount.
+engine::Text& Currency(Object& bar, const char* name, const char* icon, float x) {
+  Object& pill = Node(bar, name, {0.5f, 0.5f}, {x, -10.0f}, {250.0f, 84.0f});
+  auto& plate = pill.AddComponent<engine::Image>();
+  plate.SetSprite(Art("lobby/currency_pill"));
+  plate.SetType(engine::Image::Type::kSliced);
+  Picture(pill, "Icon", icon, {-100.0f, 4.0f}, {84.0f, 84.0f});
+  engine::kit::LabelOptions options;
+  options.size = theme::kBody;
+  options.align = engine::TextAlign::kCenter;
+  return engine::kit::Label(pill, {30.0f, 2.0f}, {170.0f, 60.0f}, "0", options);
+}
+
+void BuildTopBar(Object& canvas, Main_Manager& hub) {
+  Object& bar = Node(canvas, "Top_UI", {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, kTopBarHeight});
+  Picture(bar, "Plate", "lobby/top_bar", {0.0f, 0.0f}, {1080.0f, kTopBarHeight});
+  auto& top = bar.AddComponent<Main_TopUI>();
+  top.Tx_Gold = &Currency(bar, "Gold", "battle/hud/coin", -380.0f);
+  top.Tx_Dia = &Currency(bar, "Dia", "battle/hud/gem", -110.0f);
+  top.Tx_Key = &Currency(bar, "Key", "lobby/key", 160.0f);
+
+  auto menu = engine::kit::MakeButton(bar, ButtonStyle::kIcon, {430.0f, -10.0f}, {120.0f, 120.0f});
+  Picture(menu.object, "Glyph", "lobby/menu", {0.0f, 2.0f}, {72.0f, 72.0f});
+  top.HamburgerRedDot = &RedDot(menu.object, {42.0f, 42.0f});
+
+  // The menu panel drops from the menu button.
+  Object& panel = Node(bar, "HamburgerPanel", {0.5f, 0.5f}, {300.0f, -260.0f}, {420.0f, 330.0f});
+  engine::kit::Panel(panel, {0.0f, 0.0f}, {420.0f, 330.0f});
+  panel.SetLocalScale(glm::vec3(0.0f));
+  top.HamburgerPanel = &panel;
+  auto mail =
+      TextButton(panel, ButtonStyle::kSecondary, {0.0f, 70.0f}, {340.0f, 120.0f}, "Menu_Mail");
+  engine::Text* mail_count = nullptr;
+  top.Hamburger_MailRedDot = &RedDot(mail.object, {150.0f, 42.0f}, &mail_count);
+  top.Tx_MailRedDot = mail_count;
+  auto notice =
+      TextButton(panel, ButtonStyle::kSecondary, {0.0f, -80.0f}, {340.0f, 120.0f}, "Menu_Notice");
+  engine::Text* notice_count = nullptr;
+  top.Hamburger_NoticeRedDot = &RedDot(notice.object, {150.0f, 42.0f}, &notice_count);
+  top.Tx_NoticeRedDot = notice_count;
+
+  const engine::Handle<Main_TopUI> bar_handle(&top);
+  menu.button.on_click = [bar_handle] {
+    if (Main_TopUI* t = bar_handle.Get()) t->onoffState ? t->OffHamburger() : t->OnHamburger();
+  };
+  mail.button.on_click = [bar_handle] {
+    if (Main_TopUI* t = bar_handle.Get()) t->OffHamburger();
+    if (Main_Manager* h = Main_Manager::inst.Get()) h->Mail_Pop_On();
+  };
+  notice.button.on_click = [bar_handle] {
+    if (Main_TopUI* t = bar_handle.Get()) t->OffHamburger();
+    if (Main_Manager* h = Main_Manager::inst.Get()) h->Notice_Pop_On();
+  };
+  hub.Top_UI = &bar;
+}
+
+void BuildTabBar(Object& canvas, Main_Manager& hub, Main_Layer& layer) {
+  Object& bar = Node(canvas, "MainBottom", {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, kTabBarHeight});
+  Picture(bar, "Plate", "lobby/tab_bar", {0.0f, 0.0f}, {1080.0f, kTabBarHeight});
+  Object& marker = Node(bar, "Bottom_Select", {0.5f, 0.5f}, {0.0f, -6.0f}, {280.0f, 190.0f});
+  marker.AddComponent<engine::Image>().SetSprite(Art("lobby/tab_selected"));
+  layer.Bottom_Select = &marker;
+  for (int tab = 0; tab < Main_Layer::kPages; ++tab) {
+    const auto t = static_cast<size_t>(tab);
+    Object& button =
+        Node(bar, "Tab", {0.5f, 0.5f}, {Main_Layer::TabX(2, tab), -6.0f}, {200.0f, 190.0f});
+    auto& plate = button.AddComponent<engine::Image>();
+    plate.SetSprite(Art("lobby/tab_button"));
+    plate.SetRaycastTarget(true);
+    plate.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    auto& press = button.AddComponent<engine::Button>();
+    press.SetTargetGraphic(&plate);
+    const engine::Handle<Main_Layer> strip(&layer);
+    press.on_click = [strip, tab] {
+      if (Main_Layer* l = strip.Get()) l->SetLayerState(static_cast<Layer_State>(tab), true);
+    };
+    layer.Bttns[t] = &button;
+    hub.Bottom_Bttns.emplace_back(&button);
+
+    Object& icon =
+        Node(bar, "TabIcon", {0.5f, 0.5f}, {Main_Layer::TabX(2, tab), 0.0f}, {130.0f, 130.0f});
+    icon.AddComponent<engine::Image>().SetSprite(Art(kTabIcons[t]));
+    engine::kit::LabelOptions caption;
+    caption.size = theme::kCaption * 0.9f;
+    Caption(icon, {0.0f, -72.0f}, {150.0f, 40.0f}, kTabNames[t], caption);
+    layer.Icons[t] = &icon;
+  }
+  // The Deck tab's red dot rides on its button.
+  Object& dot = RedDot(bar, {0.0f, 0.0f});
+  auto& glue = dot.AddComponent<Bottom_Icon>();
+  glue.Target = layer.Bttns[1];
+  glue.offset = {60.0f, 60.0f, 0.0f};
+  hub.Noti_Deck = &dot;
+  hub.MainBottom = &bar;
+}
+
+// A page of the strip, one page width wide, at its slot.
+Object& Page(Object& strip, const char* name, int index) {
+  Object& page = strip.world().CreateObject(name, &strip);
+  auto& rect = page.AddComponent<engine::RectTransform>();
+  rect.anchor_min = {0.5f, 0.0f};
+  rect.anchor_max = {0.5f, 1.0f};
+  rect.size = {1080.0f, 0.0f};
+  rect.anchored_position = {static_cast<float>(index - 2) * 1080.0f, 0.0f};
+  return page;
+}
+
+// The ribbon title at the top of a page, under the top bar.
+void PageTitle(Object& page, const char* key) {
+  Object& ribbon =
+      Node(page, "Ribbon", {0.5f, 1.0f}, {0.0f, -kTopBarHeight - 20.0f}, {640.0f, 130.0f});
+  auto& art = ribbon.AddComponent<engine::Image>();
+  art.SetSprite(Art("battle/hud/ribbon"));
+  art.SetType(engine::Image::Type::kSliced);
+  engine::kit::LabelOptions options;
+  options.size = theme::kTitle;
+  Caption(ribbon, {0.0f, 8.0f}, {520.0f, 80.0f}, key, options);
+}
+
+// Shop, Deck and Challenge: their frame and title; what fills them comes with their features.
+void ComingPage(Object& page, const char* title, const char* art) {
+  PageTitle(page, title);
+  engine::Image& panel = engine::kit::Panel(page, {0.0f, 40.0f}, {820.0f, 720.0f});
+  Picture(panel.object(), "Art", art, {0.0f, 110.0f}, {300.0f, 300.0f});
+  Caption(panel.object(), {0.0f, -170.0f}, {700.0f, 160.0f}, "Page_Coming",
+          OnPanel(theme::kBody, true));
+}
+
+void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options) {
+  engine::Image& meadow = Picture(page, "Meadow", "title/meadow", {0.0f, 0.0f});
+  auto& meadow_rect = Rect(meadow.object());
+  meadow_rect.Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 0.0f});
+  meadow_rect.size *= 1080.0f / std::max(1.0f, meadow_rect.size.x);
+
+  const Player_Manager* player = Player_Manager::inst.Get();
+  auto& title = page.AddComponent<Title>();
+  title.BattleScene = options.battle_scene;
+  for (size_t i = 0; i < kPartIcons.size(); ++i) title.Sp_Icon[i] = kPartIcons[i];
+
+  // The part emblem, its number and name.
+  Object& head = Node(page, "Part", {0.5f, 1.0f}, {0.0f, -kTopBarHeight - 40.0f}, {900.0f, 560.0f});
+  engine::Image& emblem =
+      Picture(head, "Part_Icon", kPartIcons[0], {0.0f, 90.0f}, {330.0f, 330.0f});
+  title.Part_Icon = &emblem;
+  engine::kit::LabelOptions number;
+  number.size = theme::kTitle;
+  title.Tx_PartNumber =
+      &engine::kit::Label(head, {0.0f, -115.0f}, {600.0f, 70.0f}, "PART 1", number);
+  engine::kit::LabelOptions name;
+  name.size = theme::kHeadline;
+  title.Tx_PartName = &Caption(head, {0.0f, -200.0f}, {860.0f, 100.0f}, "Part_Name_1", name);
+
+  // The player's name on a small plate.
+  Object& plate =
+      Node(page, "NamePlate", {0.5f, 1.0f}, {-300.0f, -kTopBarHeight - 10.0f}, {400.0f, 80.0f});
+  auto& plate_art = plate.AddComponent<engine::Image>();
+  plate_art.SetSprite(Art("lobby/currency_pill"));
+  plate_art.SetType(engine::Image::Type::kSliced);
+  engine::kit::LabelOptions name_options;
+  name_options.size = theme::kBody;
+  engine::Text& user = engine::kit::Label(plate, {0.0f, 2.0f}, {360.0f, 56.0f}, "", name_options);
+  auto& name_label = user.object().AddComponent<User_Name>();
+  name_label.Plate = &plate;
+  hub.User_Name_UI.emplace_back(&name_label);
+
+  // The five families wait on the meadow, bobbing out of step.
+  constexpr std::array<const char*, 5> kFamilies = {
+      "kessrin/animal", "kessrin/fairy", "kessrin/ghost", "kessrin/human", "kessrin/machine"};
+  for (size_t i = 0; i < kFamilies.size(); ++i) {
+    const float x = -380.0f + 190.0f * static_cast<float>(i);
+    const float y = (i % 2 == 0) ? -20.0f : 20.0f;
+    engine::Image& kessrin = Picture(page, "Kessrin", kFamilies[i], {x, y}, {168.0f, 182.0f});
+    engine::RectTransform* rect = &Rect(kessrin.object());
+    engine::tween::To(
+        *rect, [rect] { return rect->anchored_position.y; },
+        [rect](float v) { rect->anchored_position.y = v; }, y + 14.0f, 0.9f)
+        .SetDelay(0.17f * static_cast<float>(i))
+        .SetEase(engine::tween::Ease::kInOutSine)
+        .SetLoops(-1, engine::tween::LoopType::kYoyo);
+  }
+  engine::kit::LabelOptions stars;
+  stars.size = theme::kBody;
+  const int part = player ? player->SelectPart : 1;
+  const int earned = player ? player->GetPartStar(part) : 0;
+  Object& star_pill = Node(head, "Stars", {0.5f, 0.5f}, {0.0f, -290.0f}, {260.0f, 76.0f});
+  auto& pill = star_pill.AddComponent<engine::Image>();
+  pill.SetSprite(Art("lobby/currency_pill"));
+  pill.SetType(engine::Image::Type::kSliced);
+  Picture(star_pill, "Star", "battle/hud/star", {-90.0f, 4.0f}, {70.0f, 70.0f});
+  engine::kit::Label(star_pill, {30.0f, 2.0f}, {170.0f, 56.0f},
+                     std::to_string(earned) + " / " + std::to_string(kPartStars), stars);
+
+  // Part selection, with the bubble that points to it.
+  auto select =
+      TextButton(page, ButtonStyle::kSecondary, {0.0f, -230.0f}, {520.0f, 130.0f}, "Part_Select");
+  hub.PartExit_Btn = &select.object;
+  select.button.on_click = [] {
+    if (Main_Manager* h = Main_Manager::inst.Get()) h->StageSelectPop_On();
+  };
+  engine::Image& bubble =
+      Picture(page, "part_bubble", "battle/hud/bubble", {210.0f, -130.0f}, {300.0f, 110.0f});
+  bubble.SetType(engine::Image::Type::kSliced);
+  Caption(bubble.object(), {0.0f, 8.0f}, {260.0f, 60.0f}, "Part_Bubble", OnPanel(theme::kCaption));
+  bubble.object().SetActive(false);
+  title.part_bubble = &bubble.object();
+
+  auto play =
+      TextButton(page, ButtonStyle::kPrimary, {0.0f, -420.0f}, {600.0f, 180.0f}, "Play_Button");
+  const engine::Handle<Title> title_handle(&title);
+  play.button.on_click = [title_handle] {
+    if (Title* t = title_handle.Get()) t->OnPlay();
+  };
+  hub.Title = &title;
+}
+
+engine::kit::ButtonParts LinkButton(Object& parent, glm::vec2 at, const char* icon,
+                                    const char* key) {
+  auto button = engine::kit::MakeButton(parent, ButtonStyle::kIcon, at, {130.0f, 130.0f});
+  button.object.SetName(key);
+  Picture(button.object, "Glyph", icon, {0.0f, 4.0f}, {80.0f, 80.0f});
+  Caption(button.object, {0.0f, -98.0f}, {220.0f, 50.0f}, key, OnPanel(theme::kCaption));
+  return button;
+}
+
+Link_Btn& BuildSettingPage(Object& page) {
+  PageTitle(page, "Page_Setting_Title");
+  engine::Image& panel = engine::kit::Panel(page, {0.0f, -20.0f}, {900.0f, 1300.0f});
+  Object& box = panel.object();
+  auto& setting = page.AddComponent<Setting>();
+  auto& links = page.AddComponent<Link_Btn>();
+  const engine::Handle<Setting> s(&setting);
+  const engine::Handle<Link_Btn> l(&links);
+
+  // A row: its name on the left, the state word and a switch on the right.
+  const auto row = [&](float y, const char* key, const char* on_key, const char* off_key,
+                       std::array<engine::Handle<Object>, 2>& pair, auto toggle) {
+    Caption(box, {-180.0f, y}, {420.0f, 70.0f}, key, OnPanel(theme::kBody));
+    engine::Text& on = Caption(box, {120.0f, y}, {150.0f, 60.0f}, on_key, OnPanel(theme::kCaption));
+    engine::Text& off =
+        Caption(box, {120.0f, y}, {150.0f, 60.0f}, off_key, OnPanel(theme::kCaption));
+    off.SetColor(theme::kTextMuted);
+    pair = {engine::Handle<Object>(&on.object()), engine::Handle<Object>(&off.object())};
+    auto sw = engine::kit::Switch(box, {290.0f, y}, true);
+    sw.toggle.on_changed = [s, toggle](bool) {
+      if (Setting* st = s.Get()) toggle(*st);
+    };
+    return &sw.toggle;
+  };
+  setting.musicSwitch = row(490.0f, "Setting_Music", "Setting_On", "Setting_Off",
+                            setting.musicToggle, [](Setting& st) { st.OnMusicToggle(); });
+  setting.soundSwitch = row(370.0f, "Setting_Sound", "Setting_On", "Setting_Off",
+                            setting.soundToggle, [](Setting& st) { st.OnSoundToggle(); });
+
+  auto language = TextButton(box, ButtonStyle::kSecondary, {-200.0f, 230.0f}, {380.0f, 120.0f},
+                             "Setting_Language");
+  language.button.on_click = [l] {
+    if (Link_Btn* b = l.Get()) b->OnChangeLangauge();
+  };
+  auto account =
+      TextButton(box, ButtonStyle::kSecondary, {200.0f, 230.0f}, {380.0f, 120.0f}, "Login");
+  setting.googleLoginButton = &account.object;
+  setting.socialLoginText = account.label;
+  account.button.on_click = [s] {
+    if (Setting* st = s.Get()) st->SocialWarring();
+  };
+  engine::Image& cover =
+      Picture(account.object, "googleHide", "lobby/check", {150.0f, 30.0f}, {64.0f, 64.0f});
+  setting.googleHide = &cover.object();
+
+  Caption(box, {0.0f, 110.0f}, {800.0f, 60.0f}, "Setting_Links", OnPanel(theme::kCaption));
+  auto store = LinkButton(box, {-260.0f, 0.0f}, "lobby/link_store", "Setting_Store");
+  auto video = LinkButton(box, {0.0f, 0.0f}, "lobby/link_video", "Setting_Video");
+  auto mail = LinkButton(box, {260.0f, 0.0f}, "lobby/mail", "Setting_Support");
+  links.MoreGame_Btn = &store.object;
+  links.Youtube_Btn = &video.object;
+  links.Inquiry_Btn = &mail.object;
+  store.button.on_click = [l] {
+    if (Link_Btn* b = l.Get()) b->More_Game();
+  };
+  video.button.on_click = [l] {
+    if (Link_Btn* b = l.Get()) b->Link_Youtube();
+  };
+  mail.button.on_click = [l] {
+    if (Link_Btn* b = l.Get()) b->OnInquiryBtn();
+  };
+
+  auto credits = TextButton(box, ButtonStyle::kSecondary, {-200.0f, -250.0f}, {380.0f, 120.0f},
+                            "Setting_Credits");
+  credits.button.on_click = [] {
+    if (Main_Manager* h = Main_Manager::inst.Get()) h->Credit_Pop_On();
+  };
+  auto quit =
+      TextButton(box, ButtonStyle::kPrimary, {200.0f, -250.0f}, {380.0f, 120.0f}, "Setting_Quit");
+  quit.button.on_click = [] {
+    if (Main_Manager* h = Main_Manager::inst.Get()) h->Quit_Pop_On();
+  };
+
+  // The user id, copied with a press, and the version.
+  Caption(box, {-300.0f, -420.0f}, {200.0f, 50.0f}, "Setting_UserId", OnPanel(theme::kCaption));
+  engine::Text& uid =
+      engine::kit::Label(box, {20.0f, -420.0f}, {460.0f, 50.0f}, "", OnPanel(theme::kCaption));
+  auto& copy = uid.object().AddComponent<Copy_UID>();
+  copy.Tx_Uid = &uid;
+  auto copy_button =
+      engine::kit::MakeButton(box, ButtonStyle::kIcon, {330.0f, -420.0f}, {100.0f, 100.0f});
+  Picture(copy_button.object, "Glyph", "lobby/copy", {0.0f, 3.0f}, {60.0f, 60.0f});
+  const engine::Handle<Copy_UID> copy_handle(&copy);
+  copy_button.button.on_click = [copy_handle] {
+    if (Copy_UID* c = copy_handle.Get()) c->CopyClipBoard();
+  };
+  engine::Text& version =
+      engine::kit::Label(box, {0.0f, -560.0f}, {400.0f, 50.0f}, "", OnPanel(theme::kCaption));
+  version.SetColor(theme::kTextMuted);
+  version.object().AddComponent<App_Version>();
+  return links;
+}
+
+}  // namespace
+
+void BuildLobbyServices(engine::World& world) {
+  for (const char* name : {"Mail_Manager", "Notice_Manager"})
+    world.Instantiate([name](engine::World& w) -> Object& {
+      Object& object = w.CreateObject(name);
+      if (std::string(name) == "Mail_Manager")
+        object.AddComponent<Mail_Manager>();
+      else
+        object.AddComponent<Notice_Manager>();
+      return object;
+    });
+}
+
+void BuildLobby(engine::World& world, const LobbyOptions& options) {
+  Object& camera = world.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>().SetBackground(theme::kDuskDeep);
+
+  Object& root = world.CreateObject("Lobby");
+  engine::Canvas::Add(root, 0);
+  // The hub comes first, inactive until every reference is set, so that its creation sees
+  // the whole scene.
+  Object& hub_object = world.CreateObject("Main_Manager", &root);
+  hub_object.SetActive(false);
+  auto& hub = hub_object.AddComponent<Main_Manager>();
+  hub_object.AddComponent<Notice_Popup_Manager>();
+
+  Object& back = engine::kit::Stretched(root, "Bg_Back");
+  back.AddComponent<engine::Image>().SetSprite(Art("title/sky"));
+  hub.Bg_Back = &back;
+
+  // The page strip inside a full-screen viewport that takes the swipes.
+  Object& viewport = engine::kit::Stretched(root, "Viewport");
+  viewport.AddComponent<engine::Image>().SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Object& strip = engine::kit::Stretched(viewport, "Main_Layer");
+  auto& strip_rect = Rect(strip);
+  strip_rect.anchor_min = {0.5f, 0.0f};
+  strip_rect.anchor_max = {0.5f, 1.0f};
+  strip_rect.size = {1080.0f, 0.0f};
+  auto& layer = strip.AddComponent<Main_Layer>();
+  layer.Strip = &strip_rect;
+  auto& snap = viewport.AddComponent<ScrollRectSnap>();
+  snap.Panel = &strip_rect;
+  snap.MainLayer = &layer;
+  layer.BodyScroll = &snap;
+  hub.Main_Layer = &layer;
+
+  ComingPage(Page(strip, "Shop_Layer", 0), "Page_Shop_Title", "lobby/tab_shop");
+  ComingPage(Page(strip, "Deck_Layer", 1), "Page_Deck_Title", "lobby/tab_deck");
+  BuildTitlePage(Page(strip, "Title_Layer", 2), hub, options);
+  ComingPage(Page(strip, "Challenge_Layer", 3), "Page_Challenge_Title", "lobby/tab_challenge");
+  Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4));
+
+  BuildTopBar(root, hub);
+  BuildTabBar(root, hub, layer);
+  snap.Bottom_Select = layer.Bottom_Select;
+
+  for (size_t part = 0; part < kLands.size(); ++part) {
+    Main_Manager::Part_Theme& t = hub.PartThemes[part];
+    t.BgColor = {theme::Hex(kLands[part].back), theme::Hex(kLands[part].smoke)};
+    t.BgShadow = theme::Hex(kLands[part].shadow);
+    t.bubbleColor = theme::Hex(kLands[part].bubble);
+    t.BgGostColor = theme::Hex(kLands[part].ghost);
+  }
+
+  Object& popups = world.CreateObject("Popups");
+  engine::Canvas::Add(popups, 10);
+  links.LanguagePop = &BuildLobbyPopups(popups, hub);
+  hub_object.SetActive(true);
+}

@@ -1,0 +1,204 @@
+#pragma once
+// The lobby's hub (scene 1): it runs the lobby's start-up, owns the 40 lobby popups by fixed
+// index and opens and closes each through one pair of operations, keeps the red-dot flags and
+// the per-part flags of the title page, and holds the references through which the lobby's
+// components reach each other. Every lobby component reaches it through `inst`.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/DrawList.h"
+#include "lobby/Layer_State.h"
+
+class Main_Layer;
+class Main_TopUI;
+class Title;
+class Warring_Pop;
+class User_Name;
+class Notice_Popup_Manager;
+
+// Indices of `Main_Manager::PopUp_List`. Every slot exists; a slot whose popup the game does not
+// have yet holds no object, and opening it only plays the sound.
+namespace lobby_popup {
+constexpr int kCardInfo = 0;
+constexpr int kStageInfo = 1;
+constexpr int kTicket = 2;
+constexpr int kEnergy = 3;
+constexpr int kBoxOpen = 4;
+constexpr int kCardLevelUp = 5;
+constexpr int kBuyCard = 6;
+constexpr int kInternet = 7;
+constexpr int kBoxInfo = 8;
+constexpr int kGoods = 9;
+constexpr int kShortage = 10;
+constexpr int kStageSelect = 11;
+constexpr int kGetKey = 12;
+constexpr int kRandomCard = 13;
+constexpr int kEmergency = 14;
+constexpr int kDayilyMission = 15;
+constexpr int kQuit = 16;
+constexpr int kNickname = 17;
+constexpr int kTutorialReward = 18;
+constexpr int kBossCollection = 19;
+constexpr int kBossInfo = 20;
+constexpr int kKeyInfo = 21;
+constexpr int kSocialWarring = 22;
+constexpr int kCredit = 23;
+constexpr int kPartClear = 24;
+constexpr int kEmergencyOneMore = 25;
+constexpr int kSupplyBox = 26;
+constexpr int kRateUs = 27;
+constexpr int kSoulPieceBox = 28;
+constexpr int kRankAll = 29;
+constexpr int kRewardDetail = 30;
+constexpr int kRewardDirection = 31;
+constexpr int kLeagueEnergy = 32;
+constexpr int kLeagueBackWarring = 33;
+constexpr int kRankPart = 34;
+constexpr int kLeagueOpen = 35;
+constexpr int kProductTypeReward = 36;
+constexpr int kSeasonReward = 37;
+constexpr int kMail = 38;
+constexpr int kNotice = 39;
+constexpr int kCount = 40;
+}  // namespace lobby_popup
+
+class Main_Manager final : public engine::Component {
+ public:
+  // Empty until a lobby is built, and again once its scene is gone.
+  static engine::Handle<Main_Manager> inst;
+
+  // ---- Scene data ----
+  engine::Handle<engine::Object> Top_UI;      // carries Main_TopUI; lower on tall screens
+  engine::Handle<engine::Object> MainBottom;  // the tab bar
+  engine::Handle<engine::Object> Emergency_Btn;
+  engine::Handle<engine::Object> PartExit_Btn;  // lower on tall screens, with the top bar
+  std::array<engine::Handle<engine::Object>, lobby_popup::kCount> PopUp_List;
+  engine::Handle<::Main_Layer> Main_Layer;  // the page strip
+  engine::Handle<::Title> Title;            // the title page
+  engine::Handle<Warring_Pop> warring_Pop;  // outside the list
+  std::vector<engine::Handle<User_Name>> User_Name_UI;
+  // The red dots of the daily missions, the emergency call and the Deck tab.
+  engine::Handle<engine::Object> Noti_DailyMission, Noti_Emergency, Noti_Deck;
+  // The bubble beside the part selection that the title page shows with its own.
+  engine::Handle<engine::Object> Special_Bubble;
+
+  // Title theme per part (index 0 is part 1): sprites 0 star-achievement picture, 1 tab
+  // buttons, 2 selected tab button; colours of the bubbles, the shadow under the backdrop, the
+  // ghost, and the backdrop and its smoke.
+  struct Part_Theme {
+    std::array<std::string, 3> sprites;
+    engine::Color bubbleColor{1.0f};
+    engine::Color BgShadow{1.0f};
+    engine::Color BgGostColor{1.0f};
+    std::array<engine::Color, 2> BgColor{engine::Color{1.0f}, engine::Color{1.0f}};
+  };
+  std::array<Part_Theme, 5> PartThemes;
+  // What the theme recolours.
+  std::vector<engine::Handle<engine::Object>> Bottom_Bttns, Bottom_Select_Bttns;
+  engine::Handle<engine::Object> Star_Achive_Img, Bg_Under_Shadow, Bg_Back, Bg_Back_Smoke, Bg_Gost;
+
+  // ---- State ----
+  bool MainScroll = true;  // page changes and swipes are allowed
+  engine::Event<> Ac_ChangeDeck;
+  bool Card_Noti = false;
+  std::vector<bool> Daily_Mission_Noti = std::vector<bool>(4, false);
+  bool Emergency_Noti = false;
+  // Part flags by part − 1, each mirroring the preference of the same name ("part1_Open" ...).
+  std::array<bool, 5> part_Open{}, part_Noti{}, part_Popup{};
+
+  // ---- Lifecycle ----
+  void OnCreated() override;
+  void OnStart() override;
+  void OnFrame() override;
+  // The connectivity check, then the start-up on success or the no-connection popup; run on
+  // the lobby's first frame and by that popup's retry.
+  void CheckConnectionAndStart();
+
+  // On screens taller than 1.78 times their width the top bar and the part-exit button move
+  // down by this many world units (the cameras grow by themselves).
+  static constexpr float kTallShift = 0.63f;
+  static constexpr float kTallRatio = 1.78f;
+
+  // ---- Popups (the index of each is in lobby_popup) ----
+  // Open: the open sound, the popup activated; close: the close sound, then the animated close
+  // or an immediate hide. These three are what every pair below is made of.
+  void OpenPopup(int index, bool sound = true);
+  void ClosePopup_Animated(int index, bool sound = true);
+  void HidePopup(int index, bool sound = true);
+  bool PopupActive(int index) const;
+  engine::Object* Popup(int index) const;
+
+  void StageInfo_Pop_On(bool Open);  // 1
+  void StageInfo_Pop_Off(bool mute);
+  void InternetPop_On();  // 7
+  void InternetPop_Off();
+  void StageSelectPop_On();  // 11
+  void StageSelectPop_Off();
+  void Quit_Pop_On();  // 16
+  void Quit_Pop_Off();
+  void BossCollection_Pop_On();  // 19
+  void BossCollection_Pop_Off();
+  void BossInfo_Pop_On(int partNum, int index);  // 20
+  void BossInfo_Pop_Off();
+  void Social_Warring_Pop_On();  // 22
+  void Social_Warring_Pop_Off();
+  void Credit_Pop_On();  // 23
+  void Credit_Pop_Off();
+  void PartClear_Pop_On();  // 24
+  void PartClear_Pop_Off();
+  void SupplyBoxPop_On();  // 26, the offer after a lost stage
+  void RateUs_Pop_On();    // 27
+  void RateUs_Pop_Off();
+  void Mail_Pop_On();    // 38
+  void Notice_Pop_On();  // 39
+  // The warning popup outside the list; `content` is already looked up in the text table.
+  void Warring_Pop_On(const std::string& content);
+  void Warring_Pop_Off();
+
+  // ---- Other operations ----
+  void RefreshUserName();
+  void ChangeDeck_Action();
+  void Emergency_Btn_On();
+  void Emergency_Btn_Off();
+  void MainBottom_On();
+  void MainBottom_Off();
+  void ChangeTitleTheme(int partNum);
+  void CheckSoulPiece();
+  void Link_Store();
+  void Quit_App();
+
+  // Notification flags: memory and preference are written together.
+  bool InitCard_Noti();
+  void Card_Noti_On();
+  void Card_Noti_Off();
+  void Notice_Deck_Off();
+  void CheckNotice_Deck();
+  void ChecCard_Noti(int idx, int count);
+  void SetDaily_Mission();
+  bool GetDaily_Mission_Noti(int num);
+  void SetDaily_Mission_NotiState(int num, bool state);
+  void InitDaily_Mission_Noti();
+  bool GetEmergency_Noti();
+  void SetEmergency_Noti_State(bool state);
+
+  // Part flags of the selected part (parts 1 to 5; other values write nothing).
+  void SetPartOpenData(bool open);
+  void SetPartPopup(bool open);
+  void SetPartNotiData(int part, bool noti);
+  // Reads the fifteen part flags from the preferences.
+  void LoadPartFlags();
+
+  // The preference key of a part flag: "part3_Open" for (3, "Open").
+  static std::string PartKey(int part, const char* flag);
+
+ private:
+  engine::Routine Cor_SupplyBox();
+  void StartUp();
+};
