@@ -29,8 +29,8 @@ class CardLevelup_Pop final : public engine::Component {
 
   Tower_Type Type = Tower_Type::END;
   int Level = 0, Current_Lv = 0;
-  int max = 0;          // copies used
-  float Current = 0;    // the copies figure shown while the gauge drains
+  int max = 0;        // copies used
+  float Current = 0;  // the copies figure shown while the gauge drains
   bool Deck = false;
   bool Skip = false;    // the presentation can be skipped
   bool Result = false;  // the new level shows; the popup can be closed

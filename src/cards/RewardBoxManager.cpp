@@ -27,17 +27,17 @@ void RewardBoxManager::UpgreadeCard(Tower_Type type, int lv, int count, int card
                                     bool deck, LevelUp_Success success, LevelUp_Failed failed) {
   StartWaitConnectServer();
   const engine::Handle<RewardBoxManager> self(this);
-  ServerConnectHelper::Send(
-      ServerConnectHelper::inst(world()).WebRequest_CARD(cardType),
-      [self, type, lv, count, price, deck, success = std::move(success),
-       failed = std::move(failed)](const platform::HttpResponse& response) {
-        if (RewardBoxManager* manager = self.Get()) manager->StopWaitConnectServer();
-        if (!response.Ok()) {
-          if (failed) failed(ErrorText(response));
-          return;
-        }
-        if (success) success(type, lv, count, price, deck);
-      });
+  ServerConnectHelper::Send(ServerConnectHelper::inst(world()).WebRequest_CARD(cardType),
+                            [self, type, lv, count, price, deck, success = std::move(success),
+                             failed = std::move(failed)](const platform::HttpResponse& response) {
+                              if (RewardBoxManager* manager = self.Get())
+                                manager->StopWaitConnectServer();
+                              if (!response.Ok()) {
+                                if (failed) failed(ErrorText(response));
+                                return;
+                              }
+                              if (success) success(type, lv, count, price, deck);
+                            });
 }
 
 void RewardBoxManager::StartWaitConnectServer() {

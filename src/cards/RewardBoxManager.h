@@ -23,8 +23,8 @@ class RewardBoxManager final : public engine::Component {
   // After this long without an answer the player is told; the request stays pending.
   static constexpr float kWatchdogSeconds = 10.0f;
 
-  using LevelUp_Success = std::function<void(Tower_Type type, int lv, int count, int price,
-                                             bool deck)>;
+  using LevelUp_Success =
+      std::function<void(Tower_Type type, int lv, int count, int price, bool deck)>;
   using LevelUp_Failed = std::function<void(const std::string& error)>;
 
   // False while the watched request is unanswered; any answer sets it.

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Battle_Types.h"
+#include "core/records/Tower_Info.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "core/Battle_Types.h"
-#include "core/records/Tower_Info.h"
 #include "engine/render/DrawList.h"
 #include "lobby/Layer_State.h"
 
@@ -85,12 +85,12 @@ class Main_Manager final : public engine::Component {
   engine::Handle<engine::Object> Emergency_Btn;
   engine::Handle<engine::Object> PartExit_Btn;  // lower on tall screens, with the top bar
   std::array<engine::Handle<engine::Object>, lobby_popup::kCount> PopUp_List;
-  engine::Handle<::Main_Layer> Main_Layer;  // the page strip
-  engine::Handle<::Title> Title;            // the title page
+  engine::Handle<::Main_Layer> Main_Layer;      // the page strip
+  engine::Handle<::Title> Title;                // the title page
   engine::Handle<::CardDeck_Ctr> CardDeck_Ctr;  // the card grid of the Deck page
   engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
   engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
-  engine::Handle<Warring_Pop> warring_Pop;  // outside the list
+  engine::Handle<Warring_Pop> warring_Pop;      // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
   engine::Handle<engine::Object> Noti_DailyMission, Noti_Emergency, Noti_Deck;
