@@ -36,6 +36,7 @@ class CardLevelup_Pop final : public engine::Component {
   bool Result = false;  // the new level shows; the popup can be closed
 
   engine::Handle<engine::Image> Card_Image, GageBar;
+  engine::Handle<engine::Image> Card_Frame;  // in the card's grade colour; holds the art
   engine::Handle<engine::Text> Tx_CardCount, Tx_CurrentLv, Tx_NextLv;
   engine::Handle<engine::Text> Tx_CurrentAtt, Tx_NextAtt, Tx_CurrentHp, Tx_NextHp;
   engine::Handle<engine::Object> BackLight, Arrow, Icon_Att, Arrow_Att, Icon_Hp, Arrow_Hp;

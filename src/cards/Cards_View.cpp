@@ -597,9 +597,12 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
   engine::Image& light =
       Pic(frame, "BackLight", "cards/back_light", {0.0f, 250.0f}, {760.0f, 760.0f});
   pop.BackLight = &light.object();
-  Object& card = Node(frame, "Card", {0.0f, 250.0f}, {320.0f, 416.0f});
-  Pic(card, "Window", "cards/card_window", {0.0f, 0.0f}, {320.0f, 416.0f}, true);
-  pop.Card_Image = &Pic(card, "Card_Image", "", {0.0f, 0.0f}, {290.0f, 377.0f});
+  Object& card = Node(frame, "Card", {0.0f, 250.0f}, {350.0f, 470.0f});
+  engine::Image& card_frame =
+      Pic(card, "Frame", "cards/card_frame", {0.0f, 0.0f}, {350.0f, 470.0f}, true);
+  pop.Card_Frame = &card_frame;
+  Pic(card_frame.object(), "Window", "cards/card_window", {0.0f, 14.0f}, {310.0f, 410.0f}, true);
+  pop.Card_Image = &Pic(card_frame.object(), "Card_Image", "", {0.0f, 14.0f}, {280.0f, 364.0f});
   pop.Ps_AppearEffect =
       &Sparkles(frame, "Ps_AppearEffect", {0.0f, 250.0f}, 40, {320.0f, 400.0f}, 520.0f);
 
@@ -613,7 +616,7 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
   const auto row = [&](float y, const char* icon, engine::Handle<Object>& icon_part,
                        engine::Handle<engine::Text>& now, engine::Handle<Object>& arrow,
                        engine::Handle<engine::Text>& then, float px) {
-    if (icon) icon_part = &Pic(frame, "Icon", icon, {-300.0f, y}, {80.0f, 80.0f}).object();
+    if (icon) icon_part = &Pic(frame, "Icon", icon, {-260.0f, y}, {80.0f, 80.0f}).object();
     now = &Txt(frame, {-130.0f, y}, {230.0f, 80.0f}, "", px, true, engine::TextAlign::kEnd);
     engine::Image& glyph = Pic(frame, "Arrow", "cards/arrow", {20.0f, y}, {56.0f, 56.0f});
     glyph.object().SetLocalRotation(-90.0f);
