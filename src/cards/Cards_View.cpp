@@ -423,13 +423,19 @@ engine::Object& BuildDeckPreview(Object& parent, float width) {
   const engine::Handle<Deck_Info> p(&preview);
   for (int deck = 0; deck < 3; ++deck) {
     auto button = kit::MakeButton(buttons, kit::ButtonStyle::kSecondary,
-                                  {(float(deck) - 1.0f) * 210.0f, 0.0f}, {180.0f, 76.0f},
-                                  std::to_string(deck + 1));
+                                  {width * (float(deck) * 0.24f - 0.38f), 0.0f},
+                                  {width * 0.2f, 76.0f}, std::to_string(deck + 1));
     button.button.on_click = [p, deck] {
       if (Deck_Info* d = p.Get()) d->Change_DeckIndex(deck);
     };
     preview.Btn_Deck[static_cast<size_t>(deck)] = &button.object;
   }
+  RectOf(frame.object()).Size({width * 0.2f + 20.0f, 88.0f});
+  // To the Deck page, to change what the decks hold.
+  auto edit = kit::MakeButton(buttons, kit::ButtonStyle::kPrimary, {width * 0.36f, 0.0f},
+                              {width * 0.26f, 76.0f}, Tr("Deck_Go"));
+  if (edit.label) SetCardFontOf(*edit.label);
+  edit.button.on_click = On(preview, &Deck_Info::ChangeDeck);
   frame.object().SetAsLastSibling();
   preview.Select_Frame = &frame.object();
   return root;

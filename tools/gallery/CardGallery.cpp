@@ -1,6 +1,7 @@
 // The Deck page and the card popups with a collection of every kind (owned at several levels,
 // ready to level up, at the highest level, not found yet), to look at while working on them:
-//   morvandel-card-gallery --screen deck|select|edit|drag|bubble|info|inactive|data|levelup|result
+//   morvandel-card-gallery --screen
+//   title|preview|deck|select|edit|drag|bubble|info|inactive|data|levelup|result
 //                          [--card N] [--scroll PX] [--lang 0-3] [--screenshot cards.png]
 
 #include <CLI/CLI.hpp>
@@ -9,6 +10,7 @@
 
 #include "cards/CardDeck_Ctr.h"
 #include "cards/Card_Deck.h"
+#include "cards/Cards_View.h"
 #include "cards/Deck.h"
 #include "cards/Scroll_Deck.h"
 #include "data/Data_Manager.h"
@@ -16,6 +18,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/kit/Widgets.h"
 #include "gallery/Showcase.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Lobby_View.h"
@@ -58,7 +61,16 @@ void Frames(engine::World& world, int n) {
 void Stage(engine::World& world, const std::string& screen, int card, float scroll) {
   Main_Manager* hub = Main_Manager::inst.Get();
   if (!hub) return;
-  if (hub->Main_Layer) hub->Main_Layer->SetLayerState(Layer_State::Layer_Deck, true);
+  if (screen == "preview") {
+    // The deck preview as the league map shows it, on a panel of its own.
+    engine::Object* popups = hub->Popup(lobby_popup::kCardInfo)->Parent();
+    engine::Image& panel = engine::kit::Panel(*popups, {0.0f, -200.0f}, {900.0f, 420.0f});
+    BuildDeckPreview(panel.object(), 760.0f);
+    Frames(world, 30);
+    return;
+  }
+  if (hub->Main_Layer && screen != "title")
+    hub->Main_Layer->SetLayerState(Layer_State::Layer_Deck, true);
   Frames(world, 30);
   CardDeck_Ctr* grid = hub->CardDeck_Ctr.Get();
   Card_Deck* cell = grid ? grid->Cell(card) : nullptr;
@@ -98,8 +110,9 @@ int main(int argc, char** argv) {
   CLI::App cli{"The Deck page and the card popups."};
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
-  cli.add_option("--screen", screen,
-                 "deck, select, edit, drag, bubble, info, inactive, data, levelup, result");
+  cli.add_option(
+      "--screen", screen,
+      "title, preview, deck, select, edit, drag, bubble, info, inactive, data, levelup, result");
   cli.add_option("--card", card, "The card index the screen shows");
   cli.add_option("--scroll", scroll, "How far down the Deck page is scrolled");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
