@@ -156,6 +156,7 @@ void CardDeck_Ctr::SetPosition() {
     // Each later card is drawn beneath the earlier ones, so a selected card's rim shows.
     card->object().SetAsFirstSibling();
   }
+  Show(Empty_Hint, Cnt == 0);
   const float line_y = card_grid::LineY(Cnt);
   if (auto* line = RectOf(Line)) line->anchored_position.y = line_y;
   for (auto& cell : CardDeck_List)

@@ -391,6 +391,9 @@ void BuildDeckPage(Object& page, Main_Manager& hub) {
   Txt(heading_plaque.object(), {0.0f, 2.0f}, {380.0f, 48.0f}, Tr("Deck_Collection"),
       theme::kCaption);
   grid.Coutn_Panel = &heading;
+  grid.Empty_Hint = &Txt(heading, {0.0f, -190.0f}, {900.0f, 120.0f}, Tr("Deck_Collection_Empty"),
+                         theme::kBody, false, engine::TextAlign::kCenter, true)
+                         .object();
 
   // While a card is being placed: what to do, and a way out.
   Object& edit = Node(grid_object, "EditCancel", {0.0f, 0.0f}, {0.0f, 0.0f});
