@@ -332,7 +332,6 @@ void BuildTitlePage(Object& page, Main_Manager& hub, const LobbyOptions& options
   // Part selection, with the bubble that points to it.
   auto select =
       TextButton(page, ButtonStyle::kSecondary, {0.0f, -230.0f}, {520.0f, 130.0f}, "Part_Select");
-  hub.PartExit_Btn = &select.object;
   select.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->StageSelectPop_On();
   };
@@ -480,16 +479,8 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
 
   Object& root = world.CreateObject("Lobby");
   engine::Canvas::Add(root, 0);
-  // The hub comes first, inactive until every reference is set, so that its creation sees
-  // the whole scene.
-  Object& hub_object = world.CreateObject("Main_Manager", &root);
-  hub_object.SetActive(false);
-  auto& hub = hub_object.AddComponent<Main_Manager>();
-  hub_object.AddComponent<Notice_Popup_Manager>();
-
   Object& back = engine::kit::Stretched(root, "Bg_Back");
   back.AddComponent<engine::Image>().SetSprite(Art("title/sky"));
-  hub.Bg_Back = &back;
 
   // The page strip inside a full-screen viewport that takes the swipes.
   Object& viewport = engine::kit::Stretched(root, "Viewport");
@@ -502,6 +493,14 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   strip_rect.size = {1080.0f, 0.0f};
   auto& layer = strip.AddComponent<Main_Layer>();
   layer.Strip = &strip_rect;
+  // The hub stays inactive until every reference is set, so that its creation sees the whole
+  // scene. It starts after the page strip, whose start makes the rate-us offer from the stage
+  // the battle left selected, before the hub clears that selection.
+  Object& hub_object = world.CreateObject("Main_Manager", &root);
+  hub_object.SetActive(false);
+  auto& hub = hub_object.AddComponent<Main_Manager>();
+  hub_object.AddComponent<Notice_Popup_Manager>();
+  hub.Bg_Back = &back;
   auto& snap = viewport.AddComponent<ScrollRectSnap>();
   snap.Panel = &strip_rect;
   snap.MainLayer = &layer;

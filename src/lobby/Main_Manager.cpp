@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/kit/Popup.h"
@@ -79,14 +80,6 @@ std::string Main_Manager::PartKey(int part, const char* flag) {
 
 void Main_Manager::OnCreated() {
   if (!inst) inst = this;
-  // Tall screens: the cameras grow on their own; the top bar keeps clear of the notch.
-  if (const engine::Camera* camera = world().FindComponent<engine::Camera>()) {
-    const glm::vec4 view = camera->Viewport();
-    if (view.z > 0 && view.w / view.z > kTallRatio) {
-      MoveDown(Top_UI.Get(), kTallShift);
-      MoveDown(PartExit_Btn.Get(), kTallShift);
-    }
-  }
   platform::Device::Instance().SetMultiTouch(false);
   platform::Device::Instance().SetScreenSleep(false);
   MainScroll = true;
@@ -139,6 +132,18 @@ void Main_Manager::StartUp() {
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();
   Prefs().SetBool("TutorialPlay", true);
   Prefs().Save();
+}
+
+void Main_Manager::OnLateFrame() {
+  // Once the canvas has been fitted to the window: on tall screens (the cameras grow on their
+  // own) the top bar keeps clear of the screen's top edge.
+  if (tall_checked_) return;
+  tall_checked_ = true;
+  const engine::Canvas* canvas = Top_UI ? engine::Canvas::Of(*Top_UI) : nullptr;
+  if (canvas && canvas->Size().y / canvas->Size().x > kTallRatio) {
+    MoveDown(Top_UI.Get(), kTallShift);
+    MoveDown(PartExit_Btn.Get(), kTallShift);
+  }
 }
 
 void Main_Manager::OnFrame() {

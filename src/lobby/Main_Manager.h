@@ -125,6 +125,7 @@ class Main_Manager final : public engine::Component {
   void OnCreated() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   // The connectivity check, then the start-up on success or the no-connection popup; run on
   // the lobby's first frame and by that popup's retry.
   void CheckConnectionAndStart();
@@ -149,6 +150,7 @@ class Main_Manager final : public engine::Component {
   void CardInfo_InactivePop_On(const core::Tower_Info& info);
   void CardInfo_DataPop_On(const core::Tower_Info& info);
   void CardInfo_Pop_Off();
+  // The stage map's popups (1, 11, 19, 20, 24) open and close in Main_Manager_StageMap.cpp.
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
   // 5: the level-up presentation, opened when the service has granted a level-up.
@@ -225,4 +227,5 @@ class Main_Manager final : public engine::Component {
  private:
   engine::Routine Cor_SupplyBox();
   void StartUp();
+  bool tall_checked_ = false;
 };

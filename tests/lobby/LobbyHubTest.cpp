@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
+#include "engine/ui/Theme.h"
+#include "lobby/LanguageManager.h"
 #include "lobby/Main_TopUI.h"
+#include "lobby/Notice_Popup_Manager.h"
 #include "lobby/pages/Link_Btn.h"
 #include "lobby/pages/Main_Layer.h"
 #include "lobby/pages/ScrollRectSnap.h"
@@ -98,6 +101,19 @@ TEST_F(LobbyHubTest, TitlePageOpensThePartClearOnceAndThenPointsToThePartChoice)
   EXPECT_FALSE(hub->Title->part_bubble->ActiveSelf());
 }
 
+TEST_F(LobbyHubTest, RateUsIsOfferedOnceAfterStageTwoAndTheHubThenClearsTheStage) {
+  data->Select_Stage = 2;
+  Build();
+  EXPECT_TRUE(hub->PopupActive(lobby_popup::kRateUs));
+  EXPECT_TRUE(platform::Preferences::Instance().GetBool("RateUs"));
+  EXPECT_EQ(data->Select_Stage, 0);
+  hub->RateUs_Pop_Off();
+  data->Select_Stage = 2;
+  Frames(0.5);
+  hub->RateUs_Pop_On();
+  EXPECT_FALSE(hub->PopupActive(lobby_popup::kRateUs));
+}
+
 // ---- Pages and swipes ----------------------------------------------------------------------
 
 TEST(ScrollRectSnapRule, ASwipeTurnsOnePageOnlyPastItsThresholdAndStaysOnTheStrip) {
@@ -159,6 +175,13 @@ TEST_F(LobbyHubTest, TheMenuOpensAndClosesAndItsEntriesOpenMailAndNotices) {
   Tap(menu);
   Frames(0.4);
   EXPECT_FALSE(bar.onoffState);
+
+  Tap(menu);
+  Frames(0.4);
+  Tap(bar.Hamburger_MailRedDot->Parent()->Position());
+  Frames(0.4);
+  EXPECT_TRUE(hub->PopupActive(lobby_popup::kMail));
+  EXPECT_FALSE(bar.onoffState);
 }
 
 TEST_F(LobbyHubTest, TheNoConnectionPopupTriesAgainAndThenStartsTheLobby) {
@@ -202,6 +225,71 @@ TEST_F(LobbyHubTest, ALinkWithoutAnAddressHasNoButton) {
   EXPECT_FALSE(Find("Setting_Video")->ActiveSelf());
   EXPECT_FALSE(Find("Setting_Support")->ActiveSelf());
   SetOnlineSettings(platform::Settings{});
+}
+
+TEST_F(LobbyHubTest, TheTopBarRollsASpendInRedAndEndsOnTheTotalsInWhite) {
+  player->Gold = 2000;
+  Build();
+  Main_TopUI& bar = *hub->Top_UI->GetComponent<Main_TopUI>();
+  EXPECT_EQ(bar.Tx_Gold->GetText(), "2,000");
+  player->AddGold(-1500);
+  Frames(0.85);
+  EXPECT_EQ(bar.Tx_Gold->GetColor(), engine::theme::kDanger);
+  const std::string rolling = bar.Tx_Gold->GetText();
+  EXPECT_NE(rolling, "2,000");
+  EXPECT_NE(rolling, "500");
+  Frames(0.8);
+  EXPECT_EQ(bar.Tx_Gold->GetText(), "500");
+  EXPECT_EQ(bar.Tx_Gold->GetColor(), engine::theme::kTextLight);
+
+  EXPECT_EQ(Main_TopUI::FormatN0(1234567), "1,234,567");
+  EXPECT_EQ(Main_TopUI::FormatN0(-1000), "-1,000");
+  EXPECT_EQ(Main_TopUI::FormatN0(999), "999");
+}
+
+TEST_F(LobbyHubTest, TheNoticeQueueShowsOneAnnouncementAtATimeInItsOrder) {
+  Build();
+  Notice_Popup_Manager& queue = *Notice_Popup_Manager::inst;
+  engine::Object& part = world.CreateObject("PartClear");
+  engine::Object& emergency = world.CreateObject("Emergency");
+  part.SetActive(false);
+  emergency.SetActive(false);
+  std::vector<std::string> shown;
+  queue.AddEmergencyPop(emergency, [&] {
+    shown.push_back("emergency");
+    emergency.SetActive(true);
+  });
+  queue.AddPartClearPop(part, [&] {
+    shown.push_back("part");
+    part.SetActive(true);
+  });
+  Frames(1.4);
+  EXPECT_TRUE(shown.empty());
+  Frames(0.2);
+  EXPECT_EQ(shown, std::vector<std::string>{"part"});
+  Frames(2.0);  // the part-clear popup is still up: nothing else shows
+  EXPECT_EQ(shown.size(), 1u);
+  part.SetActive(false);
+  Frames(0.1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"part", "emergency"}));
+}
+
+TEST_F(LobbyHubTest, EveryTextOfTheLobbyIsInTheTableInAllFourLanguages) {
+  BuildLanguageManager(world);
+  for (int language = 0; language < 4; ++language) {
+    LanguageManager::Instance()->ChangeLanguage(language);
+    BuildLobby(world, {});
+    Frame();
+    std::vector<engine::Text*> texts;
+    for (engine::Object* root : world.Roots()) root->GetComponentsInChildren(texts, true);
+    ASSERT_GT(texts.size(), 50u);
+    for (const engine::Text* text : texts)
+      EXPECT_EQ(text->GetText().find("Invalid word ID"), std::string::npos)
+          << language << " " << text->object().Parent()->Name();
+    for (engine::Object* root : std::vector<engine::Object*>(world.Roots()))
+      if (root->Name() != "LanguageManager" && root->Name() != "Game_Data") world.Destroy(*root);
+    Frame();
+  }
 }
 
 TEST(InquiryMail, TheMailCarriesTheDeviceReportWithEverySpaceEncoded) {

@@ -6,6 +6,7 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/World.h"
+#include "lobby/LanguageManager.h"
 #include "lobby/mail/MailPop.h"
 #include "lobby/mail/MailUI_Item.h"
 #include "lobby/mail/Mail_Manager.h"
@@ -102,6 +103,14 @@ TEST_F(NoticeParsing, MalformedNoticesAreSkippedTheNewestComesFirstAndTheCountMa
   ASSERT_EQ(notices->Notice_Datas.size(), 2u);
   EXPECT_EQ(notices->GetData(0)->title, "C");
   EXPECT_EQ(notices->GetData(1)->title, "A");
+  // Korean has a title only for C; the rest reads in English.
+  LanguageManager& language = world.CreateObject("Text").AddComponent<LanguageManager>();
+  language.language = platform::SystemLanguage::Korean;
+  LanguageManager::SetInstance(&language);
+  EXPECT_EQ(notices->GetData(0)->title, "씨");
+  EXPECT_EQ(notices->GetData(0)->description, "last");
+  EXPECT_EQ(notices->GetData(1)->title, "A");
+  LanguageManager::SetInstance(nullptr);
   EXPECT_FALSE(notices->GetData(2));
   EXPECT_FALSE(notices->GetData(-1));
 

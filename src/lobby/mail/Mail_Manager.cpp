@@ -77,6 +77,7 @@ std::optional<Mail_Item> Mail_Manager::JsonToItem(const nlohmann::json& json) {
   item.Push_Time = Text(json, "Push_Time");
   item.Expire_Time = Text(json, "Expire_Time");
   item.Message = Text(json, MessageMember());
+  if (item.Message.empty()) item.Message = Text(json, "T_en");
   item.from = Text(json, "From");
   return item;
 }

@@ -33,6 +33,8 @@ class Mail_Manager final : public engine::Component {
   // Replaces the list with the mails of a reply; false (and the list kept) when the reply is
   // not an object with an array "result". Entries that are not readable mails are skipped.
   bool SettingMailList(const nlohmann::json& json);
+  // None without an id, a numeric kind and amount. The message is in the game's language, or
+  // in English when the mail has none in it.
   static std::optional<Mail_Item> JsonToItem(const nlohmann::json& json);
   void RemoveMailItem(const std::string& mailID);
   bool Claiming(const std::string& mailID) const;

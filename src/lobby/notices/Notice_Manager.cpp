@@ -75,8 +75,12 @@ std::optional<NoticeData> Notice_Manager::GetData(int index) const {
   const int count = static_cast<int>(Notice_Datas.size());
   if (index < 0 || index >= count) return std::nullopt;
   const NoticeDataOrigin& notice = Notice_Datas[static_cast<size_t>(count - 1 - index)];
+  // A text the operators left out in this language reads in English.
   const size_t slot = LanguageSlot();
-  return NoticeData{notice.titles[slot], notice.descriptions[slot]};
+  const auto pick = [slot](const std::array<std::string, 4>& texts) {
+    return texts[slot].empty() ? texts[0] : texts[slot];
+  };
+  return NoticeData{pick(notice.titles), pick(notice.descriptions)};
 }
 
 void Notice_Manager::LoadCheckNoticeList() {

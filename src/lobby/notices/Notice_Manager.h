@@ -21,7 +21,8 @@ class Notice_Manager final : public engine::Component {
   // Replaces the notices with those of an array. A notice without an object "Title" or
   // "Description" is left out; a missing language reads as empty.
   void NoticeDataInit(const nlohmann::json& array);
-  // Position 0 is the newest (the last child); none at or beyond the count.
+  // Position 0 is the newest (the last child); none at or beyond the count. A text missing in
+  // the current language is the English one.
   std::optional<NoticeData> GetData(int index) const;
   void LoadCheckNoticeList();
   void SaveCheckNoticeList();

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a mark of the tab bar (a tab's red dot) glued to its tab button as the button slides
-// and widens: the button's position, raised when `Select`, and its width's scale.
+// and widens: the button's position, raised when `Select`, and its width's scale. A mark laid
+// out beside its button (the same parent) follows the button's anchored position.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

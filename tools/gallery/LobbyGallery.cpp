@@ -1,0 +1,88 @@
+// The lobby without sign-in or server, to look at while working on it: one page, and over it
+// one of the lobby's popups by its index or the warning popup, in any of the four languages:
+//   morvandel-lobby-gallery --page 4 --popup 22 --lang 1 --screenshot link.png
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <string>
+
+#include "battle/flow/Sound_Object.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/core/World.h"
+#include "gallery/Showcase.h"
+#include "lobby/LanguageManager.h"
+#include "lobby/Lobby_View.h"
+#include "lobby/Main_Manager.h"
+#include "lobby/mail/Mail_Manager.h"
+#include "lobby/notices/Notice_Manager.h"
+#include "lobby/pages/Main_Layer.h"
+#include "platform/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr int kWarning = -1;
+
+// A mailbox and notice board with something in them.
+void FillMailAndNotices() {
+  Mail_Manager::inst->SettingMailList(nlohmann::json::parse(R"({"result": [
+    {"uid": "1", "Type": 0, "Amount": 500, "T_en": "A welcome gift for a new keeper of the road",
+     "T_kr": "새로운 길지기를 위한 환영 선물", "T_jp": "新しい道の守り手への歓迎の贈り物",
+     "T_ct": "送給新守路人的見面禮", "From": "The Morvandel team",
+     "Expire_Time": "12/31/2099 00:00:00"},
+    {"uid": "2", "Type": 3, "Amount": 2, "T_en": "Keys for your first boxes", "From": "Support",
+     "Expire_Time": "12/31/2099 00:00:00"}]})"));
+  Notice_Manager::inst->NoticeDataInit(nlohmann::json::parse(R"([
+    {"Title": {"en": "Welcome", "kr": "환영합니다", "jp": "ようこそ", "ct": "歡迎"},
+     "Description": {"en": "Summon, merge and defend!", "kr": "소환하고, 합치고, 지키세요!",
+                     "jp": "召喚して、合成して、守ろう！", "ct": "召喚、合成、守護！"}},
+    {"Title": {"en": "Spring festival"},
+     "Description": {"en": "The meadow blooms!\\nEvery stage gives extra gold this week."}}])"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string screenshot;
+  int frames = 0;
+  int page = 2;
+  int popup = -2;
+  int language = 0;
+  CLI::App cli{"The lobby's pages and popups."};
+  cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
+  cli.add_option("--frames", frames, "Quit after this many frames");
+  cli.add_option("--page", page, "0 Shop, 1 Deck, 2 Title, 3 Challenge, 4 Setting");
+  cli.add_option("--popup", popup, "A lobby popup by index, or -1 for the warning popup");
+  cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
+  CLI11_PARSE(cli, argc, argv);
+  if (!screenshot.empty() && frames == 0) frames = 90;
+  return RunShowcase({screenshot, frames}, [=](engine::World& world) {
+    Create_Sound_Object(world);
+    BuildLanguageManager(world);
+    LanguageManager::Instance()->ChangeLanguage(std::clamp(language, 0, 3));
+    BuildLobbyServices(world);
+    engine::Object& managers = world.CreateObject("Game_Data");
+    managers.AddComponent<Data_Manager>();
+    managers.AddComponent<Player_Manager>().SetDefaultInfo();
+    Player_Manager::inst->UserName = "Mira";
+    Player_Manager::inst->Gold = 12500;
+    Player_Manager::inst->Dia = 340;
+    platform::Preferences::Instance().SetBool("Card_Noti", true);
+    world.Tick(1.0 / 60);
+    FillMailAndNotices();
+    BuildLobby(world, {.battle_scene = [](int) { return -1; }});
+    world.Tick(1.0 / 60);
+    Main_Manager& hub = *Main_Manager::inst;
+    hub.Main_Layer->SetLayerState(static_cast<Layer_State>(std::clamp(page, 0, 4)), true);
+    if (popup == kWarning)
+      hub.Warring_Pop_On(LanguageManager::Instance()->translate("Server_unresponsive"));
+    if (popup == lobby_popup::kMail)
+      hub.Mail_Pop_On();
+    else if (popup == lobby_popup::kNotice)
+      hub.Notice_Pop_On();
+    else if (popup >= 0)
+      hub.OpenPopup(popup);
+  });
+}
