@@ -231,6 +231,7 @@ void CardDeck_Ctr::ChangeDeck_On() {
   Show(Coutn_Panel, false);
   Show(eidtCancelButton, true);
   if (Scroll_Deck) Scroll_Deck->CentterItem(0.0f);
+  if (StandPos) StandPos->SetAsLastSibling();  // the card being placed passes over the deck
   HideNonChange();
   DeckShake();
   SetSelectDeckButtonEnabled(false);

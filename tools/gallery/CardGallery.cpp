@@ -1,14 +1,15 @@
 // The Deck page and the card popups with a collection of every kind (owned at several levels,
 // ready to level up, at the highest level, not found yet), to look at while working on them:
-//   morvandel-card-gallery --screen
-//   title|preview|deck|select|edit|drag|bubble|info|inactive|data|levelup|result
-//                          [--card N] [--scroll PX] [--lang 0-3] [--screenshot cards.png]
+//   morvandel-card-gallery [--screen S] [--card N] [--scroll PX] [--lang 0-3] [--screenshot F]
+// with S one of title, preview, deck, select, edit, drag, bubble, info, flip, inactive, data,
+// levelup, result.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "cards/CardDeck_Ctr.h"
+#include "cards/CardInfo_Pop.h"
 #include "cards/Card_Deck.h"
 #include "cards/Cards_View.h"
 #include "cards/Deck.h"
@@ -88,7 +89,12 @@ void Stage(engine::World& world, const std::string& screen, int card, float scro
       rect->anchored_position = {250.0f, 420.0f};
   }
   if (screen == "bubble" && hub->Deck_Panel) hub->Deck_Panel->OnKessrinScoreInfo();
-  if (screen == "info" && info) hub->CardInfo_Pop_On(*info, false);
+  if ((screen == "info" || screen == "flip") && info) hub->CardInfo_Pop_On(*info, false);
+  if (screen == "flip") {
+    Frames(world, 20);
+    if (engine::Object* popup = hub->Popup(lobby_popup::kCardInfo))
+      popup->GetComponent<CardInfo_Pop>()->SelectCardView();
+  }
   if (screen == "inactive" && info) hub->CardInfo_InactivePop_On(*info);
   if (screen == "data" && info) hub->CardInfo_DataPop_On(*info);
   if ((screen == "levelup" || screen == "result") && info) {
@@ -110,9 +116,9 @@ int main(int argc, char** argv) {
   CLI::App cli{"The Deck page and the card popups."};
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
-  cli.add_option(
-      "--screen", screen,
-      "title, preview, deck, select, edit, drag, bubble, info, inactive, data, levelup, result");
+  cli.add_option("--screen", screen,
+                 "title, preview, deck, select, edit, drag, bubble, info, flip, inactive, data, "
+                 "levelup, result");
   cli.add_option("--card", card, "The card index the screen shows");
   cli.add_option("--scroll", scroll, "How far down the Deck page is scrolled");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
