@@ -112,6 +112,8 @@ void CardDeck_Ctr::Change_Deck(int deck) {
 }
 
 void CardDeck_Ctr::Refresh_Deck() {
+  // A refill hides every card's buttons, so no card may stay marked as selected.
+  Select_Off();
   for (size_t i = 0; i < CardDeck_List.size(); ++i)
     if (Card_Deck* card = Cell(static_cast<int>(i))) card->Refresh();
   SetPosition();

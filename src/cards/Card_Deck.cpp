@@ -336,12 +336,10 @@ void Card_Deck::IdleAni() {
 }
 
 void Card_Deck::EditMode_Ani() {
-  edit_look_ = true;
   if (Edit) object().SetLocalScale(glm::vec3(kEditScale));
 }
 
 void Card_Deck::UnEditMode_Ani() {
-  edit_look_ = false;
   if (!shaking_) object().SetLocalScale(glm::vec3(1.0f));
 }
 

@@ -85,5 +85,4 @@ class Card_Deck final : public engine::Component {
   engine::RoutineHandle glide_, shake_, pop_;
   bool drag_area_ = false;
   bool shaking_ = false;
-  bool edit_look_ = false;
 };

@@ -178,7 +178,9 @@ std::function<void()> On(C& component, void (C::*method)()) {
 
 // ---- The Deck page -------------------------------------------------------------------------
 
-void ScorePanel(Object& content, Object& page, Main_Manager& hub) {
+// Returns the button that explains the score, which the grid hides while a deck is edited.
+Object& ScorePanel(Object& content, Object& page, Main_Manager& hub) {
+  Object* help_button = nullptr;
   Object& panel = Node(content, "Score_Panel", {0.0f, kPanelTop}, {1000.0f, kPanelHeight},
                        {0.5f, 1.0f}, {0.5f, 1.0f});
   auto& plate = panel.AddComponent<engine::Image>();
@@ -195,6 +197,7 @@ void ScorePanel(Object& content, Object& page, Main_Manager& hub) {
   auto help = kit::MakeButton(panel, kit::ButtonStyle::kIcon, {420.0f, 105.0f}, {96.0f, 96.0f});
   Txt(help.object, {0.0f, 4.0f}, {60.0f, 60.0f}, "?", theme::kTitle);
   deck.Btn_Image = &help.image;
+  help_button = &help.object;
 
   const auto row = [&](float y, const char* icon, engine::Handle<engine::Text>& main,
                        engine::Handle<engine::Text>& how) {
@@ -235,6 +238,7 @@ void ScorePanel(Object& content, Object& page, Main_Manager& hub) {
   pill_art.SetType(engine::Image::Type::kSliced);
   Txt(pill, {-90.0f, 2.0f}, {200.0f, 52.0f}, Tr("Deck_Owned"), theme::kCaption);
   deck.Tx_Possess = &Txt(pill, {110.0f, 2.0f}, {170.0f, 52.0f}, "0 / 30", theme::kBody);
+  return *help_button;
 }
 
 void DeckButtons(Object& content, CardDeck_Ctr& grid) {
@@ -343,7 +347,7 @@ void BuildDeckPage(Object& page, Main_Manager& hub) {
   scroll.View = &view;
   scroll.ScrollTrans = &content;
 
-  ScorePanel(content_object, page, hub);
+  Object& help = ScorePanel(content_object, page, hub);
 
   // The grid: the deck row at the controller, the rest under StandPos.
   Object& grid_object =
@@ -351,6 +355,7 @@ void BuildDeckPage(Object& page, Main_Manager& hub) {
   auto& grid = grid_object.AddComponent<CardDeck_Ctr>();
   grid.Pre_Card = &BuildCardCell;
   grid.Scroll_Deck = &scroll;
+  grid.Effect_Panel = &help;
   hub.CardDeck_Ctr = &grid;
   DeckButtons(content_object, grid);
   for (size_t slot = 0; slot < grid.DeckTrans_List.size(); ++slot)

@@ -138,9 +138,15 @@ TEST_F(DeckPageTest, DeckButtonsChooseTheDeckThatThePageAndEveryPreviewShow) {
   EXPECT_TRUE(Cell(6).Deck);
   EXPECT_FALSE(Cell(4).Deck);
   EXPECT_EQ(shown->Shown(), 1);
+  // Choosing on the preview selects the deck on the page too.
+  player->Deck_3 = {0, 1, 2, 3, 103};
+  shown->Change_DeckIndex(2);
+  EXPECT_EQ(player->SelectDeck, 2);
+  EXPECT_TRUE(Cell(9).Deck);
+  EXPECT_FALSE(Cell(6).Deck);
   // An unknown deck keeps what a preview shows.
   shown->SetDeckImage(3);
-  EXPECT_EQ(shown->Shown(), 1);
+  EXPECT_EQ(shown->Shown(), 2);
 }
 
 }  // namespace
