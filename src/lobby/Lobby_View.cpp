@@ -101,7 +101,6 @@ using namespace lobby_view;
 
 constexpr float kTopBarHeight = 170.0f;
 constexpr float kStageIconScale = 0.74f;  // the stage icons' 1000-pixel square on the page
-constexpr int kPartStars = 35;            // ten stages of three stars and five of one
 constexpr float kTabBarHeight = 230.0f;
 constexpr std::array<const char*, 5> kTabIcons = {"lobby/tab_shop", "lobby/tab_deck",
                                                   "lobby/tab_title", "lobby/tab_challenge",
@@ -327,15 +326,13 @@ void BuildTitlePage(Object& page, Main_Manager& hub) {
   }
   engine::kit::LabelOptions stars;
   stars.size = theme::kBody;
-  const int part = player ? player->SelectPart : 1;
-  const int earned = player ? player->GetPartStar(part) : 0;
   Object& star_pill = Node(head, "Stars", {0.5f, 0.5f}, {-330.0f, -10.0f}, {230.0f, 76.0f});
   auto& pill = star_pill.AddComponent<engine::Image>();
   pill.SetSprite(Art("lobby/currency_pill"));
   pill.SetType(engine::Image::Type::kSliced);
   Picture(star_pill, "Star", "battle/hud/star", {-90.0f, 4.0f}, {70.0f, 70.0f});
-  engine::kit::Label(star_pill, {30.0f, 2.0f}, {170.0f, 56.0f},
-                     std::to_string(earned) + " / " + std::to_string(kPartStars), stars);
+  // Filled with the selected part's stars whenever the page redraws its stage icons.
+  title.Tx_PartStar = &engine::kit::Label(star_pill, {30.0f, 2.0f}, {170.0f, 56.0f}, "", stars);
 
   // The boss collection, beside the part emblem.
   auto bosses = engine::kit::MakeButton(page, ButtonStyle::kIcon, {0.0f, 0.0f}, {130.0f, 130.0f});

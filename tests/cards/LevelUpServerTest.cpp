@@ -2,6 +2,7 @@
 // client mirrors must be the same record, since the client saves absolute values.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -152,6 +153,9 @@ class SilentService {
   }
   // Takes the waiting request and answers it with an empty success.
   void Answer() {
+    // The request may still be on its way; a test waits for it, but never forever.
+    pollfd waiting{fd_, POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the request never came";
     const int connection = accept(fd_, nullptr, nullptr);
     ASSERT_GE(connection, 0);
     char request[4096];

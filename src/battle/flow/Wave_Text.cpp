@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 std::string WaveText(int wave, int wave_max) {
   if (wave_max == -1) return fmt::format("WAVE {} / \u221e", wave);
-  return fmt::format("WAVE {} / {}", wave, wave_max);
+  // The count steps past the last wave when it ends; the label stays at the last.
+  return fmt::format("WAVE {} / {}", std::min(wave, wave_max), wave_max);
 }
 
 std::string ClockText(float seconds) {

@@ -34,6 +34,11 @@ void Title::SetStageIcon() {
       Part_Icon->SetSprite(store->Get(Sp_Icon[static_cast<size_t>(n - 1)]));
   }
   if (Tx_PartNumber) Tx_PartNumber->SetPlainText("PART " + std::to_string(n));
+  if (Tx_PartStar) {
+    const Player_Manager* player = Player_Manager::inst.Get();
+    const int earned = player ? player->GetPartStar(n - 1) : 0;
+    Tx_PartStar->SetPlainText(std::to_string(earned) + " / " + std::to_string(kPartStars));
+  }
   if (const LanguageManager* language = LanguageManager::Instance(); language && Tx_PartName) {
     Tx_PartName->SetText(language->translate("Part_Name_" + std::to_string(n)));
     language->SetKessrinsFont(*Tx_PartName);

@@ -24,6 +24,9 @@ class Title final : public engine::Component {
   std::array<std::string, 5> Sp_Icon;  // sprite of each part
   engine::Handle<engine::Image> Part_Icon;
   engine::Handle<engine::Text> Tx_PartNumber, Tx_PartName;
+  // Ten stages of three stars and five of one.
+  static constexpr int kPartStars = 35;
+  engine::Handle<engine::Text> Tx_PartStar;  // the part's stars out of kPartStars
   engine::Handle<engine::Object> part_bubble;
   std::vector<engine::Handle<Stage_Normal>> NormalStage_List;    // stages 1 to 10
   std::vector<engine::Handle<Stage_Special>> SpecialStage_List;  // stages 11 to 15

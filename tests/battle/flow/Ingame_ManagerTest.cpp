@@ -211,7 +211,8 @@ TEST_F(Flow, PauseAtDoubleSpeedResumesAtDoubleSpeed) {
 
 TEST(Wave_Text, WritesTheWaveAndTheClock) {
   EXPECT_EQ(WaveText(12, -1), "WAVE 12 / \u221e");
-  EXPECT_EQ(WaveText(11, 10), "WAVE 11 / 10");
+  EXPECT_EQ(WaveText(9, 10), "WAVE 9 / 10");
+  EXPECT_EQ(WaveText(11, 10), "WAVE 10 / 10");  // past the last wave, once it ended
   EXPECT_EQ(ClockText(61.5f), "01:01");
   EXPECT_EQ(ClockText(9.0f), "00:09");
   EXPECT_EQ(ClockText(-1.0f), "00:00");
