@@ -13,11 +13,16 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "core/Battle_Types.h"
+#include "core/records/Tower_Info.h"
 #include "engine/render/DrawList.h"
 #include "lobby/Layer_State.h"
 #include "lobby/map/BossInfo_Data.h"
 #include "lobby/map/Lobby_Tables.h"
 
+class CardDeck_Ctr;
+class CardLevelup_Pop;
+class Deck;
 class Main_Layer;
 class Main_TopUI;
 class Title;
@@ -84,6 +89,9 @@ class Main_Manager final : public engine::Component {
   std::array<engine::Handle<engine::Object>, lobby_popup::kCount> PopUp_List;
   engine::Handle<::Main_Layer> Main_Layer;  // the page strip
   engine::Handle<::Title> Title;            // the title page
+  engine::Handle<::CardDeck_Ctr> CardDeck_Ctr;  // the card grid of the Deck page
+  engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
+  engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
   engine::Handle<Warring_Pop> warring_Pop;  // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
@@ -141,12 +149,21 @@ class Main_Manager final : public engine::Component {
   bool PopupActive(int index) const;
   engine::Object* Popup(int index) const;
 
+  // 0: card information, filled for a deck card, a card outside the deck, a card not owned,
+  // or (short, information only) a card of the stage information's deck row.
+  void CardInfo_Pop_On(const core::Tower_Info& info, bool Deck);
+  void CardInfo_InactivePop_On(const core::Tower_Info& info);
+  void CardInfo_DataPop_On(const core::Tower_Info& info);
+  void CardInfo_Pop_Off();
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
   void Energy_Pop_On();  // 3
+  // 5: the level-up presentation, opened when the service has granted a level-up.
+  void CardLevelUp_Pop_Off();
   void InternetPop_On();  // 7
   void InternetPop_Off();
-  void StageSelectPop_On();  // 11
+  void Shortage_Gold_PopOn();  // 10, gold
+  void StageSelectPop_On();    // 11
   void StageSelectPop_Off();
   void Quit_Pop_On();  // 16
   void Quit_Pop_Off();
@@ -173,6 +190,13 @@ class Main_Manager final : public engine::Component {
   // ---- Other operations ----
   void RefreshUserName();
   void ChangeDeck_Action();
+  void RefreshCardDeck();
+  // A card level-up: two connection checks, then the request to the web service; its answers.
+  // `count` is the copies the level uses, `price` its gold, `deck` whether the card is in the
+  // selected deck (the information popup reopens with that fill).
+  void CardLevelUp_Pop_On(Tower_Type type, int lv, int count, int price, bool deck);
+  void CardLevelUp_Success(Tower_Type type, int lv, int count, int price, bool deck);
+  void CardLevelUp_Failed(const std::string& error);
   void Emergency_Btn_On();
   void Emergency_Btn_Off();
   void MainBottom_On();
