@@ -5,6 +5,7 @@
 // components reach each other. Every lobby component reaches it through `inst`.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "lobby/map/BossInfo_Data.h"
 #include "lobby/map/Lobby_Tables.h"
 
+class BoxInfo_Pop;
 class CardDeck_Ctr;
 class CardLevelup_Pop;
 class Deck;
@@ -92,6 +94,7 @@ class Main_Manager final : public engine::Component {
   engine::Handle<::CardDeck_Ctr> CardDeck_Ctr;  // the card grid of the Deck page
   engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
   engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
+  engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;    // the presentation of popup 8
   engine::Handle<Warring_Pop> warring_Pop;  // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
@@ -158,11 +161,18 @@ class Main_Manager final : public engine::Component {
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
   void Energy_Pop_On();  // 3
+  void Box_PopOn();      // 4, the box-opening screen
+  void Box_PopOff();
   // 5: the level-up presentation, opened when the service has granted a level-up.
   void CardLevelUp_Pop_Off();
   void InternetPop_On();  // 7
+  // 8: what box `type` holds and costs; `action` runs after the service has opened one.
+  void BoxInfoPop_On(int type);
+  void BoxInfoPop_On(int type, std::function<void()> action);
+  void BoxInfoPop_Off();
   void InternetPop_Off();
   void Shortage_Gold_PopOn();  // 10, gold
+  void Shortage_Dia_PopOn();   // 10, dia
   void StageSelectPop_On();    // 11
   void StageSelectPop_Off();
   void Quit_Pop_On();  // 16
