@@ -74,9 +74,10 @@ engine::Image& Pic(Object& parent, const char* name, const std::string& art, glm
 }
 
 engine::Text& Txt(Object& parent, glm::vec2 at, glm::vec2 size, const std::string& text, float px,
-                  bool dark = false) {
+                  bool dark = false, engine::TextAlign align = engine::TextAlign::kCenter) {
   kit::LabelOptions options;
   options.size = px;
+  options.align = align;
   if (dark) {
     options.color = theme::kTextDark;
     options.outline = false;
@@ -124,6 +125,7 @@ Box_Ani& BoxPicture(Object& parent, int type) {
   Object& holder = Node(parent, "Box_Image", kBoxAt, kBoxSize);
   holder.SetName(("Box_" + std::to_string(type)).c_str());
   auto& ani = holder.AddComponent<Box_Ani>();
+  ani.Home = kBoxAt;
   engine::Image& glow = Pic(holder, "Glow", "boxes/glow", {0.0f, 120.0f}, {900.0f, 900.0f});
   glow.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.85f));
   ani.Glow = &glow.object();
@@ -239,19 +241,20 @@ void BoxScreen(Object& canvas, Main_Manager& hub) {
       .SetIgnoreTimeScale();
 
   // The result sheet.
-  engine::Image& panel = kit::Panel(root, {0.0f, 120.0f}, {1000.0f, 1080.0f});
+  engine::Image& panel = kit::Panel(root, {0.0f, 100.0f}, {1000.0f, 1000.0f});
   Object& sheet = panel.object();
   sheet.SetName("Result_Panel");
   screen.Result_Panel = &sheet;
-  Txt(sheet, {0.0f, 460.0f}, {800.0f, 90.0f}, Tr("Box_Result_Title"), theme::kTitle, true);
+  Txt(sheet, {0.0f, 420.0f}, {800.0f, 90.0f}, Tr("Box_Result_Title"), theme::kTitle, true);
   auto& result = sheet.AddComponent<Box_Result_Ctr>();
   screen.Result_Ctr = &result;
   for (int t = 0; t < Box_Result_Ctr::kTiles; ++t) {
-    const glm::vec2 at{-380.0f + 190.0f * float(t % 5), t < 5 ? 250.0f : -60.0f};
-    result.Result_List[size_t(t)] = &ResultTile(sheet, "Box_Result", at, 1.0f);
+    const glm::vec2 at{-384.0f + 192.0f * float(t % 5), t < 5 ? 200.0f : -110.0f};
+    result.Tile_Pos[size_t(t)] = at;
+    result.Result_List[size_t(t)] = &ResultTile(sheet, "Box_Result", at, 1.05f);
   }
-  result.PiceResult = &ResultTile(sheet, "PiceResult", {0.0f, 120.0f}, 1.8f);
-  Object& counters = Node(sheet, "Counters", {0.0f, 0.0f}, {0.0f, 0.0f});
+  result.PiceResult = &ResultTile(sheet, "PiceResult", {0.0f, 90.0f}, 1.8f);
+  Object& counters = Node(sheet, "Counters", {0.0f, -100.0f}, {0.0f, 0.0f});
   result.GoldObject = &Counter(counters, "Gold", "battle/hud/coin", result.Tx_Gold);
   result.DiaObject = &Counter(counters, "Dia", "battle/hud/gem", result.Tx_Dia);
   result.SetInit();
@@ -320,9 +323,11 @@ void BoxInfoPopup(Object& canvas, Main_Manager& hub) {
     back.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.55f));
     pop.CardSet_Icon[size_t(i)] = &Pic(row, "Icon", "", {-300.0f, 0.0f}, {60.0f, 78.0f});
     pop.CardSet_List[size_t(i)] = &row;
-    // The row's grade name is filled with the count; rows keep their table order.
+    // Rows keep the table's order, each naming its grade.
+    pop.CardGrade_Text[size_t(i)] = &Txt(row, {-90.0f, 0.0f}, {300.0f, 64.0f}, "", theme::kBody,
+                                         true, engine::TextAlign::kStart);
     pop.CardCount_List[size_t(i)] =
-        &Txt(row, {120.0f, 0.0f}, {400.0f, 70.0f}, "", theme::kTitle, true);
+        &Txt(row, {200.0f, 0.0f}, {260.0f, 70.0f}, "", theme::kTitle, true);
   }
   // Bonus: both currencies, or one.
   Object& both = Node(frame, "Goods_0", {0.0f, -300.0f}, {700.0f, 90.0f});
@@ -413,6 +418,7 @@ void BuildBoxShelf(Object& page, Main_Manager& hub) {
     ctr.Tx_KeyCount = &Txt(key_tag, {30.0f, 0.0f}, {150.0f, 60.0f}, "x0", theme::kBody);
     ctr.Price_Dia = &price_tag;
     ctr.Price_Key = &key_tag;
+    ctr.RefreshKey(0);
   }
   Section(shelf, 100.0f, "Shop_Kessrin_Boxes");
   for (int i = 0; i < 5; ++i) {
@@ -424,6 +430,7 @@ void BuildBoxShelf(Object& page, Main_Manager& hub) {
     Object& key_tag = Node(item, "Key", {0.0f, -130.0f}, {170.0f, 56.0f});
     Pic(key_tag, "Icon", "boxes/key_" + std::to_string(type), {-45.0f, 0.0f}, {50.0f, 50.0f});
     ctr.Tx_KeyCount = &Txt(key_tag, {25.0f, 0.0f}, {100.0f, 50.0f}, "x0", theme::kBody);
+    ctr.RefreshKey(0);
   }
 }
 
