@@ -2,6 +2,7 @@
 // mail, notices, the language choice and the warning popup.
 
 #include "engine/core/World.h"
+#include "engine/render/TextureStore.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -149,8 +150,12 @@ engine::RectTransform& List(Object& frame, glm::vec2 at, glm::vec2 size,
                             engine::ScrollView** scroll = nullptr) {
   Object& viewport = frame.world().CreateObject("Viewport", &frame);
   viewport.AddComponent<engine::RectTransform>().At(at).Size(size);
-  viewport.AddComponent<engine::Image>().SetColor(theme::kCreamShade);
-  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  // A sunken tray under the rows.
+  auto& tray = viewport.AddComponent<engine::Image>();
+  if (engine::TextureStore* store = engine::TextureStore::Instance())
+    tray.SetSprite(store->Get("lobby/tray"));
+  tray.SetType(engine::Image::Type::kSliced);
+  tray.SetRaycastTarget(true);
   viewport.AddComponent<engine::RectMask>();
   Object& content = frame.world().CreateObject("Content", &viewport);
   auto& rect = content.AddComponent<engine::RectTransform>();

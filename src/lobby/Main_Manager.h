@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Battle_Types.h"
+#include "core/records/Tower_Info.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "core/Battle_Types.h"
-#include "core/records/Tower_Info.h"
 #include "engine/render/DrawList.h"
 #include "lobby/Layer_State.h"
 #include "lobby/map/BossInfo_Data.h"
@@ -89,8 +89,8 @@ class Main_Manager final : public engine::Component {
   engine::Handle<engine::Object> Emergency_Btn;
   engine::Handle<engine::Object> PartExit_Btn;  // lower on tall screens, with the top bar
   std::array<engine::Handle<engine::Object>, lobby_popup::kCount> PopUp_List;
-  engine::Handle<::Main_Layer> Main_Layer;  // the page strip
-  engine::Handle<::Title> Title;            // the title page
+  engine::Handle<::Main_Layer> Main_Layer;      // the page strip
+  engine::Handle<::Title> Title;                // the title page
   engine::Handle<::CardDeck_Ctr> CardDeck_Ctr;  // the card grid of the Deck page
   engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
   engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
@@ -158,6 +158,7 @@ class Main_Manager final : public engine::Component {
   void CardInfo_InactivePop_On(const core::Tower_Info& info);
   void CardInfo_DataPop_On(const core::Tower_Info& info);
   void CardInfo_Pop_Off();
+  // The stage map's popups (1, 11, 19, 20, 24) open and close in Main_Manager_StageMap.cpp.
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
   void Energy_Pop_On();  // 3
