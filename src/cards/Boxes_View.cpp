@@ -12,6 +12,9 @@
 #include "cards/Box_Table.h"
 #include "cards/Get_Card.h"
 #include "cards/KessrinBox_Item_Ctr.h"
+#include "cards/SoulPieceBox_Pop.h"
+#include "cards/SoulPiece_UI.h"
+#include "cards/SupplyBox_Info_Pop.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureStore.h"
@@ -370,6 +373,73 @@ void BoxInfoPopup(Object& canvas, Main_Manager& hub) {
   hub.BoxInfo_Pop = &pop;
 }
 
+// ---- The soul-piece box and the supply box ----------------------------------------------------
+
+// A gauge of soul pieces: track, fill and count.
+engine::Image& PieceGauge(Object& parent, glm::vec2 at, glm::vec2 size,
+                          engine::Handle<engine::Text>& text) {
+  Object& o = Node(parent, "GageBar", at, size);
+  auto& track = o.AddComponent<engine::Image>();
+  track.SetSprite(Art("ui/bar_track"));
+  track.SetType(engine::Image::Type::kSliced);
+  Object& fill_object = kit::Stretched(o, "Fill");
+  RectOf(fill_object).Stretch({6.0f, 6.0f, 6.0f, 6.0f});
+  auto& fill = fill_object.AddComponent<engine::Image>();
+  fill.SetSprite(Art("ui/bar_fill"));
+  fill.SetType(engine::Image::Type::kSliced);
+  fill.SetFill(engine::Image::Fill::kHorizontal);
+  fill.SetFillAmount(0.0f);
+  text = &Txt(o, {0.0f, 2.0f}, size - glm::vec2(24.0f, 4.0f), "0 / 30", theme::kBody);
+  return fill;
+}
+
+void SoulPiecePopup(Object& canvas, Main_Manager& hub) {
+  kit::PopupParts parts = kit::MakePopup(canvas, {860.0f, 1000.0f}, Tr("Box_SoulPiece"));
+  Object& root = parts.popup.object();
+  root.SetName("SoulPieceBox_Pop");
+  root.AddComponent<PopUp_Back>();
+  auto& pop = root.AddComponent<SoulPieceBox_Pop>();
+  Object& frame = parts.frame;
+  engine::Image& light = Pic(frame, "Light", "boxes/glow", {0.0f, 170.0f}, {560.0f, 560.0f});
+  Spin(light.object(), 14.0f);
+  Pic(frame, "Box", "boxes/box_11", {0.0f, 170.0f}, {360.0f, 360.0f});
+  Pic(frame, "Piece", "boxes/soul_piece", {-330.0f, -110.0f}, {90.0f, 90.0f});
+  pop.GageBar = &PieceGauge(frame, {30.0f, -110.0f}, {560.0f, 70.0f}, pop.Tx_Gage);
+  Txt(frame, {0.0f, -210.0f}, {740.0f, 60.0f}, Tr("SoulPiece_Info"), theme::kCaption, true);
+  auto buy =
+      kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -360.0f}, {460.0f, 140.0f}, "");
+  Pic(buy.object, "Icon", "boxes/soul_piece", {-90.0f, 6.0f}, {80.0f, 80.0f});
+  Txt(buy.object, {40.0f, 6.0f}, {200.0f, 80.0f}, "30", theme::kTitle);
+  buy.button.on_click = On(pop, &SoulPieceBox_Pop::Buy_Box);
+  engine::Image& cover =
+      Pic(frame, "Hide", "ui/button_secondary", {0.0f, -360.0f}, {460.0f, 140.0f}, true);
+  cover.SetColor(engine::Color(0.15f, 0.12f, 0.2f, 0.6f));
+  cover.object().AddComponent<engine::Button>();
+  pop.Hide = &cover.object();
+  hub.PopUp_List[lobby_popup::kSoulPieceBox] = &root;
+  hub.SoulPieceBox_Pop = &pop;
+}
+
+void SupplyPopup(Object& canvas, Main_Manager& hub) {
+  kit::PopupParts parts = kit::MakePopup(canvas, {860.0f, 1000.0f}, Tr("Box_Supply"));
+  Object& root = parts.popup.object();
+  root.SetName("SupplyBox_Info_Pop");
+  root.AddComponent<PopUp_Back>();
+  auto& pop = root.AddComponent<SupplyBox_Info_Pop>();
+  Object& frame = parts.frame;
+  engine::Image& light = Pic(frame, "Light", "boxes/glow", {0.0f, 150.0f}, {560.0f, 560.0f});
+  Spin(light.object(), 14.0f);
+  Pic(frame, "Box", "boxes/box_10", {0.0f, 150.0f}, {380.0f, 380.0f});
+  Txt(frame, {0.0f, -150.0f}, {740.0f, 120.0f}, Tr("Supply_Info"), theme::kBody, true);
+  auto video =
+      kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -340.0f}, {460.0f, 140.0f}, "");
+  Pic(video.object, "Icon", "lobby/link_video", {-120.0f, 6.0f}, {80.0f, 80.0f});
+  Txt(video.object, {40.0f, 6.0f}, {280.0f, 80.0f}, Tr("Box_Free"), theme::kTitle);
+  video.button.on_click = On(pop, &SupplyBox_Info_Pop::OnVideo);
+  pop.button = &video.button;
+  hub.PopUp_List[lobby_popup::kSupplyBox] = &root;
+}
+
 // ---- The shelf ---------------------------------------------------------------------------------
 
 Object& ShelfButton(Object& parent, glm::vec2 at, glm::vec2 size, int type, Main_Manager& hub) {
@@ -432,9 +502,38 @@ void BuildBoxShelf(Object& page, Main_Manager& hub) {
     ctr.Tx_KeyCount = &Txt(key_tag, {25.0f, 0.0f}, {100.0f, 50.0f}, "x0", theme::kBody);
     ctr.RefreshKey(0);
   }
+
+  // The soul pieces towards their box; the panel opens the box popup.
+  Section(shelf, -420.0f, "Box_SoulPiece");
+  auto panel =
+      kit::MakeButton(shelf, kit::ButtonStyle::kSecondary, {0.0f, -600.0f}, {960.0f, 220.0f}, "");
+  panel.image.SetSprite(Art("ui/panel"));
+  panel.image.SetColor(theme::kCream);
+  const engine::Handle<Main_Manager> owner(&hub);
+  panel.button.on_click = [owner] {
+    if (Main_Manager* h = owner.Get()) h->SoulPieceBoxPop_On();
+  };
+  Object& o = panel.object;
+  auto& gauge = o.AddComponent<SoulPiece_UI>();
+  engine::Image& glow = Pic(o, "BackLight", "boxes/glow", {-340.0f, 0.0f}, {300.0f, 300.0f});
+  gauge.BackLight = &glow.object();
+  glow.object().SetActive(false);
+  Pic(o, "Box", "boxes/box_11", {-340.0f, 0.0f}, {190.0f, 190.0f});
+  Pic(o, "Piece", "boxes/soul_piece", {-170.0f, 0.0f}, {80.0f, 80.0f});
+  gauge.GageBar = &PieceGauge(o, {150.0f, 0.0f}, {540.0f, 70.0f}, gauge.Tx_Gage);
+  engine::ParticleSystem& sparkle =
+      Effect(o, "BarEffect", "box_legend_idle", {150.0f, 0.0f}, "title/twinkle");
+  engine::ParticleSettings settings = sparkle.Settings();
+  settings.shape.size = {540.0f, 60.0f};
+  settings.play_on_awake = true;
+  sparkle.SetSettings(settings);
+  gauge.BarEffect = &sparkle.object();
+  sparkle.object().SetActive(false);
 }
 
 void BuildBoxPopups(Object& canvas, Main_Manager& hub) {
   BoxInfoPopup(canvas, hub);
+  SoulPiecePopup(canvas, hub);
+  SupplyPopup(canvas, hub);
   BoxScreen(canvas, hub);
 }

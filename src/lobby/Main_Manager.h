@@ -22,6 +22,7 @@
 #include "lobby/map/Lobby_Tables.h"
 
 class BoxInfo_Pop;
+class SoulPieceBox_Pop;
 class CardDeck_Ctr;
 class CardLevelup_Pop;
 class Deck;
@@ -95,6 +96,7 @@ class Main_Manager final : public engine::Component {
   engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
   engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
   engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;    // the presentation of popup 8
+  engine::Handle<::SoulPieceBox_Pop> SoulPieceBox_Pop;  // of popup 28
   engine::Handle<Warring_Pop> warring_Pop;  // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
@@ -191,6 +193,7 @@ class Main_Manager final : public engine::Component {
   void PartClear_Pop_Off();
   void SupplyBoxPop_On();  // 26, the offer after a lost stage
   void RateUs_Pop_On();    // 27
+  void SoulPieceBoxPop_On();  // 28
   void RateUs_Pop_Off();
   void Mail_Pop_On();    // 38
   void Notice_Pop_On();  // 39

@@ -1,6 +1,6 @@
-// The hub's box popups: the box purchase popup and the box-opening screen.
+// The hub's box popups: the box purchase popup, the box-opening screen and the soul-piece box.
 #include "cards/BoxInfo_Pop.h"
-#include "cards/BoxOpen_Manager.h"
+#include "cards/SoulPieceBox_Pop.h"
 #include "lobby/Main_Manager.h"
 
 void Main_Manager::Box_PopOn() {
@@ -26,4 +26,9 @@ void Main_Manager::BoxInfoPop_Off() {
 
 void Main_Manager::Shortage_Dia_PopOn() {
   OpenPopup(lobby_popup::kShortage);
+}
+
+void Main_Manager::SoulPieceBoxPop_On() {
+  OpenPopup(lobby_popup::kSoulPieceBox);
+  if (SoulPieceBox_Pop) SoulPieceBox_Pop->SetPop();
 }

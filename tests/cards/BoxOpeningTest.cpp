@@ -10,6 +10,7 @@
 #include "cards/BoxOpen_Manager.h"
 #include "cards/Box_Result_Ctr.h"
 #include "cards/RewardBoxManager.h"
+#include "cards/SoulPieceBox_Pop.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/ui/Text.h"
@@ -144,6 +145,23 @@ TEST_F(BoxOpening, ARefusedBoxShowsBuyFailAndTakesNothing) {
   EXPECT_FALSE(BoxOpen_Manager::inst->Box_Pop->ActiveSelf());
   EXPECT_EQ(player->Dia, 5000);
   EXPECT_EQ(StoredRecord()["Dia"], 1000);
+}
+
+TEST_F(BoxOpening, ThirtySoulPiecesOpenTheirBoxAndTheRestStays) {
+  player->SoulPiece = 29;
+  hub->SoulPieceBoxPop_On();
+  EXPECT_TRUE(hub->SoulPieceBox_Pop->Hide->ActiveSelf());  // 29: covered
+  player->SoulPiece = 45;
+  auto saved = db->SaveUserData();
+  ASSERT_TRUE(TickUntil([&] { return saved->Done(); }));
+  hub->SoulPieceBoxPop_On();
+  EXPECT_FALSE(hub->SoulPieceBox_Pop->Hide->ActiveSelf());
+  hub->SoulPieceBox_Pop->Buy_Box();
+  BoxOpen_Manager& screen = *BoxOpen_Manager::inst;
+  ASSERT_TRUE(TickUntil([&] { return screen.Box_Pop->ActiveSelf(); }, 10.0));
+  EXPECT_EQ(screen.Index, static_cast<int>(BOX_TYPE::Box_SoulPiece));
+  EXPECT_EQ(player->SoulPiece, 15);
+  EXPECT_EQ(StoredRecord()["SoulPiece"], 15);
 }
 
 }  // namespace
