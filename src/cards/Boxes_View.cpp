@@ -12,6 +12,7 @@
 #include "cards/Box_Table.h"
 #include "cards/Get_Card.h"
 #include "cards/KessrinBox_Item_Ctr.h"
+#include "cards/RandomCard_Pop.h"
 #include "cards/SoulPieceBox_Pop.h"
 #include "cards/SoulPiece_UI.h"
 #include "cards/SupplyBox_Info_Pop.h"
@@ -440,6 +441,44 @@ void SupplyPopup(Object& canvas, Main_Manager& hub) {
   hub.PopUp_List[lobby_popup::kSupplyBox] = &root;
 }
 
+void RandomCardPopup(Object& canvas, Main_Manager& hub) {
+  kit::PopupParts parts = kit::MakePopup(canvas, {860.0f, 1100.0f}, Tr("Random_Card_Title"));
+  Object& root = parts.popup.object();
+  root.SetName("RandomCard_Pop");
+  root.AddComponent<PopUp_Back>();
+  auto& pop = root.AddComponent<RandomCard_Pop>();
+  Object& frame = parts.frame;
+  pop.quitButton = &parts.close.object;
+  engine::Image& light = Pic(frame, "Light", "boxes/glow", {0.0f, 120.0f}, {700.0f, 700.0f});
+  Spin(light.object(), 14.0f);
+  Object& card = Node(frame, "Card", {0.0f, 120.0f}, {340.0f, 442.0f});
+  pop.Card = &card;
+  pop.Card_Image = &Pic(card, "Card_Image", "boxes/cover_grade_0", {0.0f, 0.0f}, {340.0f, 442.0f});
+  engine::Image& flash =
+      Pic(card, "Card_Hide", "boxes/cover_grade_0", {0.0f, 0.0f}, {340.0f, 442.0f});
+  flash.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+  pop.Card_Hide = &flash;
+  pop.Tx_Count = &Txt(frame, {0.0f, -170.0f}, {300.0f, 90.0f}, "x1", theme::kHeadline, true);
+  pop.Ps_Effect = &Effect(frame, "Ps_Effect", "box_card_hit", {0.0f, 120.0f}, "title/twinkle");
+  auto button =
+      kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -380.0f}, {460.0f, 140.0f}, "");
+  button.button.on_click = On(pop, &RandomCard_Pop::CardOpen);
+  pop.buyButton = &button.object;
+  pop.Tx_Btn = &Txt(button.object, {0.0f, 6.0f}, {400.0f, 80.0f}, "", theme::kTitle);
+  Object& price = Node(button.object, "priceGo", {0.0f, 6.0f}, {400.0f, 90.0f});
+  Pic(price, "Coin", "battle/hud/coin", {-90.0f, 0.0f}, {80.0f, 80.0f});
+  pop.Tx_Price = &Txt(price, {50.0f, 0.0f}, {220.0f, 80.0f}, "", theme::kTitle);
+  pop.priceGo = &price;
+  engine::Image& cover =
+      Pic(frame, "Hide_Btn", "ui/button_secondary", {0.0f, -380.0f}, {460.0f, 140.0f}, true);
+  cover.SetColor(engine::Color(0.15f, 0.12f, 0.2f, 0.6f));
+  cover.object().AddComponent<engine::Button>();
+  pop.Hide_Btn = &cover.object();
+  cover.object().SetActive(false);
+  hub.PopUp_List[lobby_popup::kRandomCard] = &root;
+  hub.RandomCard_Pop = &pop;
+}
+
 // ---- The shelf ---------------------------------------------------------------------------------
 
 Object& ShelfButton(Object& parent, glm::vec2 at, glm::vec2 size, int type, Main_Manager& hub) {
@@ -535,5 +574,6 @@ void BuildBoxPopups(Object& canvas, Main_Manager& hub) {
   BoxInfoPopup(canvas, hub);
   SoulPiecePopup(canvas, hub);
   SupplyPopup(canvas, hub);
+  RandomCardPopup(canvas, hub);
   BoxScreen(canvas, hub);
 }

@@ -22,6 +22,7 @@
 #include "lobby/map/Lobby_Tables.h"
 
 class BoxInfo_Pop;
+class RandomCard_Pop;
 class SoulPieceBox_Pop;
 class CardDeck_Ctr;
 class CardLevelup_Pop;
@@ -97,6 +98,7 @@ class Main_Manager final : public engine::Component {
   engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
   engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;    // the presentation of popup 8
   engine::Handle<::SoulPieceBox_Pop> SoulPieceBox_Pop;  // of popup 28
+  engine::Handle<::RandomCard_Pop> RandomCard_Pop;      // of popup 13
   engine::Handle<Warring_Pop> warring_Pop;  // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
@@ -178,6 +180,10 @@ class Main_Manager final : public engine::Component {
   void Shortage_Dia_PopOn();   // 10, dia
   void StageSelectPop_On();    // 11
   void StageSelectPop_Off();
+  // 13: `count` copies of a random card of `grade`, for `price` gold (0: free); the first waits
+  // for its button, the second opens at once.
+  void RandomCardPop_On(int grade, int count, int price, std::function<void()> action);
+  void RandomCard_Pop_Normal(int grade, int count, int price, std::function<void()> action);
   void Quit_Pop_On();  // 16
   void Quit_Pop_Off();
   void BossCollection_Pop_On();  // 19

@@ -9,10 +9,12 @@
 #include "cards/BoxInfo_Pop.h"
 #include "cards/BoxOpen_Manager.h"
 #include "cards/Box_Result_Ctr.h"
+#include "cards/RandomCard_Pop.h"
 #include "cards/RewardBoxManager.h"
 #include "cards/SoulPieceBox_Pop.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/LanguageManager.h"
@@ -35,7 +37,8 @@ class BoxOpening : public OnlineTestWorld {
     Firebase_Manager::receivers = {};
     DBHelper::receivers = {};
     engine::Object& managers = world.CreateObject("Managers");
-    managers.AddComponent<Data_Manager>();
+    managers.AddComponent<Data_Manager>().SetData_Common_TowerInfo(json::parse(
+        engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]"), nullptr, false));
     player = &managers.AddComponent<Player_Manager>();
     db = &world.CreateObject("Firebase_Manager").AddComponent<Firebase_Manager>();
     world.CreateObject("DBHelper").AddComponent<DBHelper>();
@@ -162,6 +165,47 @@ TEST_F(BoxOpening, ThirtySoulPiecesOpenTheirBoxAndTheRestStays) {
   EXPECT_EQ(screen.Index, static_cast<int>(BOX_TYPE::Box_SoulPiece));
   EXPECT_EQ(player->SoulPiece, 15);
   EXPECT_EQ(StoredRecord()["SoulPiece"], 15);
+}
+
+TEST_F(BoxOpening, APricedRandomCardIsPaidOnceAndAReopenedOfferDrawsAgain) {
+  player->Gold = 1000;
+  auto saved = db->SaveUserData();
+  ASSERT_TRUE(TickUntil([&] { return saved->Done(); }));
+  RandomCard_Pop& pop = *hub->RandomCard_Pop;
+  int actions = 0;
+  hub->RandomCardPop_On(1, 3, 400, [&] { ++actions; });
+  pop.CardOpen();
+  EXPECT_EQ(player->Gold, 600);
+  const int first = pop.DvIndex;
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  EXPECT_EQ(StoredRecord()["UserCard"][first]["Count"], player->UserCard[size_t(first)].Count);
+  // Closed by its close button after the reveal, not by "GET!".
+  Frame(1.5);
+  hub->HidePopup(lobby_popup::kRandomCard);
+
+  // The next offer draws, charges and grants again instead of closing on its first press.
+  hub->RandomCardPop_On(1, 2, 400, [&] { ++actions; });
+  EXPECT_FALSE(pop.Open);
+  const int before = player->UserCard[size_t(first)].Count;
+  pop.CardOpen();
+  EXPECT_EQ(player->Gold, 200);
+  EXPECT_EQ(actions, 2);
+  if (pop.DvIndex == first) {
+    EXPECT_EQ(player->UserCard[size_t(first)].Count, before + 2);
+  }
+  pop.CardOpen();  // "GET!" closes
+  EXPECT_TRUE(pop.GetCard);
+  pop.CardOpen();  // a third press does nothing
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  const json after = StoredRecord();
+  EXPECT_EQ(after["Gold"], 200);
+  EXPECT_EQ(after["UserCard"][pop.DvIndex]["Count"], player->UserCard[size_t(pop.DvIndex)].Count);
+
+  // Too little gold: nothing drawn or charged.
+  hub->RandomCardPop_On(1, 2, 400, nullptr);
+  pop.CardOpen();
+  EXPECT_FALSE(pop.Open);
+  EXPECT_EQ(player->Gold, 200);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // tapped on its own every so often, or the box purchase popup and its odds panel:
 //   morvandel-box-gallery --box 9 --taps 3 --frames 240 --screenshot legend.png
 //   morvandel-box-gallery --info 4 --odds --screenshot odds.png
+//   morvandel-box-gallery --random 3 --taps 1 --frames 100 --screenshot card.png
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "battle/flow/Sound_Object.h"
 #include "cards/BoxInfo_Pop.h"
 #include "cards/BoxOpen_Manager.h"
+#include "cards/RandomCard_Pop.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/assets/Assets.h"
@@ -53,7 +55,7 @@ std::vector<RewardBoxManager::Reward_Cards> Cards(int box, int count) {
 
 int main(int argc, char** argv) {
   std::string screenshot;
-  int frames = 0, box = 0, taps = 0, cards = 4, info = -1, language = 0;
+  int frames = 0, box = 0, taps = 0, cards = 4, info = -1, random = -1, language = 0;
   float every = 1.0f;
   bool odds = false;
   CLI::App cli{"The box shelf, the box popup and the opening screen."};
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
   cli.add_option("--every", every, "Seconds between taps");
   cli.add_option("--info", info, "Show the purchase popup of this box kind instead");
   cli.add_flag("--odds", odds, "With --info, open its odds panel");
+  cli.add_option("--random", random, "Show the random-card popup of this grade; --taps 1 opens it");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = 90;
@@ -86,6 +89,11 @@ int main(int argc, char** argv) {
     world.Tick(1.0 / 60);
     Main_Manager& hub = *Main_Manager::inst;
     hub.Main_Layer->SetLayerState(Layer_State::Layer_Shop, true);
+    if (random >= 0) {
+      hub.RandomCardPop_On(std::clamp(random, 0, 3), 3, taps > 0 ? 0 : 400, nullptr);
+      if (taps > 0) hub.RandomCard_Pop->CardOpen();
+      return;
+    }
     if (info >= 0) {
       hub.BoxInfoPop_On(std::clamp(info, 0, kBoxKinds - 1));
       if (odds && hub.BoxInfo_Pop) hub.BoxInfo_Pop->Box_Probability_On();
