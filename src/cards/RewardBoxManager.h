@@ -5,7 +5,10 @@
 // it grants; the caller only mirrors it in memory. Lives for the whole run.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Battle_Types.h"
 #include "engine/core/Component.h"
@@ -32,6 +35,33 @@ class RewardBoxManager final : public engine::Component {
 
   void OnCreated() override;
 
+  // One card of a box reply: card index and copies.
+  struct Reward_Cards {
+    int Index = 0;
+    int Count = 0;
+  };
+  // A box reply: the kind opened, bonus gold and dia, the cards in reveal order.
+  struct RewardBoxData {
+    int boxType = 0;
+    int gold = 0;
+    int diamond = 0;
+    std::vector<Reward_Cards> cards;
+  };
+  // How a reply body reads: not JSON at all, JSON null (no record), or a record. A record
+  // whose box kind, card list or card indices the box screen cannot show counts as no record.
+  struct BoxReply {
+    bool readable = false;
+    std::optional<RewardBoxData> data;
+  };
+  static BoxReply ReadBoxReply(std::string_view body);
+
+  // Asks the service to open one box of `boxType` (a BOX_TYPE) paid with `tokenAmount` of
+  // `tokenType` (a TOKEN_TYPE). On an answer the spinner goes and the box screen opens with the
+  // contents, then `success` runs; on an error "Buy_Fail" shows, then `failed` runs. Callers
+  // show the wait spinner first.
+  void PurchasesBox(int boxType, int tokenType, int tokenAmount, std::function<void()> success,
+                    std::function<void()> failed);
+
   // Asks the service to raise card `cardType` (card index) one level. Only the index is sent;
   // the other values come back unchanged to `success`, which runs on any answer that is not an
   // error (the reply's body is not read). `failed` gets the error text.
@@ -47,6 +77,9 @@ class RewardBoxManager final : public engine::Component {
   void StartWaitConnectServer();
   void StopWaitConnectServer();
   engine::Routine WaitConnectServer();
+  void UnboxingSuccess(std::string_view body, const std::function<void()>& success);
+  void ShowRewardAction(const RewardBoxData& data);
+  void UnboxingFailed(const std::function<void()>& failed);
 
   engine::RoutineHandle wait_Cor;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cards/Boxes_View.h"
 #include "cards/Cards_View.h"
 #include "cards/RewardBoxManager.h"
 #include "data/Player_Manager.h"
@@ -537,7 +538,8 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   layer.BodyScroll = &snap;
   hub.Main_Layer = &layer;
 
-  ComingPage(Page(strip, "Shop_Layer", 0), "Page_Shop_Title", "lobby/tab_shop");
+  Object& shop = Page(strip, "Shop_Layer", 0);
+  BuildBoxShelf(shop, hub);
   BuildDeckPage(Page(strip, "Deck_Layer", 1), hub);
   BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
   ComingPage(Page(strip, "Challenge_Layer", 3), "Page_Challenge_Title", "lobby/tab_challenge");
@@ -560,5 +562,6 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildCardPopups(popups, hub);  // beneath the lobby's own, which may answer them
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
   BuildStageMapPopups(popups, hub, options.battle_scene);
+  BuildBoxPopups(popups, hub);  // the box screen covers everything
   hub_object.SetActive(true);
 }

@@ -5,6 +5,7 @@
 // components reach each other. Every lobby component reaches it through `inst`.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "lobby/map/BossInfo_Data.h"
 #include "lobby/map/Lobby_Tables.h"
 
+class BoxInfo_Pop;
+class RandomCard_Pop;
+class SoulPieceBox_Pop;
 class CardDeck_Ctr;
 class CardLevelup_Pop;
 class Deck;
@@ -92,7 +96,10 @@ class Main_Manager final : public engine::Component {
   engine::Handle<::CardDeck_Ctr> CardDeck_Ctr;  // the card grid of the Deck page
   engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
   engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
-  engine::Handle<Warring_Pop> warring_Pop;      // outside the list
+  engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;    // the presentation of popup 8
+  engine::Handle<::SoulPieceBox_Pop> SoulPieceBox_Pop;  // of popup 28
+  engine::Handle<::RandomCard_Pop> RandomCard_Pop;      // of popup 13
+  engine::Handle<Warring_Pop> warring_Pop;  // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
   engine::Handle<engine::Object> Noti_DailyMission, Noti_Emergency, Noti_Deck;
@@ -159,12 +166,22 @@ class Main_Manager final : public engine::Component {
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
   void Energy_Pop_On();  // 3
+  void Box_PopOn();  // 4, the box-opening screen
+  void Box_PopOff();
   // 5: the level-up presentation, opened when the service has granted a level-up.
   void CardLevelUp_Pop_Off();
   void InternetPop_On();  // 7
+  // 8: what box `type` holds and costs; `action` runs after the service has opened one.
+  void BoxInfoPop_On(int type);
+  void BoxInfoPop_On(int type, std::function<void()> action);
+  void BoxInfoPop_Off();
   void InternetPop_Off();
   void StageSelectPop_On();  // 11
   void StageSelectPop_Off();
+  // 13: `count` copies of a random card of `grade`, for `price` gold (0: free); the first waits
+  // for its button, the second opens at once.
+  void RandomCardPop_On(int grade, int count, int price, std::function<void()> action);
+  void RandomCard_Pop_Normal(int grade, int count, int price, std::function<void()> action);
   void Quit_Pop_On();  // 16
   void Quit_Pop_Off();
   void BossCollection_Pop_On();  // 19
@@ -180,6 +197,7 @@ class Main_Manager final : public engine::Component {
   void PartClear_Pop_Off();
   void SupplyBoxPop_On();  // 26, the offer after a lost stage
   void RateUs_Pop_On();    // 27
+  void SoulPieceBoxPop_On();  // 28
   void RateUs_Pop_Off();
   void Mail_Pop_On();    // 38
   void Notice_Pop_On();  // 39
