@@ -114,7 +114,7 @@ GameTables LoadGameTables(const std::filesystem::path& server_assets,
   tables.upgrades_ok =
       LoadGradeTable(shared / "UpgradeCount.csv", tables.upgrade_count, problems) &&
       LoadGradeTable(shared / "UpgradePrice.csv", tables.upgrade_price, problems);
-  tables.boxes_ok = LoadBoxes(server_assets / "Boxes.json", tables.boxes, problems);
+  tables.boxes_ok = LoadBoxes(shared / "Box_Info.json", tables.boxes, problems);
   return tables;
 }
 

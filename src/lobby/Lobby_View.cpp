@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "cards/Boxes_View.h"
+#include "cards/Cards_View.h"
+#include "cards/RewardBoxManager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -487,6 +490,11 @@ Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
 }  // namespace
 
 void BuildLobbyServices(engine::World& world) {
+  world.Instantiate([](engine::World& w) -> Object& {
+    Object& object = w.CreateObject("RewardBoxManager");
+    object.AddComponent<RewardBoxManager>();
+    return object;
+  });
   for (const char* name : {"Mail_Manager", "Notice_Manager"})
     world.Instantiate([name](engine::World& w) -> Object& {
       Object& object = w.CreateObject(name);
@@ -533,8 +541,9 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   layer.BodyScroll = &snap;
   hub.Main_Layer = &layer;
 
-  ComingPage(Page(strip, "Shop_Layer", 0), "Page_Shop_Title", "lobby/tab_shop");
-  ComingPage(Page(strip, "Deck_Layer", 1), "Page_Deck_Title", "lobby/tab_deck");
+  Object& shop = Page(strip, "Shop_Layer", 0);
+  BuildBoxShelf(shop, hub);
+  BuildDeckPage(Page(strip, "Deck_Layer", 1), hub);
   BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
   ComingPage(Page(strip, "Challenge_Layer", 3), "Page_Challenge_Title", "lobby/tab_challenge");
   Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4), hub);
@@ -553,7 +562,9 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
 
   Object& popups = world.CreateObject("Popups");
   engine::Canvas::Add(popups, 10);
+  BuildCardPopups(popups, hub);  // beneath the lobby's own, which may answer them
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
   BuildStageMapPopups(popups, hub, options.battle_scene);
+  BuildBoxPopups(popups, hub);  // the box screen covers everything
   hub_object.SetActive(true);
 }

@@ -5,6 +5,7 @@
 // components reach each other. Every lobby component reaches it through `inst`.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,17 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "core/Battle_Types.h"
+#include "core/records/Tower_Info.h"
 #include "engine/render/DrawList.h"
 #include "lobby/Layer_State.h"
 #include "lobby/map/BossInfo_Data.h"
 #include "lobby/map/Lobby_Tables.h"
 
+class BoxInfo_Pop;
+class CardDeck_Ctr;
+class CardLevelup_Pop;
+class Deck;
 class Main_Layer;
 class Main_TopUI;
 class Title;
@@ -84,6 +91,10 @@ class Main_Manager final : public engine::Component {
   std::array<engine::Handle<engine::Object>, lobby_popup::kCount> PopUp_List;
   engine::Handle<::Main_Layer> Main_Layer;  // the page strip
   engine::Handle<::Title> Title;            // the title page
+  engine::Handle<::CardDeck_Ctr> CardDeck_Ctr;  // the card grid of the Deck page
+  engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
+  engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
+  engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;    // the presentation of popup 8
   engine::Handle<Warring_Pop> warring_Pop;  // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
@@ -141,11 +152,25 @@ class Main_Manager final : public engine::Component {
   bool PopupActive(int index) const;
   engine::Object* Popup(int index) const;
 
+  // 0: card information, filled for a deck card, a card outside the deck, a card not owned,
+  // or (short, information only) a card of the stage information's deck row.
+  void CardInfo_Pop_On(const core::Tower_Info& info, bool Deck);
+  void CardInfo_InactivePop_On(const core::Tower_Info& info);
+  void CardInfo_DataPop_On(const core::Tower_Info& info);
+  void CardInfo_Pop_Off();
   // The stage map's popups (1, 11, 19, 20, 24) open and close in Main_Manager_StageMap.cpp.
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
-  void Energy_Pop_On();   // 3
+  void Energy_Pop_On();  // 3
+  void Box_PopOn();      // 4, the box-opening screen
+  void Box_PopOff();
+  // 5: the level-up presentation, opened when the service has granted a level-up.
+  void CardLevelUp_Pop_Off();
   void InternetPop_On();  // 7
+  // 8: what box `type` holds and costs; `action` runs after the service has opened one.
+  void BoxInfoPop_On(int type);
+  void BoxInfoPop_On(int type, std::function<void()> action);
+  void BoxInfoPop_Off();
   void InternetPop_Off();
   void StageSelectPop_On();  // 11
   void StageSelectPop_Off();
@@ -184,6 +209,13 @@ class Main_Manager final : public engine::Component {
   // ---- Other operations ----
   void RefreshUserName();
   void ChangeDeck_Action();
+  void RefreshCardDeck();
+  // A card level-up: two connection checks, then the request to the web service; its answers.
+  // `count` is the copies the level uses, `price` its gold, `deck` whether the card is in the
+  // selected deck (the information popup reopens with that fill).
+  void CardLevelUp_Pop_On(Tower_Type type, int lv, int count, int price, bool deck);
+  void CardLevelUp_Success(Tower_Type type, int lv, int count, int price, bool deck);
+  void CardLevelUp_Failed(const std::string& error);
   void Emergency_Btn_On();
   void Emergency_Btn_Off();
   void MainBottom_On();

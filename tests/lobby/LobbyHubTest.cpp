@@ -23,8 +23,8 @@ TEST_F(LobbyHubTest, PopupsOpenAndCloseByIndexAndOnlyTheLobbysOwnAreFilled) {
   Build();
   for (int i = 0; i < kCount; ++i) EXPECT_FALSE(hub->PopupActive(i)) << i;
   // Slots of popups the game does not have yet stay empty; opening one changes nothing.
-  EXPECT_EQ(hub->Popup(lobby_popup::kCardInfo), nullptr);
-  hub->OpenPopup(lobby_popup::kCardInfo);
+  EXPECT_EQ(hub->Popup(lobby_popup::kTicket), nullptr);
+  hub->OpenPopup(lobby_popup::kTicket);
   EXPECT_EQ(hub->Popup(-1), nullptr);
   EXPECT_EQ(hub->Popup(kCount), nullptr);
   hub->OpenPopup(kCount);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -76,6 +77,35 @@ TEST_F(WebService, BoxPaysTheServersPriceWhateverTheRequestSays) {
     granted += card["Count"].get<int>();
   }
   EXPECT_GE(granted, 12);  // the dia box holds 10 to 15 normal and 2 to 4 magic cards
+}
+
+TEST_F(WebService, BoxReplyNamesAtMostTenCardsAndKeepsEveryCopyAndGrade) {
+  // The dia box draws 10-15 normal, 2-4 magic and sometimes one unique card: up to twelve
+  // different cards, which must fold into ten entries without losing a copy or the unique.
+  constexpr int kBoxes = 25;
+  WriteRecord(port_, player_, {{"Dia", 300 * kBoxes}});
+  json record = ReadRecord(port_, player_);
+  for (int i = 0; i < kBoxes; ++i) {
+    const auto reply = Post(port_, player_, "purchases/box", "boxId=1&tokenType=1&tokenAmount=300");
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const auto cards = reply.Json()["cards"];
+    EXPECT_LE(cards.size(), 10u);
+    std::array<int, 3> by_grade{};
+    const json after = ReadRecord(port_, player_);
+    for (const auto& card : cards) {
+      const int index = card["Index"];
+      by_grade[index <= 5 ? 0 : index <= 10 ? 1 : 2] += card["Count"].get<int>();
+      EXPECT_EQ(after["UserCard"][index]["Count"].get<int>(),
+                record["UserCard"][index]["Count"].get<int>() + card["Count"].get<int>());
+    }
+    EXPECT_GE(by_grade[0], 10);
+    EXPECT_LE(by_grade[0], 15);
+    EXPECT_GE(by_grade[1], 2);
+    EXPECT_LE(by_grade[1], 4);
+    EXPECT_LE(by_grade[2], 1);
+    record = after;
+  }
+  EXPECT_EQ(record["Dia"], 0);
 }
 
 TEST_F(WebService, RefusedPurchasesChangeNothing) {

@@ -1,6 +1,8 @@
 #include "lobby/pages/Main_Layer.h"
 
 #include "battle/flow/Sound_1_Manager.h"
+#include "cards/CardDeck_Ctr.h"
+#include "cards/Scroll_Deck.h"
 #include "data/Data_Manager.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -89,9 +91,12 @@ void Main_Layer::FocusShop_Item(int /*i*/) {
   Select_Shop_Layer(true);
 }
 
-void Main_Layer::ChangePage(int page, bool /*init*/) {
+void Main_Layer::ChangePage(int page, bool init) {
   Main_Manager* hub = Main_Manager::inst.Get();
+  CardDeck_Ctr* grid = hub ? hub->CardDeck_Ctr.Get() : nullptr;
+  if (grid && grid->Edit) grid->SetUnEditMode();
   if (hub && !hub->MainScroll) return;
+  if (page == 1 && init && grid && grid->Scroll_Deck) grid->Scroll_Deck->ToTop();
   if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_Common_Button_Btn();
   if (page == 1 && hub) hub->Notice_Deck_Off();
   if (BodyScroll) BodyScroll->SelectIdx = page;
@@ -139,6 +144,8 @@ void Main_Layer::ChangePage(int page, bool /*init*/) {
 
 void Main_Layer::MoveComplate() {
   const int page = static_cast<int>(_State);
+  if (Main_Manager* hub = Main_Manager::inst.Get(); hub && hub->CardDeck_Ctr)
+    hub->CardDeck_Ctr->Select_Off();
   for (int tab = 0; tab < kPages; ++tab)
     if (engine::Object* button = Bttns[static_cast<size_t>(tab)].Get()) {
       const glm::vec3 s = button->LocalScale();

@@ -1,0 +1,164 @@
+#include "cards/RewardBoxManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+#include "cards/BoxOpen_Manager.h"
+#include "cards/Box_Types.h"
+#include "cards/Card_Ids.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "lobby/LanguageManager.h"
+#include "lobby/LoadingPop.h"
+#include "lobby/Main_Manager.h"
+#include "online/ServerConnectHelper.h"
+#include "platform/HttpRequest.h"
+
+engine::Handle<RewardBoxManager> RewardBoxManager::inst;
+
+void RewardBoxManager::OnCreated() {
+  if (inst && inst.Get() != this) {
+    world().Destroy(object());
+    return;
+  }
+  inst = this;
+  world().DontDestroyOnLoad(object());
+}
+
+std::string RewardBoxManager::ErrorText(const platform::HttpResponse& response) {
+  if (response.NetworkError()) return response.error;
+  return "HTTP " + std::to_string(response.status);
+}
+
+void RewardBoxManager::UpgreadeCard(Tower_Type type, int lv, int count, int cardType, int price,
+                                    bool deck, LevelUp_Success success, LevelUp_Failed failed) {
+  StartWaitConnectServer();
+  const engine::Handle<RewardBoxManager> self(this);
+  ServerConnectHelper::Send(ServerConnectHelper::inst(world()).WebRequest_CARD(cardType),
+                            [self, type, lv, count, price, deck, success = std::move(success),
+                             failed = std::move(failed)](const platform::HttpResponse& response) {
+                              if (RewardBoxManager* manager = self.Get())
+                                manager->StopWaitConnectServer();
+                              if (!response.Ok()) {
+                                if (failed) failed(ErrorText(response));
+                                return;
+                              }
+                              if (success) success(type, lv, count, price, deck);
+                            });
+}
+
+namespace {
+
+// A reply's value under `key`, whatever the letter case of its name.
+const nlohmann::json* Field(const nlohmann::json& object, std::string_view key) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    const std::string& name = it.key();
+    if (name.size() == key.size() &&
+        std::equal(name.begin(), name.end(), key.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        }))
+      return &it.value();
+  }
+  return nullptr;
+}
+
+int Number(const nlohmann::json& object, std::string_view key) {
+  const nlohmann::json* value = Field(object, key);
+  return value && value->is_number_integer() ? value->get<int>() : 0;
+}
+
+// The box screen has ten result tiles.
+constexpr size_t kMaxCards = 10;
+
+}  // namespace
+
+RewardBoxManager::BoxReply RewardBoxManager::ReadBoxReply(std::string_view body) {
+  const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+  if (reply.is_discarded()) return {};
+  BoxReply read{true, std::nullopt};
+  if (!reply.is_object()) return read;
+  RewardBoxData data;
+  data.boxType = Number(reply, "boxType");
+  data.gold = std::max(0, Number(reply, "gold"));
+  data.diamond = std::max(0, Number(reply, "diamond"));
+  const nlohmann::json* cards = Field(reply, "cards");
+  if (data.boxType < 0 || data.boxType >= kBoxKinds || !cards || !cards->is_array() ||
+      cards->size() > kMaxCards) {
+    engine::log::warn("a box reply that the box screen cannot show: {}", std::string(body));
+    return read;
+  }
+  for (const nlohmann::json& card : *cards) {
+    if (!card.is_object() || !CardIndex(Number(card, "Index")) || Number(card, "Count") < 1) {
+      engine::log::warn("a box reply with a card that is not in the card table");
+      return read;
+    }
+    data.cards.push_back({Number(card, "Index"), Number(card, "Count")});
+  }
+  read.data = std::move(data);
+  return read;
+}
+
+void RewardBoxManager::PurchasesBox(int boxType, int tokenType, int tokenAmount,
+                                    std::function<void()> success, std::function<void()> failed) {
+  StartWaitConnectServer();
+  const engine::Handle<RewardBoxManager> self(this);
+  ServerConnectHelper::Send(
+      ServerConnectHelper::inst(world()).WebRequest_BOX(boxType, tokenType, tokenAmount),
+      [self, success = std::move(success),
+       failed = std::move(failed)](const platform::HttpResponse& response) {
+        RewardBoxManager* manager = self.Get();
+        if (!manager) return;
+        manager->StopWaitConnectServer();
+        if (!response.Ok())
+          manager->UnboxingFailed(failed);
+        else
+          manager->UnboxingSuccess(response.body, success);
+      });
+}
+
+void RewardBoxManager::UnboxingSuccess(std::string_view body,
+                                       const std::function<void()>& success) {
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  const BoxReply reply = ReadBoxReply(body);
+  if (!reply.readable) return;
+  if (reply.data) ShowRewardAction(*reply.data);
+  if (success) success();
+}
+
+void RewardBoxManager::ShowRewardAction(const RewardBoxData& data) {
+  BoxOpen_Manager* screen = BoxOpen_Manager::inst.Get();
+  if (!screen) return;
+  screen->SetBoxInfo(data.diamond, data.gold, data.cards);
+  screen->BoxActive_On(data.boxType);
+}
+
+void RewardBoxManager::UnboxingFailed(const std::function<void()>& failed) {
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  Main_Manager* hub = Main_Manager::inst.Get();
+  const LanguageManager* language = LanguageManager::Instance();
+  if (hub && language) hub->Warring_Pop_On(language->translate("Buy_Fail"));
+  if (failed) failed();
+}
+
+void RewardBoxManager::StartWaitConnectServer() {
+  StopRoutine(wait_Cor);
+  wait_Cor = StartRoutine(WaitConnectServer());
+}
+
+void RewardBoxManager::StopWaitConnectServer() {
+  requestServer = true;
+  StopRoutine(wait_Cor);
+}
+
+engine::Routine RewardBoxManager::WaitConnectServer() {
+  requestServer = false;
+  co_await engine::RealSeconds(kWatchdogSeconds);
+  if (requestServer) co_return;
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  Main_Manager* hub = Main_Manager::inst.Get();
+  const LanguageManager* language = LanguageManager::Instance();
+  if (hub && language) hub->Warring_Pop_On(language->translate("Server_unresponsive"));
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The client side of the grants the game's web service makes: it sends a card level-up (and,
+// with the box screen, a box opening), watches each request for 10 seconds and tells the player
+// when the service keeps silent, and hands the outcome to the caller. The service stores what
+// it grants; the caller only mirrors it in memory. Lives for the whole run.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Battle_Types.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace platform {
+struct HttpResponse;
+}
+
+class RewardBoxManager final : public engine::Component {
+ public:
+  static engine::Handle<RewardBoxManager> inst;
+
+  // After this long without an answer the player is told; the request stays pending.
+  static constexpr float kWatchdogSeconds = 10.0f;
+
+  using LevelUp_Success =
+      std::function<void(Tower_Type type, int lv, int count, int price, bool deck)>;
+  using LevelUp_Failed = std::function<void(const std::string& error)>;
+
+  // False while the watched request is unanswered; any answer sets it.
+  bool requestServer = true;
+
+  void OnCreated() override;
+
+  // One card of a box reply: card index and copies.
+  struct Reward_Cards {
+    int Index = 0;
+    int Count = 0;
+  };
+  // A box reply: the kind opened, bonus gold and dia, the cards in reveal order.
+  struct RewardBoxData {
+    int boxType = 0;
+    int gold = 0;
+    int diamond = 0;
+    std::vector<Reward_Cards> cards;
+  };
+  // How a reply body reads: not JSON at all, JSON null (no record), or a record. A record
+  // whose box kind, card list or card indices the box screen cannot show counts as no record.
+  struct BoxReply {
+    bool readable = false;
+    std::optional<RewardBoxData> data;
+  };
+  static BoxReply ReadBoxReply(std::string_view body);
+
+  // Asks the service to open one box of `boxType` (a BOX_TYPE) paid with `tokenAmount` of
+  // `tokenType` (a TOKEN_TYPE). On an answer the spinner goes and the box screen opens with the
+  // contents, then `success` runs; on an error "Buy_Fail" shows, then `failed` runs. Callers
+  // show the wait spinner first.
+  void PurchasesBox(int boxType, int tokenType, int tokenAmount, std::function<void()> success,
+                    std::function<void()> failed);
+
+  // Asks the service to raise card `cardType` (card index) one level. Only the index is sent;
+  // the other values come back unchanged to `success`, which runs on any answer that is not an
+  // error (the reply's body is not read). `failed` gets the error text.
+  void UpgreadeCard(Tower_Type type, int lv, int count, int cardType, int price, bool deck,
+                    LevelUp_Success success, LevelUp_Failed failed);
+
+  // What a failed answer says: the client's reason when no answer came, else "HTTP " and the
+  // status, so that callers can look for the status the service chose.
+  static std::string ErrorText(const platform::HttpResponse& response);
+
+ private:
+  // The watchdog of the latest request; one slot, so the first answer stops it.
+  void StartWaitConnectServer();
+  void StopWaitConnectServer();
+  engine::Routine WaitConnectServer();
+  void UnboxingSuccess(std::string_view body, const std::function<void()>& success);
+  void ShowRewardAction(const RewardBoxData& data);
+  void UnboxingFailed(const std::function<void()>& failed);
+
+  engine::RoutineHandle wait_Cor;
+};
