@@ -9,19 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "core/Battle_Types.h"
+#include "core/records/Tower_Info.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "core/Battle_Types.h"
-#include "core/records/Tower_Info.h"
 #include "engine/render/DrawList.h"
 #include "lobby/Layer_State.h"
 #include "lobby/map/BossInfo_Data.h"
 #include "lobby/map/Lobby_Tables.h"
 
 class BoxInfo_Pop;
+class Dia_Panel;
 class CardDeck_Ctr;
 class CardLevelup_Pop;
 class Deck;
@@ -89,13 +90,14 @@ class Main_Manager final : public engine::Component {
   engine::Handle<engine::Object> Emergency_Btn;
   engine::Handle<engine::Object> PartExit_Btn;  // lower on tall screens, with the top bar
   std::array<engine::Handle<engine::Object>, lobby_popup::kCount> PopUp_List;
-  engine::Handle<::Main_Layer> Main_Layer;  // the page strip
-  engine::Handle<::Title> Title;            // the title page
+  engine::Handle<::Main_Layer> Main_Layer;      // the page strip
+  engine::Handle<::Title> Title;                // the title page
   engine::Handle<::CardDeck_Ctr> CardDeck_Ctr;  // the card grid of the Deck page
   engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
   engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
   engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;    // the presentation of popup 8
-  engine::Handle<Warring_Pop> warring_Pop;  // outside the list
+  engine::Handle<Dia_Panel> ShopDia_Panel;      // the dia packs of the Shop page
+  engine::Handle<Warring_Pop> warring_Pop;      // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
   engine::Handle<engine::Object> Noti_DailyMission, Noti_Emergency, Noti_Deck;
@@ -162,7 +164,8 @@ class Main_Manager final : public engine::Component {
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
   void Energy_Pop_On();  // 3
-  void Box_PopOn();      // 4, the box-opening screen
+  void Energy_Pop_Off();
+  void Box_PopOn();  // 4, the box-opening screen
   void Box_PopOff();
   // 5: the level-up presentation, opened when the service has granted a level-up.
   void CardLevelUp_Pop_Off();
@@ -192,6 +195,16 @@ class Main_Manager final : public engine::Component {
   void RateUs_Pop_Off();
   void Mail_Pop_On();    // 38
   void Notice_Pop_On();  // 39
+  // 9: goods bought with gold or dia (`type` a GOODS_TYPE, `price_Type` a PRICE_TYPE); keys of
+  // kind `index` with an action to run after the purchase. Main_Manager_Shop.cpp.
+  void GoodsPop_On(int type, int price_Type, int count, float price);
+  void GoodsKeyPop_On(int index, int price_Type, int count, float price,
+                      std::function<void()> action);
+  void GoodsPop_Off();
+  // Redraws the dia packs after a purchase.
+  void Refresh_DiaPack();
+  // The day's offers rolled anew and the shop's day stamped with the server's today.
+  void UpdateDayilyShop();
   // The warning popup outside the list; `content` is already looked up in the text table.
   void Warring_Pop_On(const std::string& content);
   void Warring_Pop_Off();
