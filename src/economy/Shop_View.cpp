@@ -104,6 +104,7 @@ struct CardParts {
 
 CardParts Card(Object& list, glm::vec2 at, const char* art, const std::string& amount) {
   auto tap = kit::MakeButton(list, ButtonStyle::kIcon, at, kCard);
+  tap.object.GetComponent<engine::RectTransform>()->Anchor({0.5f, 1.0f});  // from the list's top
   tap.image.SetSprite(engine::TextureStore::Instance()
                           ? engine::TextureStore::Instance()->Get("shop/card")
                           : engine::Sprite{});
@@ -142,7 +143,7 @@ void GoodsRow(Object& list, float y, const std::array<Goods, 3>& goods) {
 }
 
 void DiaPacksRows(Object& list, Main_Manager& hub) {
-  Object& holder = Node(list, "Dia_Panel", {0.0f, 0.0f}, {1080.0f, 10.0f}, {0.5f, 1.0f});
+  Object& holder = Node(list, "Dia_Panel", {0.0f, 0.0f}, {1080.0f, 0.0f}, {0.5f, 1.0f});
   auto& panel = holder.AddComponent<Dia_Panel>();
   hub.ShopDia_Panel = &panel;
   const auto& packs = DiaPacks();
@@ -316,7 +317,10 @@ void GoodsPopup(Object& canvas, Main_Manager& hub) {
 
 void StoreSheet(Object& canvas) {
   auto parts = kit::MakePopup(canvas, {860.0f, 820.0f}, lobby_view::Tr("Store_Standin_Title"));
-  auto& store = parts.popup.object().AddComponent<Standin_Store>();
+  // The store lives on an object of its own that stays active, so that it is there before its
+  // sheet was ever shown.
+  auto& store =
+      canvas.world().CreateObject("Purchase_Store", &canvas).AddComponent<Standin_Store>();
   store.Sheet = &parts.popup;
   const engine::Handle<Standin_Store> handle(&store);
   parts.close.button.on_click = [handle] {
