@@ -90,6 +90,9 @@ void BoxInfo_Pop::SetBoxPop(int boxType, std::function<void()> action) {
     if (CardCount_List[i]) CardCount_List[i]->SetPlainText(Box_Table::CountText(row));
     if (CardSet_Icon[i])
       CardSet_Icon[i]->SetSprite(Art("boxes/cover_grade_" + std::to_string(row.grade)));
+    if (CardGrade_Text[i] && language)
+      CardGrade_Text[i]->SetPlainText(
+          language->translate("Card_Grade_" + std::to_string(row.grade)));
   }
 
   if (data.gold_Count != 0 && data.dia_Count != 0) {

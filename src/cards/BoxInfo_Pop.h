@@ -26,6 +26,7 @@ class BoxInfo_Pop final : public engine::Component {
   std::array<engine::Handle<engine::Object>, 4> CardSet_List;  // the grade rows
   std::array<engine::Handle<engine::Text>, 4> CardCount_List;
   std::array<engine::Handle<engine::Image>, 4> CardSet_Icon;  // each row's grade back
+  std::array<engine::Handle<engine::Text>, 4> CardGrade_Text;
   // Bonus slot 0 shows gold and dia together, slot 1 one of them.
   std::array<engine::Handle<engine::Object>, 2> goodsArr;
   engine::Handle<engine::Text> goldText, diaText, goodsText;

@@ -98,12 +98,11 @@ engine::Routine Box_Ani::Appear() {
   Reset();
   Touch_Off();
   if (Glow) Glow->SetActive(false);
-  auto* rect = object().GetComponent<engine::RectTransform>();
-  const glm::vec2 home = rect ? rect->anchored_position : glm::vec2(0.0f);
-  if (rect) rect->anchored_position = home + glm::vec2(0.0f, kDropHeight);
+  if (auto* rect = object().GetComponent<engine::RectTransform>())
+    rect->anchored_position = Home + glm::vec2(0.0f, kDropHeight);
   object().SetLocalScale(glm::vec3(0.7f));
   Sound_Appear();
-  MoveTo(object(), home, 0.55f, Ease::kOutBounce);
+  MoveTo(object(), Home, 0.55f, Ease::kOutBounce);
   engine::tween::Scale(object(), 1.0f, 0.4f).SetEase(Ease::kOutBack).SetIgnoreTimeScale();
   co_await engine::RealSeconds(0.6f);
   // The landing squashes the body.

@@ -3,6 +3,8 @@
 // ("Idle"), shakes until its lid bursts open ("OPEN", and "CONTINUE" for every other card) and
 // sinks away ("CLOSE"). Taps wait until it has landed.
 
+#include <glm/vec2.hpp>
+
 #include "cards/Box_Types.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -17,6 +19,7 @@ class Box_Ani final : public engine::Component {
  public:
   engine::Handle<engine::Object> Body, Lid, Glow;  // the glow turns behind the open box
   engine::Handle<engine::ParticleSystem> Ps_Burst;
+  glm::vec2 Home{0.0f};  // where the box stands once it has landed
 
   // The state names the screen plays ("APPEAR", "Idle", "OPEN", "CONTINUE", "CLOSE").
   static const char* StateName(Box_State state);

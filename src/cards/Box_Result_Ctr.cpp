@@ -90,6 +90,7 @@ void Box_Result_Ctr::Set_CardInfo(std::vector<int> idx, std::vector<int> count) 
     GetCount = 1;
     return;
   }
+  PlaceTiles();
   for (int t = 0; t < kTiles; ++t)
     if (Open_Check[size_t(t)] && Result_List[size_t(t)]) {
       Result_List[size_t(t)]->object().SetActive(true);
@@ -113,6 +114,20 @@ engine::Routine Box_Result_Ctr::Cor_Tiles() {
       co_await engine::RealSeconds(kTileStep);
     }
     co_await engine::NextFrame();
+  }
+}
+
+void Box_Result_Ctr::PlaceTiles() {
+  for (int row = 0; row < 2; ++row) {
+    float sum = 0.0f;
+    int used = 0;
+    for (int t = row * 5; t < row * 5 + 5; ++t)
+      if (Open_Check[size_t(t)]) sum += Tile_Pos[size_t(t)].x, ++used;
+    const float shift = used > 0 ? sum / float(used) : 0.0f;
+    for (int t = row * 5; t < row * 5 + 5; ++t)
+      if (Result_List[size_t(t)])
+        if (auto* rect = Result_List[size_t(t)]->object().GetComponent<engine::RectTransform>())
+          rect->anchored_position = Tile_Pos[size_t(t)] - glm::vec2(shift, 0.0f);
   }
 }
 

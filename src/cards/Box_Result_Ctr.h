@@ -3,6 +3,8 @@
 // pop in one after another, and the gold and dia counters that roll up to the box's bonus.
 
 #include <array>
+#include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +24,9 @@ class Box_Result_Ctr final : public engine::Component {
   engine::Handle<Box_Result> PiceResult;  // the single large tile
   engine::Handle<engine::Object> DiaObject, GoldObject;
   engine::Handle<engine::Text> Tx_Gold, Tx_Dia;
+  // Where each tile stands: tiles 0 to 4 on the upper row, 5 to 9 on the lower. The tiles in
+  // use are centred on their row.
+  std::array<glm::vec2, kTiles> Tile_Pos{};
 
   std::array<bool, kTiles> Open_Check{};
   std::vector<int> Result_Idx, Result_Cnt;
@@ -40,6 +45,7 @@ class Box_Result_Ctr final : public engine::Component {
 
  private:
   void PlaceCounters();
+  void PlaceTiles();
   engine::Routine Cor_Tiles();
   engine::Routine Cor_Roll(engine::Handle<engine::Text> text, int amount, bool coin);
 };

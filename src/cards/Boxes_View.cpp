@@ -12,6 +12,10 @@
 #include "cards/Box_Table.h"
 #include "cards/Get_Card.h"
 #include "cards/KessrinBox_Item_Ctr.h"
+#include "cards/RandomCard_Pop.h"
+#include "cards/SoulPieceBox_Pop.h"
+#include "cards/SoulPiece_UI.h"
+#include "cards/SupplyBox_Info_Pop.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureStore.h"
@@ -74,9 +78,10 @@ engine::Image& Pic(Object& parent, const char* name, const std::string& art, glm
 }
 
 engine::Text& Txt(Object& parent, glm::vec2 at, glm::vec2 size, const std::string& text, float px,
-                  bool dark = false) {
+                  bool dark = false, engine::TextAlign align = engine::TextAlign::kCenter) {
   kit::LabelOptions options;
   options.size = px;
+  options.align = align;
   if (dark) {
     options.color = theme::kTextDark;
     options.outline = false;
@@ -124,6 +129,7 @@ Box_Ani& BoxPicture(Object& parent, int type) {
   Object& holder = Node(parent, "Box_Image", kBoxAt, kBoxSize);
   holder.SetName(("Box_" + std::to_string(type)).c_str());
   auto& ani = holder.AddComponent<Box_Ani>();
+  ani.Home = kBoxAt;
   engine::Image& glow = Pic(holder, "Glow", "boxes/glow", {0.0f, 120.0f}, {900.0f, 900.0f});
   glow.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.85f));
   ani.Glow = &glow.object();
@@ -239,19 +245,20 @@ void BoxScreen(Object& canvas, Main_Manager& hub) {
       .SetIgnoreTimeScale();
 
   // The result sheet.
-  engine::Image& panel = kit::Panel(root, {0.0f, 120.0f}, {1000.0f, 1080.0f});
+  engine::Image& panel = kit::Panel(root, {0.0f, 100.0f}, {1000.0f, 1000.0f});
   Object& sheet = panel.object();
   sheet.SetName("Result_Panel");
   screen.Result_Panel = &sheet;
-  Txt(sheet, {0.0f, 460.0f}, {800.0f, 90.0f}, Tr("Box_Result_Title"), theme::kTitle, true);
+  Txt(sheet, {0.0f, 420.0f}, {800.0f, 90.0f}, Tr("Box_Result_Title"), theme::kTitle, true);
   auto& result = sheet.AddComponent<Box_Result_Ctr>();
   screen.Result_Ctr = &result;
   for (int t = 0; t < Box_Result_Ctr::kTiles; ++t) {
-    const glm::vec2 at{-380.0f + 190.0f * float(t % 5), t < 5 ? 250.0f : -60.0f};
-    result.Result_List[size_t(t)] = &ResultTile(sheet, "Box_Result", at, 1.0f);
+    const glm::vec2 at{-384.0f + 192.0f * float(t % 5), t < 5 ? 200.0f : -110.0f};
+    result.Tile_Pos[size_t(t)] = at;
+    result.Result_List[size_t(t)] = &ResultTile(sheet, "Box_Result", at, 1.05f);
   }
-  result.PiceResult = &ResultTile(sheet, "PiceResult", {0.0f, 120.0f}, 1.8f);
-  Object& counters = Node(sheet, "Counters", {0.0f, 0.0f}, {0.0f, 0.0f});
+  result.PiceResult = &ResultTile(sheet, "PiceResult", {0.0f, 90.0f}, 1.8f);
+  Object& counters = Node(sheet, "Counters", {0.0f, -100.0f}, {0.0f, 0.0f});
   result.GoldObject = &Counter(counters, "Gold", "battle/hud/coin", result.Tx_Gold);
   result.DiaObject = &Counter(counters, "Dia", "battle/hud/gem", result.Tx_Dia);
   result.SetInit();
@@ -320,9 +327,11 @@ void BoxInfoPopup(Object& canvas, Main_Manager& hub) {
     back.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.55f));
     pop.CardSet_Icon[size_t(i)] = &Pic(row, "Icon", "", {-300.0f, 0.0f}, {60.0f, 78.0f});
     pop.CardSet_List[size_t(i)] = &row;
-    // The row's grade name is filled with the count; rows keep their table order.
+    // Rows keep the table's order, each naming its grade.
+    pop.CardGrade_Text[size_t(i)] = &Txt(row, {-90.0f, 0.0f}, {300.0f, 64.0f}, "", theme::kBody,
+                                         true, engine::TextAlign::kStart);
     pop.CardCount_List[size_t(i)] =
-        &Txt(row, {120.0f, 0.0f}, {400.0f, 70.0f}, "", theme::kTitle, true);
+        &Txt(row, {200.0f, 0.0f}, {260.0f, 70.0f}, "", theme::kTitle, true);
   }
   // Bonus: both currencies, or one.
   Object& both = Node(frame, "Goods_0", {0.0f, -300.0f}, {700.0f, 90.0f});
@@ -363,6 +372,111 @@ void BoxInfoPopup(Object& canvas, Main_Manager& hub) {
 
   hub.PopUp_List[lobby_popup::kBoxInfo] = &root;
   hub.BoxInfo_Pop = &pop;
+}
+
+// ---- The soul-piece box and the supply box ----------------------------------------------------
+
+// A gauge of soul pieces: track, fill and count.
+engine::Image& PieceGauge(Object& parent, glm::vec2 at, glm::vec2 size,
+                          engine::Handle<engine::Text>& text) {
+  Object& o = Node(parent, "GageBar", at, size);
+  auto& track = o.AddComponent<engine::Image>();
+  track.SetSprite(Art("ui/bar_track"));
+  track.SetType(engine::Image::Type::kSliced);
+  Object& fill_object = kit::Stretched(o, "Fill");
+  RectOf(fill_object).Stretch({6.0f, 6.0f, 6.0f, 6.0f});
+  auto& fill = fill_object.AddComponent<engine::Image>();
+  fill.SetSprite(Art("ui/bar_fill"));
+  fill.SetType(engine::Image::Type::kSliced);
+  fill.SetFill(engine::Image::Fill::kHorizontal);
+  fill.SetFillAmount(0.0f);
+  text = &Txt(o, {0.0f, 2.0f}, size - glm::vec2(24.0f, 4.0f), "0 / 30", theme::kBody);
+  return fill;
+}
+
+void SoulPiecePopup(Object& canvas, Main_Manager& hub) {
+  kit::PopupParts parts = kit::MakePopup(canvas, {860.0f, 1000.0f}, Tr("Box_SoulPiece"));
+  Object& root = parts.popup.object();
+  root.SetName("SoulPieceBox_Pop");
+  root.AddComponent<PopUp_Back>();
+  auto& pop = root.AddComponent<SoulPieceBox_Pop>();
+  Object& frame = parts.frame;
+  engine::Image& light = Pic(frame, "Light", "boxes/glow", {0.0f, 170.0f}, {560.0f, 560.0f});
+  Spin(light.object(), 14.0f);
+  Pic(frame, "Box", "boxes/box_11", {0.0f, 170.0f}, {360.0f, 360.0f});
+  Pic(frame, "Piece", "boxes/soul_piece", {-330.0f, -110.0f}, {90.0f, 90.0f});
+  pop.GageBar = &PieceGauge(frame, {30.0f, -110.0f}, {560.0f, 70.0f}, pop.Tx_Gage);
+  Txt(frame, {0.0f, -210.0f}, {740.0f, 60.0f}, Tr("SoulPiece_Info"), theme::kCaption, true);
+  auto buy =
+      kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -360.0f}, {460.0f, 140.0f}, "");
+  Pic(buy.object, "Icon", "boxes/soul_piece", {-90.0f, 6.0f}, {80.0f, 80.0f});
+  Txt(buy.object, {40.0f, 6.0f}, {200.0f, 80.0f}, "30", theme::kTitle);
+  buy.button.on_click = On(pop, &SoulPieceBox_Pop::Buy_Box);
+  engine::Image& cover =
+      Pic(frame, "Hide", "ui/button_secondary", {0.0f, -360.0f}, {460.0f, 140.0f}, true);
+  cover.SetColor(engine::Color(0.15f, 0.12f, 0.2f, 0.6f));
+  cover.object().AddComponent<engine::Button>();
+  pop.Hide = &cover.object();
+  hub.PopUp_List[lobby_popup::kSoulPieceBox] = &root;
+  hub.SoulPieceBox_Pop = &pop;
+}
+
+void SupplyPopup(Object& canvas, Main_Manager& hub) {
+  kit::PopupParts parts = kit::MakePopup(canvas, {860.0f, 1000.0f}, Tr("Box_Supply"));
+  Object& root = parts.popup.object();
+  root.SetName("SupplyBox_Info_Pop");
+  root.AddComponent<PopUp_Back>();
+  auto& pop = root.AddComponent<SupplyBox_Info_Pop>();
+  Object& frame = parts.frame;
+  engine::Image& light = Pic(frame, "Light", "boxes/glow", {0.0f, 150.0f}, {560.0f, 560.0f});
+  Spin(light.object(), 14.0f);
+  Pic(frame, "Box", "boxes/box_10", {0.0f, 150.0f}, {380.0f, 380.0f});
+  Txt(frame, {0.0f, -150.0f}, {740.0f, 120.0f}, Tr("Supply_Info"), theme::kBody, true);
+  auto video =
+      kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -340.0f}, {460.0f, 140.0f}, "");
+  Pic(video.object, "Icon", "lobby/link_video", {-120.0f, 6.0f}, {80.0f, 80.0f});
+  Txt(video.object, {40.0f, 6.0f}, {280.0f, 80.0f}, Tr("Box_Free"), theme::kTitle);
+  video.button.on_click = On(pop, &SupplyBox_Info_Pop::OnVideo);
+  pop.button = &video.button;
+  hub.PopUp_List[lobby_popup::kSupplyBox] = &root;
+}
+
+void RandomCardPopup(Object& canvas, Main_Manager& hub) {
+  kit::PopupParts parts = kit::MakePopup(canvas, {860.0f, 1100.0f}, Tr("Random_Card_Title"));
+  Object& root = parts.popup.object();
+  root.SetName("RandomCard_Pop");
+  root.AddComponent<PopUp_Back>();
+  auto& pop = root.AddComponent<RandomCard_Pop>();
+  Object& frame = parts.frame;
+  pop.quitButton = &parts.close.object;
+  engine::Image& light = Pic(frame, "Light", "boxes/glow", {0.0f, 120.0f}, {700.0f, 700.0f});
+  Spin(light.object(), 14.0f);
+  Object& card = Node(frame, "Card", {0.0f, 120.0f}, {340.0f, 442.0f});
+  pop.Card = &card;
+  pop.Card_Image = &Pic(card, "Card_Image", "boxes/cover_grade_0", {0.0f, 0.0f}, {340.0f, 442.0f});
+  engine::Image& flash =
+      Pic(card, "Card_Hide", "boxes/cover_grade_0", {0.0f, 0.0f}, {340.0f, 442.0f});
+  flash.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+  pop.Card_Hide = &flash;
+  pop.Tx_Count = &Txt(frame, {0.0f, -170.0f}, {300.0f, 90.0f}, "x1", theme::kHeadline, true);
+  pop.Ps_Effect = &Effect(frame, "Ps_Effect", "box_card_hit", {0.0f, 120.0f}, "title/twinkle");
+  auto button =
+      kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -380.0f}, {460.0f, 140.0f}, "");
+  button.button.on_click = On(pop, &RandomCard_Pop::CardOpen);
+  pop.buyButton = &button.object;
+  pop.Tx_Btn = &Txt(button.object, {0.0f, 6.0f}, {400.0f, 80.0f}, "", theme::kTitle);
+  Object& price = Node(button.object, "priceGo", {0.0f, 6.0f}, {400.0f, 90.0f});
+  Pic(price, "Coin", "battle/hud/coin", {-90.0f, 0.0f}, {80.0f, 80.0f});
+  pop.Tx_Price = &Txt(price, {50.0f, 0.0f}, {220.0f, 80.0f}, "", theme::kTitle);
+  pop.priceGo = &price;
+  engine::Image& cover =
+      Pic(frame, "Hide_Btn", "ui/button_secondary", {0.0f, -380.0f}, {460.0f, 140.0f}, true);
+  cover.SetColor(engine::Color(0.15f, 0.12f, 0.2f, 0.6f));
+  cover.object().AddComponent<engine::Button>();
+  pop.Hide_Btn = &cover.object();
+  cover.object().SetActive(false);
+  hub.PopUp_List[lobby_popup::kRandomCard] = &root;
+  hub.RandomCard_Pop = &pop;
 }
 
 // ---- The shelf ---------------------------------------------------------------------------------
@@ -413,6 +527,7 @@ void BuildBoxShelf(Object& page, Main_Manager& hub) {
     ctr.Tx_KeyCount = &Txt(key_tag, {30.0f, 0.0f}, {150.0f, 60.0f}, "x0", theme::kBody);
     ctr.Price_Dia = &price_tag;
     ctr.Price_Key = &key_tag;
+    ctr.RefreshKey(0);
   }
   Section(shelf, 100.0f, "Shop_Kessrin_Boxes");
   for (int i = 0; i < 5; ++i) {
@@ -424,10 +539,41 @@ void BuildBoxShelf(Object& page, Main_Manager& hub) {
     Object& key_tag = Node(item, "Key", {0.0f, -130.0f}, {170.0f, 56.0f});
     Pic(key_tag, "Icon", "boxes/key_" + std::to_string(type), {-45.0f, 0.0f}, {50.0f, 50.0f});
     ctr.Tx_KeyCount = &Txt(key_tag, {25.0f, 0.0f}, {100.0f, 50.0f}, "x0", theme::kBody);
+    ctr.RefreshKey(0);
   }
+
+  // The soul pieces towards their box; the panel opens the box popup.
+  Section(shelf, -420.0f, "Box_SoulPiece");
+  auto panel =
+      kit::MakeButton(shelf, kit::ButtonStyle::kSecondary, {0.0f, -600.0f}, {960.0f, 220.0f}, "");
+  panel.image.SetSprite(Art("ui/panel"));
+  panel.image.SetColor(theme::kCream);
+  const engine::Handle<Main_Manager> owner(&hub);
+  panel.button.on_click = [owner] {
+    if (Main_Manager* h = owner.Get()) h->SoulPieceBoxPop_On();
+  };
+  Object& o = panel.object;
+  auto& gauge = o.AddComponent<SoulPiece_UI>();
+  engine::Image& glow = Pic(o, "BackLight", "boxes/glow", {-340.0f, 0.0f}, {300.0f, 300.0f});
+  gauge.BackLight = &glow.object();
+  glow.object().SetActive(false);
+  Pic(o, "Box", "boxes/box_11", {-340.0f, 0.0f}, {190.0f, 190.0f});
+  Pic(o, "Piece", "boxes/soul_piece", {-170.0f, 0.0f}, {80.0f, 80.0f});
+  gauge.GageBar = &PieceGauge(o, {150.0f, 0.0f}, {540.0f, 70.0f}, gauge.Tx_Gage);
+  engine::ParticleSystem& sparkle =
+      Effect(o, "BarEffect", "box_legend_idle", {150.0f, 0.0f}, "title/twinkle");
+  engine::ParticleSettings settings = sparkle.Settings();
+  settings.shape.size = {540.0f, 60.0f};
+  settings.play_on_awake = true;
+  sparkle.SetSettings(settings);
+  gauge.BarEffect = &sparkle.object();
+  sparkle.object().SetActive(false);
 }
 
 void BuildBoxPopups(Object& canvas, Main_Manager& hub) {
   BoxInfoPopup(canvas, hub);
+  SoulPiecePopup(canvas, hub);
+  SupplyPopup(canvas, hub);
+  RandomCardPopup(canvas, hub);
   BoxScreen(canvas, hub);
 }

@@ -112,6 +112,8 @@ void CardDeck_Ctr::Change_Deck(int deck) {
 }
 
 void CardDeck_Ctr::Refresh_Deck() {
+  // A refill hides every card's buttons, so no card may stay marked as selected.
+  Select_Off();
   for (size_t i = 0; i < CardDeck_List.size(); ++i)
     if (Card_Deck* card = Cell(static_cast<int>(i))) card->Refresh();
   SetPosition();
@@ -156,6 +158,7 @@ void CardDeck_Ctr::SetPosition() {
     // Each later card is drawn beneath the earlier ones, so a selected card's rim shows.
     card->object().SetAsFirstSibling();
   }
+  Show(Empty_Hint, Cnt == 0);
   const float line_y = card_grid::LineY(Cnt);
   if (auto* line = RectOf(Line)) line->anchored_position.y = line_y;
   for (auto& cell : CardDeck_List)
@@ -230,6 +233,7 @@ void CardDeck_Ctr::ChangeDeck_On() {
   Show(Coutn_Panel, false);
   Show(eidtCancelButton, true);
   if (Scroll_Deck) Scroll_Deck->CentterItem(0.0f);
+  if (StandPos) StandPos->SetAsLastSibling();  // the card being placed passes over the deck
   HideNonChange();
   DeckShake();
   SetSelectDeckButtonEnabled(false);

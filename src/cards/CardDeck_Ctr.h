@@ -32,6 +32,7 @@ class CardDeck_Ctr final : public engine::Component {
   engine::Handle<engine::Object> Deck_Select, Stand_Select;
   engine::Handle<::Scroll_Deck> Scroll_Deck;
   engine::Handle<engine::Object> eidtCancelButton, Effect_Panel, Coutn_Panel;
+  engine::Handle<engine::Object> Empty_Hint;  // shown while every owned card is in the deck
   engine::Handle<engine::Object> DeckSelectOutline;
   std::array<engine::Handle<engine::Object>, 3> SelectDeckButtons;
 

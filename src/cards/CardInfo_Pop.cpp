@@ -91,8 +91,10 @@ void CardInfo_Pop::FillOwned(const core::Tower_Info& info, Fill fill) {
   if (!step.at_max) {
     Set(Tx_Price, engine::Format("{0:N0}", step.price));
     Show(Arrow, true);
-    if (Im_CardGage) Im_CardGage->SetColor(gauge.ready ? card_look::kFullGage : card_look::kEmptyGage);
-    if (Arrow_Image) Arrow_Image->SetColor(gauge.ready ? card_look::kFullArrow : card_look::kEmptyArrow);
+    if (Im_CardGage)
+      Im_CardGage->SetColor(gauge.ready ? card_look::kFullGage : card_look::kEmptyGage);
+    if (Arrow_Image)
+      Arrow_Image->SetColor(gauge.ready ? card_look::kFullArrow : card_look::kEmptyArrow);
     Show(FullEffect, gauge.ready);
     Show(Hide, !gauge.ready);
   } else {
@@ -208,11 +210,12 @@ void CardInfo_Pop::UpgradeCard() {
   };
   DBHelper* db = DBHelper::inst.Get();
   if (!db) return connected();
-  db->CheckInternetState(connected,
-                         [] {
-                           if (Main_Manager* hub = Main_Manager::inst.Get()) hub->InternetPop_On();
-                         },
-                         true);
+  db->CheckInternetState(
+      connected,
+      [] {
+        if (Main_Manager* hub = Main_Manager::inst.Get()) hub->InternetPop_On();
+      },
+      true);
 }
 
 // ---- The two views -------------------------------------------------------------------------
@@ -250,10 +253,12 @@ void CardInfo_Pop::Flip(engine::Image& from, engine::Image& to) {
       o->SetLocalScale({x, s.y, s.z});
     };
   };
-  engine::tween::To(*a, [a] { return a->LocalScale().x; }, scale_x(a), 0.0f, kFlipSeconds)
+  engine::tween::To(
+      *a, [a] { return a->LocalScale().x; }, scale_x(a), 0.0f, kFlipSeconds)
       .SetEase(engine::tween::Ease::kInBack)
       .SetIgnoreTimeScale();
-  engine::tween::To(*b, [b] { return b->LocalScale().x; }, scale_x(b), 1.0f, kFlipSeconds)
+  engine::tween::To(
+      *b, [b] { return b->LocalScale().x; }, scale_x(b), 1.0f, kFlipSeconds)
       .SetDelay(kFlipDelay)
       .SetEase(engine::tween::Ease::kOutBack)
       .SetIgnoreTimeScale();

@@ -6,6 +6,7 @@
 #include "cards/CardDeck_Ctr.h"
 #include "cards/Card_Art.h"
 #include "cards/Card_Deck.h"
+#include "cards/Card_Look.h"
 #include "data/Data_Manager.h"
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
@@ -63,6 +64,7 @@ void CardLevelup_Pop::Action_1(Tower_Type type, int lv, int count, bool deck) {
   Level = Current_Lv = lv;
   Deck = deck;
   if (Card_Image) Card_Image->SetSprite(CardPicture(type));
+  if (Card_Frame) Card_Frame->SetColor(card_look::GradeFrame(Data_Manager::GetTowerGrade(type)));
   max = count;
   Current = static_cast<float>(count);
   Set(Tx_CardCount, std::to_string(static_cast<int>(Current)) + " / " + std::to_string(max));
@@ -72,7 +74,7 @@ void CardLevelup_Pop::Action_1(Tower_Type type, int lv, int count, bool deck) {
 
 void CardLevelup_Pop::SetInit() {
   Result = false;
-  if (Card_Image) Show(&Card_Image->object(), false);
+  if (Card_Frame) Show(&Card_Frame->object(), false);
   Show(ObjectOf(Tx_CurrentLv), false);
   Show(ObjectOf(Tx_NextLv), false);
   Show(Arrow, false);
@@ -90,7 +92,7 @@ void CardLevelup_Pop::Action_2() {
 }
 
 void CardLevelup_Pop::Action_3() {
-  if (Card_Image) Show(&Card_Image->object(), true);
+  if (Card_Frame) Show(&Card_Frame->object(), true);
   Invoke("Action_4", kGaugeDelay);
 }
 
@@ -117,8 +119,8 @@ engine::Routine CardLevelup_Pop::GageBar_Ani() {
 
 void CardLevelup_Pop::CardPops() {
   // The card's "Action": it swells and settles as its level rises.
-  if (!Card_Image) return;
-  engine::Object* card = &Card_Image->object();
+  if (!Card_Frame) return;
+  engine::Object* card = &Card_Frame->object();
   engine::tween::Kill(*card);
   card->SetLocalScale(glm::vec3(1.0f));
   engine::tween::To(
@@ -208,7 +210,7 @@ void CardLevelup_Pop::SetResult() {
   StopAllRoutines();
   SetValueTexts();
   Result = true;
-  if (Card_Image) Show(&Card_Image->object(), true);
+  if (Card_Frame) Show(&Card_Frame->object(), true);
   if (GageBar) GageBar->SetFillAmount(0.0f);
   Set(Tx_CardCount, "0");
   SetLevelTexts();

@@ -29,13 +29,14 @@ class CardLevelup_Pop final : public engine::Component {
 
   Tower_Type Type = Tower_Type::END;
   int Level = 0, Current_Lv = 0;
-  int max = 0;          // copies used
-  float Current = 0;    // the copies figure shown while the gauge drains
+  int max = 0;        // copies used
+  float Current = 0;  // the copies figure shown while the gauge drains
   bool Deck = false;
   bool Skip = false;    // the presentation can be skipped
   bool Result = false;  // the new level shows; the popup can be closed
 
   engine::Handle<engine::Image> Card_Image, GageBar;
+  engine::Handle<engine::Image> Card_Frame;  // in the card's grade colour; holds the art
   engine::Handle<engine::Text> Tx_CardCount, Tx_CurrentLv, Tx_NextLv;
   engine::Handle<engine::Text> Tx_CurrentAtt, Tx_NextAtt, Tx_CurrentHp, Tx_NextHp;
   engine::Handle<engine::Object> BackLight, Arrow, Icon_Att, Arrow_Att, Icon_Hp, Arrow_Hp;

@@ -57,8 +57,9 @@ void Card_Deck::Refresh() {
   const Player_Manager* player = Player_Manager::inst.Get();
   if (!Info || !player) return;
   const int idx = Info->Develop_Idx;
-  const core::UserCard* card =
-      idx >= 0 && idx < static_cast<int>(player->UserCard.size()) ? &player->UserCard[idx] : nullptr;
+  const core::UserCard* card = idx >= 0 && idx < static_cast<int>(player->UserCard.size())
+                                   ? &player->UserCard[idx]
+                                   : nullptr;
   Level = card ? card->Level : 0;
   CardCount = card ? card->Count : 0;
   if (Sp_CardImage)
@@ -86,9 +87,11 @@ void Card_Deck::SetState() {
   const bool owned = Owned();
   Show(CountGage, owned);
   Show(LevelText, owned);
+  if (!owned) Show(Arrow, false);
   // Cards not owned are greyed.
   const engine::Color tint = owned ? engine::Color{1.0f} : card_look::kNotOwned;
   if (Sp_CardImage) Sp_CardImage->SetColor(tint);
+  if (Window) Window->SetColor(tint);
   if (Frame && Info) Frame->SetColor(owned ? card_look::GradeFrame(Info->Grade) : tint);
 }
 
@@ -205,8 +208,7 @@ void Card_Deck::Select_Stand() {
     // Just beneath the card, so that it rims it.
     frame->SetSiblingIndex(std::max(object().SiblingIndex() - 1, 0));
     if (auto* rect = RectOf(*frame); rect && RectOf(object()))
-      rect->anchored_position =
-          RectOf(object())->anchored_position - glm::vec2(0, kStandFrameDrop);
+      rect->anchored_position = RectOf(object())->anchored_position - glm::vec2(0, kStandFrameDrop);
     frame->SetActive(true);
   }
   ShowButtons();
@@ -263,11 +265,12 @@ void Card_Deck::UseCard() {
   };
   DBHelper* db = DBHelper::inst.Get();
   if (!db) return start();
-  db->CheckInternetState(start,
-                         [] {
-                           if (Main_Manager* hub = Main_Manager::inst.Get()) hub->InternetPop_On();
-                         },
-                         true);
+  db->CheckInternetState(
+      start,
+      [] {
+        if (Main_Manager* hub = Main_Manager::inst.Get()) hub->InternetPop_On();
+      },
+      true);
 }
 
 void Card_Deck::ChangeStand() {
@@ -333,12 +336,10 @@ void Card_Deck::IdleAni() {
 }
 
 void Card_Deck::EditMode_Ani() {
-  edit_look_ = true;
   if (Edit) object().SetLocalScale(glm::vec3(kEditScale));
 }
 
 void Card_Deck::UnEditMode_Ani() {
-  edit_look_ = false;
   if (!shaking_) object().SetLocalScale(glm::vec3(1.0f));
 }
 
@@ -359,9 +360,10 @@ engine::Routine Card_Deck::Cor_Pop() {
     elapsed += Dt(world());
     const float t = std::min(1.0f, elapsed / kPopSeconds);
     const float up = 1.0f + (kPopScale - 1.0f) * t;
-    const float s = elapsed < kPopSeconds
-                        ? up
-                        : kPopScale + (hold - kPopScale) * std::min(1.0f, elapsed / kPopSeconds - 1);
+    const float s =
+        elapsed < kPopSeconds
+            ? up
+            : kPopScale + (hold - kPopScale) * std::min(1.0f, elapsed / kPopSeconds - 1);
     object().SetLocalScale(glm::vec3(s));
     co_await engine::NextFrame();
   }

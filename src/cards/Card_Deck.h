@@ -18,28 +18,28 @@
 class Card_Deck final : public engine::Component {
  public:
   static constexpr float kGlideSeconds = 0.2f;
-  // Where the card being placed waits, in the grid's units.
+  // Where the card being placed waits (its top edge), in the grid's units.
   static constexpr float kEditX = 360.0f;
   static constexpr float kEditY = 150.0f;
-  // The selection frames sit this much lower than a deck card and a grid card.
-  static constexpr float kDeckFrameDrop = 15.0f;
-  static constexpr float kStandFrameDrop = 65.0f;
+  // How much lower than a deck card and a grid card their selection frames sit; the frames
+  // are larger than the card and stand out round it.
+  static constexpr float kDeckFrameDrop = -17.0f;
+  static constexpr float kStandFrameDrop = -17.0f;
 
   const core::Tower_Info* Info = nullptr;
   int Level = 0, CardCount = 0;  // from the profile at the last fill
-  bool Deck = false;    // one of the five of the selected deck
+  bool Deck = false;             // one of the five of the selected deck
   bool Select = false;
   bool Edit = false;    // the card being placed into the deck
   bool Max = false;     // enough copies for the next level
   bool ColDeck = true;  // a tap on the card being placed swaps with the deck card it touches
   engine::Handle<Card_Deck> ChangeDeck;  // the deck card the placed card touches
 
-  engine::Handle<engine::Image> Frame, Sp_CardImage, Im_CardGage, Arrow_Image;
+  engine::Handle<engine::Image> Frame, Window, Sp_CardImage, Im_CardGage, Arrow_Image;
   engine::Handle<engine::Text> Tx_Name, Tx_Level, Tx_CardCount, Tx_Price;
   engine::Handle<engine::Object> Arrow, FullEffect, LevelText, CountGage, Veil;
   engine::Handle<engine::Object> Upgrade_Bttn, Info_Bttn, Use_Bttn;
   engine::Handle<engine::Object> Deck_Select, Stand_Select;  // the page's two frames
-
 
   void BaseSet(const core::Tower_Info& info);
   void Refresh();
@@ -85,5 +85,4 @@ class Card_Deck final : public engine::Component {
   engine::RoutineHandle glide_, shake_, pop_;
   bool drag_area_ = false;
   bool shaking_ = false;
-  bool edit_look_ = false;
 };

@@ -25,8 +25,8 @@ Upgrade_Step NextUpgrade(const Data_Manager& data, Card_Grade grade, int level);
 
 // The copies gauge of an owned card or of a card not owned.
 struct Card_Gauge {
-  float fill = 0;     // 0 to 1
-  std::string text;   // "3 / 8", or "Max"
+  float fill = 0;      // 0 to 1
+  std::string text;    // "3 / 8", or "Max"
   bool ready = false;  // enough copies for the next level (never at the maximum level)
   bool at_max = false;
 };

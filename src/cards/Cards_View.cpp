@@ -39,9 +39,9 @@ constexpr float kTabBar = 230.0f;
 constexpr glm::vec2 kCell{200.0f, 300.0f};
 // Down the scrolled content: the score panel, the deck buttons, the deck row, the grid.
 constexpr float kPanelTop = -24.0f;
-constexpr float kPanelHeight = 300.0f;
-constexpr float kDeckButtonsY = -400.0f;
-constexpr float kDeckRowY = -640.0f;
+constexpr float kPanelHeight = 340.0f;
+constexpr float kDeckButtonsY = -440.0f;
+constexpr float kDeckRowY = -680.0f;
 constexpr float kGridBelowDeck = 560.0f;  // from the deck row to the grid's first row
 constexpr float kDeckSlotX = 212.0f;
 // Effects are ordered by hand: just over the popups' canvas.
@@ -68,8 +68,8 @@ Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size,
   return o;
 }
 
-engine::Image& Pic(Object& parent, const char* name, const char* art, glm::vec2 at,
-                   glm::vec2 size, bool sliced = false) {
+engine::Image& Pic(Object& parent, const char* name, const char* art, glm::vec2 at, glm::vec2 size,
+                   bool sliced = false) {
   Object& o = Node(parent, name, at, size);
   auto& image = o.AddComponent<engine::Image>();
   if (*art) image.SetSprite(Art(art));
@@ -77,8 +77,8 @@ engine::Image& Pic(Object& parent, const char* name, const char* art, glm::vec2 
   return image;
 }
 
-engine::Text& Txt(Object& parent, glm::vec2 at, glm::vec2 size, const std::string& text,
-                  float px, bool dark = false, engine::TextAlign align = engine::TextAlign::kCenter,
+engine::Text& Txt(Object& parent, glm::vec2 at, glm::vec2 size, const std::string& text, float px,
+                  bool dark = false, engine::TextAlign align = engine::TextAlign::kCenter,
                   bool wrap = false) {
   kit::LabelOptions options;
   options.size = px;
@@ -108,7 +108,7 @@ Gauge MakeGauge(Object& parent, glm::vec2 at, glm::vec2 size, float px) {
   Object& fill_object = kit::Stretched(o, "Fill");
   RectOf(fill_object).Stretch({6.0f, 6.0f, 6.0f, 6.0f});
   auto& fill = fill_object.AddComponent<engine::Image>();
-  fill.SetSprite(Art("ui/bar_fill"));
+  fill.SetSprite(Art("cards/gauge_fill"));
   fill.SetFill(engine::Image::Fill::kHorizontal);
   engine::Text& count = Txt(o, {0.0f, 1.0f}, size - glm::vec2(24.0f, 4.0f), "0 / 0", px);
   return {o, fill, count};
@@ -178,7 +178,9 @@ std::function<void()> On(C& component, void (C::*method)()) {
 
 // ---- The Deck page -------------------------------------------------------------------------
 
-void ScorePanel(Object& content, Object& page, Main_Manager& hub) {
+// Returns the button that explains the score, which the grid hides while a deck is edited.
+Object& ScorePanel(Object& content, Object& page, Main_Manager& hub) {
+  Object* help_button = nullptr;
   Object& panel = Node(content, "Score_Panel", {0.0f, kPanelTop}, {1000.0f, kPanelHeight},
                        {0.5f, 1.0f}, {0.5f, 1.0f});
   auto& plate = panel.AddComponent<engine::Image>();
@@ -187,30 +189,26 @@ void ScorePanel(Object& content, Object& page, Main_Manager& hub) {
   auto& deck = panel.AddComponent<Deck>();
   hub.Deck_Panel = &deck;
 
-  Pic(panel, "Star", "battle/hud/star", {-420.0f, -70.0f}, {96.0f, 96.0f})
-      .object()
-      .GetComponent<engine::RectTransform>()
-      ->Anchor({0.5f, 1.0f});
-  engine::Text& title = Txt(panel, {-40.0f, -70.0f}, {620.0f, 80.0f}, "", theme::kTitle, true,
+  Pic(panel, "Star", "battle/hud/star", {-420.0f, 105.0f}, {96.0f, 96.0f});
+  engine::Text& title = Txt(panel, {-40.0f, 105.0f}, {620.0f, 80.0f}, "", theme::kTitle, true,
                             engine::TextAlign::kStart);
-  RectOf(title.object()).Anchor({0.5f, 1.0f});
   deck.Tx_Title_KessrinScore = &title;
 
-  auto help = kit::MakeButton(panel, kit::ButtonStyle::kIcon, {420.0f, -70.0f}, {96.0f, 96.0f});
-  RectOf(help.object).Anchor({0.5f, 1.0f});
+  auto help = kit::MakeButton(panel, kit::ButtonStyle::kIcon, {420.0f, 105.0f}, {96.0f, 96.0f});
   Txt(help.object, {0.0f, 4.0f}, {60.0f, 60.0f}, "?", theme::kTitle);
   deck.Btn_Image = &help.image;
+  help_button = &help.object;
 
   const auto row = [&](float y, const char* icon, engine::Handle<engine::Text>& main,
                        engine::Handle<engine::Text>& how) {
     Pic(panel, "Icon", icon, {-420.0f, y}, {70.0f, 70.0f});
     main = &Txt(panel, {-110.0f, y}, {540.0f, 56.0f}, "", theme::kBody, true,
                 engine::TextAlign::kStart);
-    how = &Txt(panel, {300.0f, y}, {260.0f, 56.0f}, "", theme::kBody, true,
-               engine::TextAlign::kEnd);
+    how =
+        &Txt(panel, {300.0f, y}, {260.0f, 56.0f}, "", theme::kBody, true, engine::TextAlign::kEnd);
   };
-  row(-30.0f, "battle/hud/heart", deck.Tx_Story_HP, deck.Tx_Story_HP_Info);
-  row(-110.0f, "battle/units/soul_icon", deck.Tx_League_StartSP, deck.Tx_League_StartSP_Info);
+  row(25.0f, "battle/hud/heart", deck.Tx_Story_HP, deck.Tx_Story_HP_Info);
+  row(-50.0f, "battle/units/soul_icon", deck.Tx_League_StartSP, deck.Tx_League_StartSP_Info);
 
   // The explanation bubble, over the page so that it covers the grid.
   Object& bubble = Node(page, "KessrinScore_Info", {60.0f, -kTopBar - 200.0f}, {880.0f, 380.0f},
@@ -230,30 +228,30 @@ void ScorePanel(Object& content, Object& page, Main_Manager& hub) {
   const engine::Handle<Deck> d(&deck);
   help.button.on_click = [d] {
     if (Deck* panel_deck = d.Get())
-      panel_deck->InfoOpen() ? panel_deck->OffKessrinScoreInfo()
-                             : panel_deck->OnKessrinScoreInfo();
+      panel_deck->InfoOpen() ? panel_deck->OffKessrinScoreInfo() : panel_deck->OnKessrinScoreInfo();
   };
 
   // The owned count, in a pill at the panel's foot.
-  Object& pill = Node(panel, "Possess", {0.0f, 46.0f}, {420.0f, 76.0f}, {0.5f, 0.0f});
+  Object& pill = Node(panel, "Possess", {0.0f, -122.0f}, {420.0f, 70.0f});
   auto& pill_art = pill.AddComponent<engine::Image>();
   pill_art.SetSprite(Art("lobby/currency_pill"));
   pill_art.SetType(engine::Image::Type::kSliced);
   Txt(pill, {-90.0f, 2.0f}, {200.0f, 52.0f}, Tr("Deck_Owned"), theme::kCaption);
   deck.Tx_Possess = &Txt(pill, {110.0f, 2.0f}, {170.0f, 52.0f}, "0 / 30", theme::kBody);
+  return *help_button;
 }
 
 void DeckButtons(Object& content, CardDeck_Ctr& grid) {
-  Object& row = Node(content, "Deck_Buttons", {0.0f, kDeckButtonsY}, {1000.0f, 120.0f},
-                     {0.5f, 1.0f});
+  Object& row =
+      Node(content, "Deck_Buttons", {0.0f, kDeckButtonsY}, {1000.0f, 120.0f}, {0.5f, 1.0f});
   engine::Image& outline =
       Pic(row, "DeckSelectOutline", "cards/select_rim", {-330.0f, 0.0f}, {330.0f, 136.0f}, true);
   grid.DeckSelectOutline = &outline.object();
   const engine::Handle<CardDeck_Ctr> g(&grid);
   for (int deck = 0; deck < 3; ++deck) {
-    auto button = kit::MakeButton(row, kit::ButtonStyle::kSecondary,
-                                  {-330.0f + 330.0f * float(deck), 0.0f}, {300.0f, 110.0f},
-                                  engine::Format(Tr("Deck_Name"), deck + 1));
+    auto button =
+        kit::MakeButton(row, kit::ButtonStyle::kSecondary, {-330.0f + 330.0f * float(deck), 0.0f},
+                        {300.0f, 110.0f}, engine::Format(Tr("Deck_Name"), deck + 1));
     button.object.SetName("Deck_Button");
     if (button.label)
       if (const LanguageManager* language = LanguageManager::Instance())
@@ -269,7 +267,8 @@ void DeckButtons(Object& content, CardDeck_Ctr& grid) {
 }  // namespace
 
 Object& BuildCardCell(Object& parent) {
-  Object& cell = Node(parent, "Card", {0.0f, 0.0f}, kCell);
+  // Placed by its top edge, as the grid's rows are.
+  Object& cell = Node(parent, "Card", {0.0f, 0.0f}, kCell, {0.5f, 0.5f}, {0.5f, 1.0f});
   auto& card = cell.AddComponent<Card_Deck>();
   cell.AddComponent<Card_DeckTouch>().Card = &card;
 
@@ -283,6 +282,7 @@ Object& BuildCardCell(Object& parent) {
   card.Frame = &frame;
   engine::Image& window =
       Pic(cell, "Window", "cards/card_window", {0.0f, 34.0f}, {176.0f, 196.0f}, true);
+  card.Window = &window;
   card.Sp_CardImage = &Pic(window.object(), "Art", "", {0.0f, 0.0f}, {150.0f, 150.0f});
   engine::Image& veil = Pic(window.object(), "Veil", "", {0.0f, 0.0f}, {168.0f, 188.0f});
   veil.SetColor(theme::Hex(0x241B45, 0.55f));
@@ -305,7 +305,7 @@ Object& BuildCardCell(Object& parent) {
 
   // The buttons of a selected card, over its picture.
   const auto button = [&](const char* name, kit::ButtonStyle style, float y, const char* key) {
-    auto parts = kit::MakeButton(cell, style, {0.0f, y}, {180.0f, 84.0f}, Tr(key));
+    auto parts = kit::MakeButton(cell, style, {0.0f, y}, {184.0f, 88.0f}, Tr(key));
     parts.object.SetName(name);
     if (parts.label)
       if (const LanguageManager* language = LanguageManager::Instance())
@@ -313,10 +313,10 @@ Object& BuildCardCell(Object& parent) {
     parts.object.SetActive(false);
     return parts;
   };
-  auto info = button("Info_Bttn", kit::ButtonStyle::kSecondary, 78.0f, "Card_Info");
+  auto info = button("Info_Bttn", kit::ButtonStyle::kSecondary, -32.0f, "Card_Info");
   info.button.on_click = On(card, &Card_Deck::OpenInfo);
   card.Info_Bttn = &info.object;
-  auto upgrade = button("Upgrade_Bttn", kit::ButtonStyle::kPrimary, 78.0f, "Card_LevelUp");
+  auto upgrade = button("Upgrade_Bttn", kit::ButtonStyle::kPrimary, -32.0f, "Card_LevelUp");
   upgrade.button.on_click = On(card, &Card_Deck::OpenInfo);
   card.Upgrade_Bttn = &upgrade.object;
   // The price rides under the level-up label.
@@ -325,7 +325,7 @@ Object& BuildCardCell(Object& parent) {
     Pic(upgrade.object, "Coin", "battle/hud/coin", {-52.0f, -20.0f}, {32.0f, 32.0f});
     card.Tx_Price = &Txt(upgrade.object, {14.0f, -20.0f}, {110.0f, 32.0f}, "", theme::kMinText);
   }
-  auto use = button("Use_Bttn", kit::ButtonStyle::kPrimary, -18.0f, "Card_Use");
+  auto use = button("Use_Bttn", kit::ButtonStyle::kPrimary, -118.0f, "Card_Use");
   use.button.on_click = On(card, &Card_Deck::UseCard);
   card.Use_Bttn = &use.object;
   return cell;
@@ -347,30 +347,36 @@ void BuildDeckPage(Object& page, Main_Manager& hub) {
   scroll.View = &view;
   scroll.ScrollTrans = &content;
 
-  ScorePanel(content_object, page, hub);
+  Object& help = ScorePanel(content_object, page, hub);
 
   // The grid: the deck row at the controller, the rest under StandPos.
-  Object& grid_object = Node(content_object, "CardDeck_Ctr", {0.0f, kDeckRowY}, {0.0f, 0.0f},
-                             {0.5f, 1.0f});
+  Object& grid_object =
+      Node(content_object, "CardDeck_Ctr", {0.0f, kDeckRowY}, {0.0f, 0.0f}, {0.5f, 1.0f});
   auto& grid = grid_object.AddComponent<CardDeck_Ctr>();
   grid.Pre_Card = &BuildCardCell;
   grid.Scroll_Deck = &scroll;
+  grid.Effect_Panel = &help;
   hub.CardDeck_Ctr = &grid;
   DeckButtons(content_object, grid);
   for (size_t slot = 0; slot < grid.DeckTrans_List.size(); ++slot)
     grid.DeckTrans_List[slot] =
-        &Node(grid_object, "DeckTrans", {kDeckSlotX * (float(slot) - 2.0f), 0.0f}, kCell);
+        &Node(grid_object, "DeckTrans", {kDeckSlotX * (float(slot) - 2.0f), kCell.y * 0.5f}, kCell,
+              {0.5f, 0.5f}, {0.5f, 1.0f});
 
   engine::Image& deck_frame =
       Pic(grid_object, "DeckSelect", "cards/select_rim", {0.0f, 0.0f}, kCell + 34.0f, true);
+  RectOf(deck_frame.object()).Pivot({0.5f, 1.0f});
   grid.Deck_Select = &deck_frame.object();
 
   constexpr float kGridX = -1.5f * 240.0f;
-  Object& stand = Node(grid_object, "StandPos", {kGridX, -kGridBelowDeck}, {0.0f, 0.0f});
+  Object& stand =
+      Node(grid_object, "StandPos", {kGridX, kCell.y * 0.5f - kGridBelowDeck}, {0.0f, 0.0f});
   grid.StandPos = &stand;
-  scroll.StandDepth = -kDeckRowY + kGridBelowDeck;
+  scroll.StandDepth = -kDeckRowY + kGridBelowDeck - kCell.y * 0.5f;
+  scroll.BottomRoom = kCell.y + 80.0f;
   engine::Image& stand_frame =
       Pic(stand, "StandSelect", "cards/select_rim", {0.0f, 0.0f}, kCell + 34.0f, true);
+  RectOf(stand_frame.object()).Pivot({0.5f, 1.0f});
   grid.Stand_Select = &stand_frame.object();
 
   // The divider with the heading of the cards not found yet.
@@ -382,21 +388,24 @@ void BuildDeckPage(Object& page, Main_Manager& hub) {
   grid.Line = &line;
 
   // The heading of the collection, between the deck row and the grid.
-  Object& heading = Node(grid_object, "Coutn_Panel", {0.0f, -kGridBelowDeck + 250.0f},
-                         {960.0f, 60.0f});
+  Object& heading =
+      Node(grid_object, "Coutn_Panel", {0.0f, -kGridBelowDeck + 240.0f}, {960.0f, 60.0f});
   Pic(heading, "Rule", "cards/divider", {0.0f, 0.0f}, {960.0f, 40.0f});
   engine::Image& heading_plaque =
       Pic(heading, "Plaque", "lobby/currency_pill", {0.0f, 0.0f}, {420.0f, 64.0f}, true);
   Txt(heading_plaque.object(), {0.0f, 2.0f}, {380.0f, 48.0f}, Tr("Deck_Collection"),
       theme::kCaption);
   grid.Coutn_Panel = &heading;
+  grid.Empty_Hint = &Txt(heading, {0.0f, -190.0f}, {900.0f, 120.0f}, Tr("Deck_Collection_Empty"),
+                         theme::kBody, false, engine::TextAlign::kCenter, true)
+                         .object();
 
   // While a card is being placed: what to do, and a way out.
   Object& edit = Node(grid_object, "EditCancel", {0.0f, 0.0f}, {0.0f, 0.0f});
   Txt(edit, {0.0f, -214.0f}, {980.0f, 56.0f}, Tr("Deck_Edit_Hint"), theme::kBody);
-  auto cancel = kit::MakeButton(edit, kit::ButtonStyle::kSecondary,
-                                {0.0f, -kGridBelowDeck - 110.0f}, {320.0f, 110.0f},
-                                Tr("Cancel_Button"));
+  auto cancel =
+      kit::MakeButton(edit, kit::ButtonStyle::kSecondary, {0.0f, -kGridBelowDeck - 110.0f},
+                      {320.0f, 110.0f}, Tr("Cancel_Button"));
   if (cancel.label)
     if (const LanguageManager* language = LanguageManager::Instance())
       language->SetKessrinsFont(*cancel.label);
@@ -422,13 +431,19 @@ engine::Object& BuildDeckPreview(Object& parent, float width) {
   const engine::Handle<Deck_Info> p(&preview);
   for (int deck = 0; deck < 3; ++deck) {
     auto button = kit::MakeButton(buttons, kit::ButtonStyle::kSecondary,
-                                  {(float(deck) - 1.0f) * 210.0f, 0.0f}, {180.0f, 76.0f},
-                                  std::to_string(deck + 1));
+                                  {width * (float(deck) * 0.24f - 0.38f), 0.0f},
+                                  {width * 0.2f, 76.0f}, std::to_string(deck + 1));
     button.button.on_click = [p, deck] {
       if (Deck_Info* d = p.Get()) d->Change_DeckIndex(deck);
     };
     preview.Btn_Deck[static_cast<size_t>(deck)] = &button.object;
   }
+  RectOf(frame.object()).Size({width * 0.2f + 20.0f, 88.0f});
+  // To the Deck page, to change what the decks hold.
+  auto edit = kit::MakeButton(buttons, kit::ButtonStyle::kPrimary, {width * 0.36f, 0.0f},
+                              {width * 0.26f, 76.0f}, Tr("Deck_Go"));
+  if (edit.label) SetCardFontOf(*edit.label);
+  edit.button.on_click = On(preview, &Deck_Info::ChangeDeck);
   frame.object().SetAsLastSibling();
   preview.Select_Frame = &frame.object();
   return root;
@@ -439,8 +454,8 @@ engine::Object& BuildDeckPreview(Object& parent, float width) {
 namespace {
 
 constexpr float kInfoWidth = 940.0f;
-constexpr float kInfoLong = 1540.0f;
-constexpr float kInfoShort = 1110.0f;
+constexpr float kInfoLong = 1450.0f;
+constexpr float kInfoShort = 1090.0f;
 
 // Keeps a popup's title and close button at the top of its frame when the frame's height
 // changes.
@@ -458,8 +473,8 @@ engine::Text& StatRow(Object& parent, float y, const char* icon, const char* key
   Pic(parent, "Icon", icon, {-190.0f, y}, {52.0f, 52.0f});
   engine::Text& name = Txt(parent, {-40.0f, y}, {230.0f, 48.0f}, Tr(key), theme::kCaption, true,
                            engine::TextAlign::kStart);
-  value = &Txt(parent, {150.0f, y}, {150.0f, 48.0f}, "", theme::kBody, true,
-               engine::TextAlign::kEnd);
+  value =
+      &Txt(parent, {150.0f, y}, {150.0f, 48.0f}, "", theme::kBody, true, engine::TextAlign::kEnd);
   return name;
 }
 
@@ -481,8 +496,8 @@ void CardInfo(Object& canvas, Main_Manager& hub) {
   Object& body = Node(parts.frame, "Body", {0.0f, -150.0f}, {kInfoWidth, 0.0f}, {0.5f, 1.0f});
 
   // The picture, on a frame in the grade's colour; a tap on the swap button turns it.
-  engine::Image& grade = Pic(body, "Im_Grade", "cards/card_frame", {-215.0f, -250.0f},
-                             {360.0f, 500.0f}, true);
+  engine::Image& grade =
+      Pic(body, "Im_Grade", "cards/card_frame", {-215.0f, -250.0f}, {360.0f, 500.0f}, true);
   pop.Im_Grade = &grade;
   Pic(grade.object(), "Window", "cards/card_window", {0.0f, 20.0f}, {316.0f, 420.0f}, true);
   pop.Im_CardImage = &Pic(grade.object(), "Im_CardImage", "", {0.0f, 20.0f}, {290.0f, 377.0f});
@@ -513,23 +528,25 @@ void CardInfo(Object& canvas, Main_Manager& hub) {
   Object& stats = Node(side, "Stats", {0.0f, -250.0f}, {440.0f, 0.0f});
   StatRow(stats, -60.0f, "battle/hud/sword", "Card_Info_Attack", pop.Tx_Att);
   // The attack after a level-up, beside the attack.
-  Object& next = Node(stats, "Upgrade_Arrow", {150.0f, -112.0f}, {300.0f, 44.0f});
+  RectOf(pop.Tx_Att->object()).At({70.0f, -60.0f}).Size({100.0f, 48.0f});
+  Object& next = Node(stats, "Upgrade_Arrow", {175.0f, -60.0f}, {110.0f, 48.0f});
   pop.Upgrade_Arrow = &next;
-  engine::Image& next_arrow = Pic(next, "Glyph", "cards/arrow", {-40.0f, 0.0f}, {34.0f, 34.0f});
+  engine::Image& next_arrow = Pic(next, "Glyph", "cards/arrow", {-34.0f, 0.0f}, {34.0f, 34.0f});
   next_arrow.object().SetLocalRotation(-90.0f);
   next_arrow.SetColor(card_look::kFullArrow);
   pop.Tx_NextAtt =
-      &Txt(next, {50.0f, 0.0f}, {130.0f, 44.0f}, "", theme::kBody, true, engine::TextAlign::kEnd);
-  StatRow(stats, -170.0f, "battle/hud/speed", "Card_Info_Speed", pop.Tx_Speed);
-  StatRow(stats, -240.0f, "battle/hud/target", "Card_Info_Range", pop.Tx_Range);
-  StatRow(stats, -310.0f, "battle/hud/bolt", "Card_Info_SkillCount", pop.Tx_SkillCount);
+      &Txt(next, {20.0f, 0.0f}, {70.0f, 48.0f}, "", theme::kBody, true, engine::TextAlign::kStart);
+  pop.Tx_NextAtt->SetColor(theme::Hex(0xE0701C));
+  StatRow(stats, -140.0f, "battle/hud/speed", "Card_Info_Speed", pop.Tx_Speed);
+  StatRow(stats, -220.0f, "battle/hud/target", "Card_Info_Range", pop.Tx_Range);
+  StatRow(stats, -300.0f, "battle/hud/bolt", "Card_Info_SkillCount", pop.Tx_SkillCount);
 
   // The skill, across the popup.
   engine::Image& skill_box =
       Pic(body, "Skill", "cards/card_window", {0.0f, -770.0f}, {860.0f, 260.0f}, true);
   pop.Tx_Skill = &Txt(skill_box.object(), {0.0f, 90.0f}, {780.0f, 50.0f}, "", theme::kBody, true);
-  pop.Tx_Skill_Ex = &Txt(skill_box.object(), {0.0f, -30.0f}, {800.0f, 170.0f}, "",
-                         theme::kCaption, true, engine::TextAlign::kCenter, true);
+  pop.Tx_Skill_Ex = &Txt(skill_box.object(), {0.0f, -30.0f}, {800.0f, 170.0f}, "", theme::kCaption,
+                         true, engine::TextAlign::kCenter, true);
 
   // The guardian's health now and after the level-up.
   Object& hp = Node(body, "Upgrade_HP_UI", {0.0f, -970.0f}, {860.0f, 90.0f});
@@ -552,8 +569,8 @@ void CardInfo(Object& canvas, Main_Manager& hub) {
                              {380.0f, 140.0f}, Tr("Card_Use"));
   if (use.label) SetCardFontOf(*use.label);
   use.button.on_click = On(pop, &CardInfo_Pop::UseCard);
-  engine::Image& use_cover = Pic(use.object, "UseBtn_Hide", "ui/button_secondary", {0.0f, 0.0f},
-                                 {380.0f, 140.0f}, true);
+  engine::Image& use_cover =
+      Pic(use.object, "UseBtn_Hide", "ui/button_secondary", {0.0f, 0.0f}, {380.0f, 140.0f}, true);
   use_cover.SetColor(theme::Hex(0x6E6878, 0.8f));
   pop.UseBtn_Hide = &use_cover.object();
 
@@ -570,8 +587,8 @@ void CardInfo(Object& canvas, Main_Manager& hub) {
   Pic(upgrade.object, "Coin", "battle/hud/coin", {-70.0f, -28.0f}, {44.0f, 44.0f});
   pop.Tx_Price = &Txt(upgrade.object, {30.0f, -28.0f}, {180.0f, 44.0f}, "", theme::kBody);
   upgrade.button.on_click = On(pop, &CardInfo_Pop::UpgradeCard);
-  engine::Image& upgrade_cover = Pic(upgrade.object, "Hide", "ui/button_secondary", {0.0f, 0.0f},
-                                     {380.0f, 140.0f}, true);
+  engine::Image& upgrade_cover =
+      Pic(upgrade.object, "Hide", "ui/button_secondary", {0.0f, 0.0f}, {380.0f, 140.0f}, true);
   upgrade_cover.SetColor(theme::Hex(0x6E6878, 0.8f));
   pop.Hide = &upgrade_cover.object();
 
@@ -591,13 +608,17 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
   auto& skip = frame.AddComponent<engine::Button>();
   skip.on_click = On(pop, &CardLevelup_Pop::SetResult);
 
-  engine::Image& light = Pic(frame, "BackLight", "cards/back_light", {0.0f, 250.0f}, {760.0f, 760.0f});
+  engine::Image& light =
+      Pic(frame, "BackLight", "cards/back_light", {0.0f, 250.0f}, {760.0f, 760.0f});
   pop.BackLight = &light.object();
-  Object& card = Node(frame, "Card", {0.0f, 250.0f}, {320.0f, 416.0f});
-  Pic(card, "Window", "cards/card_window", {0.0f, 0.0f}, {320.0f, 416.0f}, true);
-  pop.Card_Image = &Pic(card, "Card_Image", "", {0.0f, 0.0f}, {290.0f, 377.0f});
-  pop.Ps_AppearEffect = &Sparkles(frame, "Ps_AppearEffect", {0.0f, 250.0f}, 40, {320.0f, 400.0f},
-                                  520.0f);
+  Object& card = Node(frame, "Card", {0.0f, 250.0f}, {350.0f, 470.0f});
+  engine::Image& card_frame =
+      Pic(card, "Frame", "cards/card_frame", {0.0f, 0.0f}, {350.0f, 470.0f}, true);
+  pop.Card_Frame = &card_frame;
+  Pic(card_frame.object(), "Window", "cards/card_window", {0.0f, 14.0f}, {310.0f, 410.0f}, true);
+  pop.Card_Image = &Pic(card_frame.object(), "Card_Image", "", {0.0f, 14.0f}, {280.0f, 364.0f});
+  pop.Ps_AppearEffect =
+      &Sparkles(frame, "Ps_AppearEffect", {0.0f, 250.0f}, 40, {320.0f, 400.0f}, 520.0f);
 
   const Gauge gauge = MakeGauge(frame, {0.0f, -20.0f}, {520.0f, 60.0f}, theme::kBody);
   pop.GageBar = &gauge.fill;
@@ -609,7 +630,7 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
   const auto row = [&](float y, const char* icon, engine::Handle<Object>& icon_part,
                        engine::Handle<engine::Text>& now, engine::Handle<Object>& arrow,
                        engine::Handle<engine::Text>& then, float px) {
-    if (icon) icon_part = &Pic(frame, "Icon", icon, {-300.0f, y}, {80.0f, 80.0f}).object();
+    if (icon) icon_part = &Pic(frame, "Icon", icon, {-260.0f, y}, {80.0f, 80.0f}).object();
     now = &Txt(frame, {-130.0f, y}, {230.0f, 80.0f}, "", px, true, engine::TextAlign::kEnd);
     engine::Image& glyph = Pic(frame, "Arrow", "cards/arrow", {20.0f, y}, {56.0f, 56.0f});
     glyph.object().SetLocalRotation(-90.0f);
@@ -627,8 +648,8 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
   pop.Ps_TextEffect =
       &Sparkles(frame, "Ps_TextEffect", {190.0f, -150.0f}, 28, {240.0f, 60.0f}, 480.0f);
 
-  auto close = kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -540.0f},
-                               {420.0f, 130.0f}, Tr("Confirm_Button"));
+  auto close = kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -540.0f}, {420.0f, 130.0f},
+                               Tr("Confirm_Button"));
   if (close.label) SetCardFontOf(*close.label);
   close.button.on_click = On(pop, &CardLevelup_Pop::Pop_Off);
   pop.Close_Btn = &close.object;

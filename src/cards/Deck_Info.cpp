@@ -60,12 +60,12 @@ void Deck_Info::SetDeckImage(int idx) {
     const glm::vec3 s = o->LocalScale();
     o->SetLocalScale({0.0f, s.y, s.z});
     engine::tween::To(
-         *o, [o] { return o->LocalScale().x; },
-         [o](float x) {
-           const glm::vec3 now = o->LocalScale();
-           o->SetLocalScale({x, now.y, now.z});
-         },
-         1.0f, kFlipSeconds)
+        *o, [o] { return o->LocalScale().x; },
+        [o](float x) {
+          const glm::vec3 now = o->LocalScale();
+          o->SetLocalScale({x, now.y, now.z});
+        },
+        1.0f, kFlipSeconds)
         .SetEase(engine::tween::Ease::kOutBack)
         .SetIgnoreTimeScale();
   }

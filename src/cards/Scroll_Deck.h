@@ -14,7 +14,7 @@ class Scroll_Deck final : public engine::Component {
   // Where a centred card ends up: this far below the top of the view (page units).
   static constexpr float kItemFromTop = 420.0f;
 
-  engine::Handle<engine::ScrollView> View;  // on the viewport
+  engine::Handle<engine::ScrollView> View;            // on the viewport
   engine::Handle<engine::RectTransform> ScrollTrans;  // the scrolled content
   // How far below the content's top the grid's origin sits, and the room left under the lowest
   // card's centre (page units).

@@ -23,6 +23,8 @@
 
 class BoxInfo_Pop;
 class Dia_Panel;
+class RandomCard_Pop;
+class SoulPieceBox_Pop;
 class CardDeck_Ctr;
 class CardLevelup_Pop;
 class Deck;
@@ -97,7 +99,9 @@ class Main_Manager final : public engine::Component {
   engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
   engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;    // the presentation of popup 8
   engine::Handle<Dia_Panel> ShopDia_Panel;      // the dia packs of the Shop page
-  engine::Handle<Warring_Pop> warring_Pop;      // outside the list
+  engine::Handle<::SoulPieceBox_Pop> SoulPieceBox_Pop;  // of popup 28
+  engine::Handle<::RandomCard_Pop> RandomCard_Pop;      // of popup 13
+  engine::Handle<Warring_Pop> warring_Pop;  // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
   engine::Handle<engine::Object> Noti_DailyMission, Noti_Emergency, Noti_Deck;
@@ -177,6 +181,10 @@ class Main_Manager final : public engine::Component {
   void InternetPop_Off();
   void StageSelectPop_On();  // 11
   void StageSelectPop_Off();
+  // 13: `count` copies of a random card of `grade`, for `price` gold (0: free); the first waits
+  // for its button, the second opens at once.
+  void RandomCardPop_On(int grade, int count, int price, std::function<void()> action);
+  void RandomCard_Pop_Normal(int grade, int count, int price, std::function<void()> action);
   void Quit_Pop_On();  // 16
   void Quit_Pop_Off();
   void BossCollection_Pop_On();  // 19
@@ -192,6 +200,7 @@ class Main_Manager final : public engine::Component {
   void PartClear_Pop_Off();
   void SupplyBoxPop_On();  // 26, the offer after a lost stage
   void RateUs_Pop_On();    // 27
+  void SoulPieceBoxPop_On();  // 28
   void RateUs_Pop_Off();
   void Mail_Pop_On();    // 38
   void Notice_Pop_On();  // 39

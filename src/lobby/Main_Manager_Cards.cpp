@@ -28,11 +28,12 @@ void WhenConnected(Main_Manager& hub, std::function<void()> connected) {
   const engine::Handle<Main_Manager> self(&hub);
   DBHelper* db = DBHelper::inst.Get();
   if (!db) return connected();
-  db->CheckInternetState(std::move(connected),
-                         [self] {
-                           if (Main_Manager* h = self.Get()) h->InternetPop_On();
-                         },
-                         true);
+  db->CheckInternetState(
+      std::move(connected),
+      [self] {
+        if (Main_Manager* h = self.Get()) h->InternetPop_On();
+      },
+      true);
 }
 
 void SpinnerOn() {
@@ -88,8 +89,7 @@ void Main_Manager::CardLevelUp_Pop_On(Tower_Type type, int lv, int count, int pr
   });
 }
 
-void Main_Manager::CardLevelUp_Success(Tower_Type type, int lv, int count, int price,
-                                       bool deck) {
+void Main_Manager::CardLevelUp_Success(Tower_Type type, int lv, int count, int price, bool deck) {
   SpinnerOff();
   OpenPopup(lobby_popup::kCardLevelUp, false);
   Player_Manager* player = Player_Manager::inst.Get();

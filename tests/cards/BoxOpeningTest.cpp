@@ -1,0 +1,211 @@
+// A box bought through the game's own server and opened tap by tap: the client's copy of the
+// profile must end where the service's stored record is, since the client saves absolute values.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../online/OnlineTestWorld.h"
+#include "cards/BoxInfo_Pop.h"
+#include "cards/BoxOpen_Manager.h"
+#include "cards/Box_Result_Ctr.h"
+#include "cards/RandomCard_Pop.h"
+#include "cards/RewardBoxManager.h"
+#include "cards/SoulPieceBox_Pop.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "lobby/LanguageManager.h"
+#include "lobby/Lobby_View.h"
+#include "lobby/Main_Manager.h"
+#include "lobby/Warring_Pop.h"
+#include "online/DBHelper.h"
+#include "online/Firebase_Manager.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+using nlohmann::json;
+
+class BoxOpening : public OnlineTestWorld {
+ protected:
+  BoxOpening() {
+    engine::UiSystem::Install(world);
+    platform::Preferences::Instance().DeleteAll();
+    Firebase_Manager::receivers = {};
+    DBHelper::receivers = {};
+    engine::Object& managers = world.CreateObject("Managers");
+    managers.AddComponent<Data_Manager>().SetData_Common_TowerInfo(json::parse(
+        engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]"), nullptr, false));
+    player = &managers.AddComponent<Player_Manager>();
+    db = &world.CreateObject("Firebase_Manager").AddComponent<Firebase_Manager>();
+    world.CreateObject("DBHelper").AddComponent<DBHelper>();
+    Frame();
+  }
+  ~BoxOpening() override {
+    Firebase_Manager::receivers = {};
+    DBHelper::receivers = {};
+    platform::Preferences::Instance().DeleteAll();
+  }
+  void SetUp() override {
+    auto signin = db->Signin_Anonymity();
+    ASSERT_TRUE(TickUntil([&] { return signin->Done(); }));
+    player->SetDefaultInfo();
+    player->Dia = 1000;
+    auto record = db->SaveUserData();
+    ASSERT_TRUE(TickUntil([&] { return record->Done(); }));
+    BuildLanguageManager(world);
+    BuildLobbyServices(world);
+    BuildLobby(world, {.battle_scene = [](int) { return -1; }});
+    Frame();
+    hub = Main_Manager::inst.Get();
+    ASSERT_TRUE(hub && BoxOpen_Manager::inst && RewardBoxManager::inst);
+  }
+  json StoredRecord() {
+    EXPECT_TRUE(db->FlushSessionFile());
+    std::ifstream in(Firebase_Manager::SessionFile());
+    return Stored(db->UserId(), json::parse(in)["token"], "");
+  }
+  // Taps the screen as a patient player does until the result sheet shows.
+  void TapThrough(BoxOpen_Manager& screen) {
+    for (int taps = 0; taps < 40 && !screen.Result_Panel->ActiveSelf(); ++taps) {
+      ASSERT_TRUE(TickUntil([&] { return screen.isTouch && !screen.isOpen; }, 10.0));
+      screen.PiceOpen();
+      Frame();
+    }
+    ASSERT_TRUE(screen.Result_Panel->ActiveSelf());
+  }
+
+  Player_Manager* player = nullptr;
+  Firebase_Manager* db = nullptr;
+  Main_Manager* hub = nullptr;
+};
+
+TEST_F(BoxOpening, ABoughtBoxLeavesTheClientsCopyWhereTheServiceStoredIt) {
+  const json before = StoredRecord();
+  // The dia box: 300 dia, no key held.
+  hub->BoxInfoPop_On(static_cast<int>(BOX_TYPE::Box_Dia));
+  hub->BoxInfo_Pop->Buy_Box();
+  BoxOpen_Manager& screen = *BoxOpen_Manager::inst;
+  ASSERT_TRUE(TickUntil([&] { return screen.Box_Pop->ActiveSelf(); }, 10.0));
+  EXPECT_EQ(screen.Index, static_cast<int>(BOX_TYPE::Box_Dia));
+  ASSERT_FALSE(screen.Card_List.empty());
+  EXPECT_LE(screen.Card_List.size(), 10u);
+
+  TapThrough(screen);
+  ASSERT_TRUE(TickUntil([&] { return screen.Enter_Btn->ActiveSelf(); }, 3.0));
+  screen.Pop_Off();
+  EXPECT_FALSE(screen.Box_Pop->ActiveSelf());
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+
+  const json after = StoredRecord();
+  EXPECT_EQ(after["Dia"], before["Dia"].get<int>() - 300);
+  EXPECT_EQ(player->Dia, after["Dia"].get<int>());
+  EXPECT_EQ(player->Gold, after["Gold"].get<int>());
+  int granted = 0;
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(player->UserCard[size_t(i)].Count, after["UserCard"][i]["Count"].get<int>()) << i;
+    EXPECT_EQ(player->UserCard[size_t(i)].Level, after["UserCard"][i]["Level"].get<int>()) << i;
+    granted += after["UserCard"][i]["Count"].get<int>() - before["UserCard"][i]["Count"].get<int>();
+  }
+  EXPECT_GE(granted, 12);
+
+  // The next profile save writes absolute values; they must not undo or double the box.
+  player->AddDia(5);
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  EXPECT_EQ(StoredRecord()["Dia"], after["Dia"].get<int>() + 5);
+}
+
+TEST_F(BoxOpening, AKeyOpensItsBoxWithoutTouchingTheDia) {
+  player->AddBoxKey(KEY_TYPE::Key_Human, 1);
+  auto saved = db->SaveUserData();
+  ASSERT_TRUE(TickUntil([&] { return saved->Done(); }));
+  hub->BoxInfoPop_On(static_cast<int>(BOX_TYPE::Box_Human));
+  // With the key held the popup shows the key and hides the odds.
+  EXPECT_FALSE(hub->BoxInfo_Pop->Btn_Probability->ActiveSelf());
+  hub->BoxInfo_Pop->Buy_Box();
+  BoxOpen_Manager& screen = *BoxOpen_Manager::inst;
+  ASSERT_TRUE(TickUntil([&] { return screen.Box_Pop->ActiveSelf(); }, 10.0));
+  EXPECT_EQ(player->GetKey(KEY_TYPE::Key_Human), 0);
+  EXPECT_EQ(player->Dia, 1000);
+  const json after = StoredRecord();
+  EXPECT_EQ(after["BoxKey"]["Key_Human"], 0);
+  EXPECT_EQ(after["Dia"], 1000);
+}
+
+TEST_F(BoxOpening, ARefusedBoxShowsBuyFailAndTakesNothing) {
+  // The legend box costs 1500 dia: the client check lets a richer copy through, the service,
+  // holding 1000, refuses.
+  player->Dia = 5000;
+  hub->BoxInfoPop_On(static_cast<int>(BOX_TYPE::Box_Legend));
+  hub->BoxInfo_Pop->Buy_Box();
+  ASSERT_TRUE(
+      TickUntil([&] { return hub->warring_Pop && hub->warring_Pop->object().ActiveSelf(); }, 10.0));
+  EXPECT_EQ(hub->warring_Pop->contents_text->GetText(),
+            LanguageManager::Instance()->translate("Buy_Fail"));
+  EXPECT_FALSE(BoxOpen_Manager::inst->Box_Pop->ActiveSelf());
+  EXPECT_EQ(player->Dia, 5000);
+  EXPECT_EQ(StoredRecord()["Dia"], 1000);
+}
+
+TEST_F(BoxOpening, ThirtySoulPiecesOpenTheirBoxAndTheRestStays) {
+  player->SoulPiece = 29;
+  hub->SoulPieceBoxPop_On();
+  EXPECT_TRUE(hub->SoulPieceBox_Pop->Hide->ActiveSelf());  // 29: covered
+  player->SoulPiece = 45;
+  auto saved = db->SaveUserData();
+  ASSERT_TRUE(TickUntil([&] { return saved->Done(); }));
+  hub->SoulPieceBoxPop_On();
+  EXPECT_FALSE(hub->SoulPieceBox_Pop->Hide->ActiveSelf());
+  hub->SoulPieceBox_Pop->Buy_Box();
+  BoxOpen_Manager& screen = *BoxOpen_Manager::inst;
+  ASSERT_TRUE(TickUntil([&] { return screen.Box_Pop->ActiveSelf(); }, 10.0));
+  EXPECT_EQ(screen.Index, static_cast<int>(BOX_TYPE::Box_SoulPiece));
+  EXPECT_EQ(player->SoulPiece, 15);
+  EXPECT_EQ(StoredRecord()["SoulPiece"], 15);
+}
+
+TEST_F(BoxOpening, APricedRandomCardIsPaidOnceAndAReopenedOfferDrawsAgain) {
+  player->Gold = 1000;
+  auto saved = db->SaveUserData();
+  ASSERT_TRUE(TickUntil([&] { return saved->Done(); }));
+  RandomCard_Pop& pop = *hub->RandomCard_Pop;
+  int actions = 0;
+  hub->RandomCardPop_On(1, 3, 400, [&] { ++actions; });
+  pop.CardOpen();
+  EXPECT_EQ(player->Gold, 600);
+  const int first = pop.DvIndex;
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  EXPECT_EQ(StoredRecord()["UserCard"][first]["Count"], player->UserCard[size_t(first)].Count);
+  // Closed by its close button after the reveal, not by "GET!".
+  Frame(1.5);
+  hub->HidePopup(lobby_popup::kRandomCard);
+
+  // The next offer draws, charges and grants again instead of closing on its first press.
+  hub->RandomCardPop_On(1, 2, 400, [&] { ++actions; });
+  EXPECT_FALSE(pop.Open);
+  const int before = player->UserCard[size_t(first)].Count;
+  pop.CardOpen();
+  EXPECT_EQ(player->Gold, 200);
+  EXPECT_EQ(actions, 2);
+  if (pop.DvIndex == first) {
+    EXPECT_EQ(player->UserCard[size_t(first)].Count, before + 2);
+  }
+  pop.CardOpen();  // "GET!" closes
+  EXPECT_TRUE(pop.GetCard);
+  pop.CardOpen();  // a third press does nothing
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  const json after = StoredRecord();
+  EXPECT_EQ(after["Gold"], 200);
+  EXPECT_EQ(after["UserCard"][pop.DvIndex]["Count"], player->UserCard[size_t(pop.DvIndex)].Count);
+
+  // Too little gold: nothing drawn or charged.
+  hub->RandomCardPop_On(1, 2, 400, nullptr);
+  pop.CardOpen();
+  EXPECT_FALSE(pop.Open);
+  EXPECT_EQ(player->Gold, 200);
+}
+
+}  // namespace

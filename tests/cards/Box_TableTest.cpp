@@ -1,0 +1,111 @@
+#include "cards/Box_Table.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "cards/BoxInfo_Pop.h"
+#include "cards/RewardBoxManager.h"
+#include "server/GameTables.h"
+
+namespace {
+
+TEST(Box_Table, TheGameReadsTheVeryBoxesTheServiceSells) {
+  const auto& boxes = Box_Table::Get();
+  ASSERT_EQ(boxes.size(), size_t(kBoxKinds));
+  std::vector<std::string> problems;
+  const server::GameTables served = server::LoadGameTables(server::FindServerAssets({}), &problems);
+  ASSERT_TRUE(served.boxes_ok) << (problems.empty() ? "" : problems[0]);
+  for (int i = 0; i < kBoxKinds; ++i) {
+    const BoxInfo_Data& box = boxes[size_t(i)];
+    const server::BoxInfo& sold = served.boxes[size_t(i)];
+    EXPECT_EQ(static_cast<int>(box.price_TYPE), sold.price_type) << i;
+    EXPECT_EQ(box.price_Count, sold.price) << i;
+    EXPECT_EQ(box.key_TYPE ? static_cast<int>(*box.key_TYPE) : -1, sold.key) << i;
+    EXPECT_EQ(box.gold_Count, sold.gold) << i;
+    ASSERT_EQ(box.boxInfoArr.size(), sold.rows.size()) << i;
+    for (size_t r = 0; r < sold.rows.size(); ++r) {
+      EXPECT_EQ(box.boxInfoArr[r].Min_Count, sold.rows[r].min) << i;
+      EXPECT_EQ(box.boxInfoArr[r].Max_Count, sold.rows[r].max) << i;
+      EXPECT_EQ(box.boxInfoArr[r].percent, sold.rows[r].percent) << i;
+    }
+  }
+  // Boxes 0 to 7 open with their own key or their price, 8 and 9 for their price only, the
+  // supply box is free (after an advert) and the soul-piece box costs thirty pieces.
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(boxes[size_t(i)].key_TYPE, static_cast<KEY_TYPE>(i));
+  EXPECT_FALSE(boxes[8].key_TYPE);
+  EXPECT_FALSE(boxes[9].key_TYPE);
+  EXPECT_EQ(boxes[10].price_Count, 0);
+  EXPECT_EQ(boxes[11].price_TYPE, TOKEN_TYPE::Token_SoulPiece);
+  EXPECT_EQ(boxes[11].price_Count, 30);
+}
+
+TEST(Box_Table, RowsReadAsTheirCountAndUnitBoxOddsAddUp) {
+  struct Case {
+    int min, max, percent;
+    const char* text;
+  };
+  for (const Case& c : {Case{3, 3, 100, "x 3"}, Case{3, 3, 40, "x 0 ~ 3"},
+                        Case{2, 5, 100, "x 2 ~ 5"}, Case{0, 1, 50, "x 0 ~ 1"}}) {
+    BoxInfo row;
+    row.Min_Count = c.min;
+    row.Max_Count = row.count = c.max;
+    row.isRanCount = c.min != c.max;
+    row.percent = c.percent;
+    EXPECT_EQ(Box_Table::CountText(row), c.text);
+  }
+  for (int type = 3; type <= 7; ++type) {
+    const auto chances = Box_Table::CardChances(Box_Table::Get()[size_t(type)]);
+    ASSERT_FALSE(chances.empty());
+    const float sum =
+        std::accumulate(chances.begin(), chances.end(), 0.0f,
+                        [](float s, const CardProbability& c) { return s + c.Probability; });
+    EXPECT_NEAR(sum, 100.0f, 0.01f) << type;  // a unit box names every card it can deal
+  }
+  EXPECT_EQ(BoxInfo_Pop::ChanceText(12.5f), "12.5%");
+  EXPECT_EQ(BoxInfo_Pop::ChanceText(0.25f), "0.25%");
+}
+
+TEST(Box_Table, ATableThatIsNotTwelveGoodBoxesIsRefusedWhole) {
+  EXPECT_FALSE(Box_Table::Parse("not json"));
+  EXPECT_FALSE(Box_Table::Parse("[]"));
+  std::string eleven = "[";
+  for (int i = 0; i < 12; ++i)
+    eleven += std::string(i ? "," : "") +
+              R"({"PriceType":1,"Price":10,"Key":-1,"Rows":[{"Grade":)" + (i == 5 ? "7" : "0") +
+              R"(,"Min":1}]})";
+  eleven += "]";
+  EXPECT_FALSE(Box_Table::Parse(eleven));  // box 5 names grade 7
+}
+
+TEST(RewardBoxReply, ReadsWhatTheBoxScreenCanShowAndNothingElse) {
+  const auto good = RewardBoxManager::ReadBoxReply(
+      R"({"BOXTYPE": 2, "Gold": 500, "cards": [{"index": 3, "count": 4}, {"Index": 29, "Count": 1}]})");
+  ASSERT_TRUE(good.readable && good.data);
+  EXPECT_EQ(good.data->boxType, 2);
+  EXPECT_EQ(good.data->gold, 500);
+  EXPECT_EQ(good.data->diamond, 0);  // missing: 0
+  ASSERT_EQ(good.data->cards.size(), 2u);
+  EXPECT_EQ(good.data->cards[1].Index, 29);
+
+  EXPECT_FALSE(RewardBoxManager::ReadBoxReply("<html>").readable);
+  struct Case {
+    const char* what;
+    const char* body;
+  };
+  for (const Case& c :
+       {Case{"null", "null"}, Case{"no card list", R"({"boxType": 1})"},
+        Case{"a card outside the table", R"({"boxType": 1, "cards": [{"Index": 30, "Count": 1}]})"},
+        Case{"no copies", R"({"boxType": 1, "cards": [{"Index": 3, "Count": 0}]})"},
+        Case{"an unknown box", R"({"boxType": 12, "cards": []})"}}) {
+    const auto reply = RewardBoxManager::ReadBoxReply(c.body);
+    EXPECT_TRUE(reply.readable) << c.what;
+    EXPECT_FALSE(reply.data) << c.what;
+  }
+  std::string eleven = R"({"boxType": 1, "cards": [)";
+  for (int i = 0; i < 11; ++i)
+    eleven += std::string(i ? "," : "") + R"({"Index": )" + std::to_string(i) + R"(, "Count": 1})";
+  EXPECT_FALSE(RewardBoxManager::ReadBoxReply(eleven + "]}").data);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The card level-up through the game's own server: what the service stores and what the
+// client mirrors must be the same record, since the client saves absolute values.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "cards/RewardBoxManager.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Text.h"
+#include "lobby/LanguageManager.h"
+#include "lobby/Main_Manager.h"
+#include "lobby/Warring_Pop.h"
+#include "online/DBHelper.h"
+#include "online/Firebase_Manager.h"
+#include "online/OnlineTestWorld.h"
+#include "online/ServerConnectHelper.h"
+
+namespace {
+
+using nlohmann::json;
+
+class LevelUpServerTest : public OnlineTestWorld {
+ protected:
+  LevelUpServerTest() {
+    Firebase_Manager::receivers = {};
+    DBHelper::receivers = {};
+    engine::Object& managers = world.CreateObject("Managers");
+    data = &managers.AddComponent<Data_Manager>();
+    player = &managers.AddComponent<Player_Manager>();
+    managers.AddComponent<LanguageManager>().GetSheetData();
+    db = &world.CreateObject("Firebase_Manager").AddComponent<Firebase_Manager>();
+    world.CreateObject("DBHelper").AddComponent<DBHelper>();
+    world.CreateObject("RewardBoxManager").AddComponent<RewardBoxManager>();
+    Frame();
+    const auto table = engine::Assets::ReadFile("tables/Tower_Info.json");
+    EXPECT_TRUE(table && data->SetData_Common_TowerInfo(json::parse(*table)));
+
+    // The hub with the popups these answers open, and its warning popup.
+    hub = &world.CreateObject("Main_Manager").AddComponent<Main_Manager>();
+    for (int index : {lobby_popup::kCardLevelUp, lobby_popup::kShortage, lobby_popup::kInternet}) {
+      engine::Object& popup = world.CreateObject("Popup");
+      popup.SetActive(false);
+      hub->PopUp_List[static_cast<size_t>(index)] = &popup;
+    }
+    engine::Object& warning = world.CreateObject("Warring_Pop");
+    auto& pop = warning.AddComponent<Warring_Pop>();
+    pop.contents_text = &world.CreateObject("Text", &warning).AddComponent<engine::Text>();
+    hub->warring_Pop = &pop;
+    warning.SetActive(false);
+  }
+  ~LevelUpServerTest() override {
+    Firebase_Manager::receivers = {};
+    DBHelper::receivers = {};
+  }
+
+  void SetUp() override {
+    auto signin = db->Signin_Anonymity();
+    ASSERT_TRUE(TickUntil([&] { return signin->Done(); }));
+    ASSERT_TRUE(signin->Completed());
+    player->SetDefaultInfo();
+    player->UserCard[6] = {1, 3, 9};  // Rook at level 3 needs 8 copies and 400 gold
+    player->Gold = 1000;
+    Store();
+  }
+  void Store() {
+    auto record = db->SaveUserData();
+    ASSERT_TRUE(TickUntil([&] { return record->Done(); }));
+    ASSERT_TRUE(record->Completed());
+  }
+  json Stored(const std::string& path) {
+    EXPECT_TRUE(db->FlushSessionFile());
+    std::ifstream in(Firebase_Manager::SessionFile());
+    return OnlineTestWorld::Stored(db->UserId(), json::parse(in)["token"], path);
+  }
+  bool Open(int index) const { return hub->PopupActive(index); }
+  std::string Warning() const {
+    return hub->warring_Pop->object().ActiveSelf() ? hub->warring_Pop->contents_text->GetText()
+                                                   : "";
+  }
+  std::string Text(const char* key) const { return LanguageManager::Instance()->translate(key); }
+
+  Data_Manager* data;
+  Player_Manager* player;
+  Firebase_Manager* db;
+  Main_Manager* hub;
+};
+
+TEST_F(LevelUpServerTest, AGrantedLevelUpLeavesTheClientsCopyEqualToTheStoredRecord) {
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 8, 400, false);
+  ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kCardLevelUp); }));
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  EXPECT_EQ(player->UserCard[6].Level, 4);
+  EXPECT_EQ(player->UserCard[6].Count, 1);
+  EXPECT_EQ(player->Gold, 600);
+  EXPECT_EQ(Stored("/UserCard/6"), json({{"Grade", 1}, {"Level", 4}, {"Count", 1}}));
+  EXPECT_EQ(Stored("/Gold"), 600);
+  EXPECT_EQ(Stored("/Collection/Current_Use_Gold"), 400);  // the statistics are the client's
+  EXPECT_EQ(Warning(), "");
+}
+
+TEST_F(LevelUpServerTest, RefusalsChangeNothingAndTellThePlayerWhatTheStatusMeans) {
+  // The service holds less gold than the client believes: 400, the gold shortage popup.
+  player->Gold = 100;
+  Store();
+  player->Gold = 1000;
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 8, 400, false);
+  ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kShortage); }));
+  EXPECT_FALSE(Open(lobby_popup::kCardLevelUp));
+  EXPECT_EQ(player->UserCard[6].Level, 3);
+  EXPECT_EQ(player->Gold, 1000);
+  EXPECT_EQ(Stored("/UserCard/6/Level"), 3);
+
+  // A card the table does not know: 404, the warning.
+  hub->CardLevelUp_Pop_On(Tower_Type::END, 1, 2, 100, false);
+  ASSERT_TRUE(TickUntil([&] { return !Warning().empty(); }));
+  EXPECT_EQ(Warning(), Text("League_Server_Failed"));
+  EXPECT_FALSE(Open(lobby_popup::kCardLevelUp));
+
+  // Without a connection the request is never sent.
+  server.Stop();
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 8, 400, false);
+  ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kInternet); }));
+  EXPECT_EQ(player->UserCard[6].Level, 3);
+}
+
+// A loopback port that takes connections and answers only when told to.
+class SilentService {
+ public:
+  SilentService() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(listen(fd_, 4), 0);
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentService() { close(fd_); }
+  std::string Url() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/api/v1/upgrade/card";
+  }
+  // Takes the waiting request and answers it with an empty success.
+  void Answer() {
+    const int connection = accept(fd_, nullptr, nullptr);
+    ASSERT_GE(connection, 0);
+    char request[4096];
+    EXPECT_GT(read(connection, request, sizeof(request)), 0);
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+    EXPECT_EQ(write(connection, reply.data(), reply.size()), ssize_t(reply.size()));
+    close(connection);
+  }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(LevelUpServerTest, ASilentServiceIsReportedAfterTenSecondsAndALateAnswerStillCounts) {
+  SilentService silent;
+  ServerConnectHelper::inst(world).API_URL_PROVIDE_CARDLEVELUP = silent.Url();
+  int granted = 0;
+  std::string failure;
+  RewardBoxManager::inst->UpgreadeCard(
+      Tower_Type::Tower_7, 3, 8, 6, 400, true,
+      [&](Tower_Type type, int lv, int count, int price, bool deck) {
+        EXPECT_EQ(type, Tower_Type::Tower_7);
+        EXPECT_EQ(lv, 3);
+        EXPECT_EQ(count, 8);
+        EXPECT_EQ(price, 400);
+        EXPECT_TRUE(deck);
+        ++granted;
+      },
+      [&](const std::string& error) { failure = error; });
+  for (int frame = 0; frame < 9.5 * 60; ++frame) Frame();
+  EXPECT_EQ(Warning(), "");
+  for (int frame = 0; frame < 60; ++frame) Frame();
+  EXPECT_EQ(Warning(), Text("Server_unresponsive"));
+  EXPECT_FALSE(RewardBoxManager::inst->requestServer);
+  EXPECT_EQ(failure, "");
+
+  // The answer comes late and is handled as any other.
+  silent.Answer();
+  ASSERT_TRUE(TickUntil([&] { return granted > 0 || !failure.empty(); })) << failure;
+  EXPECT_EQ(granted, 1);
+  EXPECT_TRUE(RewardBoxManager::inst->requestServer);
+}
+
+}  // namespace
