@@ -43,9 +43,11 @@ constexpr float kTabBar = 230.0f;
 constexpr float kHeaderY = -80.0f;
 constexpr float kGoldTitleY = -210.0f, kGoldRowY = -500.0f;
 constexpr float kDiaTitleY = -770.0f, kDiaRowY = -1040.0f, kDiaRowGap = 420.0f;
-constexpr float kBoxShelfTop = -1700.0f;  // the box shelf's own top; it sits a top bar lower
-constexpr float kEnergyTitleY = -2850.0f, kEnergyRowY = -3140.0f;
-constexpr float kListHeight = 3400.0f;
+constexpr float kBoxShelfTop = -1700.0f;    // the box shelf's own top; it sits a top bar lower
+constexpr float kBoxShelfHeight = 1500.0f;  // boxes, Kessrin boxes and the soul-piece gauge
+constexpr float kEnergyTitleY = kBoxShelfTop - kBoxShelfHeight - 60.0f;
+constexpr float kEnergyRowY = kEnergyTitleY - 290.0f;
+constexpr float kListHeight = -kEnergyRowY + 260.0f;
 constexpr glm::vec2 kCard{310.0f, 400.0f};
 constexpr float kCardGap = 340.0f;
 
@@ -86,12 +88,13 @@ engine::Text& Words(Object& parent, glm::vec2 at, glm::vec2 size, const std::str
 
 // A section ribbon across the list.
 void Section(Object& list, float y, const char* key) {
-  Object& ribbon = Node(list, key, {0.0f, y}, {760.0f, 96.0f}, {0.5f, 1.0f});
+  // The same ribbon as the box shelf's sections.
+  Object& ribbon = Node(list, key, {0.0f, y}, {720.0f, 100.0f}, {0.5f, 1.0f});
   auto& art = ribbon.AddComponent<engine::Image>();
   if (engine::TextureStore* store = engine::TextureStore::Instance())
-    art.SetSprite(store->Get("shop/ribbon"));
+    art.SetSprite(store->Get("battle/hud/ribbon"));
   art.SetType(engine::Image::Type::kSliced);
-  Words(ribbon, {0.0f, 4.0f}, {640.0f, 70.0f}, lobby_view::Tr(key), theme::kBody);
+  Words(ribbon, {0.0f, 6.0f}, {620.0f, 70.0f}, lobby_view::Tr(key), theme::kBody);
 }
 
 // A card with a picture and an amount over a price button; `button` is the card's tap.
@@ -240,8 +243,8 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   DiaPacksRows(list, hub);
 
   // The box shelf places itself a top bar below the top of what holds it.
-  Object& slot = Node(list, "PremiumBox_Slot", {0.0f, kBoxShelfTop + kTopBar}, {1080.0f, 1500.0f},
-                      {0.5f, 1.0f});
+  Object& slot = Node(list, "PremiumBox_Slot", {0.0f, kBoxShelfTop + kTopBar},
+                      {1080.0f, kBoxShelfHeight}, {0.5f, 1.0f});
   slot.GetComponent<engine::RectTransform>()->Pivot({0.5f, 1.0f});
   BuildBoxShelf(slot, hub);
   scroll.PremiumBox = &Anchor(list, "PremiumBox", kBoxShelfTop);

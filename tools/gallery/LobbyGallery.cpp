@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   cli.add_option("--page", page, "0 Shop, 1 Deck, 2 Title, 3 Challenge, 4 Setting");
   cli.add_option("--popup", popup,
                  "A lobby popup by index, -1 for the warning popup, -3 for the store's sheet");
+  int shop_section = -1;
+  cli.add_option("--shop-section", shop_section, "Scroll the Shop page to section 0 to 3");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = 90;
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     world.Tick(1.0 / 60);
     Main_Manager& hub = *Main_Manager::inst;
     hub.Main_Layer->SetLayerState(static_cast<Layer_State>(std::clamp(page, 0, 4)), true);
+    if (shop_section >= 0) hub.Main_Layer->FocusShop_Item(shop_section);
     if (popup == kWarning)
       hub.Warring_Pop_On(LanguageManager::Instance()->translate("Server_unresponsive"));
     if (popup == lobby_popup::kMail)
