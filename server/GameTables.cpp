@@ -105,6 +105,38 @@ bool LoadBoxes(const std::filesystem::path& file, std::vector<BoxInfo>& out,
   return true;
 }
 
+bool LoadProducts(const std::filesystem::path& file, std::vector<StoreProduct>& out,
+                  std::vector<std::string>* problems) {
+  const auto text = ReadFile(file);
+  if (!text) {
+    problems->push_back("missing table " + file.string());
+    return false;
+  }
+  const auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("Dia") || !doc["Dia"].is_array()) {
+    problems->push_back(file.string() + " has no list of dia packs");
+    return false;
+  }
+  std::vector<StoreProduct> products;
+  for (const auto& entry : doc["Dia"]) {
+    StoreProduct product;
+    product.id = entry.is_object() && entry.contains("Id") && entry["Id"].is_string()
+                     ? entry["Id"].get<std::string>()
+                     : "";
+    product.dia_pack = int(products.size());
+    product.dia = IntField(entry, "Dia", -1);
+    product.first_dia = IntField(entry, "First", -1);
+    if (product.id.empty() || product.dia < 0 || product.first_dia < 0) {
+      problems->push_back(file.string() + ": dia pack " + std::to_string(product.dia_pack) +
+                          " needs an id and its amounts");
+      return false;
+    }
+    products.push_back(std::move(product));
+  }
+  out = std::move(products);
+  return true;
+}
+
 }  // namespace
 
 GameTables LoadGameTables(const std::filesystem::path& server_assets,
@@ -115,6 +147,7 @@ GameTables LoadGameTables(const std::filesystem::path& server_assets,
       LoadGradeTable(shared / "UpgradeCount.csv", tables.upgrade_count, problems) &&
       LoadGradeTable(shared / "UpgradePrice.csv", tables.upgrade_price, problems);
   tables.boxes_ok = LoadBoxes(shared / "Box_Info.json", tables.boxes, problems);
+  tables.products_ok = LoadProducts(shared / "Shop_Products.json", tables.products, problems);
   return tables;
 }
 

@@ -32,6 +32,15 @@ struct BoxInfo {
   std::vector<BoxRow> rows;
 };
 
+// A product of the in-app store. A dia pack (`dia_pack` 0 to 5, its entry of "PurchaseDia")
+// gives `first_dia` while that entry is 0 and `dia` afterwards.
+struct StoreProduct {
+  std::string id;
+  int dia_pack = -1;
+  int dia = 0;
+  int first_dia = 0;
+};
+
 struct GameTables {
   // By grade 0 to 3, then by current level: copies and gold for the next level.
   std::map<int, std::vector<int>> upgrade_count;
@@ -39,6 +48,8 @@ struct GameTables {
   bool upgrades_ok = false;
   std::vector<BoxInfo> boxes;  // by box type
   bool boxes_ok = false;
+  std::vector<StoreProduct> products;  // what the in-app store sells
+  bool products_ok = false;
 };
 
 // Reads what it can; a table that is missing or malformed is reported in `problems` and left

@@ -3,12 +3,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/records/TimeText.h"
+#include "server/Accounts.h"
 #include "server/GameTables.h"
 #include "server/Service.h"
 #include "server/SqlStatement.h"
 
 namespace server {
 namespace {
+
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
                                            std::vector<std::string>* problems) {
@@ -46,6 +50,16 @@ void SeedOnFirstStart(Store& store, const std::filesystem::path& server_assets,
     if (!value->is_object()) {
       problems->push_back("seed file " + file.string() + " is not a JSON object");
       continue;
+    }
+    // The login calendar of a new folder runs from its first start: "Days" in place of an end.
+    if (instance == Instance::Common && value->contains("DailyReward")) {
+      auto& calendar = (*value)["DailyReward"];
+      if (calendar.is_object() && calendar.contains("Days") &&
+          calendar["Days"].is_number_integer()) {
+        const int64_t days = calendar["Days"].get<int64_t>();
+        calendar["Time"] = core::FormatTimeText(UnixNow() + days * kSecondsPerDay);
+        calendar.erase("Days");
+      }
     }
     seeds.emplace_back(instance, std::move(*value));
   }

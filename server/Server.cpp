@@ -88,7 +88,8 @@ std::unique_ptr<Server> Server::Start(const ServerOptions& options, std::string*
   SeedOnFirstStart(*impl->store, assets, &problems);
   GameTables tables = LoadGameTables(assets, &problems);
   for (const auto& problem : problems) spdlog::error("server data: {}", problem);
-  impl->service = std::make_unique<Service>(*impl->store, std::move(tables));
+  impl->service =
+      std::make_unique<Service>(*impl->store, std::move(tables), options.accept_standin_receipts);
 
   boost::system::error_code ec;
   const auto address = net::ip::make_address(options.bind_address, ec);
@@ -124,6 +125,8 @@ uint16_t StartEmbedded(const std::filesystem::path& data_dir, std::string* error
   if (embedded) return embedded->Port();
   ServerOptions options;
   options.data_dir = data_dir;
+  // The game inside itself has only the stand-in store, whose receipts no one else signs.
+  options.accept_standin_receipts = true;
   embedded = Server::Start(options, error);
   return embedded ? embedded->Port() : 0;
 }

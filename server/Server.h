@@ -17,6 +17,8 @@ struct ServerOptions {
   std::string bind_address = "127.0.0.1";
   uint16_t port = 0;  // 0: any free port
   int threads = 2;
+  // Take the receipts of the game's stand-in store (which charges nothing) as purchases.
+  bool accept_standin_receipts = false;
 };
 
 class Server {

@@ -86,8 +86,8 @@ std::optional<json> ParseJsonBody(std::string_view body, size_t max_depth) {
   return value;
 }
 
-Service::Service(Store& store, GameTables tables)
-    : store_(store), accounts_(store), web_(store, std::move(tables)) {}
+Service::Service(Store& store, GameTables tables, bool accept_standin_receipts)
+    : store_(store), accounts_(store), web_(store, std::move(tables), accept_standin_receipts) {}
 
 std::optional<std::string> Service::SignedIn(const HttpRequest& request) {
   constexpr std::string_view kBearer = "Bearer ";

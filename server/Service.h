@@ -14,7 +14,7 @@ namespace server {
 
 class Service {
  public:
-  Service(Store& store, GameTables tables);
+  Service(Store& store, GameTables tables, bool accept_standin_receipts);
 
   void Handle(const HttpRequest& request, Respond respond);
   // Attaches an event stream to a database path; answers the refusal when it may not.

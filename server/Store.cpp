@@ -38,6 +38,8 @@ CREATE INDEX IF NOT EXISTS mail_by_uid ON mail(uid, claimed);
 CREATE TABLE IF NOT EXISTS rank(season INTEGER NOT NULL, part INTEGER NOT NULL,
                                 uid TEXT NOT NULL, name TEXT NOT NULL, deck TEXT NOT NULL,
                                 time INTEGER NOT NULL, PRIMARY KEY(season, part, uid));
+CREATE TABLE IF NOT EXISTS receipt(id TEXT PRIMARY KEY, uid TEXT NOT NULL, product TEXT NOT NULL,
+                                   reply TEXT NOT NULL);
 )sql";
 
 sqlite3* OpenConnection(const std::filesystem::path& file, bool read_only, std::string* error) {

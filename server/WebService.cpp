@@ -25,6 +25,9 @@ constexpr int kBoxSupport = 8, kBoxLegend = 9;
 // The box screen has ten result tiles, so a reply names at most ten cards.
 constexpr size_t kMaxReplyCards = 10;
 constexpr int kRankListLength = 100;
+// Receipts of the game's stand-in store, which charges nothing, start with this.
+constexpr std::string_view kStandinReceiptPrefix = "standin-";
+constexpr size_t kMaxReceiptBytes = 256;
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -133,7 +136,7 @@ std::optional<Form> ParseForm(std::string_view body) {
 
 bool WebService::Knows(std::string_view endpoint) const {
   for (const char* name : {"upgrade/card", "purchases/box", "rank/write", "rank/read", "mail/list",
-                           "mail/getItem", "reward/daily", "rank/updateName"})
+                           "mail/getItem", "reward/daily", "rank/updateName", "purchases/store"})
     if (endpoint == name) return true;
   return false;
 }
@@ -161,6 +164,8 @@ void WebService::Handle(std::string_view endpoint, const Form& form, const std::
     job = [this, uid](Txn& txn) { return DailyReward(txn, uid); };
   else if (endpoint == "rank/updateName")
     job = [this, uid](Txn& txn) { return UpdateName(txn, uid); };
+  else if (endpoint == "purchases/store")
+    job = [this, form, uid](Txn& txn) { return StorePurchase(txn, form, uid); };
   else
     return respond(ErrorOutcome(404, "no such endpoint"));
   store_.Submit(std::move(job), std::move(respond));
@@ -420,6 +425,50 @@ Outcome WebService::UpdateName(Txn& txn, const std::string& uid) {
       .Bind(2, uid)
       .Run();
   return JsonOutcome({{"result", "ok"}});
+}
+
+Outcome WebService::StorePurchase(Txn& txn, const Form& form, const std::string& uid) {
+  const auto product_id = FormText(form, "productId");
+  const auto receipt = FormText(form, "receipt");
+  if (!product_id || !receipt || receipt->empty() || receipt->size() > kMaxReceiptBytes)
+    return ErrorOutcome(400, "a purchase needs its product and receipt");
+  // The only receipts this server can check are the stand-in store's.
+  if (receipt->rfind(kStandinReceiptPrefix, 0) != 0)
+    return ErrorOutcome(400, "the receipt is not one this server can check");
+  if (!accept_standin_) return ErrorOutcome(403, "stand-in receipts are not accepted here");
+  if (!tables_.products_ok) return ErrorOutcome(503, "the store table is not loaded");
+
+  // A receipt grants once; sending it again (a lost answer, a restart) answers the same reply.
+  SqlStatement used(txn.Db(), "SELECT uid, product, reply FROM receipt WHERE id = ?1");
+  used.Bind(1, *receipt);
+  if (used.Step()) {
+    if (used.Text(0) != uid || used.Text(1) != *product_id)
+      return ErrorOutcome(409, "the receipt belongs to another purchase");
+    return JsonOutcome(json::parse(used.Text(2)));
+  }
+  const auto product = std::find_if(tables_.products.begin(), tables_.products.end(),
+                                    [&](const StoreProduct& p) { return p.id == *product_id; });
+  if (product == tables_.products.end()) return ErrorOutcome(404, "no such product");
+  RecordEdit record(txn, uid);
+  if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
+
+  json items = json::array();
+  if (product->dia_pack >= 0) {
+    const TreePath bought{"PurchaseDia", std::to_string(product->dia_pack)};
+    const int times = record.Int(bought);
+    const int dia = times == 0 ? product->first_dia : product->dia;
+    record.AddDia(dia);
+    record.Set(bought, times + 1);
+    items.push_back({{"Type", product::kDia}, {"Count", dia}});
+  }
+  const json reply = {{"result", items}};
+  SqlStatement(txn.Db(), "INSERT INTO receipt(id, uid, product, reply) VALUES(?1, ?2, ?3, ?4)")
+      .Bind(1, *receipt)
+      .Bind(2, uid)
+      .Bind(3, *product_id)
+      .Bind(4, reply.dump())
+      .Run();
+  return JsonOutcome(reply);
 }
 
 }  // namespace server

@@ -1,7 +1,8 @@
 #pragma once
-// The game's web service: the eight form posts that the client may not decide alone (card
-// level-up, boxes, rankings, mail, the daily login reward, the ranking name). Each one checks,
-// takes the price, grants and stores in one database transaction, by the server's own tables.
+// The game's web service: the form posts that the client may not decide alone (card level-up,
+// boxes, rankings, mail, the daily login reward, the ranking name, store purchases). Each one
+// checks, takes the price, grants and stores in one database transaction, by the server's own
+// tables.
 
 #include <map>
 #include <string>
@@ -20,7 +21,8 @@ std::optional<Form> ParseForm(std::string_view body);
 
 class WebService {
  public:
-  WebService(Store& store, GameTables tables) : store_(store), tables_(std::move(tables)) {}
+  WebService(Store& store, GameTables tables, bool accept_standin_receipts)
+      : store_(store), tables_(std::move(tables)), accept_standin_(accept_standin_receipts) {}
 
   // `endpoint` is the path after "api/v1/"; `uid` the signed-in player, already checked
   // against the form's "playerId".
@@ -36,9 +38,11 @@ class WebService {
   Outcome ClaimMail(Txn& txn, const Form& form, const std::string& uid);
   Outcome DailyReward(Txn& txn, const std::string& uid);
   Outcome UpdateName(Txn& txn, const std::string& uid);
+  Outcome StorePurchase(Txn& txn, const Form& form, const std::string& uid);
 
   Store& store_;
   const GameTables tables_;
+  const bool accept_standin_;
 };
 
 }  // namespace server

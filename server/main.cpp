@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
   app.add_option("--bind", options.bind_address, "address to listen on (loopback by default)");
   app.add_option("--assets", options.assets_dir, "folder of the server's seed data and tables");
   app.add_option("--threads", options.threads, "threads that serve connections");
+  app.add_flag("--accept-standin-receipts", options.accept_standin_receipts,
+               "grant the purchases of the game's stand-in store, which charges nothing");
   app.require_subcommand(0, 1);
 
   server::MailDraft mail;

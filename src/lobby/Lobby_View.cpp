@@ -6,6 +6,7 @@
 #include "cards/Cards_View.h"
 #include "cards/RewardBoxManager.h"
 #include "data/Player_Manager.h"
+#include "economy/Shop_View.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
@@ -538,8 +539,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   layer.BodyScroll = &snap;
   hub.Main_Layer = &layer;
 
-  Object& shop = Page(strip, "Shop_Layer", 0);
-  BuildBoxShelf(shop, hub);
+  BuildShopPage(Page(strip, "Shop_Layer", 0), hub);
   BuildDeckPage(Page(strip, "Deck_Layer", 1), hub);
   BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
   ComingPage(Page(strip, "Challenge_Layer", 3), "Page_Challenge_Title", "lobby/tab_challenge");
@@ -562,6 +562,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildCardPopups(popups, hub);  // beneath the lobby's own, which may answer them
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
   BuildStageMapPopups(popups, hub, options.battle_scene);
+  BuildShopPopups(popups, hub);
   BuildBoxPopups(popups, hub);  // the box screen covers everything
   hub_object.SetActive(true);
 }

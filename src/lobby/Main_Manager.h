@@ -22,6 +22,7 @@
 #include "lobby/map/Lobby_Tables.h"
 
 class BoxInfo_Pop;
+class Dia_Panel;
 class RandomCard_Pop;
 class SoulPieceBox_Pop;
 class CardDeck_Ctr;
@@ -97,6 +98,7 @@ class Main_Manager final : public engine::Component {
   engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
   engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
   engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;    // the presentation of popup 8
+  engine::Handle<Dia_Panel> ShopDia_Panel;      // the dia packs of the Shop page
   engine::Handle<::SoulPieceBox_Pop> SoulPieceBox_Pop;  // of popup 28
   engine::Handle<::RandomCard_Pop> RandomCard_Pop;      // of popup 13
   engine::Handle<Warring_Pop> warring_Pop;  // outside the list
@@ -166,6 +168,7 @@ class Main_Manager final : public engine::Component {
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
   void Energy_Pop_On();  // 3
+  void Energy_Pop_Off();
   void Box_PopOn();  // 4, the box-opening screen
   void Box_PopOff();
   // 5: the level-up presentation, opened when the service has granted a level-up.
@@ -201,6 +204,16 @@ class Main_Manager final : public engine::Component {
   void RateUs_Pop_Off();
   void Mail_Pop_On();    // 38
   void Notice_Pop_On();  // 39
+  // 9: goods bought with gold or dia (`type` a GOODS_TYPE, `price_Type` a PRICE_TYPE); keys of
+  // kind `index` with an action to run after the purchase. Main_Manager_Shop.cpp.
+  void GoodsPop_On(int type, int price_Type, int count, float price);
+  void GoodsKeyPop_On(int index, int price_Type, int count, float price,
+                      std::function<void()> action);
+  void GoodsPop_Off();
+  // Redraws the dia packs after a purchase.
+  void Refresh_DiaPack();
+  // The day's offers rolled anew and the shop's day stamped with the server's today.
+  void UpdateDayilyShop();
   // The warning popup outside the list; `content` is already looked up in the text table.
   void Warring_Pop_On(const std::string& content);
   void Warring_Pop_Off();

@@ -60,6 +60,7 @@ ServerConnectHelper::ServerConnectHelper() {
   API_URL_PROVIDE_MAIL_LIST = api + "mail/list";
   API_URL_PROVIDE_MAIL_GETITEM = api + "mail/getItem";
   API_URL_PROVIDE_REWARD_DAILY = api + "reward/daily";
+  API_URL_PROVIDE_STORE = api + "purchases/store";
   API_URL_PROVIDE_NAMECHANGE = api + "rank/updateName";
   GAME_ID = settings.game_id;
 }
@@ -155,6 +156,12 @@ platform::HttpRequest ServerConnectHelper::WebRequest_REWARD_DAILY() const {
 
 platform::HttpRequest ServerConnectHelper::WebRequest_UPDATE_NAME() const {
   return Post(API_URL_PROVIDE_NAMECHANGE, {{"database", Database()}, {"playerId", PlayerId()}});
+}
+
+platform::HttpRequest ServerConnectHelper::WebRequest_STORE(const std::string& productId,
+                                                            const std::string& receipt) const {
+  return Post(API_URL_PROVIDE_STORE,
+              {{"playerId", PlayerId()}, {"productId", productId}, {"receipt", receipt}});
 }
 
 void ServerConnectHelper::Send(platform::HttpRequest request,

@@ -56,7 +56,7 @@ class ServerConnectHelper final : public engine::Component {
 
   std::string API_URL_PROVIDE_CARDLEVELUP, API_URL_PROVIDE_BOX, API_URL_PROVIDE_RANKWRITE,
       API_URL_PROVIDE_RANKREAD, API_URL_PROVIDE_MAIL_LIST, API_URL_PROVIDE_MAIL_GETITEM,
-      API_URL_PROVIDE_REWARD_DAILY, API_URL_PROVIDE_NAMECHANGE;
+      API_URL_PROVIDE_REWARD_DAILY, API_URL_PROVIDE_NAMECHANGE, API_URL_PROVIDE_STORE;
   int GAME_ID = 0;
 
   ServerConnectHelper();
@@ -72,6 +72,9 @@ class ServerConnectHelper final : public engine::Component {
   platform::HttpRequest WebRequest_MAIL_GETITEM(const std::string& mailID) const;
   platform::HttpRequest WebRequest_REWARD_DAILY() const;
   platform::HttpRequest WebRequest_UPDATE_NAME() const;
+  // A completed store purchase of `productId`, proven by its store receipt.
+  platform::HttpRequest WebRequest_STORE(const std::string& productId,
+                                         const std::string& receipt) const;
 
   // Sends with the player's sign-in, after every save issued before it. `done` runs once.
   static void Send(platform::HttpRequest request,

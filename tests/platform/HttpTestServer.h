@@ -36,6 +36,7 @@ class HttpTestServer {
     server::ServerOptions options;
     options.data_dir = folder_ / "server";
     options.port = port_;
+    options.accept_standin_receipts = true;  // as the game's own server does
     std::string error;
     server_ = server::Server::Start(options, &error);
     ASSERT_TRUE(server_) << error;

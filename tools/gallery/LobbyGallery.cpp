@@ -9,6 +9,7 @@
 #include "battle/flow/Sound_Object.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Purchase_Store.h"
 #include "engine/core/World.h"
 #include "gallery/Showcase.h"
 #include "lobby/LanguageManager.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int kWarning = -1;
+constexpr int kStoreSheet = -3;
 
 // A mailbox and notice board with something in them.
 void FillMailAndNotices() {
@@ -54,7 +56,10 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
   cli.add_option("--page", page, "0 Shop, 1 Deck, 2 Title, 3 Challenge, 4 Setting");
-  cli.add_option("--popup", popup, "A lobby popup by index, or -1 for the warning popup");
+  cli.add_option("--popup", popup,
+                 "A lobby popup by index, -1 for the warning popup, -3 for the store's sheet");
+  int shop_section = -1;
+  cli.add_option("--shop-section", shop_section, "Scroll the Shop page to section 0 to 3");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = 90;
@@ -77,6 +82,7 @@ int main(int argc, char** argv) {
     world.Tick(1.0 / 60);
     Main_Manager& hub = *Main_Manager::inst;
     hub.Main_Layer->SetLayerState(static_cast<Layer_State>(std::clamp(page, 0, 4)), true);
+    if (shop_section >= 0) hub.Main_Layer->FocusShop_Item(shop_section);
     if (popup == kWarning)
       hub.Warring_Pop_On(LanguageManager::Instance()->translate("Server_unresponsive"));
     if (popup == lobby_popup::kMail)
@@ -85,7 +91,11 @@ int main(int argc, char** argv) {
       hub.Notice_Pop_On();
     else if (popup == lobby_popup::kShortage)
       hub.Shortage_Dia_PopOn();
-    else if (popup >= 0)
+    else if (popup == lobby_popup::kGoods)
+      hub.GoodsPop_On(0, 1, 10000, 500);
+    else if (popup == kStoreSheet) {
+      if (Purchase_Store* store = Purchase_Store::inst.Get()) store->Buy("dia_3", nullptr, nullptr);
+    } else if (popup >= 0)
       hub.OpenPopup(popup);
   });
 }

@@ -4,6 +4,8 @@
 #include "cards/CardDeck_Ctr.h"
 #include "cards/Scroll_Deck.h"
 #include "data/Data_Manager.h"
+#include "economy/Scroll_Shop.h"
+#include "economy/Shop_Manager.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -87,8 +89,15 @@ void Main_Layer::Select_Setting_Layer() {
   ChangePage(4, false);
 }
 
-void Main_Layer::FocusShop_Item(int /*i*/) {
+void Main_Layer::FocusShop_Item(int i) {
   Select_Shop_Layer(true);
+  const Shop_Manager* shop = Shop_Manager::inst.Get();
+  Scroll_Shop* scroll = shop ? shop->shop_Scroll.Get() : nullptr;
+  if (!scroll) return;
+  if (i == 0) scroll->Move_Gold();
+  if (i == 1) scroll->Move_Dia();
+  if (i == 2) scroll->Move_PremiumBox();
+  if (i == 3) scroll->Move_Energy();
 }
 
 void Main_Layer::ChangePage(int page, bool init) {
@@ -146,6 +155,8 @@ void Main_Layer::MoveComplate() {
   const int page = static_cast<int>(_State);
   if (Main_Manager* hub = Main_Manager::inst.Get(); hub && hub->CardDeck_Ctr)
     hub->CardDeck_Ctr->Select_Off();
+  if (Shop_Manager* shop = Shop_Manager::inst.Get())
+    page == 0 ? shop->Tab_Shop() : shop->Off_Shop();
   for (int tab = 0; tab < kPages; ++tab)
     if (engine::Object* button = Bttns[static_cast<size_t>(tab)].Get()) {
       const glm::vec3 s = button->LocalScale();

@@ -1,0 +1,3 @@
+#include "economy/Purchase_Store.h"
+
+engine::Handle<Purchase_Store> Purchase_Store::inst;

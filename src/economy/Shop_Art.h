@@ -1,0 +1,12 @@
+#pragma once
+// The pictures of the shop's goods and prices, by the names of their art.
+
+#include "economy/Shop_Types.h"
+#include "engine/render/Sprite.h"
+
+// Art name of goods of `type` at picture tier `tier` (the key kind for keys).
+const char* GoodsArtName(GOODS_TYPE type, int tier);
+engine::Sprite GoodsPicture(GOODS_TYPE type, int tier);
+// The small icon of a price's currency.
+const char* PriceArtName(PRICE_TYPE type);
+engine::Sprite PriceIcon(PRICE_TYPE type);

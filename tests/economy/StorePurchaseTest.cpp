@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "server/Server.h"
+#include "server/ServerHarness.h"
+
+namespace server::testing {
+namespace {
+
+using nlohmann::json;
+
+std::unique_ptr<Server> StartServer(const std::filesystem::path& dir, bool standin) {
+  ServerOptions options;
+  options.data_dir = dir;
+  options.accept_standin_receipts = standin;
+  std::string error;
+  auto running = Server::Start(options, &error);
+  EXPECT_TRUE(running) << error;
+  return running;
+}
+
+std::string Buy(const std::string& product, const std::string& receipt) {
+  return "productId=" + product + "&receipt=" + receipt;
+}
+
+// A dia pack bought through the stand-in store is stored by the service, once per receipt, and
+// its first purchase is doubled.
+TEST(StorePurchase, GrantsADiaPackOncePerReceiptAndDoublesTheFirst) {
+  TempDir dir;
+  auto running = StartServer(dir.path(), true);
+  const uint16_t port = running->Port();
+  const Account player = SignIn(port);
+  WriteRecord(port, player, {{"Dia", 10}, {"PurchaseDia", {0, 0, 0, 0, 0, 0}}});
+
+  const auto first = Post(port, player, "purchases/store", Buy("dia_3", "standin-a1"));
+  ASSERT_EQ(first.status, 200) << first.body;
+  EXPECT_EQ(first.Json(), json::parse(R"({"result":[{"Type":1,"Count":2400}]})"));
+  // The same receipt again (an answer lost on the way) replays the reply and grants nothing.
+  const auto again = Post(port, player, "purchases/store", Buy("dia_3", "standin-a1"));
+  ASSERT_EQ(again.status, 200) << again.body;
+  EXPECT_EQ(again.Json(), first.Json());
+  auto record = ReadRecord(port, player);
+  EXPECT_EQ(record["Dia"], 2410);
+  EXPECT_EQ(record["PurchaseDia"][2], 1);
+
+  const auto second = Post(port, player, "purchases/store", Buy("dia_3", "standin-a2"));
+  ASSERT_EQ(second.status, 200) << second.body;
+  EXPECT_EQ(second.Json()["result"][0]["Count"], 1200);
+  record = ReadRecord(port, player);
+  EXPECT_EQ(record["Dia"], 3610);
+  EXPECT_EQ(record["PurchaseDia"][2], 2);
+
+  // Someone else's receipt, or the receipt of another product, is refused.
+  const Account other = SignIn(port);
+  WriteRecord(port, other);
+  EXPECT_EQ(Post(port, other, "purchases/store", Buy("dia_3", "standin-a1")).status, 409);
+  EXPECT_EQ(Post(port, player, "purchases/store", Buy("dia_1", "standin-a1")).status, 409);
+  EXPECT_EQ(Post(port, player, "purchases/store", Buy("dia_9", "standin-a3")).status, 404);
+  EXPECT_EQ(Post(port, player, "purchases/store", Buy("dia_1", "forged")).status, 400);
+  EXPECT_EQ(Post(port, player, "purchases/store", "productId=dia_1").status, 400);
+  EXPECT_EQ(ReadRecord(port, player)["Dia"], 3610);
+}
+
+TEST(StorePurchase, AStandAloneServerRefusesStandinReceiptsUnlessItsSettingSays) {
+  TempDir dir;
+  auto running = StartServer(dir.path(), false);
+  const Account player = SignIn(running->Port());
+  WriteRecord(running->Port(), player, {{"Dia", 10}});
+  EXPECT_EQ(Post(running->Port(), player, "purchases/store", Buy("dia_1", "standin-b1")).status,
+            403);
+  EXPECT_EQ(ReadRecord(running->Port(), player)["Dia"], 10);
+}
+
+}  // namespace
+}  // namespace server::testing
