@@ -197,6 +197,16 @@ bool Stage_Player::SummonReady(Ingame_Manager& hub) const {
 bool Stage_Player::TryMerge(Ingame_Manager& hub) {
   if (!hub.Tower_Ctr) return false;
   const std::vector<Tower*> units = UnitsOf(*hub.Tower_Ctr);
+  // Both still standing after the last drag between them: that drop did not take, so the player
+  // leaves the pair alone until the board changes, and tries another.
+  if (units.size() != units_at_last_drag_) failed_.clear();
+  if (last_from_ && last_onto_) failed_.push_back({last_from_, last_onto_});
+  last_from_ = last_onto_ = {};
+  const auto failed = [this](const Tower& a, const Tower& b) {
+    for (const auto& [x, y] : failed_)
+      if (x.Get() == &a && y.Get() == &b) return true;
+    return false;
+  };
   Tower* from = nullptr;
   Tower* onto = nullptr;
   // The lowest stars first: they are the cheapest to lose and the board fills with them.
@@ -207,9 +217,7 @@ bool Stage_Player::TryMerge(Ingame_Manager& hub) {
       if (a.DevelopIdx != b.DevelopIdx || a.TowerStar != b.TowerStar ||
           a.TowerStar >= Tower::kMaxStar || !AtRest(a) || !AtRest(b))
         continue;
-      // Both still standing after the last drag between them: that drop did not take, so the
-      // player tries another pair first.
-      if (last_from_.Get() == &a && last_onto_.Get() == &b) continue;
+      if (failed(a, b)) continue;
       if (!from || a.TowerStar < from->TowerStar) {
         from = &a;
         onto = &b;
@@ -221,6 +229,7 @@ bool Stage_Player::TryMerge(Ingame_Manager& hub) {
   if (!a || !b || !Within(session_.Under(*a), from->object())) return false;
   last_from_ = from;
   last_onto_ = onto;
+  units_at_last_drag_ = units.size();
   gesture_ = Pointer_Gesture::Drag(*a, *b, kDragSteps, kDragHold);
   gesture_->Feed(session_);
   Wait(kFramesAfterDrag);

@@ -6,6 +6,8 @@
 // full, takes a continue it can pay for, and goes home from the win or lose popup.
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "Pointer_Gesture.h"
 #include "engine/core/Handle.h"
@@ -60,6 +62,9 @@ class Stage_Player {
   std::optional<Pointer_Gesture> gesture_;
   engine::Handle<Tower> last_from_;  // the pair of the last merge drag
   engine::Handle<Tower> last_onto_;
+  // Pairs whose drop did not take, forgotten when the number of units changes.
+  std::vector<std::pair<engine::Handle<Tower>, engine::Handle<Tower>>> failed_;
+  size_t units_at_last_drag_ = 0;
   int wait_ = 0;
   int battle_scene_ = -1;  // build index of the battle's scene, which home leaves
   int home_frames_ = -1;   // frames since the end popup was answered
