@@ -313,7 +313,8 @@ float Stage_Player::DeckBaseAttack() const {
 }
 
 void Stage_Player::WatchBosses(Ingame_Manager& hub) {
-  if (!hub.Monster_Ctr || hub.EndGame) return;
+  // Also after the end: the last boss's death may be what ended the battle.
+  if (!hub.Monster_Ctr) return;
   for (const auto& handle : hub.Monster_Ctr->Boss_List) {
     const Monster* boss = handle.Get();
     if (!boss) continue;
