@@ -315,13 +315,14 @@ float Stage_Player::DeckBaseAttack() const {
 void Stage_Player::WatchBosses(Ingame_Manager& hub) {
   // Also after the end: the last boss's death may be what ended the battle.
   if (!hub.Monster_Ctr) return;
-  for (const auto& handle : hub.Monster_Ctr->Boss_List) {
-    const Monster* boss = handle.Get();
+  const std::vector<engine::Handle<Monster>>& bosses = hub.Monster_Ctr->Boss_List;
+  if (boss_alive_.size() != bosses.size()) boss_alive_.assign(bosses.size(), false);
+  for (size_t i = 0; i < bosses.size(); ++i) {
+    const Monster* boss = bosses[i].Get();
     if (!boss) continue;
-    bool& alive = boss_alive_[boss];
     if (boss->Live) report_.bosses_seen.insert(boss->DVIdx);
-    if (alive && !boss->Live) report_.bosses_killed.insert(boss->DVIdx);
-    alive = boss->Live;
+    if (boss_alive_[i] && !boss->Live) report_.bosses_killed.insert(boss->DVIdx);
+    boss_alive_[i] = boss->Live;
   }
 }
 

@@ -6,7 +6,6 @@
 // full, takes a continue it can pay for, and goes home from the win or lose popup. Where the
 // fifth quest wins the battle it also works at the quest the panel shows.
 
-#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -17,7 +16,6 @@
 
 class Game_Session;
 class Ingame_Manager;
-class Monster;
 class Tower;
 namespace engine {
 class Object;
@@ -74,7 +72,7 @@ class Stage_Player {
   // Pairs whose drop did not take, forgotten when the number of units changes.
   std::vector<std::pair<engine::Handle<Tower>, engine::Handle<Tower>>> failed_;
   size_t units_at_last_drag_ = 0;
-  std::map<const Monster*, bool> boss_alive_;  // pooled bosses, by whether they lived last frame
+  std::vector<bool> boss_alive_;  // each of the spawner's pooled bosses lived last frame
   int wait_ = 0;
   int battle_scene_ = -1;  // build index of the battle's scene, which home leaves
   int home_frames_ = -1;   // frames since the end popup was answered
