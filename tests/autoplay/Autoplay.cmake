@@ -17,3 +17,17 @@ add_test(NAME autoplay.pictures_leave_the_digest_alone
           -DSHOTS=${CMAKE_BINARY_DIR}/autoplay-shots -P ${CMAKE_CURRENT_LIST_DIR}/SameDigest.cmake)
 set_tests_properties(autoplay.pictures_leave_the_digest_alone PROPERTIES
   ENVIRONMENT "${autoplay_env}" TIMEOUT 180)
+
+# Stages 11 to 15 are the five special modes (the special win after the last wave, the fifth
+# quest, the special win again, a board filled for free, the time attack): each is won by the
+# player on one seed and lost by the idle one, at triple speed to keep the runs short.
+foreach(stage 11 12 13 14 15)
+  add_test(NAME autoplay.stage_1_${stage}_is_won
+    COMMAND morvandel-autoplay stage --part 1 --stage ${stage} --seed 1 --speed 3)
+  set_tests_properties(autoplay.stage_1_${stage}_is_won PROPERTIES
+    PASS_REGULAR_EXPRESSION "\"result\":\"win\"" ENVIRONMENT "${autoplay_env}" TIMEOUT 180)
+  add_test(NAME autoplay.stage_1_${stage}_is_lost_idle
+    COMMAND morvandel-autoplay stage --part 1 --stage ${stage} --seed 1 --speed 3 --idle)
+  set_tests_properties(autoplay.stage_1_${stage}_is_lost_idle PROPERTIES
+    PASS_REGULAR_EXPRESSION "\"result\":\"lose\"" ENVIRONMENT "${autoplay_env}" TIMEOUT 180)
+endforeach()

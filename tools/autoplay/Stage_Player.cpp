@@ -16,8 +16,11 @@
 #include "battle/flow/Continue_Pop.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Quast_Manager.h"
 #include "battle/flow/Random_Buff.h"
 #include "battle/flow/Win_Pop.h"
+#include "battle/monsters/Monster.h"
+#include "battle/monsters/Monster_Ctr.h"
 #include "core/records/Tower_Info.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -79,6 +82,36 @@ int FreeTiles(const Ingame_Manager& hub) {
   return count;
 }
 
+// What a quest asks of the player, by its number (easy 0-9, normal 10-19, hard 20-29).
+enum class Quest_Aim { kPlay, kSouls, kMerges, kPower };
+Quest_Aim QuestAimOf(int quest) {
+  switch (quest) {
+    case 2:  // souls to a goal
+    case 26:
+      return Quest_Aim::kSouls;
+    case 4:  // units at a star, merges
+    case 5:
+    case 6:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+      return Quest_Aim::kMerges;
+    case 9:  // a card's power
+    case 19:
+    case 29:
+      return Quest_Aim::kPower;
+    default:
+      return Quest_Aim::kPlay;
+  }
+}
+
 bool AtRest(const Tower& unit) {
   return !unit.bDrag &&
          glm::distance(glm::vec2(unit.object().Position()), glm::vec2(unit.OriginPos)) < kAtRest;
@@ -103,6 +136,7 @@ void Stage_Player::Act() {
   }
   Ingame_Manager* hub = Ingame_Manager::inst.Get();
   if (!hub) return;
+  WatchBosses(*hub);
   KeepSpeed(*hub);
   if (wait_ > 0) {
     --wait_;
@@ -114,6 +148,7 @@ void Stage_Player::Act() {
 void Stage_Player::Decide(Ingame_Manager& hub) {
   if (AnswerEnd(hub) || AnswerContinue(hub) || TakeStartBuff(hub)) return;
   if (style_.idle || hub.EndGame) return;
+  if (FollowQuest(hub)) return;
   // Souls go where they buy the most attack: a summon adds a new unit's base attack, a power
   // level adds the card's level step to each of its units on the board. When the better buy is
   // not affordable yet the player saves for it. Equal units are merged only on a full board, to
@@ -146,6 +181,34 @@ void Stage_Player::Decide(Ingame_Manager& hub) {
                button->Btn_PowerUp->Interactable());
     }
   if (best && affordable) TapControl(*best);
+}
+
+bool Stage_Player::FollowQuest(Ingame_Manager& hub) {
+  // Where the fifth quest wins the battle, the player works at the quest the panel shows: it
+  // keeps souls for a souls quest, merges any pair for a merge or star quest, and buys the named
+  // card's power for a power quest. Other quests come with ordinary play.
+  const Data_Manager* data = Data_Manager::inst.Get();
+  const Quast_Manager* quests = Quast_Manager::inst.Get();
+  if (!data || data->Game_Mode != GAMEMODE::Mode_Special_2 || !quests) return false;
+  switch (QuestAimOf(quests->Select_Quest)) {
+    case Quest_Aim::kSouls:
+      if (FreeTiles(hub) == 0) TryMerge(hub);  // merges are free
+      return true;
+    case Quest_Aim::kMerges:
+      return TryMerge(hub);
+    case Quest_Aim::kPower:
+      if (hub.PowerUp_Ctr)
+        for (const auto& handle : hub.PowerUp_Ctr->PowerUp_List)
+          if (PowerUp_Bttn* button = handle.Get();
+              button && button->Index == quests->Goal_Index && button->Btn_PowerUp) {
+            if (button->Btn_PowerUp->Interactable()) TapControl(button->Btn_PowerUp->object());
+            return true;
+          }
+      return false;
+    case Quest_Aim::kPlay:
+      return false;
+  }
+  return false;
 }
 
 bool Stage_Player::AnswerEnd(Ingame_Manager& hub) {
@@ -197,6 +260,16 @@ bool Stage_Player::SummonReady(Ingame_Manager& hub) const {
 bool Stage_Player::TryMerge(Ingame_Manager& hub) {
   if (!hub.Tower_Ctr) return false;
   const std::vector<Tower*> units = UnitsOf(*hub.Tower_Ctr);
+  // Both still standing after the last drag between them: that drop did not take, so the player
+  // leaves the pair alone until the board changes, and tries another.
+  if (units.size() != units_at_last_drag_) failed_.clear();
+  if (last_from_ && last_onto_) failed_.push_back({last_from_, last_onto_});
+  last_from_ = last_onto_ = {};
+  const auto failed = [this](const Tower& a, const Tower& b) {
+    for (const auto& [x, y] : failed_)
+      if (x.Get() == &a && y.Get() == &b) return true;
+    return false;
+  };
   Tower* from = nullptr;
   Tower* onto = nullptr;
   // The lowest stars first: they are the cheapest to lose and the board fills with them.
@@ -207,9 +280,7 @@ bool Stage_Player::TryMerge(Ingame_Manager& hub) {
       if (a.DevelopIdx != b.DevelopIdx || a.TowerStar != b.TowerStar ||
           a.TowerStar >= Tower::kMaxStar || !AtRest(a) || !AtRest(b))
         continue;
-      // Both still standing after the last drag between them: that drop did not take, so the
-      // player tries another pair first.
-      if (last_from_.Get() == &a && last_onto_.Get() == &b) continue;
+      if (failed(a, b)) continue;
       if (!from || a.TowerStar < from->TowerStar) {
         from = &a;
         onto = &b;
@@ -221,6 +292,7 @@ bool Stage_Player::TryMerge(Ingame_Manager& hub) {
   if (!a || !b || !Within(session_.Under(*a), from->object())) return false;
   last_from_ = from;
   last_onto_ = onto;
+  units_at_last_drag_ = units.size();
   gesture_ = Pointer_Gesture::Drag(*a, *b, kDragSteps, kDragHold);
   gesture_->Feed(session_);
   Wait(kFramesAfterDrag);
@@ -238,6 +310,20 @@ float Stage_Player::DeckBaseAttack() const {
     if (const core::Tower_Info* info = data->GetTower_Info(static_cast<Tower_Type>(card)))
       sum += static_cast<float>(info->Att_Base);
   return sum / static_cast<float>(deck->size());
+}
+
+void Stage_Player::WatchBosses(Ingame_Manager& hub) {
+  // Also after the end: the last boss's death may be what ended the battle.
+  if (!hub.Monster_Ctr) return;
+  const std::vector<engine::Handle<Monster>>& bosses = hub.Monster_Ctr->Boss_List;
+  if (boss_alive_.size() != bosses.size()) boss_alive_.assign(bosses.size(), false);
+  for (size_t i = 0; i < bosses.size(); ++i) {
+    const Monster* boss = bosses[i].Get();
+    if (!boss) continue;
+    if (boss->Live) report_.bosses_seen.insert(boss->DVIdx);
+    if (boss_alive_[i] && !boss->Live) report_.bosses_killed.insert(boss->DVIdx);
+    boss_alive_[i] = boss->Live;
+  }
 }
 
 void Stage_Player::KeepSpeed(Ingame_Manager& hub) {

@@ -3,9 +3,13 @@
 // summon button, the power-up bar, the units on the board) and acts only with the pointer:
 // it opens the start buff, spends souls on whichever of a summon or a card's power level adds
 // the most attack per soul, drags equal units onto each other to make room once the board is
-// full, takes a continue it can pay for, and goes home from the win or lose popup.
+// full, takes a continue it can pay for, and goes home from the win or lose popup. Where the
+// fifth quest wins the battle it also works at the quest the panel shows.
 
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "Pointer_Gesture.h"
 #include "engine/core/Handle.h"
@@ -28,6 +32,8 @@ class Stage_Player {
     Outcome outcome = Outcome::kPlaying;
     int waves = 0;  // waves cleared
     int stars = 0;
+    std::set<int> bosses_seen;    // stage bosses (0 to 14) that walked the field
+    std::set<int> bosses_killed;  // and those of them that died
   };
 
   // Plays the battle scene that `session` shows now.
@@ -41,6 +47,8 @@ class Stage_Player {
 
  private:
   void Decide(Ingame_Manager& hub);
+  // Acts towards the running quest where quests decide the battle; true when it acted or saves.
+  bool FollowQuest(Ingame_Manager& hub);
   bool AnswerEnd(Ingame_Manager& hub);
   bool AnswerContinue(Ingame_Manager& hub);
   bool TakeStartBuff(Ingame_Manager& hub);
@@ -48,6 +56,7 @@ class Stage_Player {
   bool SummonReady(Ingame_Manager& hub) const;
   float DeckBaseAttack() const;
   void KeepSpeed(Ingame_Manager& hub);
+  void WatchBosses(Ingame_Manager& hub);
   // Plans a tap on a control when the control is what a press there would reach.
   bool TapControl(engine::Object& control);
   // The button under `root` whose label reads the text of `key`.
@@ -60,6 +69,10 @@ class Stage_Player {
   std::optional<Pointer_Gesture> gesture_;
   engine::Handle<Tower> last_from_;  // the pair of the last merge drag
   engine::Handle<Tower> last_onto_;
+  // Pairs whose drop did not take, forgotten when the number of units changes.
+  std::vector<std::pair<engine::Handle<Tower>, engine::Handle<Tower>>> failed_;
+  size_t units_at_last_drag_ = 0;
+  std::vector<bool> boss_alive_;  // each of the spawner's pooled bosses lived last frame
   int wait_ = 0;
   int battle_scene_ = -1;  // build index of the battle's scene, which home leaves
   int home_frames_ = -1;   // frames since the end popup was answered

@@ -132,13 +132,15 @@ int Stage_Run::Run(const Options& options) {
   if (!options.shots.empty()) take_shot();
 
   const Stage_Player::Report& report = player.Result();
-  nlohmann::json line = {{"result", report.outcome == Stage_Player::Outcome::kWon ? "win" : "lose"},
-                         {"waves", report.waves},
-                         {"stars", report.stars},
-                         {"game_seconds", std::round(session->GameSeconds() * 100.0) / 100.0},
-                         {"wall_seconds", std::round(WallSeconds(started) * 1000.0) / 1000.0},
-                         {"digest", digest_hex},
-                         {"counts", counts}};
+  nlohmann::json line = {
+      {"result", report.outcome == Stage_Player::Outcome::kWon ? "win" : "lose"},
+      {"waves", report.waves},
+      {"stars", report.stars},
+      {"game_seconds", std::round(session->GameSeconds() * 100.0) / 100.0},
+      {"wall_seconds", std::round(WallSeconds(started) * 1000.0) / 1000.0},
+      {"bosses", {{"seen", report.bosses_seen}, {"killed", report.bosses_killed}}},
+      {"digest", digest_hex},
+      {"counts", counts}};
   std::printf("%s\n", line.dump().c_str());
   return 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // `morvandel-autoplay stage`: plays one stage battle from the start buff to the end popup with
 // the stage player, and prints what happened as one line of JSON: result, waves cleared, stars,
-// game and wall seconds and the battle's digest. A battle that has not ended after an hour of
-// game time is an error.
+// the stage bosses seen and killed, game and wall seconds and the battle's digest. A battle
+// that has not ended after an hour of game time is an error.
 
 #include <filesystem>
 #include <string>

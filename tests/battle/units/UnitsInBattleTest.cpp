@@ -87,8 +87,10 @@ class UnitsInBattleTest : public ::testing::Test {
     Run(0.5f);
     Tap(*card->Btn_Start);
   }
-  // A unit of card `card` on the free tile nearest to a route, so that it meets monsters.
-  Tower* Summon(int card) {
+  // A unit of card `card` on the free tile nearest to a route, so that it meets monsters; with
+  // `first_met`, on the free tile nearest to where the first route's monsters come into view,
+  // so that they meet it before the units further down the road.
+  Tower* Summon(int card, bool first_met = false) {
     const auto& cards = Data_Manager::inst->TowerInfo_List;
     if (card >= static_cast<int>(cards.size())) return nullptr;
     int best_zone = -1, best_tile = -1;
@@ -98,13 +100,20 @@ class UnitsInBattleTest : public ::testing::Test {
       for (int t = 0; zone && t < zone->Max_Count; ++t) {
         const Tile* tile = zone->TileAt(t);
         if (!tile || !tile->IsFree()) continue;
-        const float d = RouteDistance(hub->Tile_Ctr->GetTilePos(static_cast<int>(z), t));
+        const glm::vec3 at = hub->Tile_Ctr->GetTilePos(static_cast<int>(z), t);
+        const float d =
+            first_met ? glm::distance(glm::vec2(at), glm::vec2(EntryInView())) : RouteDistance(at);
         if (d < best) std::tie(best, best_zone, best_tile) = std::tuple(d, static_cast<int>(z), t);
       }
     }
     if (best_zone < 0) return nullptr;
     const glm::vec3 pos = hub->Tile_Ctr->GetTilePos(best_zone, best_tile);
     return hub->Tower_Ctr->CreateTower(pos, best_zone, best_tile, *cards[card], card, 1, 0, false);
+  }
+  // The first route's first waypoint, where its monsters become targets.
+  glm::vec3 EntryInView() const {
+    const auto& points = hub->Path_Ctr->MonsterPath_List.front()->MonsterPath_Data;
+    return points.size() > 1 ? points[1] : points.front();
   }
   // Distance from `p` to the nearest stretch of any monster route.
   float RouteDistance(glm::vec3 p) const {
@@ -144,12 +153,15 @@ TEST_F(UnitsInBattleTest, EachUnitsSkillOrTraitTakesEffectWhileTheWavesRun) {
     int card;
     const char* what;
     std::function<bool(Tower&)> seen;  // polled every frame; true once the effect showed
+    // The effect needs a monster that the others have not finished yet: two shots in a row at
+    // one target. Beside the road's last stretch every monster arrives dead.
+    bool first_met = false;
   };
   const Case cases[] = {
       {6, "a repeat shot carries the streak",
-       As<Tower_07>([](Tower_07& u) { return u.PowerValue >= 1.0f; })},
+       As<Tower_07>([](Tower_07& u) { return u.PowerValue >= 1.0f; }), true},
       {7, "the magnet swirl pulls",
-       As<Tower_08>([](Tower_08& u) { return u.Skill_Explosion && u.Skill_Explosion->Use; })},
+       As<Tower_08>([](Tower_08& u) { return u.Skill_Explosion && u.Skill_Explosion->Use; }), true},
       {8, "the burst runs", As<Tower_09>([](Tower_09& u) { return u.bSkillTime; })},
       {9, "the haste is cast", As<Tower_10>([](Tower_10& u) { return u.Ability_Skill > 0.0f; })},
       {10, "a rod stands", As<Tower_11>([](Tower_11& u) {
@@ -184,7 +196,7 @@ TEST_F(UnitsInBattleTest, EachUnitsSkillOrTraitTakesEffectWhileTheWavesRun) {
   hub->Buff_8_SkillCut = 100.0f;
   std::vector<Tower*> placed;
   for (const Case& c : cases) {
-    placed.push_back(Summon(c.card));
+    placed.push_back(Summon(c.card, c.first_met));
     ASSERT_NE(placed.back(), nullptr) << c.card;
   }
   ASSERT_NE(Skill_Ctr::inst.Get(), nullptr);
