@@ -17,6 +17,8 @@ struct ServerOptions {
   std::string bind_address = "127.0.0.1";
   uint16_t port = 0;  // 0: any free port
   int threads = 2;
+  // How long a league season runs; the server rolls seasons over by its own clock.
+  int64_t season_seconds = 14 * 24 * 3600;
 };
 
 class Server {
