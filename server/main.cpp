@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     return Operate(options.data_dir, [&](auto& s) { return SetServerVersion(s, version); });
   if (*season_cmd)
     return Operate(options.data_dir, [&](auto& s) {
-      return EndSeasonNow(s, UnixNow(), {.length_seconds = options.season_seconds});
+      return server::EndSeasonNow(s, server::UnixNow(), {.length_seconds = options.season_seconds});
     });
   return Serve(options);
 }

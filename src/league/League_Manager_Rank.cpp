@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "league/League_Data.h"
 #include "league/League_Manager.h"
-#include "lobby/LanguageManager.h"
+#include "league/League_Text.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 #include "online/ServerConnectHelper.h"
@@ -156,6 +156,5 @@ void League_Manager::ShowWarning(const std::string& key) {
     engine::log::info("league: {} (no lobby to show it)", key);
     return;
   }
-  const LanguageManager* words = LanguageManager::Instance();
-  lobby->Warring_Pop_On(words ? words->translate(key) : key);
+  lobby->Warring_Pop_On(LeagueText(key));
 }
