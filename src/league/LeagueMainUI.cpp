@@ -14,6 +14,7 @@ constexpr double kMsPerSecond = 1000.0;
 }  // namespace
 
 void LeagueMainUI::initSetting(int limit) {
+  object().SetActive(true);
   Limit = limit;
   GameEnd = false;
   nowTick = 0.0;

@@ -30,7 +30,7 @@ class LeagueMainUI final : public engine::Component {
   bool HardMode = false;
   engine::RoutineHandle updateTimer;
 
-  // A new run against `limit` live monsters: empty bar, clock at zero.
+  // A new run against `limit` live monsters: shown, empty bar, clock at zero.
   void initSetting(int limit);
   // The live count; unless the run ended. Enters or leaves the hard mode.
   void SetHPCount(int count);

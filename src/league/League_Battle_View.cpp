@@ -61,16 +61,16 @@ Object& Dimmed(Object& canvas, const char* name) {
 }
 
 void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
-  Object& bar = Node(canvas, "LeagueMainUI", {0.0f, -330.0f}, {900.0f, 150.0f}, {0.5f, 1.0f});
+  Object& bar = Node(canvas, "LeagueMainUI", {0.0f, -150.0f}, {860.0f, 120.0f}, {0.5f, 1.0f});
   auto& ui = bar.AddComponent<LeagueMainUI>();
   hub.LeagueUI = &ui;
   auto& back = bar.AddComponent<engine::Image>();
   back.SetColor(theme::Hex(0x2B1D3A, 0.72f));
-  ui.Tx_Timer = &Words(bar, {0.0f, 36.0f}, {420.0f, 70.0f}, "00:00:000", Options(theme::kTitle));
-  kit::BarParts fill = kit::ProgressBar(bar, {-60.0f, -38.0f}, {640.0f, 46.0f}, 0.0f);
+  ui.Tx_Timer = &Words(bar, {0.0f, 28.0f}, {420.0f, 64.0f}, "00:00:000", Options(theme::kTitle));
+  kit::BarParts fill = kit::ProgressBar(bar, {-60.0f, -32.0f}, {620.0f, 40.0f}, 0.0f);
   fill.fill.SetColor(theme::kDanger);
   ui.Count_Bar = &fill.fill.object();
-  ui.Tx_Count = &Words(bar, {350.0f, -38.0f}, {180.0f, 56.0f}, "0 / 50", Options(theme::kBody));
+  ui.Tx_Count = &Words(bar, {335.0f, -32.0f}, {170.0f, 52.0f}, "0 / 50", Options(theme::kBody));
   // The red edge that pulses near the limit.
   Object& edge = kit::Stretched(canvas, "Ingame_Warning");
   auto& edge_image = edge.AddComponent<engine::Image>();
@@ -81,6 +81,7 @@ void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
   ui.Warning = &warning;
   if (hub.Popup_List.size() > Ingame_Manager::kPopPause)
     ui.Pause_Popup = hub.Popup_List[Ingame_Manager::kPopPause];
+  bar.SetActive(false);  // shown once the buffs are picked and the run is set up
 }
 
 void BuildPicker(Object& canvas, Ingame_Manager& hub, League_Buffs& buffs) {

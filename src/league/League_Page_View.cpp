@@ -124,10 +124,11 @@ void BuildPartBanner(Object& parent, League_Timelab& main, RankEnergy_Pop& join,
       kit::MakeButton(parent, kit::ButtonStyle::kSecondary, {0.0f, y}, {900.0f, 230.0f});
   Object& face = banner.object;
   Picture(face, "Ig_PartSimbal", "league/part_" + number, {-330.0f, 0.0f}, {190.0f, 190.0f});
-  Words(face, {-210.0f, 62.0f}, {170.0f, 50.0f}, "PART " + number, Light(theme::kCaption));
+  Words(face, {-140.0f, 50.0f}, {140.0f, 50.0f}, "PART " + number, Light(theme::kCaption));
   kit::LabelOptions title = Light(theme::kButton);
   title.align = engine::TextAlign::kStart;
-  Words(face, {90.0f, 50.0f}, {580.0f, 70.0f}, LeagueText("League_Timelab_Title_" + number), title);
+  Words(face, {160.0f, 50.0f}, {440.0f, 70.0f}, LeagueText("League_Timelab_Title_" + number),
+        title);
   engine::Text& rank = Words(face, {-40.0f, -45.0f}, {320.0f, 56.0f}, "", Light(theme::kBody));
   engine::Text& time = Words(face, {250.0f, -45.0f}, {280.0f, 56.0f}, "", Light(theme::kBody));
   main.Tx_PartRank[static_cast<size_t>(part - 1)] = &rank;
@@ -141,7 +142,7 @@ void BuildPartBanner(Object& parent, League_Timelab& main, RankEnergy_Pop& join,
 League_Timelab& BuildMainView(Object& layer, RankEnergy_Pop& join) {
   auto& main = layer.AddComponent<League_Timelab>();
   // The standing card: league name, tier badge, overall rank and best total.
-  engine::Image& card = kit::Panel(layer, {0.0f, 430.0f}, {900.0f, 380.0f});
+  engine::Image& card = kit::Panel(layer, {0.0f, 450.0f}, {900.0f, 380.0f});
   Object& c = card.object();
   main.Tx_Name = &Words(c, {0.0f, 130.0f}, {760.0f, 70.0f}, "", Dark(theme::kTitle));
   main.Tier_Icon = &Picture(c, "Tier_Icon", "league/tier_0", {-300.0f, -40.0f}, {220.0f, 220.0f});
@@ -154,7 +155,7 @@ League_Timelab& BuildMainView(Object& layer, RankEnergy_Pop& join) {
       &Words(c, {0.0f, -140.0f}, {760.0f, 50.0f}, LeagueText("League_Title"), Dark(theme::kCaption))
            .object();
   for (int part = 1; part <= 3; ++part)
-    BuildPartBanner(layer, main, join, part, 120.0f - 260.0f * static_cast<float>(part - 1));
+    BuildPartBanner(layer, main, join, part, 90.0f - 260.0f * static_cast<float>(part - 1));
   // The cover while the season is not running.
   Object& cover = Node(layer, "Season_Ready", {0.0f, -140.0f}, {960.0f, 820.0f});
   auto& shade = cover.AddComponent<engine::Image>();

@@ -38,6 +38,7 @@ TEST_F(LeagueRankTest, AReplyReplacesItsListAndOwnRecordAndTheOverallSetsTheTier
   ASSERT_TRUE(league->GetReadRankSuccess(0, 2, reply));
   ASSERT_EQ(league->Part2_Rank.size(), 2u);
   EXPECT_EQ(league->Part2_Rank[0].name, "<b>Bo</b>");
+  ASSERT_EQ(league->Part2_Rank[0].deck.size(), 1u);
   EXPECT_EQ(league->Part2_Rank[0].deck[0].level, 7);
   EXPECT_EQ(league->Part2_Rank[0].time, 1300000);
   EXPECT_EQ(league->MyTier, RANK_TIER::TIER_UNRANK);  // a part never sets the tier

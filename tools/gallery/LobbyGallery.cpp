@@ -9,8 +9,10 @@
 #include "battle/flow/Sound_Object.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "gallery/Showcase.h"
+#include "league/League_Manager.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Lobby_View.h"
 #include "lobby/Main_Manager.h"
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
   cli.add_option("--page", page, "0 Shop, 1 Deck, 2 Title, 3 Challenge, 4 Setting");
   cli.add_option("--popup", popup, "A lobby popup by index, or -1 for the warning popup");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
+  int league_view = 1;
+  cli.add_option("--league", league_view, "The challenge page's view: 0 locked, 1 main, 2 map");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = 90;
   return RunShowcase({screenshot, frames}, [=](engine::World& world) {
@@ -67,9 +71,29 @@ int main(int argc, char** argv) {
     managers.AddComponent<Data_Manager>();
     managers.AddComponent<Player_Manager>().SetDefaultInfo();
     Player_Manager::inst->UserName = "Mira";
+    Player_Manager::inst->ChangeUserName = true;  // named already: no name popup over the pages
     Player_Manager::inst->Gold = 12500;
     Player_Manager::inst->Dia = 340;
     platform::Preferences::Instance().SetBool("Card_Noti", true);
+    // The shipped season, with a standing read from the rankings and the stars that open it.
+    auto& league = managers.AddComponent<League_Manager>();
+    const auto seed = nlohmann::json::parse(
+        engine::Assets::ReadFile("server/seed/league.json").value_or("{}"), nullptr, false);
+    league.SetLeagueState(seed);
+    league.InitLeagueInfo(seed);
+    league.GetReadRankSuccess(0, 0, R"({"rankers":[],"myRank":{"rank":7,"name":"Mira","deck":[],
+        "time":1290410}})");
+    league.GetReadRankSuccess(0, 1, R"({"rankers":[],"myRank":{"rank":3,"name":"Mira","deck":[],
+        "time":754321}})");
+    // Fifteen stars from five stages, short of a part's clear and its announcement.
+    if (league_view >= 1)
+      Player_Manager::inst->Stage_Star.assign(1, {{3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    if (league_view == 2) {
+      Player_Manager::inst->LeagueTimelabData.Open = true;
+      Player_Manager::inst->LeagueTimelabData.MapIndex = 2;
+      Player_Manager::inst->LeagueTimelabData.CurrentTime = 312450;
+      league.LeagueTimelab_SelectIdx = 2;
+    }
     world.Tick(1.0 / 60);
     FillMailAndNotices();
     BuildLobby(world, {.battle_scene = [](int) { return -1; }});
