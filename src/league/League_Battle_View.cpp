@@ -18,6 +18,7 @@
 #include "league/League_End_Pop.h"
 #include "league/League_Random_Buf.h"
 #include "league/League_Text.h"
+#include "league/StartLeagueBuff.h"
 
 namespace {
 
@@ -84,11 +85,46 @@ void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
   bar.SetActive(false);  // shown once the buffs are picked and the run is set up
 }
 
-void BuildPicker(Object& canvas, Ingame_Manager& hub, League_Buffs& buffs) {
+// The three buffs under the run bar; a tap opens what they do.
+StartLeagueBuff& BuildBuffHud(Object& canvas, Ingame_Manager& hub) {
+  Object& root = Node(canvas, "StartLeagueBuff", {-330.0f, -290.0f}, {240.0f, 90.0f}, {0.5f, 1.0f});
+  auto& hud = root.AddComponent<StartLeagueBuff>();
+  hud.Hub = &hub;
+  for (int i = 0; i < 3; ++i) {
+    Object& icon =
+        Node(root, "Buff_Icon", {-80.0f + 80.0f * static_cast<float>(i), 0.0f}, {66.0f, 86.0f});
+    hud.Buff_Icons[static_cast<size_t>(i)] = &icon.AddComponent<engine::Image>();
+  }
+  auto& tap = root.AddComponent<engine::Button>();
+  engine::Handle<StartLeagueBuff> handle(&hud);
+  tap.on_click = [handle] {
+    if (handle) handle->OnTouchBuff();
+  };
+  root.AddComponent<engine::Image>().SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+  root.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  engine::Image& panel = kit::Panel(canvas, {0.0f, 230.0f}, {900.0f, 420.0f});
+  for (int i = 0; i < 3; ++i) {
+    const float y = 120.0f - 120.0f * static_cast<float>(i);
+    Object& icon = Node(panel.object(), "Info_Icon", {-370.0f, y}, {76.0f, 100.0f});
+    hud.Info_Icon_Buffs[static_cast<size_t>(i)] = &icon.AddComponent<engine::Image>();
+    kit::LabelOptions text = Options(theme::kCaption, true);
+    text.wrap = true;
+    text.align = engine::TextAlign::kStart;
+    hud.Info_Tx_Buffs[static_cast<size_t>(i)] =
+        &Words(panel.object(), {60.0f, y}, {740.0f, 100.0f}, "", text);
+  }
+  panel.object().SetActive(false);
+  hud.Info_Pop = &panel.object();
+  root.SetActive(false);
+  return hud;
+}
+
+void BuildPicker(Object& canvas, Ingame_Manager& hub, League_Buffs& buffs, StartLeagueBuff& hud) {
   Object& root = Dimmed(canvas, "League_Random_Buf");
   auto& picker = root.AddComponent<League_Random_Buf>();
   picker.Hub = &hub;
   picker.Buffs = &buffs;
+  picker.Hud = &hud;
   Words(root, {0.0f, 700.0f}, {900.0f, 100.0f}, LeagueText("League_Pick_Title"),
         Options(theme::kHeadline));
   for (int i = 0; i < 3; ++i) {
@@ -187,6 +223,7 @@ void BuildLeagueBattleParts(Object& canvas, Ingame_Manager& hub) {
   buffs.Hub = &hub;
   hub.LeagueBuff_Ctr = &buffs;
   BuildRunBar(canvas, hub);
-  BuildPicker(canvas, hub, buffs);
+  StartLeagueBuff& hud = BuildBuffHud(canvas, hub);
+  BuildPicker(canvas, hub, buffs, hud);
   BuildEndPopup(canvas, hub);
 }

@@ -101,7 +101,9 @@ void League_End_Pop::StartDataSetting() {
     if (self) self->ActionInit();
   };
   if (DBHelper* saves = DBHelper::inst.Get()) {
+    // A refused save calls nothing back; the result then follows after a wait of its own.
     saves->SaveLeagueTimelabCurrentTime(NowTime, saved);
+    StartRoutine(Cor_SaveWait());
   } else {
     if (Player_Manager* player = Player_Manager::inst.Get())
       player->LeagueTimelabData.CurrentTime = NowTime;
@@ -109,7 +111,14 @@ void League_End_Pop::StartDataSetting() {
   }
 }
 
+engine::Routine League_End_Pop::Cor_SaveWait() {
+  co_await engine::Seconds(kReadLimit);
+  ActionInit();
+}
+
 void League_End_Pop::ActionInit() {
+  if (shown_) return;  // the save's answer and its wait both lead here; the result plays once
+  shown_ = true;
   Show(Panel_Loading.Get(), false);
   Show(Panel_Reconnect.Get(), false);
   const League_Manager* league = League_Manager::inst.Get();

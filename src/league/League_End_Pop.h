@@ -39,6 +39,8 @@ class League_End_Pop final : public engine::Component {
   void CheckReads();
   engine::Routine Cor_TimeOut();
   engine::Routine StartAction();
+  engine::Routine Cor_SaveWait();
   engine::RoutineHandle time_out_;
   bool continued_ = false;
+  bool shown_ = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "league/League_Buffs.h"
 #include "league/League_Text.h"
+#include "league/StartLeagueBuff.h"
 
 namespace {
 
@@ -86,4 +87,6 @@ engine::Routine League_Random_Buf::ActiveCardOpen(int index) {
   if (League_Buffs* buffs = Buffs.Get())
     for (League_Buff buff : Select_Types) buffs->ActiveBuff(buff);
   hub->SetStartBuffTriple();
+  if (StartLeagueBuff* hud = Hud.Get())
+    hud->OnIconSetting(Select_Types[0], Select_Types[1], Select_Types[2]);
 }

@@ -14,6 +14,7 @@ class Text;
 }  // namespace engine
 class Ingame_Manager;
 class League_Buffs;
+class StartLeagueBuff;
 
 class League_Random_Buf final : public engine::Component {
  public:
@@ -26,6 +27,7 @@ class League_Random_Buf final : public engine::Component {
   int Active_Count = -1;
   engine::Handle<Ingame_Manager> Hub;
   engine::Handle<League_Buffs> Buffs;
+  engine::Handle<StartLeagueBuff> Hud;
 
   void OnEnable() override;
   // Draws one buff per tier, each of the tier's buffs equally likely.

@@ -59,14 +59,26 @@ void League_Timelab_Map::ChangeScene_League() {
     if (self) self->SavePlayState();
   };
   if (DBHelper* saves = DBHelper::inst.Get()) {
+    // The run is played once whatever the save answers: the flag is the profile's at once,
+    // and a refused save, which calls nothing back, still starts the battle after a wait.
+    player->LeagueTimelabData.Play = true;
     saves->SaveLeagueTimelabPlayState(true, start);
+    StartRoutine(Cor_StartWait());
   } else {
     player->LeagueTimelabData.Play = true;
     start();
   }
 }
 
+engine::Routine League_Timelab_Map::Cor_StartWait() {
+  co_await engine::Seconds(kSaveWait);
+  SavePlayState();
+}
+
 void League_Timelab_Map::SavePlayState() {
+  if (started_) return;
+  started_ = true;
+  StopAllRoutines();
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
   const League_Manager* league = League_Manager::inst.Get();
   Data_Manager* data = Data_Manager::inst.Get();

@@ -4,6 +4,7 @@
 // closes the entry.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Text;
@@ -26,4 +27,9 @@ class League_Timelab_Map final : public engine::Component {
   // Starts the run of the open entry, which was paid when it was opened: no energy here.
   void ChangeScene_League();
   void SavePlayState();
+
+ private:
+  static constexpr float kSaveWait = 10.0f;  // seconds a silent save may hold the start
+  engine::Routine Cor_StartWait();
+  bool started_ = false;
 };

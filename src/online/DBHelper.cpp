@@ -422,10 +422,9 @@ void DBHelper::SaveLeagueTimelabSelectMap(bool open, int idx) {
 }
 
 void DBHelper::SaveLeagueTimelabPlayState(bool state, Action ac) {
-  // The run starts whether or not the flag reached the server, or its wait would never end.
   Start({Write([=](Firebase_Manager& db) { return db.SaveLeagueTimelabPlayState(state); })},
-        [ac = std::move(ac)](bool) {
-          if (ac) ac();
+        [ac = std::move(ac)](bool delivered) {
+          if (delivered && ac) ac();
         });
 }
 
@@ -441,12 +440,11 @@ void DBHelper::SaveLeagueTimelabCheckReward_One(int idx, bool state) {
 
 void DBHelper::SaveLeagueTimelabCurrentTime(int time, Action suc) {
   Start({Write([time](Firebase_Manager& db) { return db.SaveLeagueTimelabCurrentTime(time); })},
-        [time, suc = std::move(suc)](bool) {
-          // The profile is the truth for the running game, stored or not, and the end of a
-          // league run goes on to its result either way.
+        [time, suc = std::move(suc)](bool delivered) {
+          // The profile is the truth for the running game, stored or not.
           if (Player_Manager* player = Player()) player->LeagueTimelabData.CurrentTime = time;
           if (receivers.league_time_saved) receivers.league_time_saved(time);
-          if (suc) suc();
+          if (delivered && suc) suc();
         });
 }
 
