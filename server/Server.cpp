@@ -3,14 +3,17 @@
 #include <spdlog/spdlog.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "server/Accounts.h"
 #include "server/GameTables.h"
 #include "server/HttpSession.h"
+#include "server/League_Season.h"
 #include "server/Seeder.h"
 #include "server/Service.h"
 #include "server/Store.h"
@@ -22,6 +25,8 @@ namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
 constexpr const char* kDatabaseFile = "morvandel.db";
+// How often the season clock looks whether the running season has ended.
+constexpr auto kSeasonCheck = std::chrono::seconds(5);
 
 }  // namespace
 
@@ -32,6 +37,8 @@ struct Server::Impl {
   std::unique_ptr<Store> store;
   std::unique_ptr<Service> service;
   tcp::acceptor acceptor{io};
+  net::steady_timer season_timer{io};
+  SeasonRules season_rules;
   std::vector<std::thread> threads;
   uint16_t port = 0;
   bool stopped = false;
@@ -48,12 +55,22 @@ struct Server::Impl {
                           });
   }
 
+  void WatchSeason() {
+    season_timer.expires_after(kSeasonCheck);
+    season_timer.async_wait([this](boost::system::error_code ec) {
+      if (ec) return;
+      AdvanceSeason(*store, UnixNow(), season_rules);
+      WatchSeason();
+    });
+  }
+
   void Stop() {
     if (stopped) return;
     stopped = true;
     net::post(io, [this] {
       boost::system::error_code ec;
       acceptor.close(ec);
+      season_timer.cancel();
     });
     io.stop();
     for (auto& thread : threads) thread.join();
@@ -90,6 +107,10 @@ std::unique_ptr<Server> Server::Start(const ServerOptions& options, std::string*
   for (const auto& problem : problems) spdlog::error("server data: {}", problem);
   impl->service =
       std::make_unique<Service>(*impl->store, std::move(tables), options.accept_standin_receipts);
+  // A fresh folder gets its running season, and one that was off catches up, before anyone
+  // can ask.
+  impl->season_rules.length_seconds = options.season_seconds;
+  AdvanceSeason(*impl->store, UnixNow(), impl->season_rules);
 
   boost::system::error_code ec;
   const auto address = net::ip::make_address(options.bind_address, ec);
@@ -110,6 +131,7 @@ std::unique_ptr<Server> Server::Start(const ServerOptions& options, std::string*
   }
   impl->port = impl->acceptor.local_endpoint().port();
   impl->Accept();
+  impl->WatchSeason();
   for (int i = 0; i < std::max(1, options.threads); ++i)
     impl->threads.emplace_back([io = &impl->io] { io->run(); });
   return std::unique_ptr<Server>(new Server(std::move(impl)));

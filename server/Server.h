@@ -19,6 +19,8 @@ struct ServerOptions {
   int threads = 2;
   // Take the receipts of the game's stand-in store (which charges nothing) as purchases.
   bool accept_standin_receipts = false;
+  // How long a league season runs; the server rolls seasons over by its own clock.
+  int64_t season_seconds = 14 * 24 * 3600;
 };
 
 class Server {

@@ -37,10 +37,15 @@ CREATE TABLE IF NOT EXISTS mail(id TEXT PRIMARY KEY, uid TEXT NOT NULL, type INT
 CREATE INDEX IF NOT EXISTS mail_by_uid ON mail(uid, claimed);
 CREATE TABLE IF NOT EXISTS rank(season INTEGER NOT NULL, part INTEGER NOT NULL,
                                 uid TEXT NOT NULL, name TEXT NOT NULL, deck TEXT NOT NULL,
-                                time INTEGER NOT NULL, PRIMARY KEY(season, part, uid));
+                                time INTEGER NOT NULL, reached INTEGER NOT NULL DEFAULT 0,
+                                PRIMARY KEY(season, part, uid));
 CREATE TABLE IF NOT EXISTS receipt(id TEXT PRIMARY KEY, uid TEXT NOT NULL, product TEXT NOT NULL,
                                    reply TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS season_tally(season INTEGER PRIMARY KEY);
 )sql";
+// Folders made before ties were ordered by when a time was reached lack its column.
+constexpr const char* kRankReachedColumn =
+    "ALTER TABLE rank ADD COLUMN reached INTEGER NOT NULL DEFAULT 0";
 
 sqlite3* OpenConnection(const std::filesystem::path& file, bool read_only, std::string* error) {
   sqlite3* db = nullptr;
@@ -226,6 +231,7 @@ bool Store::Init(const std::filesystem::path& file, std::string* error) {
     SqlExec(writer_, "PRAGMA synchronous=FULL");
     SqlExec(writer_, "BEGIN IMMEDIATE");
     SqlExec(writer_, kSchema);
+    sqlite3_exec(writer_, kRankReachedColumn, nullptr, nullptr, nullptr);  // fails when present
     SqlExec(writer_, "COMMIT");
     SqlStatement version(writer_, "PRAGMA data_version");
     version.Step();

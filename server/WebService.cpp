@@ -11,6 +11,7 @@
 #include "core/records/UserRecord.h"
 #include "server/Accounts.h"
 #include "server/Grants.h"
+#include "server/League_Ranks.h"
 #include "server/SqlStatement.h"
 
 namespace server {
@@ -24,10 +25,13 @@ constexpr int kTokenGold = 0, kTokenDia = 1, kTokenKey = 2, kTokenFree = 3, kTok
 constexpr int kBoxSupport = 8, kBoxLegend = 9;
 // The box screen has ten result tiles, so a reply names at most ten cards.
 constexpr size_t kMaxReplyCards = 10;
-constexpr int kRankListLength = 100;
 // Receipts of the game's stand-in store, which charges nothing, start with this.
 constexpr std::string_view kStandinReceiptPrefix = "standin-";
 constexpr size_t kMaxReceiptBytes = 256;
+constexpr int kSeasonRunning = 1;
+// A longer run than a day is no run the game can make.
+constexpr int kLongestRun = 24 * 3600 * 1000;
+constexpr size_t kDeckLength = 5;
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -111,6 +115,17 @@ json StoredDeck(Txn& txn, RecordEdit& record) {
         {{"index", index}, {"level", record.Int({"UserCard", std::to_string(index), "Level"})}});
   }
   return cards;
+}
+
+// Five different cards, each owned.
+bool IsPlayableDeck(const json& deck) {
+  if (deck.size() != kDeckLength) return false;
+  for (size_t i = 0; i < deck.size(); ++i) {
+    if (deck[i]["level"].get<int64_t>() < 1) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (deck[j]["index"] == deck[i]["index"]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -282,25 +297,19 @@ Outcome WebService::WriteRank(Txn& txn, const Form& form, const std::string& uid
   const auto season = FormInt(form, "leagueType");
   const auto part = FormInt(form, "leaguePart");
   const auto time = FormInt(form, "time");
-  if (!season || !part || !time || *part < 1 || *part > 3 || *time < 0)
-    return ErrorOutcome(400, "leagueType, leaguePart 1 to 3 and a time are needed");
+  if (!season || !part || !time || *part < 1 || *part > 3 || *time <= 0 || *time > kLongestRun)
+    return ErrorOutcome(400, "leagueType, leaguePart 1 to 3 and a time of a run are needed");
+  // Only the running season takes times; one that is over or being tallied is closed.
+  const auto season_record = txn.Get(Instance::League, {"Season"});
+  if (!season_record.is_object() || JsonInt(season_record, "State", 0) != kSeasonRunning ||
+      JsonInt(season_record, "Index", -1) != *season)
+    return ErrorOutcome(409, "that season is not running");
   RecordEdit record(txn, uid);
   if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
   // The deck and name come from the stored record, not from the request's copy of them.
-  const std::string deck = StoredDeck(txn, record).dump();
-  SqlStatement(
-      txn.Db(),
-      "INSERT INTO rank(season, part, uid, name, deck, time) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
-      " ON CONFLICT(season, part, uid) DO UPDATE SET name = excluded.name,"
-      " deck = CASE WHEN excluded.time > time THEN excluded.deck ELSE deck END,"
-      " time = max(time, excluded.time)")
-      .Bind(1, *season)
-      .Bind(2, *part)
-      .Bind(3, uid)
-      .Bind(4, record.Text({"UserName"}))
-      .Bind(5, deck)
-      .Bind(6, *time)
-      .Run();
+  const json deck = StoredDeck(txn, record);
+  if (!IsPlayableDeck(deck)) return ErrorOutcome(409, "the selected deck is not five owned cards");
+  WriteBestTime(txn.Db(), *season, *part, uid, record.Text({"UserName"}), deck.dump(), *time);
   return JsonOutcome({{"result", "ok"}});
 }
 
@@ -309,41 +318,17 @@ Outcome WebService::ReadRank(const Form& form, const std::string& uid) {
   const auto part = FormInt(form, "leaguePart");
   if (!season || !part || *part < 0 || *part > 3)
     return ErrorOutcome(400, "leagueType and leaguePart 0 to 3 are needed");
-  // The overall ranking (league part 0) sums each player's best times over the three parts.
-  const char* board_sql =
-      *part == 0 ? "SELECT uid, max(name), (SELECT deck FROM rank r2 WHERE r2.season = ?1 AND "
-                   "r2.uid = rank.uid ORDER BY time DESC LIMIT 1), sum(time) AS total FROM rank "
-                   "WHERE season = ?1 GROUP BY uid ORDER BY total DESC, uid"
-                 : "SELECT uid, name, deck, time FROM rank WHERE season = ?1 AND part = ?2 "
-                   "ORDER BY time DESC, uid";
-  json rankers = json::array();
-  json mine = {{"rank", 0}, {"name", ""}, {"deck", json::array()}, {"time", 0}};
+  RankBoard board;
   store_.WithReader([&](sqlite3* db) {
     SqlExec(db, "BEGIN");
-    SqlStatement board(db, board_sql);
-    board.Bind(1, *season);
-    if (*part != 0) board.Bind(2, *part);
-    int place = 0;
-    while (board.Step()) {
-      ++place;
-      json entry = {{"rank", place},
-                    {"name", board.Text(1)},
-                    {"deck", json::parse(board.Text(2), nullptr, false)},
-                    {"time", board.Int(3)}};
-      if (!entry["deck"].is_array()) entry["deck"] = json::array();
-      if (board.Text(0) == uid) mine = entry;
-      if (place <= kRankListLength)
-        rankers.push_back(std::move(entry));
-      else if (mine["rank"] != 0)
-        break;
-    }
+    board = ReadRankBoard(db, *season, *part, uid);
     SqlExec(db, "COMMIT");
   });
-  if (mine["rank"] == 0) {
+  if (board.mine["rank"] == 0) {
     const auto name = store_.Read(Instance::User, {"User_Info", uid, "UserName"});
-    if (name.is_string()) mine["name"] = name;
+    if (name.is_string()) board.mine["name"] = name;
   }
-  return JsonOutcome({{"rankers", rankers}, {"myRank", mine}});
+  return JsonOutcome({{"rankers", board.rankers}, {"myRank", board.mine}});
 }
 
 Outcome WebService::ListMail(const std::string& uid) {

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <iostream>
 
+#include "server/Accounts.h"
+#include "server/League_Season.h"
 #include "server/Operator.h"
 #include "server/Server.h"
 #include "server/Store.h"
@@ -105,7 +107,12 @@ int main(int argc, char** argv) {
   auto* version_cmd = app.add_subcommand("version", "set the version builds are checked against");
   version_cmd->add_option("version", version)->required();
 
+  auto* season_cmd = app.add_subcommand("season-end", "end the running league season now");
+  int64_t season_days = 14;
+  app.add_option("--season-days", season_days, "days a league season runs");
+
   CLI11_PARSE(app, argc, argv);
+  options.season_seconds = season_days * 24 * 3600;
   options.data_dir = data_dir;
   // Fill notice texts left out with the English ones, so every language shows something.
   for (auto* text : {&notice.title_kr, &notice.title_jp, &notice.title_ct})
@@ -121,5 +128,9 @@ int main(int argc, char** argv) {
     return Operate(options.data_dir, [&](auto& s) { return SetServerState(s, status, message); });
   if (*version_cmd)
     return Operate(options.data_dir, [&](auto& s) { return SetServerVersion(s, version); });
+  if (*season_cmd)
+    return Operate(options.data_dir, [&](auto& s) {
+      return server::EndSeasonNow(s, server::UnixNow(), {.length_seconds = options.season_seconds});
+    });
   return Serve(options);
 }

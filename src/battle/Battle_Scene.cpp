@@ -38,6 +38,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Theme.h"
+#include "league/League_Battle_View.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ void BuildStoryBattle(engine::World& world, int part) {
   EnsureGameData(world);
   Data_Manager& data = *Data_Manager::inst;
   data.Select_Part = part;
-  if (Player_Manager::inst) Player_Manager::inst->SelectPart = part;
+  // The story part the lobby shows stays as it was through a league run.
+  if (Player_Manager::inst && part < Stage_Tables::kFirstLeaguePart)
+    Player_Manager::inst->SelectPart = part;
   const int stage = data.Select_Stage;
 
   const Land_Look& land = LandOf(part);
@@ -82,10 +85,15 @@ void BuildStoryBattle(engine::World& world, int part) {
   std::string error;
   std::optional<Battle_Part_Data> waves = ReadPartWaves(part, error);
   if (waves && !waves->Waves.Stage(stage)) {
-    error = fmt::format("stages/Part_{}/Waves.json: there is no stage {}", part, stage);
+    error = fmt::format("stages/{}/Waves.json: there is no stage {}",
+                        Stage_Tables::PartFolder(part), stage);
     waves.reset();
   }
   MonsterBalance balance_values;
+  // A league map has one endless spawner with its own tuning instead of waves.
+  const bool league = part >= Stage_Tables::kFirstLeaguePart;
+  League_Spawn league_tuning;
+  if (league && waves && !ReadLeagueSpawn(part, league_tuning, error)) waves.reset();
   if (waves && ReadBalance(part, balance_values, error))
     error = Stage_Tables::CheckStage(Stage_Tables::StageFolder(part, stage), stage,
                                      {.Back_Templates = 1,
@@ -143,6 +151,11 @@ void BuildStoryBattle(engine::World& world, int part) {
   units.Pre_Tower = BuildUnit;
   auto& spawner = Part<Monster_Ctr>(world, field, "Monster_Ctr");
   SetMonsterTemplates(spawner);
+  if (league) {
+    // League monsters walk their ring until the run ends.
+    spawner.MoveEnd_State = Monster_MoveEnd_State::State_LoopMove;
+    spawner.League_Tuning = league_tuning;
+  }
   SetStageBossTemplates(spawner, part);
   // The stage bosses' marker, strike, destruction and summon effects, and the merge bonus's.
   auto& extras = Part<EtcEffect_Ctr>(world, field, "Etc");
@@ -167,6 +180,8 @@ void BuildStoryBattle(engine::World& world, int part) {
   hub.Goal = &goal;
   hub.Part1_StartSoul = waves->StartSoul;
   hub.Part1_WaveAddSoul = waves->WaveAddSoul;
+  // Known before the first wave, so that the battle opens the league's buff picker.
+  hub.League = league;
 
   engine::Object& canvas = world.CreateObject("Canvas");
   engine::Canvas::Add(canvas, kHudCanvasOrder);
@@ -177,4 +192,5 @@ void BuildStoryBattle(engine::World& world, int part) {
   if (hub.Create_Btn) hub.Create_Btn_View = &hub.Create_Btn->object();
   BuildBattleHud(canvas, hub);
   BuildRepairPopup(canvas, hub);
+  if (league) BuildLeagueBattleParts(canvas, hub);
 }

@@ -11,6 +11,7 @@
 #include "battle/board/Map_PathCount.h"
 #include "battle/board/Map_Scenery.h"
 #include "battle/board/Path_Info.h"
+#include "battle/board/Stage_Tables.h"
 #include "battle/board/Swamp.h"
 #include "battle/board/Swamp_Ctr.h"
 #include "battle/board/Tile.h"
@@ -187,49 +188,67 @@ engine::Object& BuildFire(engine::World& world) {
 const Land_Look& LandOf(int part) {
   // The board's stone is tinted towards each land, light enough that units read on it.
   static const std::array<Land_Look, 5> kLands = {{
-      {"meadow_ground",
-       "road",
-       {"tree", "bush", "rock"},
+      {"battle/land/meadow_ground",
+       "battle/land/road",
+       {"battle/land/tree", "battle/land/bush", "battle/land/rock"},
        {0.82f, 0.86f, 0.95f, 1.0f},
        {0.67f, 0.72f, 0.86f, 1.0f}},
-      {"desert_ground",
-       "desert_road",
-       {"cactus", "dry_bush", "sandstone"},
+      {"battle/land/desert_ground",
+       "battle/land/desert_road",
+       {"battle/land/cactus", "battle/land/dry_bush", "battle/land/sandstone"},
        {0.95f, 0.88f, 0.78f, 1.0f},
        {0.85f, 0.74f, 0.62f, 1.0f}},
-      {"snow_ground",
-       "snow_road",
-       {"pine", "snow_bush", "ice_rock"},
+      {"battle/land/snow_ground",
+       "battle/land/snow_road",
+       {"battle/land/pine", "battle/land/snow_bush", "battle/land/ice_rock"},
        {0.80f, 0.88f, 0.96f, 1.0f},
        {0.62f, 0.74f, 0.88f, 1.0f}},
-      {"swamp_ground",
-       "swamp_road",
-       {"dead_tree", "reeds", "mossy_rock"},
+      {"battle/land/swamp_ground",
+       "battle/land/swamp_road",
+       {"battle/land/dead_tree", "battle/land/reeds", "battle/land/mossy_rock"},
        {0.80f, 0.86f, 0.78f, 1.0f},
        {0.64f, 0.72f, 0.62f, 1.0f}},
-      {"volcano_ground",
-       "volcano_road",
-       {"charred_tree", "ember_bush", "lava_rock"},
+      {"battle/land/volcano_ground",
+       "battle/land/volcano_road",
+       {"battle/land/charred_tree", "battle/land/ember_bush", "battle/land/lava_rock"},
        {0.86f, 0.80f, 0.80f, 1.0f},
        {0.70f, 0.62f, 0.64f, 1.0f}},
   }};
+  // The time lab's three maps: clockwork floors in each league part's colours.
+  static const std::array<Land_Look, 3> kLeagueLands = {{
+      {"league/lab_ground_1",
+       "league/lab_road_1",
+       {"battle/land/pine", "battle/land/bush", "league/lab_gear"},
+       {0.86f, 0.82f, 0.96f, 1.0f},
+       {0.70f, 0.64f, 0.88f, 1.0f}},
+      {"league/lab_ground_2",
+       "league/lab_road_2",
+       {"battle/land/cactus", "battle/land/dry_bush", "league/lab_gear"},
+       {0.96f, 0.88f, 0.78f, 1.0f},
+       {0.86f, 0.74f, 0.62f, 1.0f}},
+      {"league/lab_ground_3",
+       "league/lab_road_3",
+       {"battle/land/charred_tree", "battle/land/ember_bush", "league/lab_gear"},
+       {0.94f, 0.80f, 0.84f, 1.0f},
+       {0.80f, 0.62f, 0.68f, 1.0f}},
+  }};
+  if (part >= Stage_Tables::kFirstLeaguePart && part < Stage_Tables::kFirstLeaguePart + 3)
+    return kLeagueLands[static_cast<size_t>(part - Stage_Tables::kFirstLeaguePart)];
   return kLands[static_cast<size_t>(part >= 1 && part <= 5 ? part - 1 : 0)];
 }
 
 void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
-  back.Pre_Back = {
-      Piece("Ground", "battle/land/" + land.ground, SortingLayer::kBackground, kOrderGround)};
+  back.Pre_Back = {Piece("Ground", land.ground, SortingLayer::kBackground, kOrderGround)};
 }
 
 void SetRoadTemplates(Map_Scenery& road, const Land_Look& land) {
-  road.Pre_Back = {
-      Piece("Road", "battle/land/" + land.road, SortingLayer::kBackground, kOrderRoad)};
+  road.Pre_Back = {Piece("Road", land.road, SortingLayer::kBackground, kOrderRoad)};
 }
 
 void SetPropTemplates(Map_Scenery& props, const Land_Look& land) {
   props.Pre_Back.clear();
   for (const std::string& art : land.props)
-    props.Pre_Back.push_back(Piece("Prop", "battle/land/" + art, SortingLayer::kDefault, 0));
+    props.Pre_Back.push_back(Piece("Prop", art, SortingLayer::kDefault, 0));
 }
 
 void SetBoardTemplates(Tile_Ctr& board, const Land_Look& land) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "battle/board/Stage_Tables.h"
 #include "battle/monsters/MonsterBalance.h"
 #include "engine/assets/Assets.h"
 
@@ -13,7 +14,7 @@ using nlohmann::json;
 namespace {
 
 std::string PartFile(int part, const char* name) {
-  return fmt::format("stages/Part_{}/{}", part, name);
+  return fmt::format("stages/{}/{}", Stage_Tables::PartFolder(part), name);
 }
 
 // A missing key keeps `out` as it is; a key of the wrong kind is an error.
@@ -203,4 +204,36 @@ bool ReadBalance(int part, MonsterBalance& balance, std::string& error) {
     return false;
   }
   return ParseBalance(*text, file, balance, error);
+}
+
+bool ReadLeagueSpawn(int part, League_Spawn& tuning, std::string& error) {
+  const std::string file = PartFile(part, "League.json");
+  const auto text = engine::Assets::ReadFile(file);
+  const json doc = text ? json::parse(*text, nullptr, false) : json();
+  const bool ok = doc.is_object() && Field(doc, "NormalDelayTime", tuning.NormalDelayTime) &&
+                  Field(doc, "SlowDelayTime", tuning.SlowDelayTime) &&
+                  Field(doc, "SpeedDelayTime", tuning.SpeedDelayTime) &&
+                  Field(doc, "MidBossDelayTime", tuning.MidBossDelayTime) &&
+                  Field(doc, "HP_Base", tuning.HP_Base) && Field(doc, "HP_Plus", tuning.HP_Plus) &&
+                  Field(doc, "HP_System_Index", tuning.HP_System_Index) &&
+                  Field(doc, "BOSS_HP_PER", tuning.BOSS_HP_PER) &&
+                  Field(doc, "BOSS_HP_PLUS_PER", tuning.BOSS_HP_PLUS_PER) &&
+                  Field(doc, "Boss_Create_Count", tuning.Boss_Create_Count) &&
+                  Field(doc, "Boss_Minus_Count", tuning.Boss_Minus_Count);
+  std::vector<int> bosses;
+  const bool bosses_ok = ok && ReadInts(doc, "Boss_Indexs", bosses) && !bosses.empty();
+  // Every spawn period must be positive, or one frame would spawn without end.
+  const bool periods_ok = tuning.NormalDelayTime > 0.0f && tuning.SlowDelayTime > 0.0f &&
+                          tuning.SpeedDelayTime > 0.0f && tuning.MidBossDelayTime > 0.0f;
+  bool bosses_known = true;
+  for (int boss : bosses) bosses_known = bosses_known && boss < 5;
+  if (!bosses_ok || !periods_ok || !bosses_known) {
+    error = fmt::format(
+        "{}: a league tuning needs positive spawn periods, health values and a list "
+        "\"Boss_Indexs\" of boss templates 0 to 4",
+        file);
+    return false;
+  }
+  tuning.Boss_Indexs = std::move(bosses);
+  return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/monsters/League_Spawn.h"
 #include "battle/monsters/PathData_Manager.h"
 #include "battle/monsters/Wave_Records.h"
 
@@ -35,3 +36,7 @@ bool ParseBalance(const std::string& text, const std::string& file, MonsterBalan
                   std::string& error);
 // Reads assets/stages/Part_<part>/Balance.json into `balance`.
 bool ReadBalance(int part, MonsterBalance& balance, std::string& error);
+
+// A league map's spawn tuning (League.json beside its waves); false with `error` when it is
+// missing or malformed.
+bool ReadLeagueSpawn(int part, League_Spawn& tuning, std::string& error);

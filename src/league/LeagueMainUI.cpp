@@ -10,13 +10,14 @@
 #include "engine/ui/Text.h"
 
 namespace {
-constexpr float kMsPerSecond = 1000.0f;
+constexpr double kMsPerSecond = 1000.0;
 }  // namespace
 
 void LeagueMainUI::initSetting(int limit) {
+  object().SetActive(true);
   Limit = limit;
   GameEnd = false;
-  nowTick = 0.0f;
+  nowTick = 0.0;
   HardMode = false;
   SetHPCount(0);
   ShowTime();
@@ -49,22 +50,25 @@ void LeagueMainUI::StartTimer() {
   updateTimer = StartRoutine(Cor_Timer());
 }
 
-void LeagueMainUI::StopTimer() {
+int LeagueMainUI::StopTimer() {
   StopRoutine(updateTimer);
   updateTimer = {};
+  return static_cast<int>(nowTick);
 }
 
 engine::Routine LeagueMainUI::Cor_Timer() {
   while (true) {
     co_await engine::NextFrame();
     if (Pause_Popup && Pause_Popup->ActiveSelf()) continue;
-    nowTick += world().time().unscaled_delta * kMsPerSecond;
+    nowTick += static_cast<double>(world().time().unscaled_delta) * kMsPerSecond;
     ShowTime();
   }
 }
 
 void LeagueMainUI::ShowTime() {
   if (!Tx_Timer) return;
-  const int seconds = static_cast<int>(nowTick / kMsPerSecond);
-  Tx_Timer->SetPlainText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+  // Minutes within the hour, seconds and milliseconds, as the clock of a run reads.
+  const int ms = static_cast<int>(nowTick);
+  Tx_Timer->SetPlainText(
+      fmt::format("{:02}:{:02}:{:03}", ms / 60000 % 60, ms / 1000 % 60, ms % 1000));
 }

@@ -22,19 +22,22 @@ class LeagueMainUI final : public engine::Component {
   engine::Handle<engine::Object> Pause_Popup;  // the run clock stands while it is shown
 
   bool GameEnd = false;
-  float nowTick = 0.0f;  // run time, ms of real time
+  // Run time, ms of real time. Summed in double precision: a float stops counting single
+  // frames once a run passes a few hours of milliseconds.
+  double nowTick = 0.0;
   int Limit = 0;
   int Count = 0;
   bool HardMode = false;
   engine::RoutineHandle updateTimer;
 
-  // A new run against `limit` live monsters: empty bar, clock at zero.
+  // A new run against `limit` live monsters: shown, empty bar, clock at zero.
   void initSetting(int limit);
   // The live count; unless the run ended. Enters or leaves the hard mode.
   void SetHPCount(int count);
   // The run clock: real time, standing while the pause popup is open.
   void StartTimer();
-  void StopTimer();
+  // Stops the clock and answers the run time in whole milliseconds.
+  int StopTimer();
 
  private:
   engine::Routine Cor_Timer();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Player_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "league/League_Data.h"
@@ -30,6 +31,12 @@ void League_Manager::InitLeagueInfo(const nlohmann::json& jobj) {
     problems.push_back("the root is not an object");
   }
   Report(problems);
+  // The rankings held belong to one season; a new one starts from nothing and reads its own.
+  if (ranks_of_season_ != Season_Data.Index) {
+    ClearRanks();
+    ranks_of_season_ = Season_Data.Index;
+  }
+  Get_AllRank();
   Action_League();
 }
 
@@ -39,8 +46,21 @@ void League_Manager::SetLeagueState(const nlohmann::json& jobj) {
     problems.push_back("the root is not an object");
   } else if (auto states = ReadLeagueStates(jobj, problems)) {
     League_State = std::move(*states);
+    FollowSeason();
   }
   Report(problems);
+}
+
+// A season that changes while the game runs moves the player's league save with it, as the
+// sign-in does: the tier rewards of the new season are unclaimed. The claim writes the move.
+void League_Manager::FollowSeason() {
+  Player_Manager* player = Player_Manager::inst.Get();
+  const std::optional<int> season = RunningSeason();
+  if (!player || !season || player->LeagueTimelabData.Season == *season) return;
+  if (player->LeagueTimelabData.Season < 0) return;  // no save read yet: the sign-in moves it
+  player->LeagueTimelabData.Season = *season;
+  player->LeagueTimelabData.SeasonReward.assign(3, false);
+  player->SeasonResetUnsaved = true;
 }
 
 void League_Manager::InitLeagueState() {

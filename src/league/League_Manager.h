@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "league/League_Records.h"
+#include "online/ServerConnectHelper.h"
 
 class League_Manager final : public engine::Component {
  public:
@@ -52,4 +56,40 @@ class League_Manager final : public engine::Component {
 
   // Every league time on screen: minutes (hours x 60 + minutes), seconds and milliseconds.
   static std::string TimeToString(int time);
+
+  // Ranking requests. Each reports exactly once: success, or failure for no answer within
+  // kRequestWait, an error answer or (for a read) a reply that is not a ranking. A late answer
+  // after the failure changes nothing.
+  using Callback = std::function<void()>;
+  static constexpr float kRequestWait = 10.0f;  // seconds of game time
+  // The player's `time` (ms) for league part 1 to 3 of season `leaguetype`.
+  void WirteRank(int leaguetype, int part, int time, Callback successCallback,
+                 Callback failedCallback);
+  // Ranking part 0 (overall) to 3; replaces that list and own record.
+  void ReadRank(int leaguetype, int part, Callback successCallback, Callback failedCallback);
+  // The four rankings of a running season; nothing in any other state.
+  void Get_AllRank();
+  void Get_Rank_Part1();
+  void Get_Rank_Part2();
+  void Get_Rank_Part3();
+  // Stores a reply for its ranking part; false when the text is not a ranking.
+  bool GetReadRankSuccess(int leaguetype, int part, const std::string& resultStr);
+  void SetRankInfo(int part, Rank_Data_List result);
+  // Own record of ranking part 0 to 3; none for another part or before the first read.
+  const Rank_Data* Get_MyRankData(int part) const;
+  // The own rank as text, and the own time; empty for another part.
+  std::string Get_MyRank(int part) const;
+  std::string Get_MyRecord(int part) const;
+  // The list of league part 1 to 3 for the battle part numbers 10001 to 10003.
+  const std::vector<Rank_Data>* GetRank_Datas(int battle_part) const;
+  // Forgets every ranking and own record: they belonged to another season.
+  void ClearRanks();
+
+ private:
+  void FollowSeason();
+  void GetRankFail();
+  void ShowWarning(const std::string& key);
+  // Waits kRequestWait; when `settled` is still false by then, warns and runs `on_timeout`.
+  engine::Routine WaitConnectServer(std::shared_ptr<bool> settled, Callback on_timeout);
+  int ranks_of_season_ = -1;  // the season index the held rankings belong to
 };

@@ -73,16 +73,5 @@ struct Product_Info {
   int Count = 0;
 };
 
-// One card of the deck a ranked time was made with.
-struct RankDeck_Info {
-  int index = 0;  // card index 0 to 29
-  int level = 0;
-};
-
-// One ranking entry. In a player's own record, rank 0 means no time in that ranking.
-struct Rank_Data {
-  int rank = 0;
-  std::string name;
-  std::vector<RankDeck_Info> deck;  // in deck-slot order
-  int time = 0;                     // ms
-};
+// The ranking entries (Rank_Data, RankDeck_Info, Rank_Data_List) are the web service's reply
+// records, in online/ServerConnectHelper.h.

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Theme.h"
+#include "league/League_Page_View.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Lobby_ViewParts.h"
 #include "lobby/Main_Manager.h"
@@ -260,7 +261,7 @@ void PageTitle(Object& page, const char* key) {
   Caption(ribbon, {0.0f, 8.0f}, {520.0f, 80.0f}, key, options);
 }
 
-// Shop, Deck and Challenge: their frame and title; what fills them comes with their features.
+// Shop and Deck: their frame and title; what fills them comes with their features.
 void ComingPage(Object& page, const char* title, const char* art) {
   PageTitle(page, title);
   engine::Image& panel = engine::kit::Panel(page, {0.0f, 40.0f}, {820.0f, 720.0f});
@@ -542,7 +543,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildShopPage(Page(strip, "Shop_Layer", 0), hub);
   BuildDeckPage(Page(strip, "Deck_Layer", 1), hub);
   BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
-  ComingPage(Page(strip, "Challenge_Layer", 3), "Page_Challenge_Title", "lobby/tab_challenge");
+  BuildLeaguePage(Page(strip, "Challenge_Layer", 3));
   Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4), hub);
 
   BuildTopBar(root, hub);

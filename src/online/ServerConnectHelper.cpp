@@ -1,5 +1,7 @@
 #include "online/ServerConnectHelper.h"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "data/Data_Manager.h"
@@ -24,16 +26,27 @@ bool Int(const json& object, const char* key, int& out) {
   return true;
 }
 
+// Rank replies may carry numbers as numeric text, as the game's own rank write sends a deck.
+bool RankInt(const json& object, const char* key, int& out) {
+  if (Int(object, key, out)) return true;
+  const auto it = object.find(key);
+  if (it == object.end() || !it->is_string()) return false;
+  const std::string& text = it->get_ref<const std::string&>();
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
 std::optional<Rank_Data> ReadRank(const json& entry) {
   if (!entry.is_object()) return std::nullopt;
   Rank_Data rank;
-  Int(entry, "rank", rank.rank);
-  Int(entry, "time", rank.time);
+  RankInt(entry, "rank", rank.rank);
+  RankInt(entry, "time", rank.time);
   if (auto name = entry.find("name"); name != entry.end() && name->is_string()) rank.name = *name;
   if (auto deck = entry.find("deck"); deck != entry.end() && deck->is_array())
     for (const auto& card : *deck) {
       RankDeck_Info info;
-      if (card.is_object() && Int(card, "index", info.index) && Int(card, "level", info.level))
+      if (card.is_object() && RankInt(card, "index", info.index) &&
+          RankInt(card, "level", info.level))
         rank.deck.push_back(info);
     }
   return rank;

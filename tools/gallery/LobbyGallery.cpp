@@ -10,8 +10,10 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Purchase_Store.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "gallery/Showcase.h"
+#include "league/League_Manager.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Lobby_View.h"
 #include "lobby/Main_Manager.h"
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
   int shop_section = -1;
   cli.add_option("--shop-section", shop_section, "Scroll the Shop page to section 0 to 3");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
+  int league_view = 1;
+  cli.add_option("--league", league_view, "The challenge page's view: 0 locked, 1 main, 2 map");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = 90;
   return RunShowcase({screenshot, frames}, [=](engine::World& world) {
@@ -72,10 +76,29 @@ int main(int argc, char** argv) {
     managers.AddComponent<Data_Manager>();
     managers.AddComponent<Player_Manager>().SetDefaultInfo();
     Player_Manager::inst->UserName = "Mira";
-    Player_Manager::inst->ChangeUserName = true;
+    Player_Manager::inst->ChangeUserName = true;  // named already: no name popup over the pages
     Player_Manager::inst->Gold = 12500;
     Player_Manager::inst->Dia = 340;
     platform::Preferences::Instance().SetBool("Card_Noti", true);
+    // The shipped season, with a standing read from the rankings and the stars that open it.
+    auto& league = managers.AddComponent<League_Manager>();
+    const auto seed = nlohmann::json::parse(
+        engine::Assets::ReadFile("server/seed/league.json").value_or("{}"), nullptr, false);
+    league.SetLeagueState(seed);
+    league.InitLeagueInfo(seed);
+    league.GetReadRankSuccess(0, 0, R"({"rankers":[],"myRank":{"rank":7,"name":"Mira","deck":[],
+        "time":1290410}})");
+    league.GetReadRankSuccess(0, 1, R"({"rankers":[],"myRank":{"rank":3,"name":"Mira","deck":[],
+        "time":754321}})");
+    // Fifteen stars from five stages, short of a part's clear and its announcement.
+    if (league_view >= 1)
+      Player_Manager::inst->Stage_Star.assign(1, {{3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    if (league_view == 2) {
+      Player_Manager::inst->LeagueTimelabData.Open = true;
+      Player_Manager::inst->LeagueTimelabData.MapIndex = 2;
+      Player_Manager::inst->LeagueTimelabData.CurrentTime = 312450;
+      league.LeagueTimelab_SelectIdx = 2;
+    }
     world.Tick(1.0 / 60);
     FillMailAndNotices();
     BuildLobby(world, {.battle_scene = [](int) { return -1; }});

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kStagesPerPart = 15;
+constexpr int kFirstLeagueBattlePart = 10001;
+constexpr int kFirstLeagueScene = 6;
 
 // The managers every scene relies on. Built again when the title is shown again, the copies
 // find the first ones alive and remove themselves.
@@ -42,10 +44,10 @@ std::vector<engine::SceneBuilder> GameScenes(const SceneListData& data) {
       [](engine::World& world) { BuildStoryBattle(world, 1); },
       [](engine::World& world) { BuildStoryBattle(world, 2); },
       [](engine::World& world) { BuildStoryBattle(world, 3); },
-      // The three league maps are not in the game yet; their indices lead to the lobby.
-      BuildLobbyScene,
-      BuildLobbyScene,
-      BuildLobbyScene,
+      // The three league maps, league parts 1 to 3.
+      [](engine::World& world) { BuildStoryBattle(world, kFirstLeagueBattlePart); },
+      [](engine::World& world) { BuildStoryBattle(world, kFirstLeagueBattlePart + 1); },
+      [](engine::World& world) { BuildStoryBattle(world, kFirstLeagueBattlePart + 2); },
       [](engine::World& world) { BuildStoryBattle(world, 4); },
       [](engine::World& world) { BuildStoryBattle(world, 5); },
   };
@@ -65,7 +67,10 @@ GAMEMODE StageMode(int stage) {
 }
 
 bool EnterStageDirectly(engine::World& world, int part, int stage, const SceneListData& data) {
-  const int scene = StoryBattleScene(part);
+  // A league map is its league part's battle part number, 10001 to 10003: scenes 6 to 8.
+  const bool league = part >= kFirstLeagueBattlePart && part < kFirstLeagueBattlePart + 3;
+  const int scene =
+      league ? kFirstLeagueScene + part - kFirstLeagueBattlePart : StoryBattleScene(part);
   if (scene < 0 || stage < 1 || stage > kStagesPerPart) return false;
   // The persistent managers include the game data and the profile.
   BuildPersistentManagers(world, data);
@@ -74,9 +79,9 @@ bool EnterStageDirectly(engine::World& world, int part, int stage, const SceneLi
   if (!selection || !player) return false;
   selection->Select_Part = part;
   selection->Select_Stage = stage;
-  selection->Game_Mode = StageMode(stage);
+  selection->Game_Mode = league ? GAMEMODE::Mode_Normal : StageMode(stage);
   player->SetDefaultInfo();
-  player->SelectPart = part;
+  if (!league) player->SelectPart = part;
   world.LoadScene(scene);
   return true;
 }

@@ -67,8 +67,12 @@ Stage_Table<Row> ReadWith(std::string_view resource, Typer&& typer) {
 
 }  // namespace
 
+std::string PartFolder(int part) {
+  return part >= kFirstLeaguePart ? fmt::format("League/Part_{}", part)
+                                  : fmt::format("Part_{}", part);
+}
 std::string StageFolder(int part, int stage) {
-  return fmt::format("Part_{}/Stage{}/", part, stage);
+  return fmt::format("{}/Stage{}/", PartFolder(part), stage);
 }
 std::string TileTable(int stage) {
   return fmt::format("Tile_Data_{}", stage);

@@ -48,6 +48,10 @@ struct Stage_Table {
 
 namespace Stage_Tables {
 
+// League maps have the part numbers 10001 to 10003 and live in "League/".
+inline constexpr int kFirstLeaguePart = 10001;
+// "Part_<p>" of a story part, "League/Part_<p>" of a league map.
+std::string PartFolder(int part);
 std::string StageFolder(int part, int stage);
 std::string TileTable(int stage);              // "Tile_Data_<s>"
 std::string BrokenTable(int stage);            // "Tile_Data_<s>_Broken"

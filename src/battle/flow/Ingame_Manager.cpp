@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/board/CreateTower.h"
+#include "battle/board/Stage_Tables.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Goal.h"
@@ -31,7 +32,7 @@ constexpr int kLeagueSoulsPerBonusLife = 3;
 
 Battle_Rules Ingame_Manager::StageRules(int part, int stage) {
   Battle_Rules rules;
-  rules.Stage_Folder = "Part_" + std::to_string(part) + "/Stage" + std::to_string(stage) + "/";
+  rules.Stage_Folder = Stage_Tables::StageFolder(part, stage);
   rules.Stage_Number = stage;
   return rules;
 }

@@ -11,6 +11,7 @@
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "league/LeagueMainUI.h"
+#include "league/League_Manager.h"
 
 namespace {
 constexpr float kRangeBuff = 0.5f;
@@ -106,6 +107,17 @@ void Ingame_Manager::StartBuff_13() {
 void Ingame_Manager::Start_BGM() {
   BGM_Manager* music = BGM_Manager::inst.Get();
   if (!music || !Player_Manager::inst) return;
+  if (League) {
+    const int league_part =
+        League_Manager::inst ? League_Manager::inst->LeagueTimelab_SelectIdx : 1;
+    if (league_part == 2)
+      music->Play_League2_BGM();
+    else if (league_part == 3)
+      music->Play_League3_BGM();
+    else
+      music->Play_League1_BGM();
+    return;
+  }
   switch (Player_Manager::inst->SelectPart) {
     case 1:
       music->Play_Part1_BGM();

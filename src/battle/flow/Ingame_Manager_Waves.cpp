@@ -28,6 +28,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "league/LeagueMainUI.h"
+#include "league/League_Buffs.h"
+#include "league/League_End_Pop.h"
 #include "lobby/LoadingPop.h"
 
 namespace {
@@ -253,13 +255,16 @@ void Ingame_Manager::EndLeagueMode() {
   if (EndGame) return;
   SetGameSpeed(GAMESPEED::Speed_Normal);
   EndIngame();
+  int run_time = 0;
   if (LeagueUI) {
     LeagueUI->GameEnd = true;
-    LeagueUI->StopTimer();
+    run_time = LeagueUI->StopTimer();
   }
+  if (LeagueBuff_Ctr) LeagueBuff_Ctr->StopBuffs();
   if (Guardian) Guardian->StopAll();
   if (Goal) Goal->StopAllRoutines();
   ShowPopup(kPopLeagueEnd, true);
+  if (auto* pop = PopupAt<League_End_Pop>(kPopLeagueEnd)) pop->OnLeagueEnd(run_time);
 }
 
 void Ingame_Manager::EndIngame() {

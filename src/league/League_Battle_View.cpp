@@ -1,0 +1,229 @@
+#include "league/League_Battle_View.h"
+
+#include <string>
+
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Ingame_Warning.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/TextureStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/kit/Widgets.h"
+#include "league/LeagueMainUI.h"
+#include "league/League_Buffs.h"
+#include "league/League_End_Pop.h"
+#include "league/League_Random_Buf.h"
+#include "league/League_Text.h"
+#include "league/StartLeagueBuff.h"
+
+namespace {
+
+using engine::Object;
+namespace theme = engine::theme;
+namespace kit = engine::kit;
+
+engine::Sprite Art(const std::string& name) {
+  engine::TextureStore* store = engine::TextureStore::Instance();
+  return store ? store->Get(name) : engine::Sprite{};
+}
+
+Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size,
+             glm::vec2 anchor = {0.5f, 0.5f}) {
+  Object& o = parent.world().CreateObject(name, &parent);
+  o.AddComponent<engine::RectTransform>().Anchor(anchor).Pivot(anchor).At(at).Size(size);
+  return o;
+}
+
+kit::LabelOptions Options(float size, bool dark = false) {
+  kit::LabelOptions options;
+  options.size = size;
+  if (dark) {
+    options.color = theme::kTextDark;
+    options.outline = false;
+  }
+  return options;
+}
+
+engine::Text& Words(Object& parent, glm::vec2 at, glm::vec2 size, const std::string& text,
+                    const kit::LabelOptions& options) {
+  return kit::Label(parent, at, size, text, options);
+}
+
+Object& Dimmed(Object& canvas, const char* name) {
+  Object& root = kit::Stretched(canvas, name);
+  auto& dim = root.AddComponent<engine::Image>();
+  dim.SetColor(theme::kDim);
+  dim.SetRaycastTarget(true);
+  return root;
+}
+
+void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
+  Object& bar = Node(canvas, "LeagueMainUI", {0.0f, -150.0f}, {860.0f, 120.0f}, {0.5f, 1.0f});
+  auto& ui = bar.AddComponent<LeagueMainUI>();
+  hub.LeagueUI = &ui;
+  auto& back = bar.AddComponent<engine::Image>();
+  back.SetColor(theme::Hex(0x2B1D3A, 0.72f));
+  ui.Tx_Timer = &Words(bar, {0.0f, 28.0f}, {420.0f, 64.0f}, "00:00:000", Options(theme::kTitle));
+  kit::BarParts fill = kit::ProgressBar(bar, {-60.0f, -32.0f}, {620.0f, 40.0f}, 0.0f);
+  fill.fill.SetColor(theme::kDanger);
+  ui.Count_Bar = &fill.fill.object();
+  ui.Tx_Count = &Words(bar, {335.0f, -32.0f}, {170.0f, 52.0f}, "0 / 50", Options(theme::kBody));
+  // The red edge that pulses near the limit.
+  Object& edge = kit::Stretched(canvas, "Ingame_Warning");
+  auto& edge_image = edge.AddComponent<engine::Image>();
+  edge_image.SetColor(engine::Color{0.94f, 0.33f, 0.35f, 0.0f});
+  edge_image.SetRaycastTarget(false);
+  auto& warning = edge.AddComponent<Ingame_Warning>();
+  warning.panel = &edge_image;
+  ui.Warning = &warning;
+  if (hub.Popup_List.size() > Ingame_Manager::kPopPause)
+    ui.Pause_Popup = hub.Popup_List[Ingame_Manager::kPopPause];
+  bar.SetActive(false);  // shown once the buffs are picked and the run is set up
+}
+
+// The three buffs under the run bar; a tap opens what they do.
+StartLeagueBuff& BuildBuffHud(Object& canvas, Ingame_Manager& hub) {
+  Object& root = Node(canvas, "StartLeagueBuff", {-330.0f, -290.0f}, {240.0f, 90.0f}, {0.5f, 1.0f});
+  auto& hud = root.AddComponent<StartLeagueBuff>();
+  hud.Hub = &hub;
+  for (int i = 0; i < 3; ++i) {
+    Object& icon =
+        Node(root, "Buff_Icon", {-80.0f + 80.0f * static_cast<float>(i), 0.0f}, {66.0f, 86.0f});
+    hud.Buff_Icons[static_cast<size_t>(i)] = &icon.AddComponent<engine::Image>();
+  }
+  auto& tap = root.AddComponent<engine::Button>();
+  engine::Handle<StartLeagueBuff> handle(&hud);
+  tap.on_click = [handle] {
+    if (handle) handle->OnTouchBuff();
+  };
+  root.AddComponent<engine::Image>().SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+  root.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  engine::Image& panel = kit::Panel(canvas, {0.0f, 230.0f}, {900.0f, 420.0f});
+  for (int i = 0; i < 3; ++i) {
+    const float y = 120.0f - 120.0f * static_cast<float>(i);
+    Object& icon = Node(panel.object(), "Info_Icon", {-370.0f, y}, {76.0f, 100.0f});
+    hud.Info_Icon_Buffs[static_cast<size_t>(i)] = &icon.AddComponent<engine::Image>();
+    kit::LabelOptions text = Options(theme::kCaption, true);
+    text.wrap = true;
+    text.align = engine::TextAlign::kStart;
+    hud.Info_Tx_Buffs[static_cast<size_t>(i)] =
+        &Words(panel.object(), {60.0f, y}, {740.0f, 100.0f}, "", text);
+  }
+  panel.object().SetActive(false);
+  hud.Info_Pop = &panel.object();
+  root.SetActive(false);
+  return hud;
+}
+
+void BuildPicker(Object& canvas, Ingame_Manager& hub, League_Buffs& buffs, StartLeagueBuff& hud) {
+  Object& root = Dimmed(canvas, "League_Random_Buf");
+  auto& picker = root.AddComponent<League_Random_Buf>();
+  picker.Hub = &hub;
+  picker.Buffs = &buffs;
+  picker.Hud = &hud;
+  Words(root, {0.0f, 700.0f}, {900.0f, 100.0f}, LeagueText("League_Pick_Title"),
+        Options(theme::kHeadline));
+  for (int i = 0; i < 3; ++i) {
+    const float x = -330.0f + 330.0f * static_cast<float>(i);
+    Words(root, {x, 320.0f}, {300.0f, 60.0f}, LeagueText("League_Tier_" + std::to_string(i + 1)),
+          Options(theme::kBody));
+    Object& card = Node(root, "Buff_Icon", {x, 60.0f}, {290.0f, 380.0f});
+    auto& icon = card.AddComponent<engine::Image>();
+    icon.SetSprite(Art("league/buff_back"));
+    picker.Buff_Icons[static_cast<size_t>(i)] = &icon;
+    Object& plate = Node(root, "Back_Tx", {x, -220.0f}, {310.0f, 150.0f});
+    plate.AddComponent<engine::Image>().SetSprite(Art("battle/hud/ribbon"));
+    plate.GetComponent<engine::Image>()->SetType(engine::Image::Type::kSliced);
+    picker.Back_Txs[static_cast<size_t>(i)] = &plate;
+    kit::LabelOptions name = Options(theme::kCaption);
+    name.wrap = true;
+    picker.Tx_Buff_Names[static_cast<size_t>(i)] =
+        &Words(plate, {0.0f, 6.0f}, {270.0f, 110.0f}, "", name);
+  }
+  Words(root, {0.0f, -480.0f}, {900.0f, 80.0f}, LeagueText("League_Pick_Tap"),
+        Options(theme::kBody));
+  auto& tap = root.AddComponent<engine::Button>();
+  engine::Handle<League_Random_Buf> handle(&picker);
+  tap.on_click = [handle] {
+    if (handle) handle->OnTouch();
+  };
+  root.SetActive(false);
+  hub.Popup_List[Ingame_Manager::kPopLeagueStartBuff] = &root;
+}
+
+void BuildEndPopup(Object& canvas, Ingame_Manager& hub) {
+  Object& root = Dimmed(canvas, "League_End_Pop");
+  auto& pop = root.AddComponent<League_End_Pop>();
+  engine::Image& panel = kit::Panel(root, {0.0f, 0.0f}, {900.0f, 1100.0f});
+  Object& p = panel.object();
+  pop.Panel_End = &p;
+  pop.Tx_Title = &Words(p, {0.0f, 420.0f}, {800.0f, 100.0f}, "", Options(theme::kHeadline, true));
+  pop.Season_End_UI = &Words(p, {0.0f, 320.0f}, {800.0f, 60.0f}, LeagueText("League_Season_Over"),
+                             Options(theme::kBody, true))
+                           .object();
+  Words(p, {0.0f, 220.0f}, {700.0f, 50.0f}, LeagueText("League_Old_Record"),
+        Options(theme::kCaption, true));
+  pop.Tx_Old_Record = &Words(p, {0.0f, 150.0f}, {600.0f, 80.0f}, "", Options(theme::kTitle, true));
+  Words(p, {0.0f, 50.0f}, {700.0f, 50.0f}, LeagueText("League_My_Record"),
+        Options(theme::kCaption, true));
+  pop.Tx_Now_Record =
+      &Words(p, {0.0f, -40.0f}, {700.0f, 110.0f}, "", Options(theme::kHeadline, true));
+  pop.Tx_Plus_Record = &Words(p, {0.0f, -140.0f}, {760.0f, 60.0f}, "", Options(theme::kBody, true));
+  pop.Tx_New_Rank = &Words(p, {0.0f, -240.0f}, {760.0f, 70.0f}, "", Options(theme::kTitle, true));
+  pop.New_Record = &pop.Tx_New_Rank->object();
+  kit::ButtonParts home = kit::MakeButton(p, kit::ButtonStyle::kPrimary, {0.0f, -420.0f},
+                                          {420.0f, 150.0f}, LeagueText("League_Home"));
+  engine::Handle<Ingame_Manager> self(&hub);
+  home.button.on_click = [self] {
+    if (self) self->Scene_Home();
+  };
+  pop.Btn_End = &home.object;
+  // Waiting for the rankings, and the retry of a write that failed.
+  Object& loading = Dimmed(root, "Panel_Loading");
+  Words(loading, {0.0f, 0.0f}, {800.0f, 100.0f}, LeagueText("League_Sending"),
+        Options(theme::kTitle));
+  pop.Panel_Loading = &loading;
+  Object& reconnect = Dimmed(root, "Panel_Reconnect");
+  engine::Image& ask = kit::Panel(reconnect, {0.0f, 0.0f}, {820.0f, 460.0f});
+  Words(ask.object(), {0.0f, 90.0f}, {720.0f, 160.0f}, LeagueText("League_Reconnect"),
+        Options(theme::kBody, true));
+  kit::ButtonParts retry =
+      kit::MakeButton(ask.object(), kit::ButtonStyle::kPrimary, {0.0f, -120.0f}, {380.0f, 140.0f},
+                      LeagueText("League_Retry"));
+  engine::Handle<League_End_Pop> end(&pop);
+  retry.button.on_click = [end] {
+    if (end) end->ServerConnect();
+  };
+  pop.Panel_Reconnect = &reconnect;
+  root.SetActive(false);
+  hub.Popup_List[Ingame_Manager::kPopLeagueEnd] = &root;
+}
+
+// The HUD parts of a stage battle that a league run has no use for: no waves, no stars.
+void HideStageHud(Object& node) {
+  for (Object* child : node.Children()) {
+    if (child->Name() == "WaveCount" || child->Name() == "Star_UI")
+      child->SetActive(false);
+    else
+      HideStageHud(*child);
+  }
+}
+
+}  // namespace
+
+void BuildLeagueBattleParts(Object& canvas, Ingame_Manager& hub) {
+  HideStageHud(canvas);
+  if (hub.Popup_List.size() <= Ingame_Manager::kPopLeagueEnd)
+    hub.Popup_List.resize(Ingame_Manager::kPopLeagueEnd + 1);
+  auto& buffs = hub.object().AddComponent<League_Buffs>();
+  buffs.Hub = &hub;
+  hub.LeagueBuff_Ctr = &buffs;
+  BuildRunBar(canvas, hub);
+  StartLeagueBuff& hud = BuildBuffHud(canvas, hub);
+  BuildPicker(canvas, hub, buffs, hud);
+  BuildEndPopup(canvas, hub);
+}

@@ -1,0 +1,127 @@
+#include "league/League_Buffs.h"
+
+#include "battle/board/PowerUp_Ctr.h"
+#include "battle/board/Skill_Ctr.h"
+#include "battle/board/Swamp_Ctr.h"
+#include "battle/flow/Guardian.h"
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Sound_2_Manager.h"
+#include "engine/core/Object.h"
+
+namespace {
+
+constexpr int kBuffTiles = 5;  // tiles turned into buff tiles by the three tile buffs
+constexpr int kSwamps = 5;
+constexpr int kGroundFires = 5;
+
+}  // namespace
+
+void League_Buffs::ActiveBuff(League_Buff buff) {
+  Ingame_Manager* hub = Hub.Get();
+  if (!hub) return;
+  switch (buff) {
+    case League_Buff::BUFF_ATTACK_SPEED:
+      for (int i = 0; i < kBuffTiles; ++i) hub->Random_SpeedBuff_Once();
+      break;
+    case League_Buff::BUFF_ATTACK_RANGE:
+      for (int i = 0; i < kBuffTiles; ++i) hub->Random_RangeBuff_Once();
+      break;
+    case League_Buff::BUFF_ATTACK_DAMAGE:
+      for (int i = 0; i < kBuffTiles; ++i) hub->Random_PowerBuff_Once();
+      break;
+    case League_Buff::BUFF_SKILL_COUNT:
+      hub->Buff_8_SkillCut = 2.0f;
+      break;
+    case League_Buff::BUFF_ODD_BUF_EVEN_NUF:
+      hub->Buff_3_OddAtt = 1.5f;
+      hub->Buff_2_EvenAtt = 0.7f;
+      break;
+    case League_Buff::BUFF_EVEN_BUF_ODD_NUF:
+      hub->Buff_2_EvenAtt = 1.5f;
+      hub->Buff_3_OddAtt = 0.7f;
+      break;
+    case League_Buff::BUFF_PERCENT_DAMAGE:
+      hub->Buff_League_Critical_Per = 10.0f;
+      hub->Buff_League_Critical_Dmg = 2.0f;
+      break;
+    case League_Buff::BUFF_PLUS_SOUL:
+      hub->Buff_League_AddSoul_Per = 1.3f;
+      break;
+    case League_Buff::BUFF_TWO_STAR:
+      hub->Buff_7_PowerSpwan = 20.0f;
+      break;
+    case League_Buff::BUFF_POWER_LEVELUP:
+      hub->RandomPowerUpAll();
+      break;
+    case League_Buff::BUFF_DEATCOUNT_PLUS:
+      hub->Buff_League_DeathCount = 5;
+      if (DeathCountPlus_UI) DeathCountPlus_UI->SetActive(true);
+      break;
+    case League_Buff::BUFF_PUWERUP_SALE:
+      hub->Buff_League_Upgrade_Discount = 0.9f;
+      if (hub->PowerUp_Ctr) hub->PowerUp_Ctr->Refresh_Price();
+      break;
+    case League_Buff::BUFF_TOWER_SHIELD:
+      hub->Buff_League_Shield = true;
+      break;
+    case League_Buff::BUFF_SPAWN_LOCK:
+      hub->Buff_League_Spawn_Lock_CoolTime = 20.0f;
+      hub->Buff_League_Spawn_Lock_Timer = 1.0f;
+      break;
+    case League_Buff::BUFF_SWAMP_PLACE:
+      if (hub->Swamp_Ctr) hub->Swamp_Ctr->StartBuff_Swamp(kSwamps);
+      break;
+    case League_Buff::BUFF_FIRE_PLACE:
+      for (int i = 0; i < kGroundFires; ++i) hub->Set_GroundFire();
+      break;
+    case League_Buff::BUFF_FIRE_ATTACK:
+      hub->StartFireLineLeague();
+      break;
+    case League_Buff::BUFF_GOD_SWARD:
+      if (hub->Guardian) hub->Guardian->LeagueAtt();
+      break;
+    case League_Buff::BUFF_METEOR:
+      if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) {
+        skills->DefultCreate_LeagueMeteor();
+        skills->StartMeteoOneShot();
+      }
+      break;
+    case League_Buff::BUFF_BLIZZARD:
+      // The blizzard zone has no scene object yet: this buff is never drawn (see the picker).
+      break;
+    case League_Buff::BUFF_MINE:
+      if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) skills->DefultCreate_LeagueMine();
+      StartRoutine(Cor_Mines());
+      break;
+  }
+}
+
+engine::Routine League_Buffs::Cor_Mines() {
+  if (LeagueMine_Guide) LeagueMine_Guide->SetActive(false);
+  float damage = kMineDamage;
+  co_await engine::Seconds(kMineFirst);
+  while (true) {
+    Ingame_Manager* hub = Hub.Get();
+    if (!hub) co_return;
+    if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_Mine_Warning();
+    const glm::vec3 at = hub->Get_RandomPos();
+    if (LeagueMine_Guide) {
+      LeagueMine_Guide->SetPosition(at);
+      LeagueMine_Guide->SetActive(true);
+    }
+    co_await engine::Seconds(kMineWarning);
+    if (LeagueMine_Guide) LeagueMine_Guide->SetActive(false);
+    if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) skills->Set_League_Mine(at, damage);
+    co_await engine::Seconds(0.5f);
+    if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_Mine_SetUp();
+    damage += kMineDamageStep;
+    co_await engine::Seconds(kMineRest);
+  }
+}
+
+void League_Buffs::StopBuffs() {
+  StopAllRoutines();
+  if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) skills->SkillStop();
+  if (Ingame_Manager* hub = Hub.Get())
+    if (hub->Guardian) hub->Guardian->StopAll();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Applies the three league buffs of a run: most set a value of the battle hub that units,
+// monsters and prices read, some change the board once, and some start effects that repeat
+// for the whole run. The end of the run stops those.
+#include "core/Battle_Types.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+class Ingame_Manager;
+
+class League_Buffs final : public engine::Component {
+ public:
+  static constexpr int kBuffCount = 21;
+  static constexpr int kPerTier = 7;
+  static constexpr float kMineFirst = 10.0f;  // game seconds before the first mine warning
+  static constexpr float kMineWarning = 1.0f;
+  static constexpr float kMineRest = 10.0f;
+  static constexpr float kMineDamage = 40.0f;
+  static constexpr float kMineDamageStep = 10.0f;
+
+  engine::Handle<Ingame_Manager> Hub;
+  engine::Handle<engine::Object> DeathCountPlus_UI;
+  engine::Handle<engine::Object> LeagueMine_Guide;
+
+  // One buff; values outside 0 to 20 do nothing.
+  void ActiveBuff(League_Buff buff);
+  // The end of the run: every repeating effect stops. Values and board changes stay.
+  void StopBuffs();
+
+ private:
+  engine::Routine Cor_Mines();
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The league run's buff picker: three face-down cards, one per tier of seven, turned over one
+// by one with a tap. A second after the third opens, the three buffs go to the run once.
+#include <array>
+
+#include "core/Battle_Types.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+class Ingame_Manager;
+class League_Buffs;
+class StartLeagueBuff;
+
+class League_Random_Buf final : public engine::Component {
+ public:
+  static constexpr float kHandOver = 1.0f;  // game seconds after the third card opens
+
+  std::array<engine::Handle<engine::Image>, 3> Buff_Icons;
+  std::array<engine::Handle<engine::Text>, 3> Tx_Buff_Names;
+  std::array<engine::Handle<engine::Object>, 3> Back_Txs;
+  std::array<League_Buff, 3> Select_Types{};
+  int Active_Count = -1;
+  engine::Handle<Ingame_Manager> Hub;
+  engine::Handle<League_Buffs> Buffs;
+  engine::Handle<StartLeagueBuff> Hud;
+
+  void OnEnable() override;
+  // Draws one buff per tier, each of the tier's buffs equally likely.
+  void Pick_RandomBuff();
+  // Opens the next card; taps after the third do nothing.
+  void OnTouch();
+
+ private:
+  engine::Routine ActiveCardOpen(int index);
+  bool handed_over_ = false;
+};
+
+// The art of a buff's card face and its HUD icon.
+std::string LeagueBuffArt(League_Buff buff);
+// "League_Buff_<tier>_<n>", and the description key with "Description_".
+std::string LeagueBuffKey(League_Buff buff, bool description);

@@ -1,0 +1,93 @@
+#include "league/League_Timelab_Map.h"
+
+#include <string>
+
+#include "battle/flow/Sound_1_Manager.h"
+#include "core/Battle_Types.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/core/Object.h"
+#include "engine/render/TextureStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "league/League_Entry.h"
+#include "league/League_Manager.h"
+#include "league/League_Tab.h"
+#include "league/League_Text.h"
+#include "lobby/LoadingPop.h"
+#include "online/DBHelper.h"
+
+void League_Timelab_Map::SetLayer(int part) {
+  if (part < 1 || part > 3) return;
+  const std::string number = std::to_string(part);
+  if (Ig_PartSimbal)
+    if (engine::TextureStore* store = engine::TextureStore::Instance())
+      Ig_PartSimbal->SetSprite(store->Get("league/part_" + number));
+  if (Tx_Title) Tx_Title->SetText(LeagueText("League_Timelab_Title_" + number));
+  if (Tx_PartEx) Tx_PartEx->SetText(LeagueText("League_Ex_Part_" + number));
+  if (Tx_Noti) Tx_Noti->SetText(LeagueText("League_Noti"));
+  const Player_Manager* player = Player_Manager::inst.Get();
+  if (Tx_CurrentRecord)
+    Tx_CurrentRecord->SetPlainText(
+        League_Manager::TimeToString(player ? player->LeagueTimelabData.CurrentTime : 0));
+  if (Hide_Play) Hide_Play->SetActive(false);
+  HideSet();
+}
+
+void League_Timelab_Map::HideSet() {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  const bool played = player && player->LeagueTimelabData.Play;
+  if (Btn_End) Btn_End->SetActive(played);
+  if (Play_Btn) Play_Btn->SetActive(!played);
+}
+
+void League_Timelab_Map::BackLayer() {
+  if (Sound_1_Manager::inst) Sound_1_Manager::inst->S1_Common_Btn();
+  Player_Manager* player = Player_Manager::inst.Get();
+  League_Manager* league = League_Manager::inst.Get();
+  if (player && league) CloseLeagueEntry(*player, *league);
+  if (Tab) Tab->SetLayer(League_Layer::League_Timelab);
+}
+
+void League_Timelab_Map::ChangeScene_League() {
+  Player_Manager* player = Player_Manager::inst.Get();
+  if (!player || !player->LeagueTimelabData.Open || player->LeagueTimelabData.Play) return;
+  if (Hide_Play) Hide_Play->SetActive(true);
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
+  engine::Handle<League_Timelab_Map> self(this);
+  const auto start = [self] {
+    if (self) self->SavePlayState();
+  };
+  if (DBHelper* saves = DBHelper::inst.Get()) {
+    // The run is played once whatever the save answers: the flag is the profile's at once,
+    // and a refused save, which calls nothing back, still starts the battle after a wait.
+    player->LeagueTimelabData.Play = true;
+    saves->SaveLeagueTimelabPlayState(true, start);
+    StartRoutine(Cor_StartWait());
+  } else {
+    player->LeagueTimelabData.Play = true;
+    start();
+  }
+}
+
+engine::Routine League_Timelab_Map::Cor_StartWait() {
+  co_await engine::Seconds(kSaveWait);
+  SavePlayState();
+}
+
+void League_Timelab_Map::SavePlayState() {
+  if (started_) return;
+  started_ = true;
+  StopAllRoutines();
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  const League_Manager* league = League_Manager::inst.Get();
+  Data_Manager* data = Data_Manager::inst.Get();
+  if (!league || !data) return;
+  const auto battle = LeagueBattleOf(league->LeagueInfo, league->LeagueTimelab_SelectIdx);
+  if (!battle) return;
+  data->Select_Part = battle->select_part;
+  data->Select_Stage = battle->select_stage;
+  // A league run is a plain run whatever stage was played before it.
+  data->Game_Mode = GAMEMODE::Mode_Normal;
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->ChangeScene(battle->scene);
+}

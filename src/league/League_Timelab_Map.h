@@ -1,0 +1,35 @@
+#pragma once
+// The league page's map view of one league part: its emblem, title and description, the time
+// of the entry's run, and the play button, which starts the paid run once. Leaving the view
+// closes the entry.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Text;
+class Image;
+}  // namespace engine
+class League_Tab;
+
+class League_Timelab_Map final : public engine::Component {
+ public:
+  engine::Handle<engine::Image> Ig_PartSimbal;
+  engine::Handle<engine::Text> Tx_Title, Tx_PartEx, Tx_Noti, Tx_CurrentRecord;
+  engine::Handle<engine::Object> Hide_Play, Play_Btn, Btn_End;
+  engine::Handle<League_Tab> Tab;
+
+  void SetLayer(int part);
+  // The play button while the run is to be played, the end button after it.
+  void HideSet();
+  // Back to the main view; the entry is closed.
+  void BackLayer();
+  // Starts the run of the open entry, which was paid when it was opened: no energy here.
+  void ChangeScene_League();
+  void SavePlayState();
+
+ private:
+  static constexpr float kSaveWait = 10.0f;  // seconds a silent save may hold the start
+  engine::Routine Cor_StartWait();
+  bool started_ = false;
+};

@@ -1,0 +1,98 @@
+// A league run played through the real scene list: the picker hands three buffs over once,
+// the run ends when the road is full, the end popup gets the clock's time, and a player who
+// summons holds out longer than one who does not.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/scenes/SceneList.h"
+#include "battle/flow/Ingame_Manager.h"
+#include "battle/monsters/Monster_Ctr.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "league/LeagueMainUI.h"
+#include "league/League_End_Pop.h"
+#include "league/League_Random_Buf.h"
+
+namespace {
+
+constexpr float kFrame = 0.05f;
+constexpr float kRunLimit = 900.0f;  // game seconds: every run ends well before
+
+class LeagueRunTest : public ::testing::Test {
+ protected:
+  void Enter(uint64_t seed) {
+    world = std::make_unique<engine::World>(clock, seed);
+    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
+    engine::tween::TweenSystem::Of(*world);
+    engine::AnimationSystem::Of(*world);
+    engine::Physics::Of(*world);
+    engine::Particles::Of(*world);
+    engine::UiSystem::Install(*world);
+    world->SetSceneList(GameScenes({}));
+    ASSERT_TRUE(EnterStageDirectly(*world, 10002, 3, {}));
+    Run(0.2f);
+    hub = Ingame_Manager::inst.Get();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->League);
+  }
+  void Run(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+      clock.Advance(kFrame);
+      world->Tick(kFrame);
+    }
+  }
+  League_Random_Buf* Picker() const {
+    return hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->GetComponent<League_Random_Buf>();
+  }
+  // Opens the three cards, then plays until the run ends; answers the game seconds played.
+  float Play(bool summon) {
+    League_Random_Buf* picker = Picker();
+    for (int i = 0; i < 5; ++i) picker->OnTouch();  // two taps too many change nothing
+    float played = 0.0f;
+    for (; played < kRunLimit && !hub->EndGame; played += kFrame) {
+      if (summon) hub->CreateRandomTower();
+      Run(kFrame);
+    }
+    return played;
+  }
+
+  engine::ManualClock clock;
+  std::unique_ptr<engine::World> world;
+  Ingame_Manager* hub = nullptr;
+  std::vector<std::string> errors;
+};
+
+TEST_F(LeagueRunTest, AnIdleRunEndsWhenTheRoadIsFullAndHandsItsTimeToTheEnd) {
+  Enter(3);
+  EXPECT_TRUE(hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->ActiveSelf());
+  const float played = Play(false);
+  ASSERT_TRUE(hub->EndGame) << "the run never ended";
+  EXPECT_FALSE(hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->ActiveSelf());
+  EXPECT_TRUE(hub->Popup_List[Ingame_Manager::kPopLeagueEnd]->ActiveSelf());
+  EXPECT_GE(static_cast<int>(hub->Monster_Ctr->listLiveMonsters.size()),
+            hub->League_Max_HP + hub->Buff_League_DeathCount);
+  // The clock ran from the wave start on: the whole run less the picker and the countdown.
+  auto* end = hub->Popup_List[Ingame_Manager::kPopLeagueEnd]->GetComponent<League_End_Pop>();
+  ASSERT_NE(end, nullptr);
+  EXPECT_GT(end->NowTime, 10000);
+  EXPECT_LT(end->NowTime, static_cast<int>(played * 1000.0f));
+  EXPECT_EQ(end->NowTime, static_cast<int>(hub->LeagueUI->nowTick));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LeagueRunTest, APlayerWhoSummonsHoldsOutLonger) {
+  Enter(5);
+  const float idle = Play(false);
+  Enter(5);
+  const float active = Play(true);
+  ASSERT_TRUE(hub->EndGame) << "a summoning player's run must end too";
+  EXPECT_GT(active, idle * 1.5f) << "idle " << idle << " s, summoning " << active << " s";
+}
+
+}  // namespace
