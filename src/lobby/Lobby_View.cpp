@@ -261,22 +261,12 @@ void PageTitle(Object& page, const char* key) {
   Caption(ribbon, {0.0f, 8.0f}, {520.0f, 80.0f}, key, options);
 }
 
-// Shop and Deck: their frame and title; what fills them comes with their features.
-void ComingPage(Object& page, const char* title, const char* art) {
-  PageTitle(page, title);
-  engine::Image& panel = engine::kit::Panel(page, {0.0f, 40.0f}, {820.0f, 720.0f});
-  Picture(panel.object(), "Art", art, {0.0f, 110.0f}, {300.0f, 300.0f});
-  Caption(panel.object(), {0.0f, -170.0f}, {700.0f, 160.0f}, "Page_Coming",
-          OnPanel(theme::kBody, true));
-}
-
 void BuildTitlePage(Object& page, Main_Manager& hub) {
   engine::Image& meadow = Picture(page, "Meadow", "title/meadow", {0.0f, 0.0f});
   auto& meadow_rect = Rect(meadow.object());
   meadow_rect.Anchor({0.5f, 0.0f}).Pivot({0.5f, 0.0f}).At({0.0f, 0.0f});
   meadow_rect.size *= 1080.0f / std::max(1.0f, meadow_rect.size.x);
 
-  const Player_Manager* player = Player_Manager::inst.Get();
   auto& title = page.AddComponent<Title>();
   for (size_t i = 0; i < kPartIcons.size(); ++i) title.Sp_Icon[i] = kPartIcons[i];
 
