@@ -16,12 +16,18 @@ void Bullet::Launch(glm::vec3 pos, Monster& target, float att) {
   object().SetPosition(pos);
   Use = true;
   Att = att;
+  Aim(target);
+  target.GetCheckDamage(Att);
+}
+
+void Bullet::Aim(Monster& target) {
   Target = &target;
   // A monster template without a separate body is homed on at its own position.
   Target_Pos =
       target.BodyObject ? target.BodyObject : engine::Handle<engine::Object>(&target.object());
   TargetName = target.object().Name();
-  target.GetCheckDamage(Att);
+  if (auto* collider = object().GetComponent<engine::Collider>())
+    collider->SetSolePartner(&target.object());
 }
 
 void Bullet::DistroyBullet() {

@@ -48,6 +48,10 @@ class Bullet : public engine::Component {
  protected:
   // The launch steps every kind shares: place, mark in flight, aim, book the damage.
   void Launch(glm::vec3 pos, Monster& target, float att);
+  // Takes `target` as the one monster to home on and strike. Since nothing else can be struck,
+  // the projectile's collider is kept to the target's, so the physics never pairs it with the
+  // crowd it flies past.
+  void Aim(Monster& target);
   // Ends the shot with the owner's impact effect where the projectile is, or without it.
   void DistroyBullet();
   void Distroy_NonTarget();

@@ -36,6 +36,8 @@ class Component : public Tracked {
   // Enabled and its object active in the hierarchy.
   bool ActiveAndEnabled() const;
   bool Started() const { return started_; }
+  // Destroyed this frame, gone at its end.
+  bool Destroying() const { return destroying_; }
 
   // Routines: the body runs to its first wait inside this call.
   RoutineHandle StartRoutine(Routine routine);

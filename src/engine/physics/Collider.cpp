@@ -14,6 +14,13 @@ void Collider::SetOffset(glm::vec2 offset) {
   ShapeChanged();
 }
 
+void Collider::SetSolePartner(Object* partner) {
+  if (has_partner_ == (partner != nullptr) && partner_.Get() == partner) return;
+  partner_ = partner;
+  has_partner_ = partner != nullptr;
+  ShapeChanged();  // the physics re-reads it and reviews the collider's pairs
+}
+
 void Collider::OnEnable() {
   Physics::Of(world()).Enable(*this);
 }

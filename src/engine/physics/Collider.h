@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -28,6 +29,14 @@ class Collider : public Component {
   // Centre of the shape in the object's local space.
   glm::vec2 Offset() const { return offset_; }
   void SetOffset(glm::vec2 offset);
+
+  // Touches only the colliders of `partner`'s object, or every collider when null. A homing shot
+  // that can strike nothing but its target says so, and the physics then pairs it with no one
+  // else: it is not even searched against the crowd around its flight. A contact with any other
+  // collider ends at the next step. Going away, the partner leaves it touching nothing.
+  void SetSolePartner(Object* partner);
+  Object* SolePartner() const { return partner_.Get(); }
+  bool HasSolePartner() const { return has_partner_; }
 
   // The shape where the object stands now.
   virtual ColliderShape WorldShape() const = 0;
@@ -51,6 +60,8 @@ class Collider : public Component {
   uint32_t shape_version_ = 0;
   int32_t body_ = -1;  // the physics system's record of this collider, -1 before the first enable
   glm::vec2 offset_{0.0f};
+  Handle<Object> partner_;
+  bool has_partner_ = false;
   bool trigger_ = false;
 };
 

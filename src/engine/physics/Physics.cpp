@@ -209,6 +209,14 @@ struct Physics::Impl {
     return (layers_touch[static_cast<size_t>(la)] & (1u << lb)) != 0;
   }
 
+  // A collider kept to a sole partner touches only the colliders of that object.
+  static bool PartnersAllow(const Body& a, const Body& b) {
+    const auto allows = [](const Body& self, const Body& other) {
+      return !self.collider->HasSolePartner() || self.collider->SolePartner() == other.object;
+    };
+    return allows(a, b) && allows(b, a);
+  }
+
   // ---- bodies ----
 
   bool Valid(int32_t index, uint64_t serial) const {
@@ -389,6 +397,22 @@ struct Physics::Impl {
     tree.Query(&query, box);
   }
 
+  // What the tree would give for `m`'s box, among its sole partner's colliders only: a shot
+  // kept to its target is never searched against the crowd around it.
+  void PartnerCandidates(const Body& m) {
+    candidates.clear();
+    const Object* partner = m.collider->SolePartner();
+    if (!partner) return;
+    const b2AABB& box = tree.GetFatAABB(m.proxy);
+    for (const auto& component : partner->Components()) {
+      const auto* c = dynamic_cast<const Collider*>(component.get());
+      if (!c || c->body_ < 0) continue;
+      const Body& o = At(c->body_);
+      if (o.proxy != b2_nullNode && b2TestOverlap(box, tree.GetFatAABB(o.proxy)))
+        candidates.push_back(c->body_);
+    }
+  }
+
   void Step() {
     // Where everything stands now, and what changed since the last step.
     moved.clear();
@@ -424,6 +448,10 @@ struct Physics::Impl {
           if (p.touching) ended.push_back(p.key);
           continue;
         }
+        if (!PartnersAllow(a, b)) {
+          if (p.touching) ended.push_back(p.key);
+          continue;
+        }
         const bool can_touch = a.collider->IsTrigger() || b.collider->IsTrigger();
         NewContact n;
         if (p.touching && !(can_touch && Touching(a.shape, b.shape))) {
@@ -443,12 +471,16 @@ struct Physics::Impl {
     for (const auto& [index, epoch] : moved) {
       const Body& m = At(index);
       if (!m.reinserted || !Participating(m)) continue;
-      Candidates(tree.GetFatAABB(m.proxy));
+      if (m.collider->HasSolePartner()) {
+        PartnerCandidates(m);
+      } else {
+        Candidates(tree.GetFatAABB(m.proxy));
+      }
       for (int32_t other : candidates) {
         if (other == index) continue;
         const Body& o = At(other);
         if (!o.collider || !Participating(o) || o.object == m.object) continue;
-        if (!LayersTouch(*m.object, *o.object)) continue;
+        if (!LayersTouch(*m.object, *o.object) || !PartnersAllow(m, o)) continue;
         if (o.moved && o.reinserted && o.serial < m.serial) continue;  // found from there
         Pair p{MakeContact(index, m, other, o)};
         if (std::binary_search(pairs.begin(), pairs.end(), p)) continue;

@@ -13,8 +13,10 @@
 // A collider that moved since the last step is swept along its move, so a fast projectile that
 // crosses a monster within one step still enters it (and leaves it again in the same step,
 // after its enter, when it ends the step clear of it). New contacts of a step are delivered in
-// the order they happened along the moves. A collider enabled since the last step is not swept:
-// pooled objects may be shown at one place and moved to another before the step.
+// the order they happened along the moves. A collider kept to a sole partner
+// (Collider::SetSolePartner) is paired with that object's colliders only. A collider enabled
+// since the last step is not swept: pooled objects may be shown at one place and moved to
+// another before the step.
 
 #include <cstdint>
 #include <glm/vec2.hpp>

@@ -38,22 +38,28 @@ void Send(Object* target, Call&& call) {
 }
 
 // Fitting runs deepest first, so a list's size is known before the page that holds it.
-void FitContent(Object& o) {
+void FitContent(Object& o, LayoutRoles& roles) {
   if (!o.ActiveSelf()) return;
-  for (Object* child : o.Children()) FitContent(*child);
-  for (auto* group : o.GetComponents<LayoutGroup>())
-    if (group->Enabled()) group->FitToContent();
+  for (Object* child : o.Children()) FitContent(*child, roles);
+  roles.ForEach<LayoutGroup>(o, LayoutRoles::kGroup, [](LayoutGroup& group) {
+    if (group.Enabled()) group.FitToContent();
+  });
 }
 
-void Arrange(Object& o, const Rect& parent_rect, int sort_order) {
+void Arrange(Object& o, const Rect& parent_rect, int sort_order, LayoutRoles& roles) {
   if (!o.ActiveSelf()) return;
-  auto* rect = o.GetComponent<RectTransform>();
+  RectTransform* rect = nullptr;
+  roles.ForEach<RectTransform>(o, LayoutRoles::kRect, [&rect](RectTransform& r) {
+    if (!rect) rect = &r;
+  });
   if (rect) rect->Apply(parent_rect);
-  for (auto* group : o.GetComponents<LayoutGroup>())
-    if (group->Enabled()) group->Arrange();
-  for (auto* graphic : o.GetComponents<Graphic>()) graphic->SetOrder(sort_order);
+  roles.ForEach<LayoutGroup>(o, LayoutRoles::kGroup, [](LayoutGroup& group) {
+    if (group.Enabled()) group.Arrange();
+  });
+  roles.ForEach<Graphic>(o, LayoutRoles::kGraphic,
+                         [sort_order](Graphic& graphic) { graphic.SetOrder(sort_order); });
   const Rect own = rect ? rect->LocalRect() : parent_rect;
-  for (Object* child : o.Children()) Arrange(*child, own, sort_order);
+  for (Object* child : o.Children()) Arrange(*child, own, sort_order, roles);
 }
 
 // The last raycast target hit in draw order below `o`, skipping what does not block.
@@ -102,9 +108,9 @@ void UiSystem::UpdateLayout() {
   for (Canvas* canvas : SortedCanvases()) {
     Object& root = canvas->object();
     canvas->Fit(viewport);
-    FitContent(root);
+    FitContent(root, layout_roles_);
     const glm::vec2 size = canvas->Size();
-    Arrange(root, {-size * 0.5f, size}, canvas->SortOrder());
+    Arrange(root, {-size * 0.5f, size}, canvas->SortOrder(), layout_roles_);
   }
 }
 

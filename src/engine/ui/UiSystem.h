@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/ui/LayoutRoles.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ class UiSystem final : public System {
   glm::vec2 canvas_press_position_{0.0f};
   glm::vec2 last_position_{0.0f};
   Handle<Component> focus_;
+  LayoutRoles layout_roles_;
 };
 
 }  // namespace engine

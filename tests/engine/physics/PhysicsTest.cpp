@@ -336,5 +336,40 @@ TEST_F(PhysicsTest, ShotEndingItselfInItsEnterHookHitsOnceAndLeavesOnce) {
   }
 }
 
+// A shot kept to its target flies through a stranger unheard, strikes the target, drops a
+// stranger it was touching when kept, and touches nothing once its partner is gone.
+TEST_F(PhysicsTest, ColliderKeptToASolePartnerTouchesOnlyThatObject) {
+  Object& stranger = Circle("stranger", {1.0f, 0.0f}, 0.3f, kMonsterLayer);
+  Object& target = Circle("target", {3.0f, 0.0f}, 0.3f, kMonsterLayer);
+  Object& shot = Circle("shot", {0.0f, 0.0f}, 0.1f, 0);
+  Collider& collider = *shot.GetComponent<Collider>();
+  collider.SetSolePartner(&target);
+  Step();
+  shot.SetPosition({3.0f, 0.0f, 0.0f});  // through the stranger onto the target
+  Step();
+  EXPECT_EQ(log, (Names{"target+shot", "shot+target"}));
+
+  // Freed, it meets the stranger; kept again, the contact with the stranger ends.
+  log.clear();
+  collider.SetSolePartner(nullptr);
+  shot.SetPosition({1.0f, 0.0f, 0.0f});
+  Step();
+  EXPECT_EQ(log, (Names{"target-shot", "shot-target", "stranger+shot", "shot+stranger"}));
+  log.clear();
+  collider.SetSolePartner(&target);
+  Step();
+  EXPECT_EQ(log, (Names{"stranger-shot", "shot-stranger"}));
+
+  // With its partner destroyed it touches no one, not even where the stranger stands.
+  log.clear();
+  world.Destroy(target);
+  Step();
+  shot.SetPosition({1.1f, 0.0f, 0.0f});
+  Step();
+  EXPECT_EQ(log, Names{});
+  EXPECT_EQ(Physics::Of(world).ContactCount(), 0u);
+  (void)stranger;
+}
+
 }  // namespace
 }  // namespace engine

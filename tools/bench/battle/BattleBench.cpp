@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 60));
   cli.add_option("--monsters", crowd_size.monsters, "Monsters of the crowded case");
   cli.add_option("--projectiles", crowd_size.projectiles, "Projectiles of the crowded case");
+  cli.add_option("--cards", crowd_size.cards,
+                 "Card indices of the crowded case's units (the starter deck when not given)");
   bool crowd_only = false;
   cli.add_flag("--crowd-only", crowd_only, "Measure the crowded case only");
   CLI11_PARSE(cli, argc, argv);
@@ -123,6 +125,15 @@ int main(int argc, char** argv) {
   std::printf("crowd: %d units, %d monsters, %d projectiles, speed 3: p50 %.0f us, p99 %.0f us\n",
               crowd_size.units, monsters, projectiles, crowd.p50, crowd.p99);
   if (crowd_only) return 0;
+
+  // The legend units 25 to 29 bring skills of their own: clouds, copies, fed stars.
+  Battle_Load::Size legends = crowd_size;
+  legends.cards = {25, 26, 27, 28, 29};
+  const Percentiles legend = Measure(legends, warmup, frames, monsters, projectiles);
+  std::printf(
+      "legend board (cards 25-29): %d units, %d monsters, %d projectiles, speed 3: p50 %.0f us, "
+      "p99 %.0f us\n",
+      legends.units, monsters, projectiles, legend.p50, legend.p99);
 
   std::printf("scaling (24 units, 300 projectiles, speed 3):\n");
   std::printf("  monsters   p50 us   p99 us   mean us   mean us per monster\n");

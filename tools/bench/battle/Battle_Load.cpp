@@ -63,17 +63,29 @@ void Battle_Load::PlaceUnits() {
   Ingame_Manager& hub = *Ingame_Manager::inst;
   const Data_Manager& data = *Data_Manager::inst;
   const std::vector<int>& deck = *Player_Manager::inst->SelectedDeck();
+  // The units' kinds, one per deck slot.
+  std::vector<const core::Tower_Info*> kinds;
+  if (size_.cards.empty()) {
+    for (int type : deck) kinds.push_back(data.GetTower_Info(static_cast<Tower_Type>(type)));
+  } else {
+    for (int card : size_.cards)
+      for (const auto& info : data.TowerInfo_List)
+        if (info->Develop_Idx == card) kinds.push_back(info.get());
+  }
+  std::erase(kinds, nullptr);
+  if (kinds.empty()) return;
   std::vector<std::pair<int, int>> tiles;
   for (size_t z = 0; z < hub.Tile_Ctr->TileZone_List.size(); ++z)
     for (const auto& tile : hub.Tile_Ctr->TileZone_List[z]->Tile_List)
       if (tile && !tile->Broken) tiles.emplace_back(static_cast<int>(z), tile->Index);
   for (int i = 0; i < size_.units; ++i) {
     const auto [zone, tile] = tiles[static_cast<size_t>(i) % tiles.size()];
-    const int slot = i % static_cast<int>(deck.size());
-    const core::Tower_Info* info = data.GetTower_Info(static_cast<Tower_Type>(deck[slot]));
+    const int kind = i % static_cast<int>(kinds.size());
+    const core::Tower_Info& info = *kinds[static_cast<size_t>(kind)];
+    const int slot = kind % static_cast<int>(deck.size());
     glm::vec3 at = hub.Tile_Ctr->GetTilePos(zone, tile);
     at.x += kOverlapOffset * static_cast<float>(static_cast<size_t>(i) / tiles.size());
-    hub.Tower_Ctr->CreateTower(at, zone, tile, *info, info->Develop_Idx, 1 + i % 3, slot, false);
+    hub.Tower_Ctr->CreateTower(at, zone, tile, info, info.Develop_Idx, 1 + i % 3, slot, false);
   }
 }
 

@@ -21,10 +21,7 @@ void Homing_Shot::SetTarget(glm::vec3 pos, Monster& target, float att) {
   object().SetPosition(pos);
   Use = true;
   Att = att;
-  Target = &target;
-  Target_Pos =
-      target.BodyObject ? target.BodyObject : engine::Handle<engine::Object>(&target.object());
-  TargetName = target.object().Name();
+  Aim(target);
   if (books_damage_) target.GetCheckDamage(att);
 }
 
