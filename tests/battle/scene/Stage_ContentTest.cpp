@@ -1,7 +1,7 @@
-// The shipped stages: every table in a stage folder is exactly what the map tool writes from the
-// stage's layout, the battle can build every stage, each board is playable (2 or 3 routes that
-// end at the keep, tiles on screen, off the roads and in reach of one), and the wave tables fit
-// the stage data and the stage's mode.
+// The shipped stages, all 75: every table in a stage folder is exactly what the map tool writes
+// from the stage's layout, the battle can build every stage, each board is playable (2 or 3
+// routes that end at the keep, tiles on screen, off the roads and in reach of one), the wave
+// tables fit the stage data and the stage's mode, and the lobby names the bosses the battle sends.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -16,11 +16,16 @@
 #include "battle/Battle_Scene_Data.h"
 #include "battle/board/Stage_Tables.h"
 #include "battle/board/tools/Stage_Layout.h"
+#include "battle/bosses/Boss_Catalog.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "lobby/map/MonsterData_Manager.h"
 
 namespace {
 
-constexpr int kStagesOfPart1 = 15;
+constexpr int kParts = 5;
+constexpr int kStagesPerPart = 15;
 constexpr float kTileStep = 1.3f;
 constexpr float kTileHalf = 0.65f;
 constexpr float kRoadHalf = 0.55f;
@@ -39,8 +44,8 @@ struct Stage_Id {
 
 std::vector<Stage_Id> ShippedStages() {
   std::vector<Stage_Id> ids;
-  for (int s = 1; s <= kStagesOfPart1; ++s) ids.push_back({1, s});
-  for (int p = 2; p <= 5; ++p) ids.push_back({p, 1});
+  for (int p = 1; p <= kParts; ++p)
+    for (int s = 1; s <= kStagesPerPart; ++s) ids.push_back({p, s});
   return ids;
 }
 
@@ -127,25 +132,59 @@ TEST(Stage_ContentTest, WaveTablesFitTheStagesAndTheirModes) {
     const auto waves = ReadPartWaves(part, error);
     ASSERT_TRUE(waves) << error;
     const auto& counts = stage_data["Parts"][part - 1]["WaveCount"];
-    const int stages = part == 1 ? kStagesOfPart1 : 1;
-    ASSERT_EQ(waves->Waves.Stage_List.size(), size_t(stages));
-    EXPECT_EQ(waves->StartSoul.size(), size_t(kStagesOfPart1));
-    EXPECT_EQ(waves->WaveAddSoul.size(), size_t(kStagesOfPart1));
-    for (int s = 1; s <= stages; ++s) {
+    ASSERT_EQ(waves->Waves.Stage_List.size(), size_t(kStagesPerPart));
+    EXPECT_EQ(waves->StartSoul.size(), size_t(kStagesPerPart));
+    EXPECT_EQ(waves->WaveAddSoul.size(), size_t(kStagesPerPart));
+    for (int s = 1; s <= kStagesPerPart; ++s) {
       SCOPED_TRACE(s);
       const Stage_Path& stage = *waves->Waves.Stage(s);
       const GAMEMODE mode = StageMode(s);
       // Special 2 is won by its fifth quest and plays random waves until then; special 5 is the
       // time attack and spawns without end; every other stage ends after its last wave.
-      EXPECT_EQ(stage.Infinite, part == 1 && mode == GAMEMODE::Mode_Special_2);
-      EXPECT_EQ(stage.Unlimite, part == 1 && mode == GAMEMODE::Mode_Special_5);
+      EXPECT_EQ(stage.Infinite, mode == GAMEMODE::Mode_Special_2);
+      EXPECT_EQ(stage.Unlimite, mode == GAMEMODE::Mode_Special_5);
       if (!stage.Infinite && !stage.Unlimite) {
         EXPECT_GE(stage.Wave_List.size(), counts[s - 1].get<size_t>());
+        // A stage won by its waves ends with its boss.
+        int last_bosses = 0;
+        for (const Monster_Path& route : stage.Wave_List.back().Path_List)
+          last_bosses += route.Use ? route.Boss_Cnt : 0;
+        EXPECT_GE(last_bosses, 1) << "the last wave sends no boss";
       }
       const size_t routes = LayoutOf({part, s}).Routes.size();
       for (const Wave_Path& wave : stage.Wave_List)
         for (size_t r = routes; r < Wave_Path::kRoutes; ++r)
           EXPECT_FALSE(wave.Path_List[r].Use) << "a wave sends monsters down a missing route";
+    }
+  }
+}
+
+// The lobby's boss column numbers a boss by its texts ("Boss_Ex_" and the number) and the battle
+// by the template its waves spawn (DVIdx + 1): both must name the same bosses for every stage.
+TEST(Stage_ContentTest, TheLobbyNamesTheBossesTheBattleSends) {
+  engine::ManualClock clock;
+  engine::World world{clock, 1};
+  MonsterData_Manager& lobby =
+      world.CreateObject("Monster Data").AddComponent<MonsterData_Manager>();
+  for (int part = 1; part <= kParts; ++part) {
+    std::string error;
+    const auto waves = ReadPartWaves(part, error);
+    ASSERT_TRUE(waves) << error;
+    const auto templates = PartBosses(part);
+    for (int s = 1; s <= kStagesPerPart; ++s) {
+      SCOPED_TRACE(fmt::format("{}-{}", part, s));
+      std::vector<int> sent;
+      for (const Wave_Path& wave : waves->Waves.Stage(s)->Wave_List)
+        for (const Monster_Path& route : wave.Path_List)
+          for (int boss : route.Use ? route.Boss_Index : std::vector<int>{}) {
+            const int text_number = templates.at(boss) + 1;
+            if (std::find(sent.begin(), sent.end(), text_number) == sent.end())
+              sent.push_back(text_number);
+          }
+      std::vector<int> listed;
+      for (const BossInfo_Data& boss : lobby.LoadStageBossInfo(part, s))
+        listed.push_back(boss.bossIndex);
+      EXPECT_EQ(listed, sent);
     }
   }
 }
