@@ -18,6 +18,7 @@
 #include "lobby/account/SocialLoginWarring_Pop.h"
 #include "lobby/mail/MailPop.h"
 #include "lobby/notices/NoticePop.h"
+#include "tutorial/TutorialReward_Pop_View.h"
 
 namespace lobby_view {
 
@@ -282,6 +283,7 @@ Object& BuildLobbyPopups(Object& canvas, Main_Manager& hub) {
   Notices(canvas, hub);
   Object& language = Language(canvas);
   Warning(canvas, hub);
+  BuildTutorialRewardPop(canvas, hub);
   return language;
 }
 

@@ -144,13 +144,16 @@ class Main_Manager final : public engine::Component {
   // The stage map's popups (1, 11, 19, 20, 24) open and close in Main_Manager_StageMap.cpp.
   void StageInfo_Pop_On(bool Open);  // 1
   void StageInfo_Pop_Off(bool mute);
-  void Energy_Pop_On();  // 3
+  void Energy_Pop_On();   // 3
   void InternetPop_On();  // 7
   void InternetPop_Off();
   void StageSelectPop_On();  // 11
   void StageSelectPop_Off();
   void Quit_Pop_On();  // 16
   void Quit_Pop_Off();
+  // 18, the starter reward: opened (and granted) at the first start after a finished lesson.
+  void TutorialReward_Pop_On();
+  void TutorialReward_Pop_Off();
   void BossCollection_Pop_On();  // 19
   void BossCollection_Pop_Off();
   void BossInfo_Pop_On(int partNum, int index);  // 20
