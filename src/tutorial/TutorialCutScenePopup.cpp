@@ -46,6 +46,8 @@ void TutorialCutScenePopup::SetChangeStep(CutSceneStep next) {
         object().SetActive(false);
         break;
       }
+      // The lesson is under the fading comic and takes the taps from now on.
+      fade->blocks_raycasts = false;
       const engine::Handle<TutorialCutScenePopup> self(this);
       engine::tween::To(
           *fade, [fade] { return fade->alpha; }, [fade](float a) { fade->alpha = a; }, 0.0f,

@@ -33,7 +33,7 @@ constexpr int kCountdownFrom = 3;
 
 }  // namespace
 
-Battle_Rules TutorialManager::LessonRules() {
+Battle_Rules TutorialManager::LessonRules(const TutorialDataManager* data) {
   Battle_Rules rules;
   rules.Stage_Folder = "Tutorial/Tutorial/";
   rules.Stage_Number = 0;
@@ -58,12 +58,12 @@ Battle_Rules TutorialManager::LessonRules() {
   rules.Goal_Shield_Carries_Over = false;
   rules.Min_Result_Star = 1;
   rules.Auto_Restart_Delay = kAutoRestartDelay;
-  if (const TutorialDataManager* data = TutorialDataManager::inst.Get())
+  if (data)
     for (Tower_Type type : data->deckList) rules.Fixed_Deck.push_back(static_cast<int>(type));
   return rules;
 }
 
-TutorialManager::TutorialManager() : rules_(LessonRules()), hooks_(*this) {}
+TutorialManager::TutorialManager(Battle_Rules rules) : rules_(std::move(rules)), hooks_(*this) {}
 
 void TutorialManager::OnCreated() {
   Battle_Hub::OnCreated();

@@ -16,6 +16,7 @@ namespace engine {
 class Text;
 }
 class Goal;
+class TutorialDataManager;
 class TutorialUIPopup;
 class TutorialCutScenePopup;
 class Tower;
@@ -39,11 +40,11 @@ class TutorialManager final : public Battle_Hub {
   static constexpr int kPowerUpGift = 500;  // the souls the power-up step hands out
   static constexpr int kLobbyScene = 1;
 
-  // The lesson's rules: its map folder, six deck powers, unclamped souls, its deck, and the
-  // differences of its board, units and monsters.
-  static Battle_Rules LessonRules();
+  // The lesson's rules: its map folder, six deck powers, unclamped souls, the deck of `data`,
+  // and the differences of its board, units and monsters.
+  static Battle_Rules LessonRules(const TutorialDataManager* data);
 
-  TutorialManager();
+  explicit TutorialManager(Battle_Rules rules = LessonRules(nullptr));
 
   const Battle_Rules& Rules() const override { return rules_; }
   Battle_Hooks& Hooks() override { return hooks_; }

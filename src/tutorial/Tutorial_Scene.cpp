@@ -1,7 +1,5 @@
 #include "tutorial/Tutorial_Scene.h"
 
-#include <nlohmann/json.hpp>
-
 #include "battle/Battle_Scene_Data.h"
 #include "battle/Battle_Scene_Parts.h"
 #include "battle/board/CreateTower.h"
@@ -26,8 +24,6 @@
 #include "battle/monsters/PathData_Manager.h"
 #include "battle/units/Hero_Units_View.h"
 #include "battle/units/Unit_Catalog.h"
-#include "data/Data_Manager.h"
-#include "data/Player_Manager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -50,26 +46,9 @@ T& Part(engine::World& world, engine::Object& parent, const char* name) {
   return world.CreateObject(name, &parent).AddComponent<T>();
 }
 
-// A first start has its profile from the sign-in; a lesson started straight from the command
-// line makes the default one and reads the shipped card table.
-void EnsureGameData(engine::World& world) {
-  if (!Data_Manager::inst) {
-    engine::Object& managers = world.CreateObject("Game_Data");
-    managers.AddComponent<Data_Manager>();
-    managers.AddComponent<Player_Manager>();
-    Player_Manager::inst->SetDefaultInfo();
-  }
-  if (Data_Manager::inst->TowerInfo_List.empty()) {
-    const auto table = engine::Assets::ReadFile("tables/Tower_Info.json");
-    Data_Manager::inst->SetData_Common_TowerInfo(
-        nlohmann::json::parse(table.value_or("[]"), nullptr, false));
-  }
-}
-
 }  // namespace
 
 void BuildTutorialScene(engine::World& world) {
-  EnsureGameData(world);
   const Land_Look& land = LandOf(kLessonPart);
 
   std::string error;
@@ -81,7 +60,7 @@ void BuildTutorialScene(engine::World& world) {
   const auto balance_text = engine::Assets::ReadFile(kBalanceFile);
   if (waves && (!balance_text || !ParseBalance(*balance_text, kBalanceFile, balance_values, error)))
     if (error.empty()) error = std::string(kBalanceFile) + " is missing";
-  const Battle_Rules rules = TutorialManager::LessonRules();
+  const Battle_Rules rules = TutorialManager::LessonRules(nullptr);
   if (error.empty())
     error = Stage_Tables::CheckStage(rules.Stage_Folder, rules.Stage_Number,
                                      {.Back_Templates = 1,
@@ -143,7 +122,8 @@ void BuildTutorialScene(engine::World& world) {
   BuildHeroSkillParts(world, field, skills);
 
   engine::Object& director_object = world.CreateObject("TutorialManager");
-  auto& director = director_object.AddComponent<TutorialManager>();
+  auto& director =
+      director_object.AddComponent<TutorialManager>(TutorialManager::LessonRules(&script));
   director.Tile_Ctr = &board;
   director.Tower_Ctr = &units;
   director.Monster_Ctr = &spawner;

@@ -133,6 +133,7 @@ void BuildTutorialPopups(engine::World& world, TutorialManager& director) {
         finger.object(), [rect] { return rect->anchored_position.y; },
         [rect](float y) { rect->anchored_position.y = y; }, -90.0f, 0.6f)
         .SetLoops(-1, engine::tween::LoopType::kYoyo);
+    finger.object().SetActive(false);  // until the picker's delay has passed
     lesson_picker.guideGo = &finger.object();
   }
   director.Popup_List[TutorialManager::kPopStartBuff] = &picker.object();
@@ -265,6 +266,7 @@ void BuildTutorialComic(engine::World& world, TutorialManager& director) {
   Object& root = kit::Stretched(canvas, "TutorialCutScenePopup");
   engine::Image& back = root.AddComponent<engine::Image>();
   back.SetColor(theme::kDuskDeep);
+  back.SetRaycastTarget(true);  // a tap anywhere hurries the comic
   auto& tap = root.AddComponent<engine::Button>();
   auto& comic = root.AddComponent<TutorialCutScenePopup>();
   comic.group = &root.AddComponent<engine::CanvasGroup>();

@@ -161,12 +161,10 @@ void Tower::CheckChangeTile() {
       FeedTo(*target);
     else
       send_home();
-  } else if (mergeable) {
-    if (hooks.Allow_Merge(*this, *target))
-      MergeWith(*target, false);
-    else
-      send_home();
+  } else if (mergeable && hooks.Allow_Merge(*this, *target)) {
+    MergeWith(*target, false);
   } else if (same_star && hooks.Allow_Swap(*this, *target)) {
+    // A pair that may not merge yet (the lesson before its merge step) may still swap.
     SwapWith(*target);
   } else {
     send_home();
