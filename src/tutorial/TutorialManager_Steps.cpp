@@ -104,6 +104,8 @@ void TutorialManager::TutorialChangeStep() {
       show(0.0f);
       break;
     case TutorialStep::TowerSwitch:
+      // The information panel of the tap before would lie over the drag.
+      InfoPanel_Off();
       SetHighlight(kSecondUnit, true);
       SetHighlight(kThirdUnit, true);
       show(0.0f);

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/Popup.h"
 #include "lobby/LanguageManager.h"
@@ -43,12 +44,16 @@ constexpr int kSecondUnit = 2;
 }  // namespace
 
 void TutorialUIPopup::OnStart() {
+  if (textBox)
+    if (const auto* rect = textBox->GetComponent<engine::RectTransform>())
+      textAt_ = rect->anchored_position;
   SetActiveBg(false);
   SetAcvieTutorialText(false);
   DisableTutorialUI();
   TutorialHide(false);
   if (skipTutorialBtn) skipTutorialBtn->SetActive(false);
   if (skipQuestion) skipQuestion->SetActive(false);
+  if (tutorialGuardian) tutorialGuardian->SetActive(false);
   HideMoveGuide();
 }
 
@@ -117,6 +122,12 @@ void TutorialUIPopup::SetActiveUI(float delay) {
   StartRoutine(SetActiveUI_Col(delay));
 }
 
+void TutorialUIPopup::PlaceText(bool low) {
+  if (!textBox) return;
+  if (auto* rect = textBox->GetComponent<engine::RectTransform>())
+    rect->anchored_position = low ? lowTextAt : textAt_;
+}
+
 void TutorialUIPopup::SetText(const char* key) {
   if (!tutorial_Text) return;
   const LanguageManager* words = LanguageManager::Instance();
@@ -142,6 +153,7 @@ engine::Routine TutorialUIPopup::SetActiveUI_Col(float delay) {
     engine::tween::PunchScale(*textBox, glm::vec3(kTextPunch, kTextPunch, 0.0f), kTextPunchSeconds);
   }
   Analytics_Manager* analytics = Analytics_Manager::inst.Get();
+  PlaceText(director->Step(S::TowerSwitchInfoUI));
   switch (static_cast<S>(director->t_Step)) {
     case S::BuffInfo:
       if (skipTutorialBtn) skipTutorialBtn->SetActive(true);
@@ -360,8 +372,8 @@ void TutorialUIPopup::ShowFinger(int position, bool on) {
   art.SetSprite("tutorial/finger");
   art.SetSortingLayer(TutorialHighlight::kLayer);
   art.SetOrder(TutorialHighlight::kGlowOrder + 1);
-  finger.SetLocalPosition({0.35f, -0.55f, 0.0f});
-  engine::tween::LocalMove(finger, {0.35f, -0.55f + kFingerBob, 0.0f}, kFingerBobSeconds)
+  finger.SetLocalPosition({0.55f, -0.75f, 0.0f});
+  engine::tween::LocalMove(finger, {0.55f, -0.75f + kFingerBob, 0.0f}, kFingerBobSeconds)
       .SetLoops(-1, engine::tween::LoopType::kYoyo);
   finger_ = &finger;
 }

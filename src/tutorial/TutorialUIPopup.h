@@ -3,6 +3,7 @@
 // of each step, the dark layer over the board with the covers of the HUD, the highlights and
 // the drag guide on the units, and the skip question. Which step shows what is in
 // SetActiveUI_Col; the director calls SetActiveUI at every step.
+#include <glm/vec2.hpp>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,8 @@ class TutorialUIPopup final : public engine::Component {
   engine::Handle<engine::Object> bg;  // the dim; a tap on it calls BgNextStep
   engine::Handle<engine::Text> tutorial_Text;
   engine::Handle<engine::Object> textBox;  // the panel behind the text
+  // Where the box goes while the unit information panel is open above it.
+  glm::vec2 lowTextAt{0.0f, -200.0f};
   // Step pointers by index: 0 the start buff's badge, 1 the summon button and its "OK", 2 the
   // souls, 4 the monsters' road; no step shows an entry 3.
   std::vector<engine::Handle<engine::Object>> tutorialUI;
@@ -75,5 +78,8 @@ class TutorialUIPopup final : public engine::Component {
   void ShowUI(int index, bool on);
   void SetText(const char* key);
 
+  void PlaceText(bool low);
+
   engine::Handle<engine::Object> finger_;
+  glm::vec2 textAt_{0.0f};
 };

@@ -7,7 +7,9 @@
 void TutorialWorldBack::OnFrame() {
   const auto* input = world().GetSystem<engine::Input>();
   TutorialManager* director = TutorialManager::Instance.Get();
-  if (!input || !director || !isActive || !input->PointerHeld()) return;
+  // A quick tap may go down and up within one frame; it counts as a press too.
+  if (!input || !director || !isActive) return;
+  if (!input->PointerHeld() && !input->PointerWentDown()) return;
   if (director->Step(TutorialStep::GadianInfo) || director->Step(TutorialStep::TowerMargeEndInfo) ||
       director->Step(TutorialStep::TowerSkillFullInfo)) {
     isActive = false;

@@ -45,10 +45,10 @@ constexpr glm::vec2 kPowerSize{180.0f, 200.0f};
 // The dim ends just above the summon button, so the bottom strip stays in reach and its covers
 // decide what may be pressed.
 constexpr float kDimBottom = -468.0f;
-constexpr glm::vec2 kTextAt{0.0f, 640.0f};
-constexpr glm::vec2 kTextSize{980.0f, 250.0f};
+constexpr glm::vec2 kTextAt{0.0f, 585.0f};
+constexpr glm::vec2 kTextSize{980.0f, 230.0f};
 constexpr glm::vec2 kArrowSize{110.0f, 130.0f};
-constexpr engine::Color kDim = theme::Hex(0x0E0A1C, 0.55f);
+constexpr engine::Color kDim = theme::Hex(0x2B2440, 0.8f);  // over the cover art's own shade
 // The dark layer over the board, in world units: larger than any window shows.
 constexpr glm::vec3 kDarkScale{14.0f, 26.0f, 1.0f};
 
@@ -225,12 +225,12 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   overlay.tutorialUI.resize(5);
   overlay.tutorialUI[0] = &Arrow(root, "Point_Buff", kBarAt + kBadgeAt + glm::vec2(0, -150), 180);
   Object& summon_pointer = hud::Node(root, "Point_Summon", {}, {10.0f, 10.0f});
-  Arrow(summon_pointer, "Arrow", kSummonAt + glm::vec2(0.0f, 200.0f), 0.0f);
+  Arrow(summon_pointer, "Arrow", kSummonAt + glm::vec2(-210.0f, 0.0f), 90.0f);
   TextButton(summon_pointer, {330.0f, -400.0f}, {260.0f, 120.0f}, "Tutorial_Next").on_click =
       act(&TutorialUIPopup::NextStepButton);
   overlay.tutorialUI[1] = &summon_pointer;
   overlay.tutorialUI[2] = &Arrow(root, "Point_Souls", kBarAt + kSoulsAt + glm::vec2(0, -150), 180);
-  overlay.tutorialUI[4] = &Arrow(root, "Point_Road", {-300.0f, 420.0f}, 180.0f);
+  overlay.tutorialUI[4] = &Arrow(root, "Point_Road", {0.0f, 330.0f}, 180.0f);
   Object& all_summons = hud::Node(root, "AllTowerCreate", {}, {10.0f, 10.0f});
   hud::Picture(all_summons, "Finger", "tutorial/finger", kSummonAt + glm::vec2(80.0f, -60.0f),
                {150.0f, 190.0f});
@@ -239,10 +239,10 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   next.on_click = act(&TutorialUIPopup::CreateTowerStepButton);
   overlay.createStepButton = &next;
   overlay.allTowerCreateGuide = &all_summons;
-  overlay.tutorialGuardian = &Arrow(root, "Point_Keep", {0.0f, -190.0f}, 0.0f);
+  overlay.tutorialGuardian = &Arrow(root, "Point_Keep", {0.0f, -250.0f}, 0.0f);
 
   // Skipping, and the question it asks.
-  engine::Button& skip = TextButton(root, {400.0f, 740.0f}, {230.0f, 96.0f}, "Tutorial_Skip",
+  engine::Button& skip = TextButton(root, {400.0f, 760.0f}, {230.0f, 92.0f}, "Tutorial_Skip",
                                     kit::ButtonStyle::kSecondary);
   skip.on_click = act(&TutorialUIPopup::SkipPopupEnableButton);
   overlay.skipTutorialBtn = &skip.object();
