@@ -299,6 +299,9 @@ void TutorialManager::LosePop_On() {
 
 void TutorialManager::EndIngame() {
   StopAllRoutines();
+  // Once the battle is decided, skipping would only throw away the starter cards.
+  if (TutorialUIPopup* overlay = t_ui.Get(); overlay && overlay->skipTutorialBtn)
+    overlay->skipTutorialBtn->SetActive(false);
   EndGame = true;
   bStartWave = false;
   if (Tower_Ctr) Tower_Ctr->Stop_Shot();

@@ -21,8 +21,8 @@ namespace {
 constexpr glm::vec2 kSize{940.0f, 1060.0f};
 constexpr glm::vec2 kCard{230.0f, 300.0f};
 constexpr float kColumnStep = 270.0f;
-constexpr float kFirstRow = 200.0f;
-constexpr float kRowStep = 340.0f;
+constexpr float kFirstRow = 120.0f;
+constexpr float kRowStep = 320.0f;
 constexpr int kPerRow = 3;
 
 std::string Tr(const char* key) {
@@ -47,7 +47,7 @@ void BuildTutorialRewardPop(engine::Object& canvas, Main_Manager& hub) {
   body.color = theme::kTextDark;
   body.outline = false;
   body.wrap = true;
-  kit::Label(parts.frame, {0.0f, 380.0f}, {820.0f, 110.0f}, Tr("TutorialReward_Msg"), body);
+  kit::Label(parts.frame, {0.0f, 330.0f}, {820.0f, 110.0f}, Tr("TutorialReward_Msg"), body);
 
   const Data_Manager* data = Data_Manager::inst.Get();
   int i = 0;

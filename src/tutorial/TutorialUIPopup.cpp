@@ -11,6 +11,7 @@
 #include "engine/ui/kit/Popup.h"
 #include "lobby/LanguageManager.h"
 #include "online/Analytics_Manager.h"
+#include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialHighlight.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialWorldBack.h"
@@ -40,6 +41,7 @@ constexpr float kGuideLift = 0.5f;  // the hand points from just above a unit's 
 constexpr float kFingerBob = 0.34f;
 constexpr float kFingerBobSeconds = 0.6f;
 constexpr int kSecondUnit = 2;
+constexpr int kStartBuffCard = TutorialDataManager::kStartBuffSlot;
 
 }  // namespace
 
@@ -100,11 +102,12 @@ void TutorialUIPopup::TopUIHide(bool isActive) {
 void TutorialUIPopup::BottomHide(bool isActive) {
   const TutorialManager* director = Director();
   const bool before_power_up = CurrentStep() < StepOf(TutorialStep::TowerPowerUpDeckInfo);
+  const bool first_power_up = CurrentStep() == StepOf(TutorialStep::TowerPowerUpDeckInfo);
   for (int i = 0; i < static_cast<int>(bottomHideArr.size()); ++i) {
     engine::Object* cover = bottomHideArr[i].Get();
     if (!cover) continue;
-    if (i < kPowerUpCovers && before_power_up) {
-      // The power-up bar waits for its own step.
+    if (i < kPowerUpCovers && (before_power_up || (first_power_up && i != kStartBuffCard))) {
+      // The power-up bar waits for its own step, where only the start buff's card is free.
       cover->SetActive(true);
     } else if (i == kSummonCover && !before_power_up) {
       // From the power-up step on, the summon button is covered only while it cannot be paid.
@@ -240,6 +243,7 @@ engine::Routine TutorialUIPopup::SetActiveUI_Col(float delay) {
       SetText("Tutorial_16");
       break;
     case S::TowerPowerUpBella:
+      TutorialHide(false);  // every card may be powered up from now on
       if (analytics) analytics->Tut_4_upgrade();
       SetText("Tutorial_17");
       break;

@@ -10,6 +10,7 @@
 #include "battle/flow/WavePanel_Pop.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "core/records/Tower_Info.h"
+#include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "tutorial/TutorialCutScenePopup.h"
 #include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialRandom_Buff.h"
+#include "tutorial/TutorialReward_Pop.h"
 #include "tutorial/TutorialWin_Pop.h"
 #include "tutorial/Tutorial_Fixture.h"
 
@@ -284,6 +286,16 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   EXPECT_TRUE(player.TutorialGetReward);
   ASSERT_TRUE(Main_Manager::inst);
   EXPECT_TRUE(Main_Manager::inst->PopupActive(lobby_popup::kTutorialReward));
+  // The six starter cards are granted once; a second call grants nothing more.
+  const auto cards = player.UserCard;
+  auto* reward = Main_Manager::inst->PopUp_List[lobby_popup::kTutorialReward]
+                     ->GetComponent<TutorialReward_Pop>();
+  ASSERT_NE(reward, nullptr);
+  const std::vector<int> starters = {
+      0, 1, 2, 3, 4, Data_Manager::inst->FindTowerDevelopIdx(Tower_Type::Tower_10)};
+  EXPECT_EQ(reward->indexTower, starters);
+  reward->SetTutorialPopup();
+  for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(player.UserCard[i].Count, cards[i].Count);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
