@@ -2,7 +2,11 @@
 
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "engine/core/Object.h"
+#include "engine/render/TextureStore.h"
+#include "engine/ui/Image.h"
 #include "lobby/Main_Manager.h"
+#include "lobby/map/Lobby_Catalog.h"
 #include "online/DBHelper.h"
 
 bool TutorialReward_Pop::RewardDue() {
@@ -17,7 +21,18 @@ void TutorialReward_Pop::SetTutorialPopup() {
   player->TutorialGetReward = true;
   indexTower.clear();
   for (Tower_Type type : kStarterCards) indexTower.push_back(data->FindTowerDevelopIdx(type));
+  ShowCards();
   if (DBHelper* db = DBHelper::inst.Get()) db->Save_TutorialGetReward(indexTower);
+}
+
+void TutorialReward_Pop::ShowCards() {
+  engine::TextureStore* store = engine::TextureStore::Instance();
+  for (size_t i = 0; i < Ig_Cards.size() && i < indexTower.size(); ++i) {
+    engine::Image* picture = Ig_Cards[i].Get();
+    if (!picture || !store || indexTower[i] < 0) continue;
+    picture->SetSprite(store->Get(lobby_catalog::CardImage(indexTower[i])));
+    picture->object().SetActive(true);
+  }
 }
 
 void TutorialReward_Pop::CloseButton() {

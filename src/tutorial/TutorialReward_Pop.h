@@ -6,6 +6,11 @@
 
 #include "core/Battle_Types.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Image;
+}
 
 class TutorialReward_Pop final : public engine::Component {
  public:
@@ -14,11 +19,15 @@ class TutorialReward_Pop final : public engine::Component {
                                                  Tower_Type::Tower_3, Tower_Type::Tower_4,
                                                  Tower_Type::Tower_5, Tower_Type::Tower_10};
 
-  std::vector<int> indexTower;  // card indices of the last grant
+  std::vector<int> indexTower;                          // card indices of the last grant
+  std::vector<engine::Handle<engine::Image>> Ig_Cards;  // the pictures, in the order above
 
   // Whether the profile is owed the starter cards: the lesson finished, the cards not granted.
   static bool RewardDue();
   // Grants the six cards once and saves them.
   void SetTutorialPopup();
   void CloseButton();
+
+ private:
+  void ShowCards();
 };

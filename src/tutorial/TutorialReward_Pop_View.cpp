@@ -1,8 +1,6 @@
 #include "tutorial/TutorialReward_Pop_View.h"
 
-#include "data/Data_Manager.h"
 #include "engine/core/World.h"
-#include "engine/render/TextureStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -10,7 +8,6 @@
 #include "lobby/LanguageManager.h"
 #include "lobby/Main_Manager.h"
 #include "lobby/PopUp_Back.h"
-#include "lobby/map/Lobby_Catalog.h"
 #include "tutorial/TutorialReward_Pop.h"
 
 namespace theme = engine::theme;
@@ -49,20 +46,17 @@ void BuildTutorialRewardPop(engine::Object& canvas, Main_Manager& hub) {
   body.wrap = true;
   kit::Label(parts.frame, {0.0f, 330.0f}, {820.0f, 110.0f}, Tr("TutorialReward_Msg"), body);
 
-  const Data_Manager* data = Data_Manager::inst.Get();
-  int i = 0;
-  for (Tower_Type type : TutorialReward_Pop::kStarterCards) {
+  // The pictures wait for the grant, which names the cards.
+  for (int i = 0; i < static_cast<int>(std::size(TutorialReward_Pop::kStarterCards)); ++i) {
     const glm::vec2 at{(static_cast<float>(i % kPerRow) - 1.0f) * kColumnStep,
                        kFirstRow - static_cast<float>(i / kPerRow) * kRowStep};
     engine::Object& slot = canvas.world().CreateObject("Card", &parts.frame);
     slot.AddComponent<engine::RectTransform>().At(at).Size(kCard);
     auto& picture = slot.AddComponent<engine::Image>();
-    const int card = data ? data->FindTowerDevelopIdx(type) : -1;
-    if (engine::TextureStore* store = engine::TextureStore::Instance(); store && card >= 0)
-      picture.SetSprite(store->Get(lobby_catalog::CardImage(card)));
     picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
-    ++i;
+    slot.SetActive(false);
+    pop.Ig_Cards.emplace_back(&picture);
   }
   kit::ButtonParts ok = kit::MakeButton(parts.frame, kit::ButtonStyle::kPrimary, {0.0f, -430.0f},
                                         {420.0f, 140.0f}, Tr("TutorialReward_Ok"));
