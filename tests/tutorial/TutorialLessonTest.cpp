@@ -7,6 +7,7 @@
 #include "battle/board/Tile_Zone.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Lose_Pop.h"
+#include "battle/flow/WaveCount.h"
 #include "battle/flow/WavePanel_Pop.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "core/records/Tower_Info.h"
@@ -267,6 +268,8 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   EXPECT_EQ(director->LastWaveSouls, 3 * 50);
   auto& clear = *Popup(TutorialManager::kPopWaveClear).GetComponent<WavePanel_Pop>();
   EXPECT_EQ(clear.Tx_Bonus->GetText(), "Bonus Soul +150");
+  EXPECT_EQ(director->Top_UI->GetComponentInChildren<WaveCount>()->Tx_WaveCount->GetText(),
+            "WAVE 3 / 3");
   const int souls = director->Ingame_Gold;
   director->EndWave();  // a late report of the same wave ends nothing
   director->KillMonster();
