@@ -23,6 +23,8 @@ class Battle_Hooks {
   virtual bool Allow_Merge(const Tower& /*unit*/, const Tower& /*target*/) const { return true; }
   virtual bool Allow_Swap(const Tower& /*unit*/, const Tower& /*target*/) const { return true; }
   virtual bool Allow_PowerUp(int /*deck_slot*/) const { return true; }
+  // A tap on a unit opens its information panel.
+  virtual bool Allow_Tap(const Tower& /*unit*/) const { return true; }
 
   // Picks; empty means the battle's own random draw. `create_count` is the hub's CreateCount
   // before the summon.
@@ -37,5 +39,7 @@ class Battle_Hooks {
   // Notices after the fact, for a script that advances on them.
   virtual void On_Summoned() {}
   virtual void On_Merged() {}
+  virtual void On_Swapped() {}
+  virtual void On_Tapped(const Tower& /*unit*/) {}
   virtual void On_PoweredUp(int /*deck_slot*/) {}
 };

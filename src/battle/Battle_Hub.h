@@ -74,6 +74,7 @@ class Battle_Hub : public engine::Component {
   int Wave_Max = 0;       // -1: the stage never ends by waves
   int Wave_Count = 1;
   int MonsterLiveCount = 0;  // monsters of the running wave whose death has not played out
+  int LastWaveSouls = 0;     // what the last wave clear paid, for its banner
   // League runs: the live count that ends a run, and the spawn lock (cool time -1: no lock).
   int League_Max_HP = 50;  // plus Buff_League_DeathCount
   int Buff_League_DeathCount = 0;
@@ -163,6 +164,10 @@ class Battle_Hub : public engine::Component {
   virtual void RemoveLiveMonster(Monster& /*monster*/) {}
   // Goal life change from a monster's hit (negative = damage).
   virtual void SetGoalLife(int amount) = 0;
+  // The goal's life fell below 1.
+  virtual void GoalLost() {}
+  // The screen's flash when the goal is hit.
+  virtual void Play_HitEffect() {}
 
   // Relays the monsters use; the lesson needs none of them, so they do nothing here.
   virtual void SetEnemyCount(int /*count*/) {}  // the live list changed size

@@ -3,16 +3,28 @@
 // units, projectiles and monsters read them from their hub (Battle_Hub::Rules) instead of being
 // copied per battle kind; every field's default is the story battle's value.
 #include <string>
+#include <vector>
 
 struct Battle_Rules {
   // Where the stage's map tables lie and the stage number their names carry:
   // "Part_2/Stage7/" and 7 for a story stage, "Tutorial/Tutorial/" and 0 for the lesson.
   std::string Stage_Folder = "Part_1/Stage1/";
   int Stage_Number = 1;
+  // The stage of the wave table and of the monsters' stage term; 0: Stage_Number. The lesson
+  // reads its maps as stage 0 and its waves as stage 1.
+  int Wave_Stage = 0;
+  int WaveStage() const { return Wave_Stage > 0 ? Wave_Stage : Stage_Number; }
+  // The name on the wave banner; empty: the part and stage.
+  std::string Banner_Title;
+  // The wave counter stops at the last wave instead of showing the count one past it.
+  bool Wave_Counter_Capped = false;
 
   // Souls and deck.
   bool Clamp_Souls = true;   // AddGold floors the souls at 0
   int Deck_Power_Count = 5;  // entries of Deck_Power (the lesson keeps six)
+  // Unit types by deck slot that the battle fields whatever the player chose; empty: the
+  // player's selected deck.
+  std::vector<int> Fixed_Deck;
   // A star-2 summon is a real roll in [0, 100] against Buff_7_PowerSpwan, or a whole roll 1..100.
   bool Whole_Star2_Roll = false;
 
@@ -38,6 +50,12 @@ struct Battle_Rules {
   bool Damage_Number_For_Zero = false;
   bool Monster_Heal = true;
   bool Boss_CC_Scaling = true;  // stun, freeze, push and pull on bosses scaled by Boss_CC
+
+  // Goal: a heal above the maximum becomes shield, a hit that breaks the shield carries its rest
+  // over to the life, and the fewest stars a won battle rates.
+  bool Goal_Overheal_To_Shield = true;
+  bool Goal_Shield_Carries_Over = true;
+  int Min_Result_Star = 0;
 
   // Waves.
   float Next_Wave_Delay = 2.5f;  // from a cleared wave to the next (lesson: the script starts it)

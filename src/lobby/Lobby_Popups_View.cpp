@@ -20,6 +20,7 @@
 #include "lobby/mail/MailPop.h"
 #include "lobby/notices/NoticePop.h"
 #include "nickname/Nickname_View.h"
+#include "tutorial/TutorialReward_Pop_View.h"
 
 namespace lobby_view {
 
@@ -286,6 +287,7 @@ Object& BuildLobbyPopups(Object& canvas, Main_Manager& hub) {
   BuildShortagePop(canvas, hub);
   BuildNicknamePopups(canvas, hub);
   Warning(canvas, hub);
+  BuildTutorialRewardPop(canvas, hub);
   return language;
 }
 

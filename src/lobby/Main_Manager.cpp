@@ -28,6 +28,7 @@
 #include "online/OnlineSettings.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "tutorial/TutorialReward_Pop.h"
 
 engine::Handle<Main_Manager> Main_Manager::inst;
 
@@ -143,6 +144,7 @@ void Main_Manager::StartUp() {
   if (const Player_Manager* player = Player_Manager::inst.Get())
     ChangeTitleTheme(player->SelectPart);
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();
+  if (TutorialReward_Pop::RewardDue()) TutorialReward_Pop_On();
   OfferNickname();
   Prefs().SetBool("TutorialPlay", true);
   Prefs().Save();
@@ -240,6 +242,20 @@ void Main_Manager::Create_Sigin_Pop_On() {
 void Main_Manager::SiginPay_Pop_On() {
   PopOnSound();
   if (engine::Object* popup = SiginPay_Pop.Get()) popup->SetActive(true);
+}
+
+void Main_Manager::TutorialReward_Pop_On() {
+  OpenPopup(lobby_popup::kTutorialReward);
+  if (engine::Object* popup = Popup(lobby_popup::kTutorialReward))
+    if (auto* reward = popup->GetComponent<TutorialReward_Pop>()) reward->SetTutorialPopup();
+}
+void Main_Manager::TutorialReward_Pop_Off() {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  if (player && !player->ChangeUserName) Create_Sigin_Pop_On();
+  PopOffSound();
+  Card_Noti_On();
+  CheckNotice_Deck();
+  HidePopup(lobby_popup::kTutorialReward, false);
 }
 
 void Main_Manager::Social_Warring_Pop_On() {

@@ -187,6 +187,9 @@ class Main_Manager final : public engine::Component {
   void RandomCard_Pop_Normal(int grade, int count, int price, std::function<void()> action);
   void Quit_Pop_On();  // 16
   void Quit_Pop_Off();
+  // 18, the starter reward: opened (and granted) at the first start after a finished lesson.
+  void TutorialReward_Pop_On();
+  void TutorialReward_Pop_Off();
   void BossCollection_Pop_On();  // 19
   void BossCollection_Pop_Off();
   void BossInfo_Pop_On(int partNum, int index);  // 20

@@ -9,6 +9,7 @@
 #include "lobby/LoadingPop_View.h"
 #include "lobby/Lobby_View.h"
 #include "online/LoginScene_View.h"
+#include "tutorial/Tutorial_Scene.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ std::vector<engine::SceneBuilder> GameScenes(const SceneListData& data) {
         BuildLoginScene(world);
       },
       BuildLobbyScene,
-      // The lesson is not in the game yet; its index leads to the lobby.
-      BuildLobbyScene,
+      BuildTutorialScene,
       [](engine::World& world) { BuildStoryBattle(world, 1); },
       [](engine::World& world) { BuildStoryBattle(world, 2); },
       [](engine::World& world) { BuildStoryBattle(world, 3); },

@@ -44,9 +44,18 @@ std::vector<Tower*> Tower_Ctr::Units() const {
   return units;
 }
 
-Tower_Type Tower_Ctr::DeckCard(int slot) {
+namespace {
+// The battle's fixed deck when its rules name one, else the player's selected deck.
+const std::vector<int>* BattleDeck() {
+  if (const Battle_Hub* hub = Battle_Hub::Current(); hub && !hub->Rules().Fixed_Deck.empty())
+    return &hub->Rules().Fixed_Deck;
   const Player_Manager* player = Player_Manager::inst.Get();
-  const std::vector<int>* deck = player ? player->SelectedDeck() : nullptr;
+  return player ? player->SelectedDeck() : nullptr;
+}
+}  // namespace
+
+Tower_Type Tower_Ctr::DeckCard(int slot) {
+  const std::vector<int>* deck = BattleDeck();
   if (!deck || slot < 0 || slot >= static_cast<int>(deck->size())) return Tower_Type::END;
   return static_cast<Tower_Type>((*deck)[slot]);
 }
@@ -58,8 +67,7 @@ const core::Tower_Info* Tower_Ctr::DeckInfo(int slot) {
 }
 
 int Tower_Ctr::DrawDeckSlot() {
-  const Player_Manager* player = Player_Manager::inst.Get();
-  const std::vector<int>* deck = player ? player->SelectedDeck() : nullptr;
+  const std::vector<int>* deck = BattleDeck();
   const int length = deck ? static_cast<int>(deck->size()) : 0;
   return world().random().Range(0, length);
 }
@@ -115,7 +123,8 @@ Tower* Tower_Ctr::CreateSelectTower(glm::vec3 pos, int zoneidx, int idx, int dec
 }
 
 Tower* Tower_Ctr::CreateTower_3Level(glm::vec3 pos, int zoneidx, int idx) {
-  const int slot = DrawDeckSlot();
+  const auto scripted = Hub().Hooks().Pick_StartBuffSlot();
+  const int slot = scripted ? *scripted : DrawDeckSlot();
   const core::Tower_Info* info = DeckInfo(slot);
   if (!info) return nullptr;
   return CreateTower(pos, zoneidx, idx, *info, info->Develop_Idx, kRewardStar, slot, false);

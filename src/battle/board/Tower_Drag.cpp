@@ -31,12 +31,14 @@ void RaiseIfHeard(engine::Event<>& event) {
 
 void Tower::OnPointerClick(const engine::PointerEvent& /*event*/) {
   Battle_Hub& hub = Hub();
+  if (!hub.Hooks().Allow_Tap(*this)) return;
   if (hub.Tower_Ctr) hub.Tower_Ctr->Return_Color();
   bSelect = true;
   SetInfoPanel();
   hub.InfoPanel_On();
   SelectOn();
   bDrag = false;
+  hub.Hooks().On_Tapped(*this);
 }
 
 bool Tower::AcceptsDrag(const engine::PointerEvent& /*event*/) {
@@ -159,12 +161,10 @@ void Tower::CheckChangeTile() {
       FeedTo(*target);
     else
       send_home();
-  } else if (mergeable) {
-    if (hooks.Allow_Merge(*this, *target))
-      MergeWith(*target, false);
-    else
-      send_home();
+  } else if (mergeable && hooks.Allow_Merge(*this, *target)) {
+    MergeWith(*target, false);
   } else if (same_star && hooks.Allow_Swap(*this, *target)) {
+    // A pair that may not merge yet (the lesson before its merge step) may still swap.
     SwapWith(*target);
   } else {
     send_home();
@@ -224,8 +224,10 @@ void Tower::SwapWith(Tower& target) {
   target.ChangePos(Zone_Index, Tile_Index);
   if (reset) Buff_Off();
   ChangePos(zone, tile);
-  if (!reset) return;
-  CheckSpecialTower();
-  if ((Info->Type == kGearUnit || target.Info->Type == kGearUnit) && hub.Tower_Ctr)
-    hub.Tower_Ctr->CheckGearTower();
+  if (reset) {
+    CheckSpecialTower();
+    if ((Info->Type == kGearUnit || target.Info->Type == kGearUnit) && hub.Tower_Ctr)
+      hub.Tower_Ctr->CheckGearTower();
+  }
+  hub.Hooks().On_Swapped();
 }

@@ -4,6 +4,7 @@
 // start-buff badge, the boss column, the soul piece, the countdown, the wave banners and the
 // start-buff, reward, win, lose, continue and pause popups at their entries of Popup_List.
 // The unit side of the HUD (summon button, power-up bar, info panel) is BuildUnitHud's.
+#include <functional>
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -37,7 +38,9 @@ StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at);
 BossInfo_Ctr& BuildBossColumn(engine::Object& canvas);
 SoulPiece_Ctr& BuildSoulPiece(engine::Object& canvas, Ingame_Manager& hub);
 WavePanel_Pop& BuildWavePanel(engine::Object& canvas, bool clear);
-Random_Buff& BuildStartBuffPop(engine::Object& canvas);
+// `picker` is the card's behaviour on the popup's root; empty: the story battle's Random_Buff.
+Random_Buff& BuildStartBuffPop(engine::Object& canvas,
+                               const std::function<Random_Buff&(engine::Object&)>& picker = {});
 Reward_Pop& BuildRewardPop(engine::Object& canvas);
 Win_Pop& BuildWinPop(engine::Object& canvas, Ingame_Manager& hub);
 Lose_Pop& BuildLosePop(engine::Object& canvas, Ingame_Manager& hub);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/Battle_Hub.h"
 #include "battle/board/Map_PathCount.h"
 #include "battle/flow/FireLine.h"
-#include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "battle/flow/Sound_3_Manager.h"
 #include "data/Data_Manager.h"
@@ -20,8 +20,13 @@ ENGINE_METHOD_TABLE(Goal, engine::Component, {"Invincible_Off", &Goal::Invincibl
 
 namespace {
 
-Ingame_Manager* Hub() {
-  return Ingame_Manager::inst.Get();
+Battle_Hub* Hub() {
+  return Battle_Hub::Current();
+}
+
+Battle_Rules Rules() {
+  const Battle_Hub* hub = Hub();
+  return hub ? hub->Rules() : Battle_Rules{};
 }
 
 bool SpecialMode() {
@@ -44,7 +49,7 @@ void Goal::OnFrame() {
 }
 
 void Goal::OnStart() {
-  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Subscribe(this, &Goal::SetLifeCount);
+  if (Battle_Hub* hub = Hub()) hub->Ac_GoalLife.Subscribe(this, &Goal::SetLifeCount);
   Goal_Life = Max_Life;
   SetBarFill(Hp_Bar.Get(), 1.0f);
   ShowNumber();
@@ -61,12 +66,12 @@ void Goal::SetGoalLife(int amount) {
   if (Goal_Life > Max_Life) {
     const int excess = Goal_Life - Max_Life;
     Goal_Life = Max_Life;
-    Set_GoalShield(excess);
+    if (Rules().Goal_Overheal_To_Shield) Set_GoalShield(excess);
   }
-  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Raise(amount);
+  if (Battle_Hub* hub = Hub()) hub->Ac_GoalLife.Raise(amount);
   if (Goal_Life < 1) {
     Goal_Life = 0;
-    if (Ingame_Manager* hub = Hub()) hub->LoseResult();
+    if (Battle_Hub* hub = Hub()) hub->GoalLost();
   }
 }
 
@@ -78,7 +83,7 @@ void Goal::Set_GoalShield(int amount) {
   } else {
     const int remainder = ShieldLife;
     ShieldLife = 0;
-    SetGoalLife(remainder);
+    if (Rules().Goal_Shield_Carries_Over) SetGoalLife(remainder);
   }
   SetBarFill(Shield_Bar.Get(), ShieldMax_Life > 0 ? static_cast<float>(ShieldLife) /
                                                         static_cast<float>(ShieldMax_Life)
@@ -110,21 +115,21 @@ void Goal::SetGoalLifePercent(int amount) {
   const float share = static_cast<float>(amount) * 0.01f;
   const float points = share * static_cast<float>(Max_Life);
   Goal_Life = std::min(Max_Life, Goal_Life + static_cast<int>(points));
-  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Raise(amount);
+  if (Battle_Hub* hub = Hub()) hub->Ac_GoalLife.Raise(amount);
   if (Goal_Life < 1)
-    if (Ingame_Manager* hub = Hub()) hub->LoseResult();
+    if (Battle_Hub* hub = Hub()) hub->GoalLost();
 }
 
 void Goal::SetGoalMaxLife() {
   Goal_Life = Max_Life;
-  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Raise(0);
+  if (Battle_Hub* hub = Hub()) hub->Ac_GoalLife.Raise(0);
   SetBarFill(Hp_Bar.Get(), 1.0f);
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Gurdian_HealMax();
 }
 
 void Goal::SetLifeMax() {
   Goal_Life = Max_Life;
-  if (Ingame_Manager* hub = Hub()) hub->Ac_GoalLife.Raise(Goal_Life);
+  if (Battle_Hub* hub = Hub()) hub->Ac_GoalLife.Raise(Goal_Life);
   SetBarFill(Hp_Bar.Get(), 1.0f);
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Gurdian_HealMax();
 }
@@ -135,7 +140,7 @@ void Goal::SetLifeCount(int amount) {
   SetBarFill(Hp_Bar.Get(), static_cast<float>(Goal_Life) / static_cast<float>(Max_Life));
   if (amount < 0) {
     if (Sound_3_Manager::inst) Sound_3_Manager::inst->S3_Gurdian_Hit();
-    if (Ingame_Manager* hub = Hub()) hub->Play_HitEffect();
+    if (Battle_Hub* hub = Hub()) hub->Play_HitEffect();
   } else if (amount > 0) {
     if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Gurdian_Heal();
   }
@@ -149,7 +154,7 @@ int Goal::GetResultStar() const {
   if (max * 0.8f <= life) return 3;
   if (max * 0.3f <= life) return 2;
   if (life > 0.0f) return 1;
-  return 0;
+  return Rules().Min_Result_Star;
 }
 
 void Goal::Invincible_30_percent() {
@@ -190,7 +195,7 @@ engine::Routine Goal::Cor_FireLine(float period) {
 
 void Goal::Start_FireLine() {
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_FireLine_Shot();
-  const Ingame_Manager* hub = Hub();
+  const Battle_Hub* hub = Hub();
   const size_t routes = hub && hub->Path_Ctr ? hub->Path_Ctr->MonsterPath_List.size() : 0;
   for (size_t i = 0; i < routes && i < FireLine_List.size(); ++i)
     if (FireLine* line = FireLine_List[i].Get()) line->Set_Path(static_cast<int>(i));

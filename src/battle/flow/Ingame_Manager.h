@@ -79,9 +79,7 @@ class Ingame_Manager final : public Battle_Hub {
   int PickTileIndex = -1;
   int ArriveCount = 0;
   float PlayTime = 0.0f;
-  int LastWaveSouls = 0;
-  int RewardShown = -1;  // reward index on the quest reward popup  // what the last wave clear
-                         // paid, for its banner
+  int RewardShown = -1;  // reward index on the quest reward popup
 
   // Creation, start, souls and counters.
   void Adjust_Screen();
@@ -112,6 +110,7 @@ class Ingame_Manager final : public Battle_Hub {
   void LosePop_Off();
   // The goal's life fell below 1: the continue offer when it is due, else the loss.
   void LoseResult();
+  void GoalLost() override { LoseResult(); }
   // Whether a loss now would be offered a continue.
   bool ContinueOffered() const;
   void ContinuePop_On();
@@ -151,7 +150,7 @@ class Ingame_Manager final : public Battle_Hub {
   void SetBossInfo(int boss) override;
   void RemoveBossInfo(int boss) override;
   void ShowDamage(glm::vec3 pos, int damage, bool critical) override;
-  void Play_HitEffect();
+  void Play_HitEffect() override;
   void Shake_Screen() override;
   void RewardPop_On(int index);
   void Play_SoulPiece();

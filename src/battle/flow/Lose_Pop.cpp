@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "battle/flow/Ingame_Manager.h"
+#include "battle/Battle_Hub.h"
 #include "battle/flow/Sound_1_Manager.h"
 #include "battle/flow/Wave_Text.h"
 #include "data/Player_Manager.h"
 #include "engine/ui/Text.h"
 
 void Lose_Pop::Lose_Result() {
-  Ingame_Manager* hub = Ingame_Manager::inst.Get();
+  Battle_Hub* hub = Battle_Hub::Current();
   if (!hub) return;
   GetGold = kGoldPerWave * hub->Wave_Count;
   if (Player_Manager::inst) Player_Manager::inst->AddGold(GetGold);

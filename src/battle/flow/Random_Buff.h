@@ -13,7 +13,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class Random_Buff final : public engine::Component {
+class Random_Buff : public engine::Component {
  public:
   static constexpr int kBuffCount = 13;
   static constexpr float kFlipSeconds = 0.18f;
@@ -27,11 +27,11 @@ class Random_Buff final : public engine::Component {
   Start_Buff Buff = Start_Buff::Buff_None;
 
   // Turns the card over and draws; every call draws anew.
-  void Open_Buff();
-  void Pick_RandomBuff();
+  virtual void Open_Buff();
+  virtual void Pick_RandomBuff();
   void Set_BuffExplan_Buff();
   // Hands the drawn buff to the hub; nothing before a draw.
-  void Buff_Reslut();
+  virtual void Buff_Reslut();
 
  protected:
   void OnEnable() override;

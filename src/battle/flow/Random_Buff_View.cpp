@@ -15,12 +15,13 @@ constexpr glm::vec2 kCardAt{0.0f, 90.0f};
 constexpr glm::vec2 kCardSize{420.0f, 588.0f};
 }  // namespace
 
-Random_Buff& BuildStartBuffPop(engine::Object& canvas) {
+Random_Buff& BuildStartBuffPop(engine::Object& canvas,
+                               const std::function<Random_Buff&(engine::Object&)>& picker) {
   kit::PopupParts pop = kit::MakePopup(canvas, kFrameSize, hud::Word("StartBuff_Title"));
   pop.close.object.SetActive(false);  // the battle starts only with a buff
   engine::Object& root = pop.popup.object();
   root.AddComponent<Pop_ScaleIn>();
-  auto& card = root.AddComponent<Random_Buff>();
+  Random_Buff& card = picker ? picker(root) : root.AddComponent<Random_Buff>();
   card.Sp_Buff = hud::BuffIcons();
 
   // Face down: the whole card is the button.

@@ -1,16 +1,21 @@
 #include "battle/flow/WaveCount.h"
 
-#include "battle/flow/Ingame_Manager.h"
+#include <algorithm>
+
+#include "battle/Battle_Hub.h"
 #include "battle/flow/Wave_Text.h"
 #include "engine/ui/Text.h"
 
 void WaveCount::OnStart() {
-  if (Ingame_Manager* hub = Ingame_Manager::inst.Get())
+  if (Battle_Hub* hub = Battle_Hub::Current())
     hub->WaveAction.Subscribe(this, &WaveCount::SetWaveCount);
   SetWaveCount();
 }
 
 void WaveCount::SetWaveCount() {
-  const Ingame_Manager* hub = Ingame_Manager::inst.Get();
-  if (hub && Tx_WaveCount) Tx_WaveCount->SetPlainText(WaveText(hub->Wave_Count, hub->Wave_Max));
+  const Battle_Hub* hub = Battle_Hub::Current();
+  if (!hub || !Tx_WaveCount) return;
+  const bool capped = hub->Rules().Wave_Counter_Capped && hub->Wave_Max >= 1;
+  Tx_WaveCount->SetPlainText(
+      WaveText(capped ? std::min(hub->Wave_Count, hub->Wave_Max) : hub->Wave_Count, hub->Wave_Max));
 }

@@ -28,7 +28,7 @@ Battle_Hub* Monster_Ctr::Hub() {
 }
 
 void Monster_Ctr::OnStart() {
-  if (const Battle_Hub* hub = Hub()) Stage = hub->Rules().Stage_Number;
+  if (const Battle_Hub* hub = Hub()) Stage = hub->Rules().WaveStage();
   SetCreate_Monster();
 }
 
@@ -170,7 +170,7 @@ void Monster_Ctr::Init() {
   listLiveMonsters.clear();
   if (Battle_Hub* hub = Hub()) {
     hub->SetEnemyCount(0);
-    Stage = hub->Rules().Stage_Number;
+    Stage = hub->Rules().WaveStage();
   }
 }
 

@@ -62,7 +62,7 @@ void Monster_Ctr::MonsterLoad() {
 void Monster_Ctr::SetMonsterCount() {
   Battle_Hub* hub = Hub();
   if (!hub) return;
-  Stage = hub->Rules().Stage_Number;
+  Stage = hub->Rules().WaveStage();
   const Stage_Path* stage = StageData();
   int count = 0;
   if (!stage) {

@@ -43,7 +43,7 @@ void Monster_Normal::OnPhysicsStep() {
 
 float Monster_Normal::StageTerm() const {
   const Battle_Hub* hub = Hub();
-  return static_cast<float>((hub ? hub->Rules().Stage_Number : 1) - 1);
+  return static_cast<float>((hub ? hub->Rules().WaveStage() : 1) - 1);
 }
 
 // ---- Kind, health and the route ----

@@ -1,0 +1,20 @@
+#pragma once
+// The start-buff card of the lesson: nothing is drawn, the card always holds the 3-star unit,
+// it turns over only once its guide shows, and taking it moves the lesson on.
+#include "battle/flow/Random_Buff.h"
+
+class TutorialRandom_Buff final : public Random_Buff {
+ public:
+  float guideDellayTime = 1.2f;
+  engine::Handle<engine::Object> guideGo;  // the pointer at the card
+
+  void Open_Buff() override;
+  void Pick_RandomBuff() override;
+  void Buff_Reslut() override;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  engine::Routine Cor_Guide();
+};

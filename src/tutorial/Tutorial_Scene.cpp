@@ -1,0 +1,146 @@
+#include "tutorial/Tutorial_Scene.h"
+
+#include "battle/Battle_Scene_Data.h"
+#include "battle/Battle_Scene_Parts.h"
+#include "battle/board/CreateTower.h"
+#include "battle/board/GroundFire_Ctr.h"
+#include "battle/board/Hammer_Ctr.h"
+#include "battle/board/Map_PathCount.h"
+#include "battle/board/Map_Scenery.h"
+#include "battle/board/PowerUp_Ctr.h"
+#include "battle/board/Skill_Ctr.h"
+#include "battle/board/Stage_Tables.h"
+#include "battle/board/Swamp_Ctr.h"
+#include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tower_Ctr.h"
+#include "battle/board/Tower_View.h"
+#include "battle/board/Unit_Hud_View.h"
+#include "battle/bosses/Boss_Catalog.h"
+#include "battle/flow/Effect_View.h"
+#include "battle/flow/EtcEffect_Ctr.h"
+#include "battle/flow/Goal.h"
+#include "battle/monsters/MonsterBalance.h"
+#include "battle/monsters/Monster_Ctr.h"
+#include "battle/monsters/PathData_Manager.h"
+#include "battle/units/Hero_Units_View.h"
+#include "battle/units/Unit_Catalog.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Theme.h"
+#include "tutorial/TutorialDataManager.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/Tutorial_Scene_Parts.h"
+
+namespace {
+
+constexpr int kLessonPart = 1;  // the lesson is fought on the first part's meadow
+constexpr glm::vec3 kGoalPosition{0.0f, -3.6f, 0.0f};
+constexpr const char* kWaveFile = "stages/Tutorial/Waves.json";
+constexpr const char* kBalanceFile = "stages/Tutorial/Balance.json";
+
+template <class T>
+T& Part(engine::World& world, engine::Object& parent, const char* name) {
+  return world.CreateObject(name, &parent).AddComponent<T>();
+}
+
+}  // namespace
+
+void BuildTutorialScene(engine::World& world) {
+  const Land_Look& land = LandOf(kLessonPart);
+
+  std::string error;
+  const auto wave_text = engine::Assets::ReadFile(kWaveFile);
+  std::optional<Battle_Part_Data> waves =
+      wave_text ? ParsePartWaves(*wave_text, kWaveFile, error) : std::nullopt;
+  if (!wave_text) error = std::string(kWaveFile) + " is missing";
+  MonsterBalance balance_values;
+  const auto balance_text = engine::Assets::ReadFile(kBalanceFile);
+  if (waves && (!balance_text || !ParseBalance(*balance_text, kBalanceFile, balance_values, error)))
+    if (error.empty()) error = std::string(kBalanceFile) + " is missing";
+  const Battle_Rules rules = TutorialManager::LessonRules(nullptr);
+  if (error.empty())
+    error = Stage_Tables::CheckStage(rules.Stage_Folder, rules.Stage_Number,
+                                     {.Back_Templates = 1,
+                                      .Road_Templates = 1,
+                                      .Object_Templates = static_cast<int>(land.props.size())});
+  if (!error.empty()) {
+    BuildStageError(world, error);
+    return;
+  }
+
+  engine::Object& camera = world.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>().SetBackground(engine::theme::kDuskDeep);
+
+  // The script first: the director's rules read its deck.
+  engine::Object& scene_data = world.CreateObject("Scene_Data");
+  auto& script = Part<TutorialDataManager>(world, scene_data, "TutorialDataManager");
+  script.LessonScript();
+  auto& wave_data = Part<PathData_Manager>(world, scene_data, "PathData_Manager");
+  wave_data.Part_Data = waves->Waves;
+  auto& balance = Part<MonsterBalance>(world, scene_data, "MonsterBalance");
+  balance.Normal = balance_values.Normal;
+  balance.Speed = balance_values.Speed;
+  balance.Slow = balance_values.Slow;
+  balance.MidBoss = balance_values.MidBoss;
+  balance.Boss = balance_values.Boss;
+  balance.Normal_BaseAtt = balance_values.Normal_BaseAtt;
+  balance.MidBoss_BaseAtt = balance_values.MidBoss_BaseAtt;
+  balance.Boss_BaseAtt = balance_values.Boss_BaseAtt;
+
+  engine::Object& field = world.CreateObject("Ingame_Layer");
+  SetBackTemplates(Part<Map_Back>(world, field, "Map_Back"), land);
+  SetRoadTemplates(Part<Map_Load>(world, field, "Map_Load"), land);
+  auto& board = Part<Tile_Ctr>(world, field, "Tile_Ctr");
+  SetBoardTemplates(board, land);
+  SetPropTemplates(Part<Map_Object>(world, field, "Map_Object"), land);
+  auto& routes = Part<Map_PathCount>(world, field, "Map_PathCount");
+  BuildRouteIcons(routes);
+
+  engine::Object& goal_object = world.CreateObject("Goal", &field);
+  goal_object.SetPosition(kGoalPosition);
+  auto& goal = goal_object.AddComponent<Goal>();
+  BuildGoalView(goal);
+
+  auto& units = Part<Tower_Ctr>(world, field, "Tower_Ctr");
+  units.Pre_Tower = BuildUnit;
+  auto& spawner = Part<Monster_Ctr>(world, field, "Monster_Ctr");
+  SetMonsterTemplates(spawner);
+  SetStageBossTemplates(spawner, kLessonPart);
+  auto& extras = Part<EtcEffect_Ctr>(world, field, "Etc");
+  extras.Effect_List = BuildBossEffects(world, extras.object());
+  extras.JimEffect_List = BuildJimEffects(world, extras.object());
+  auto& swamps = Part<Swamp_Ctr>(world, field, "Swamp_Ctr");
+  auto& fires = Part<GroundFire_Ctr>(world, field, "GroundFire_Ctr");
+  auto& hammers = Part<Hammer_Ctr>(world, field, "Hammer_Ctr");
+  SetHazardTemplates(swamps, fires, hammers);
+  auto& skills = Part<Skill_Ctr>(world, field, "Skill_Ctr");
+  skills.Pre_Mine = BuildRocconMine;
+  BuildHeroSkillParts(world, field, skills);
+
+  engine::Object& director_object = world.CreateObject("TutorialManager");
+  auto& director =
+      director_object.AddComponent<TutorialManager>(TutorialManager::LessonRules(&script));
+  director.Tile_Ctr = &board;
+  director.Tower_Ctr = &units;
+  director.Monster_Ctr = &spawner;
+  director.Path_Ctr = &routes;
+  director.Swamp_Ctr = &swamps;
+  director.Goal = &goal;
+
+  engine::Object& canvas = world.CreateObject("Canvas");
+  engine::Canvas::Add(canvas, 0);
+  director.UI_Hide = &world.CreateObject("UI_Hide", &canvas);
+  director.UI_Hide->SetActive(false);
+  BuildUnitHud(canvas, director);
+  LoadUnitStars(director);
+  if (director.Create_Btn) director.Create_Btn_View = &director.Create_Btn->object();
+  if (director.PowerUp_Ctr) director.PowerUp_View = &director.PowerUp_Ctr->object();
+  BuildTutorialTopBar(canvas, director);
+  BuildTutorialPopups(world, director);
+  BuildTutorialOverlay(world, field, director);
+  BuildTutorialComic(world, director);
+}

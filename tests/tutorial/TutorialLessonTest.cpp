@@ -1,0 +1,340 @@
+// The lesson from the comic to the lobby: each step lets through only what it teaches, the
+// script places and picks the scripted units, and a whole lesson played through ends once.
+#include "battle/board/CreateTower.h"
+#include "battle/board/PowerUp_Bttn.h"
+#include "battle/board/PowerUp_Ctr.h"
+#include "battle/board/Tile_Ctr.h"
+#include "battle/board/Tile_Zone.h"
+#include "battle/flow/Goal.h"
+#include "battle/flow/Lose_Pop.h"
+#include "battle/flow/WaveCount.h"
+#include "battle/flow/WavePanel_Pop.h"
+#include "battle/monsters/Monster_Ctr.h"
+#include "core/records/Tower_Info.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "lobby/Main_Manager.h"
+#include "tutorial/TutorialCutScenePopup.h"
+#include "tutorial/TutorialDataManager.h"
+#include "tutorial/TutorialRandom_Buff.h"
+#include "tutorial/TutorialReward_Pop.h"
+#include "tutorial/TutorialWin_Pop.h"
+#include "tutorial/Tutorial_Fixture.h"
+
+namespace {
+
+class TutorialLessonTest : public Tutorial_Fixture {
+ protected:
+  TutorialCutScenePopup& Comic() { return *director->cutScenePopup; }
+  // A tap on the dim, away from every pointer and button.
+  void TapDim() {
+    ui->Press({0.0f, 250.0f});
+    world->Tick(kFrame);
+    ui->Release({0.0f, 250.0f});
+    world->Tick(kFrame);
+  }
+  // A press on the board at a spot without a unit.
+  void PressBoard() {
+    ui->Press({0.0f, 150.0f});
+    Run(0.2f);
+    ui->Release({0.0f, 150.0f});
+    world->Tick(kFrame);
+  }
+  void Summon() { Tap(director->Create_Btn->object()); }
+  engine::Object& Popup(size_t index) { return *director->Popup_List[index]; }
+
+  void PassComic() {
+    for (int i = 0; i < 12 && Step() == 0; ++i) Tap(Comic().object());
+    ASSERT_EQ(Step(), StepOf(TutorialStep::StartBuff));
+  }
+  void TakeStartBuff() {
+    auto& card = *Popup(TutorialManager::kPopStartBuff).GetComponent<TutorialRandom_Buff>();
+    Run(card.guideDellayTime + 0.1f);
+    Tap(*card.Card_Back);
+    Run(0.5f);
+    Tap(*card.Btn_Start);
+  }
+  // Until the wave's monsters are gone: the units shoot, and the keep's defenders clear what
+  // walks on, so the lesson's flow does not hang on the balance.
+  void FinishWave() {
+    for (int i = 0; i < 600 && director->bStartWave; ++i) {
+      Run(0.5f);
+      if (i > 20) director->Monster_Ctr->All_Dead();
+    }
+    ASSERT_FALSE(director->bStartWave);
+  }
+  // The lesson up to the summons: comic, start buff, the four explanations.
+  void ToSummons() {
+    PassComic();
+    TakeStartBuff();
+    ASSERT_EQ(Step(), StepOf(TutorialStep::BuffInfo));
+    Run(0.2f);
+    TapDim();
+    ASSERT_EQ(Step(), StepOf(TutorialStep::GadianInfo));
+    Run(0.2f);
+    PressBoard();
+    ASSERT_EQ(Step(), StepOf(TutorialStep::CreateTowerInfo));
+    Run(0.2f);
+  }
+};
+
+TEST_F(TutorialLessonTest, TheComicEndsOnceAndItsSkipWaitsForTheMiddleOfTheFirstPage) {
+  ASSERT_TRUE(Comic().object().ActiveSelf());
+  EXPECT_FALSE(Comic().skipButton->ActiveSelf());
+  // Two taps hurry the first page to its third step, where the skip control shows.
+  Tap(Comic().object());
+  Tap(Comic().object());
+  EXPECT_TRUE(Comic().skipButton->ActiveSelf());
+  EXPECT_EQ(Step(), StepOf(TutorialStep::CutScene));
+  Run(0.1f);  // laid out once it shows
+  Tap(*Comic().skipButton);
+  EXPECT_EQ(Step(), StepOf(TutorialStep::StartBuff));
+  Comic().SkipButton();
+  Comic().TabButton();
+  EXPECT_EQ(Step(), StepOf(TutorialStep::StartBuff));
+  Run(TutorialCutScenePopup::kFadeOutSeconds + 0.2f);
+  EXPECT_FALSE(Comic().object().ActiveSelf());
+  EXPECT_TRUE(Popup(TutorialManager::kPopStartBuff).ActiveSelf());
+}
+
+TEST_F(TutorialLessonTest, TheStartBuffCardTurnsOnlyOnceItsGuideShowsAndAlwaysGivesAThreeStar) {
+  PassComic();
+  auto& card = *Popup(TutorialManager::kPopStartBuff).GetComponent<TutorialRandom_Buff>();
+  card.Open_Buff();  // too early: the guide is not up
+  EXPECT_TRUE(card.Card_Back->ActiveSelf());
+  TakeStartBuff();
+  EXPECT_EQ(Step(), StepOf(TutorialStep::BuffInfo));
+  ASSERT_NE(Unit(0), nullptr);
+  EXPECT_EQ(Unit(0)->TowerStar, 3);
+  EXPECT_EQ(Unit(0)->Deck_Index, TutorialDataManager::kStartBuffSlot);
+  EXPECT_EQ(Unit(0)->Zone_Index, 0);
+  EXPECT_EQ(Unit(0)->Tile_Index, 1);
+  EXPECT_EQ(director->CreateCount, 0);
+}
+
+TEST_F(TutorialLessonTest, SummonsFollowTheScriptAndTheSummonStepNeedsEverySoulSpent) {
+  ToSummons();
+  const int start = director->Ingame_Gold;
+  EXPECT_EQ(start, ScriptedSummonPrice(4));
+  Summon();
+  ASSERT_NE(Unit(1), nullptr);
+  EXPECT_EQ(director->Ingame_Gold, start - 10);
+  // Steps 5 and 6 are explanations: the summon button waits.
+  Tap(*overlay->tutorialUI[1]->Children().back());  // "Next"
+  EXPECT_EQ(Step(), StepOf(TutorialStep::SoulInfo));
+  Summon();
+  EXPECT_EQ(director->CreateCount, 1);
+  Run(0.2f);
+  TapDim();
+  Run(0.2f);
+  Tap(*overlay->tutorialUI[1]->Children().back());
+  ASSERT_EQ(Step(), StepOf(TutorialStep::AllTowerCreate));
+  Summon();
+  Summon();
+  // 10 souls are left: the step's "next" does not move on.
+  EXPECT_EQ(director->Ingame_Gold, 40);
+  overlay->CreateTowerStepButton();
+  EXPECT_EQ(Step(), StepOf(TutorialStep::AllTowerCreate));
+  Summon();
+  EXPECT_EQ(director->Ingame_Gold, 0);
+  for (int position = 1; position <= 3; ++position) {
+    ASSERT_NE(Unit(position), nullptr);
+    EXPECT_EQ(Unit(position)->Info->Type, Tower_Type::Tower_1) << position;
+    EXPECT_EQ(Unit(position)->TowerStar, 1);
+  }
+  EXPECT_EQ(Unit(4)->Info->Type, Tower_Type::Tower_2);
+  // All on the first zone's free tiles in order, beside the start buff's unit on tile 1.
+  EXPECT_EQ(Unit(1)->Tile_Index, 0);
+  EXPECT_EQ(Unit(2)->Tile_Index, 2);
+  EXPECT_EQ(Unit(3)->Tile_Index, 3);
+  overlay->CreateTowerStepButton();
+  EXPECT_EQ(Step(), StepOf(TutorialStep::PlayWaveInfo));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobbyOnce) {
+  ToSummons();
+  Summon();
+  Tap(*overlay->tutorialUI[1]->Children().back());
+  Run(0.2f);
+  TapDim();
+  Run(0.2f);
+  Tap(*overlay->tutorialUI[1]->Children().back());
+  for (int i = 0; i < 3; ++i) Summon();
+  Tap(*overlay->createStepButton->object().Parent()->Children().back());
+  ASSERT_EQ(Step(), StepOf(TutorialStep::PlayWaveInfo));
+
+  // The countdown stops the game for its explanation; a tap lets it run, and wave 1 starts.
+  Run(0.2f);
+  EXPECT_EQ(director->GameSpeed, GAMESPEED::Speed_Stop);
+  TapDim();
+  EXPECT_EQ(director->GameSpeed, GAMESPEED::Speed_Normal);
+  Run(4.0f);
+  ASSERT_TRUE(director->bStartWave);
+  FinishWave();
+  ASSERT_EQ(Step(), StepOf(TutorialStep::TowerInfoUI));
+  EXPECT_FALSE(director->bStartWave);  // the lesson, not a timer, starts wave 2
+  Run(1.2f);
+  TapDim();
+
+  // Step 10: only the highlighted unit 2 answers a tap.
+  ASSERT_EQ(Step(), StepOf(TutorialStep::TowerClickUI));
+  TapUnit(*Unit(1));
+  EXPECT_EQ(Step(), StepOf(TutorialStep::TowerClickUI));
+  TapUnit(*Unit(2));
+  ASSERT_EQ(Step(), StepOf(TutorialStep::TowerSwitchInfoUI));
+  Run(0.2f);
+  TapDim();
+
+  // Step 12: a drop on unit 1 goes home; a drop on unit 3 swaps and moves on.
+  ASSERT_EQ(Step(), StepOf(TutorialStep::TowerSwitch));
+  Tower* second = Unit(2);
+  const int home = second->Tile_Index;
+  Drag(*second, *Unit(1));
+  Run(0.5f);
+  EXPECT_EQ(second->Tile_Index, home);
+  EXPECT_EQ(Step(), StepOf(TutorialStep::TowerSwitch));
+  Drag(*second, *Unit(3));
+  Run(0.5f);
+  ASSERT_EQ(Step(), StepOf(TutorialStep::TowerMargeInfoUI));
+  Run(0.2f);
+  TapDim();
+
+  // Step 14: unit 1 stays put; unit 2 onto unit 1 merges into deck slot 3 at star 2.
+  ASSERT_EQ(Step(), StepOf(TutorialStep::TowerMarge));
+  Drag(*Unit(1), *Unit(2));
+  Run(0.5f);
+  EXPECT_EQ(Step(), StepOf(TutorialStep::TowerMarge));
+  Drag(*Unit(2), *Unit(1));
+  Run(0.5f);
+  ASSERT_EQ(Step(), StepOf(TutorialStep::TowerMargeEndInfo));
+  const auto& list = director->Tower_Ctr->Tower_List;
+  EXPECT_EQ(list.back()->Deck_Index, TutorialDataManager::kMergeSlot);
+  EXPECT_EQ(list.back()->TowerStar, 2);
+  Run(0.2f);
+  PressBoard();
+  Run(0.2f);
+  TapDim();
+  Run(0.2f);
+  PressBoard();
+
+  ASSERT_EQ(Step(), StepOf(TutorialStep::PlayWave2));
+  FinishWave();
+  ASSERT_EQ(Step(), StepOf(TutorialStep::BossInfo));
+  Run(1.2f);
+  TapDim();
+
+  // Step 20 hands out 500 souls; only the start buff's card may be powered, and a button
+  // charges what it shows.
+  ASSERT_EQ(Step(), StepOf(TutorialStep::TowerPowerUpDeckInfo));
+  PowerUp_Bttn& first = *director->PowerUp_Ctr->PowerUp_List[0];
+  PowerUp_Bttn& bella = *director->PowerUp_Ctr->PowerUp_List[4];
+  first.PowerUp();
+  EXPECT_EQ(director->GetDeckPower(0), 1);
+  const int before = director->Ingame_Gold;
+  const std::string shown = bella.Tx_Price->GetText();
+  bella.PowerUp();
+  EXPECT_EQ(std::to_string(before - director->Ingame_Gold), shown);
+  ASSERT_EQ(Step(), StepOf(TutorialStep::TowerPowerUpBella));
+  const int before_2 = director->Ingame_Gold;
+  const std::string shown_2 = bella.Tx_Price->GetText();
+  bella.PowerUp();
+  EXPECT_EQ(std::to_string(before_2 - director->Ingame_Gold), shown_2);
+  ASSERT_EQ(Step(), StepOf(TutorialStep::StopGameQuestInfo));
+
+  // Step 22 holds the game; closing the skip question there keeps it held.
+  Run(0.2f);
+  EXPECT_EQ(director->GameSpeed, GAMESPEED::Speed_Stop);
+  overlay->SkipPopupEnableButton();
+  overlay->SkipPopupDisableButton();
+  EXPECT_EQ(director->GameSpeed, GAMESPEED::Speed_Stop);
+  TapDim();
+  EXPECT_EQ(director->GameSpeed, GAMESPEED::Speed_Normal);
+  Run(0.2f);
+  TapDim();
+  Run(0.2f);
+  TapDim();
+
+  // Wave 3 is the last: its end is the win, once.
+  ASSERT_EQ(Step(), StepOf(TutorialStep::PlayWave3));
+  FinishWave();
+  EXPECT_TRUE(director->EndGame);
+  EXPECT_EQ(Step(), StepOf(TutorialStep::PlayWave3));
+  EXPECT_TRUE(Popup(TutorialManager::kPopWin).ActiveSelf());
+  EXPECT_FALSE(Popup(TutorialManager::kPopLose).ActiveSelf());
+  // The clear panel shows what the last clear paid; the counter stops at the last wave.
+  EXPECT_EQ(director->LastWaveSouls, 3 * 50);
+  auto& clear = *Popup(TutorialManager::kPopWaveClear).GetComponent<WavePanel_Pop>();
+  EXPECT_EQ(clear.Tx_Bonus->GetText(), "Bonus Soul +150");
+  EXPECT_EQ(director->Top_UI->GetComponentInChildren<WaveCount>()->Tx_WaveCount->GetText(),
+            "WAVE 3 / 3");
+  const int souls = director->Ingame_Gold;
+  director->EndWave();  // a late report of the same wave ends nothing
+  director->KillMonster();
+  EXPECT_EQ(director->Ingame_Gold, souls);
+  EXPECT_EQ(director->Wave_Count, 4);
+  Run(1.5f);
+  EXPECT_EQ(Popup(TutorialManager::kPopWin).GetComponent<TutorialWin_Pop>()->ResultStar,
+            director->Goal->GetResultStar());
+
+  // The exit saves the finished lesson and goes to the lobby, which grants the starter cards.
+  director->ExitTutorial();
+  Run(0.5f);
+  EXPECT_FALSE(TutorialManager::Instance);
+  const Player_Manager& player = *Player_Manager::inst;
+  EXPECT_TRUE(player.Tutorial);
+  EXPECT_TRUE(player.TutorialReward);
+  EXPECT_TRUE(player.TutorialGetReward);
+  ASSERT_TRUE(Main_Manager::inst);
+  EXPECT_TRUE(Main_Manager::inst->PopupActive(lobby_popup::kTutorialReward));
+  // The six starter cards are granted once; a second call grants nothing more.
+  const auto cards = player.UserCard;
+  auto* reward = Main_Manager::inst->PopUp_List[lobby_popup::kTutorialReward]
+                     ->GetComponent<TutorialReward_Pop>();
+  ASSERT_NE(reward, nullptr);
+  const std::vector<int> starters = {
+      0, 1, 2, 3, 4, Data_Manager::inst->FindTowerDevelopIdx(Tower_Type::Tower_10)};
+  EXPECT_EQ(reward->indexTower, starters);
+  reward->SetTutorialPopup();
+  for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(player.UserCard[i].Count, cards[i].Count);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(TutorialLessonTest, ALostLessonShowsTheDirectorsWavesAndEndsOnce) {
+  PassComic();
+  TakeStartBuff();
+  director->Goal->SetGoalLife(-60);
+  EXPECT_FALSE(director->EndGame);
+  director->Goal->SetGoalLife(-60);
+  ASSERT_TRUE(director->EndGame);
+  engine::Object& lose = Popup(TutorialManager::kPopLose);
+  EXPECT_TRUE(lose.ActiveSelf());
+  const std::string text = lose.GetComponent<Lose_Pop>()->Tx_Wave->GetText();
+  EXPECT_NE(text.find("WAVE 1 / 3"), std::string::npos) << text;
+  const int gold = Player_Manager::inst->Gold;
+  director->Goal->SetGoalLife(-60);  // a fallen keep loses once
+  EXPECT_EQ(Player_Manager::inst->Gold, gold);
+  EXPECT_FALSE(Popup(TutorialManager::kPopWin).ActiveSelf());
+}
+
+TEST_F(TutorialLessonTest, TheBoardIsWholeAndEveryDeckCardFightsAtCardLevelZero) {
+  Tile_Ctr& board = *director->Tile_Ctr;
+  EXPECT_TRUE(board.Broken_Data.empty());
+  EXPECT_EQ(board.GetEmptyTile(), board.GetTotalTile());
+  for (auto& card : Player_Manager::inst->UserCard) card.Level = 0;
+  for (int slot = 0; slot < 5; ++slot) {
+    board.SetLiveList();
+    const int zone = board.Live_List.front();
+    const int tile = board.Zone(zone)->Live_List.front();
+    Tower* unit =
+        director->Tower_Ctr->CreateSelectTower(board.GetTilePos(zone, tile), zone, tile, slot);
+    ASSERT_NE(unit, nullptr) << slot << " " << static_cast<int>(Tower_Ctr::DeckCard(slot));
+    EXPECT_EQ(static_cast<int>(unit->Info->Type),
+              static_cast<int>(TutorialDataManager::inst->deckList[slot]));
+    EXPECT_GT(unit->Att, 0.0f) << slot;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#pragma once
+// The lesson's real scene (build index 2), built from its tables with its comic, overlay and
+// popups, and driven the way a player drives it: taps on controls and on units.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenes/SceneList.h"
+#include "battle/board/Tower.h"
+#include "battle/board/Tower_Ctr.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/Preferences.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialUIPopup.h"
+
+class Tutorial_Fixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 0.05f;
+
+  void SetUp() override {
+    world = std::make_unique<engine::World>(clock, 5);
+    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
+    engine::tween::TweenSystem::Of(*world);
+    engine::AnimationSystem::Of(*world);
+    engine::Physics::Of(*world);
+    engine::Particles::Of(*world);
+    ui = &engine::UiSystem::Install(*world);
+    ui->SetScreenToWorld(
+        [this](glm::vec2 window) { return ui->TopCanvas()->WindowToCanvas(window) / 100.0f; });
+    // The title's managers, as a first start has them: the card table and a new profile.
+    engine::Object& managers = world->CreateObject("Game_Data");
+    managers.AddComponent<Data_Manager>();
+    managers.AddComponent<Player_Manager>();
+    world->Tick(kFrame);
+    Player_Manager::inst->SetDefaultInfo();
+    const auto table = engine::Assets::ReadFile("tables/Tower_Info.json");
+    Data_Manager::inst->SetData_Common_TowerInfo(
+        nlohmann::json::parse(table.value_or("[]"), nullptr, false));
+    world->SetSceneList(GameScenes({}));
+    world->LoadScene(kTutorialScene);
+    Run(0.2f);
+    director = TutorialManager::Instance.Get();
+    ASSERT_NE(director, nullptr);
+    overlay = director->t_ui.Get();
+    ASSERT_NE(overlay, nullptr);
+  }
+  void TearDown() override {
+    world.reset();
+    platform::Preferences::Instance().DeleteAll();
+  }
+
+  void Run(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+      clock.Advance(kFrame);
+      world->Tick(kFrame);
+    }
+  }
+  // A control: pressed and released where it is drawn.
+  void Tap(const engine::Object& o) {
+    const glm::vec2 at(o.Position());
+    ui->Press(at);
+    world->Tick(kFrame);
+    ui->Release(at);
+    world->Tick(kFrame);
+  }
+  static glm::vec2 OnCanvas(const Tower& unit) {
+    return glm::vec2(unit.object().Position()) * 100.0f;
+  }
+  void TapUnit(const Tower& unit) {
+    ui->Press(OnCanvas(unit));
+    world->Tick(kFrame);
+    ui->Release(OnCanvas(unit));
+    world->Tick(kFrame);
+  }
+  void Drag(const Tower& unit, const Tower& onto) {
+    const glm::vec2 from = OnCanvas(unit), to = OnCanvas(onto);
+    ui->Press(from);
+    world->Tick(kFrame);
+    for (int i = 1; i <= 8; ++i) {
+      ui->Move(from + (to - from) * (static_cast<float>(i) / 8.0f));
+      world->Tick(kFrame);
+    }
+    ui->Release(to);
+    world->Tick(kFrame);
+  }
+  Tower* Unit(int position) const { return director->UnitAt(position); }
+  int Step() const { return director->t_Step; }
+
+  engine::ManualClock clock;
+  std::unique_ptr<engine::World> world;
+  engine::UiSystem* ui = nullptr;
+  TutorialManager* director = nullptr;
+  TutorialUIPopup* overlay = nullptr;
+  std::vector<std::string> errors;
+};
