@@ -144,8 +144,11 @@ void Main_Manager::StartUp() {
   if (const Player_Manager* player = Player_Manager::inst.Get())
     ChangeTitleTheme(player->SelectPart);
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();
-  if (TutorialReward_Pop::RewardDue()) TutorialReward_Pop_On();
-  OfferNickname();
+  // The starter reward asks for the name itself when it closes.
+  if (TutorialReward_Pop::RewardDue())
+    TutorialReward_Pop_On();
+  else
+    OfferNickname();
   Prefs().SetBool("TutorialPlay", true);
   Prefs().Save();
 }

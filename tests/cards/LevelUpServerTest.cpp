@@ -151,6 +151,11 @@ class SilentService {
   std::string Url() const {
     return "http://127.0.0.1:" + std::to_string(port_) + "/api/v1/upgrade/card";
   }
+  // Whether the request has arrived and waits to be taken.
+  bool Pending() const {
+    pollfd waiting{fd_, POLLIN, 0};
+    return poll(&waiting, 1, 0) == 1;
+  }
   // Takes the waiting request and answers it with an empty success.
   void Answer() {
     // The request may still be on its way; a test waits for it, but never forever.
@@ -193,7 +198,9 @@ TEST_F(LevelUpServerTest, ASilentServiceIsReportedAfterTenSecondsAndALateAnswerS
   EXPECT_FALSE(RewardBoxManager::inst->requestServer);
   EXPECT_EQ(failure, "");
 
-  // The answer comes late and is handled as any other.
+  // The answer comes late and is handled as any other. On a busy machine the request may
+  // still be on its way: the game runs on until it has arrived.
+  ASSERT_TRUE(TickUntil([&] { return silent.Pending(); }));
   silent.Answer();
   ASSERT_TRUE(TickUntil([&] { return granted > 0 || !failure.empty(); })) << failure;
   EXPECT_EQ(granted, 1);

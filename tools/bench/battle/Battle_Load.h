@@ -21,7 +21,7 @@ class Battle_Load {
     int projectiles = 300;
     int speed = 3;
     // Card indices of the units, dealt round the board; the starter deck when empty.
-    std::vector<int> cards;
+    std::vector<int> cards = {};
   };
 
   // Null with `error` set when the game or the stage cannot start.
