@@ -3,7 +3,10 @@
 // operation does nothing after EndGame, and no wave starts or ends after it.
 #include <algorithm>
 
+#include "battle/board/GroundFire_Ctr.h"
+#include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Skill_Ctr.h"
+#include "battle/board/Swamp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
@@ -29,6 +32,7 @@
 #include "engine/input/Input.h"
 #include "league/LeagueMainUI.h"
 #include "lobby/LoadingPop.h"
+#include "online/DBHelper.h"
 
 namespace {
 
@@ -138,7 +142,12 @@ void Ingame_Manager::Check_DailyMission() {
     if (mission.Clear || mission.Current_Count >= mission.Goal_Count) continue;
     if (static_cast<int>(i) == kVipMission && !player->VIP) continue;
     mission.Current_Count += 1;
-    if (mission.Current_Count >= mission.Goal_Count) mission.Clear = true;
+    const int position = static_cast<int>(i);
+    if (DBHelper* saves = DBHelper::inst.Get()) saves->SaveDayilyMission_Count(position);
+    if (mission.Current_Count >= mission.Goal_Count) {
+      mission.Clear = true;
+      if (DBHelper* saves = DBHelper::inst.Get()) saves->SaveDayilyMission(position);
+    }
   }
 }
 
@@ -312,7 +321,10 @@ void Ingame_Manager::InitTower() {
   if (Tile_Ctr) Tile_Ctr->Init();
   RemoveAllUnits();
   if (Monster_Ctr) Monster_Ctr->Init();
+  if (PowerUp_Ctr) PowerUp_Ctr->Init();
+  if (Swamp_Ctr) Swamp_Ctr->Init();
   if (Skill_Ctr::inst) Skill_Ctr::inst->InitSkill();
+  if (GroundFire_Ctr::inst) GroundFire_Ctr::inst->Init();
   if (Guardian) Guardian->Init();
   if (BossInfoCtr) BossInfoCtr->Init();
   if (auto* clock = On<::Time_Attack>(Time_Attack)) clock->Init();

@@ -1,4 +1,8 @@
 #include "Flow_Fixture.h"
+#include "battle/board/GroundFire.h"
+#include "battle/board/GroundFire_Ctr.h"
+#include "battle/board/Swamp.h"
+#include "battle/board/Swamp_Ctr.h"
 #include "battle/flow/Wave_Text.h"
 
 namespace {
@@ -169,6 +173,25 @@ TEST_F(Flow, ARestartIsACleanBattle) {
   // The old clock can no longer win the new battle.
   Frames(3.0f);
   EXPECT_FALSE(Shown(Ingame_Manager::kPopWin));
+}
+
+TEST_F(Flow, ARestartClearsTheLastBattlesSwampsAndFires) {
+  engine::Object& field = world->CreateObject("Field");
+  auto& swamps = field.AddComponent<Swamp_Ctr>();
+  auto& swamp = world->CreateObject("Swamp", &field).AddComponent<Swamp>();
+  swamp.Use = true;
+  swamps.Swamp_List.emplace_back(&swamp);
+  hub->Swamp_Ctr = &swamps;
+  auto& fires = field.AddComponent<GroundFire_Ctr>();
+  auto& fire = world->CreateObject("Fire", &field).AddComponent<GroundFire>();
+  world->Tick(0.016);
+  fires.GroundFire_List.emplace_back(&fire);
+  fire.Set_GroundFire(glm::vec3(0.0f));
+  ASSERT_TRUE(fire.Use);
+  hub->ReStart_Game();
+  EXPECT_FALSE(swamp.Use);
+  EXPECT_FALSE(swamp.object().ActiveSelf());
+  EXPECT_FALSE(fire.Use);
 }
 
 TEST_F(Flow, TooFewDiaKeepTheOfferAndItsCountdownEndsInTheLoss) {
