@@ -2,6 +2,7 @@
 // continue offer, the league end, restart, pause and game speed. A battle ends once: every end
 // operation does nothing after EndGame, and no wave starts or ends after it.
 #include <algorithm>
+#include <array>
 
 #include "battle/board/GroundFire_Ctr.h"
 #include "battle/board/PowerUp_Ctr.h"
@@ -16,6 +17,7 @@
 #include "battle/flow/Goal.h"
 #include "battle/flow/Guardian.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Ingame_Timer.h"
 #include "battle/flow/Lose_Pop.h"
 #include "battle/flow/Pause_Pop.h"
 #include "battle/flow/Quast_Manager.h"
@@ -32,6 +34,7 @@
 #include "engine/input/Input.h"
 #include "league/LeagueMainUI.h"
 #include "lobby/LoadingPop.h"
+#include "online/Analytics_Manager.h"
 #include "online/DBHelper.h"
 
 namespace {
@@ -48,6 +51,20 @@ GAMEMODE Mode() {
 template <class T>
 T* On(const engine::Handle<engine::Object>& object) {
   return object ? object->GetComponent<T>() : nullptr;
+}
+
+// The stage-result event of a win or a loss: the stars the goal's life gives, the start buff,
+// the play time and the reward of each quest cleared.
+void Send_StageResult(const Ingame_Manager& hub) {
+  Analytics_Manager* analytics = Analytics_Manager::inst.Get();
+  if (!analytics) return;
+  const int stars = hub.Goal ? hub.Goal->GetResultStar() : 0;
+  const double play_time = Ingame_Timer::inst ? Ingame_Timer::inst->Timer : 0.0;
+  std::array<int, 5> quest_rewards{};
+  if (const Quast_Manager* quests = Quast_Manager::inst.Get())
+    std::copy_n(quests->Reward_Index.begin(),
+                std::min(quest_rewards.size(), quests->Reward_Index.size()), quest_rewards.begin());
+  analytics->Stage_result(stars, static_cast<int>(hub.Buff_Type), play_time, quest_rewards);
 }
 
 void ForEachUnit(Tower_Ctr* units, void (Tower::*action)()) {
@@ -167,6 +184,7 @@ void Ingame_Manager::PathInfo_On() {
 
 void Ingame_Manager::WinPop_On() {
   if (EndGame) return;
+  Send_StageResult(*this);
   EndGame = true;
   SetGameSpeed(GAMESPEED::Speed_Normal);
   if (BGM_Manager::inst) BGM_Manager::inst->Play_WinResult_BGM();
@@ -249,6 +267,7 @@ void Ingame_Manager::LosePop_On() {
   GameSpeed = GAMESPEED::Speed_Normal;
   world().SetTimeScale(1.0f);
   EndIngame();
+  Send_StageResult(*this);
   if (Mode() == GAMEMODE::Mode_Special_5)
     if (auto* clock = On<::Time_Attack>(Time_Attack)) clock->StopTimer();
   if (BGM_Manager::inst) BGM_Manager::inst->Play_LoseResult_BGM();

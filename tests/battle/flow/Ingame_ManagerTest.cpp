@@ -1,9 +1,15 @@
 #include "Flow_Fixture.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
 #include "battle/board/GroundFire.h"
 #include "battle/board/GroundFire_Ctr.h"
 #include "battle/board/Swamp.h"
 #include "battle/board/Swamp_Ctr.h"
 #include "battle/flow/Wave_Text.h"
+#include "online/Analytics_Manager.h"
+#include "platform/EventLog.h"
 
 namespace {
 
@@ -47,6 +53,39 @@ TEST_F(Flow, AWaveClearPaysByWaveNumberAndTheLastOneWins) {
   EXPECT_TRUE(hub->EndGame);
   EXPECT_TRUE(Shown(Ingame_Manager::kPopWin));
   EXPECT_FALSE(hub->IsInvoking("StartWave"));
+}
+
+TEST_F(Flow, AWinAndALossEachReportTheStageResult) {
+  platform::EventLog log{{}, 64 * 1024};
+  platform::EventLog::Install(&log);
+  const std::shared_ptr<void> uninstall(nullptr,
+                                        [](void*) { platform::EventLog::Install(nullptr); });
+  world->CreateObject("Analytics").AddComponent<Analytics_Manager>();
+  const auto result = [&](const std::string& name) -> nlohmann::json {
+    if (log.RecentLines().empty()) return nullptr;
+    const auto event = nlohmann::json::parse(log.RecentLines().back());
+    if (event["event"] != "stage_result") return nullptr;
+    for (const auto& p : event["params"])
+      if (p["name"] == name) return p["value"];
+    return nullptr;
+  };
+  hub->Buff_Type = Start_Buff::Buff_05;
+  quests->Reward_Index[0] = 3;
+  hub->Wave_Count = 10;
+  ClearWave();
+  ASSERT_TRUE(Shown(Ingame_Manager::kPopWin));
+  EXPECT_EQ(result("MV_StageResult"), 3);  // full life
+  EXPECT_EQ(result("MV_StartBuff"), static_cast<int>(Start_Buff::Buff_05));
+  EXPECT_EQ(result("MV_QuestBuff_0"), 3);
+
+  hub->ReStart_Game();
+  log.Flush();
+  const size_t lines = log.RecentLines().size();
+  hub->LosePop_On();
+  EXPECT_EQ(log.RecentLines().size(), lines + 1);
+  EXPECT_EQ(result("MV_StageResult"), 3);  // the goal was never hit
+  hub->LosePop_On();                       // the battle has ended: no second report
+  EXPECT_EQ(log.RecentLines().size(), lines + 1);
 }
 
 TEST_F(Flow, ABattleEndsOnce) {
