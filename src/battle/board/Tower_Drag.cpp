@@ -4,6 +4,7 @@
 #include "battle/board/Tile.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
+#include "battle/flow/EtcEffect_Ctr.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "core/records/Tower_Info.h"
 #include "engine/core/Object.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr Tower_Type kFeedUnit = Tower_Type::Tower_28;
 constexpr Tower_Type kCopyUnit = Tower_Type::Tower_29;
 constexpr Tower_Type kGearUnit = Tower_Type::Tower_16;
+constexpr Tower_Type kBonusUnit = Tower_Type::Tower_22;  // a merge of two grants a bonus
 
 void Play(void (Sound_2_Manager::*sound)()) {
   if (Sound_2_Manager* player = Sound_2_Manager::inst.Get()) (player->*sound)();
@@ -205,6 +207,9 @@ void Tower::FeedTo(Tower& target) {
 void Tower::MergeWith(Tower& target, bool quiet) {
   Battle_Hub& hub = Hub();
   if (!quiet) Play(&Sound_2_Manager::S2_Tower_Merge);
+  if (target.Info->Type == kBonusUnit)
+    if (EtcEffect_Ctr* bonus = EtcEffect_Ctr::inst.Get())
+      bonus->JimEffect(target.object().Position());
   hub.Select_DeleteTower(*this);
   hub.Select_Delect_ChangeTower(target);
   if (hub.Tower_Ctr) hub.Tower_Ctr->CreateLevelUpTower(target);

@@ -2,8 +2,12 @@
 // continue offer, the league end, restart, pause and game speed. A battle ends once: every end
 // operation does nothing after EndGame, and no wave starts or ends after it.
 #include <algorithm>
+#include <array>
 
+#include "battle/board/GroundFire_Ctr.h"
+#include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Skill_Ctr.h"
+#include "battle/board/Swamp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
@@ -13,6 +17,7 @@
 #include "battle/flow/Goal.h"
 #include "battle/flow/Guardian.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Ingame_Timer.h"
 #include "battle/flow/Lose_Pop.h"
 #include "battle/flow/Pause_Pop.h"
 #include "battle/flow/Quast_Manager.h"
@@ -31,6 +36,8 @@
 #include "league/League_Buffs.h"
 #include "league/League_End_Pop.h"
 #include "lobby/LoadingPop.h"
+#include "online/Analytics_Manager.h"
+#include "online/DBHelper.h"
 
 namespace {
 
@@ -46,6 +53,20 @@ GAMEMODE Mode() {
 template <class T>
 T* On(const engine::Handle<engine::Object>& object) {
   return object ? object->GetComponent<T>() : nullptr;
+}
+
+// The stage-result event of a win or a loss: the stars the goal's life gives, the start buff,
+// the play time and the reward of each quest cleared.
+void Send_StageResult(const Ingame_Manager& hub) {
+  Analytics_Manager* analytics = Analytics_Manager::inst.Get();
+  if (!analytics) return;
+  const int stars = hub.Goal ? hub.Goal->GetResultStar() : 0;
+  const double play_time = Ingame_Timer::inst ? Ingame_Timer::inst->Timer : 0.0;
+  std::array<int, 5> quest_rewards{};
+  if (const Quast_Manager* quests = Quast_Manager::inst.Get())
+    std::copy_n(quests->Reward_Index.begin(),
+                std::min(quest_rewards.size(), quests->Reward_Index.size()), quest_rewards.begin());
+  analytics->Stage_result(stars, static_cast<int>(hub.Buff_Type), play_time, quest_rewards);
 }
 
 void ForEachUnit(Tower_Ctr* units, void (Tower::*action)()) {
@@ -140,7 +161,12 @@ void Ingame_Manager::Check_DailyMission() {
     if (mission.Clear || mission.Current_Count >= mission.Goal_Count) continue;
     if (static_cast<int>(i) == kVipMission && !player->VIP) continue;
     mission.Current_Count += 1;
-    if (mission.Current_Count >= mission.Goal_Count) mission.Clear = true;
+    const int position = static_cast<int>(i);
+    if (DBHelper* saves = DBHelper::inst.Get()) saves->SaveDayilyMission_Count(position);
+    if (mission.Current_Count >= mission.Goal_Count) {
+      mission.Clear = true;
+      if (DBHelper* saves = DBHelper::inst.Get()) saves->SaveDayilyMission(position);
+    }
   }
 }
 
@@ -160,6 +186,7 @@ void Ingame_Manager::PathInfo_On() {
 
 void Ingame_Manager::WinPop_On() {
   if (EndGame) return;
+  Send_StageResult(*this);
   EndGame = true;
   SetGameSpeed(GAMESPEED::Speed_Normal);
   if (BGM_Manager::inst) BGM_Manager::inst->Play_WinResult_BGM();
@@ -242,6 +269,7 @@ void Ingame_Manager::LosePop_On() {
   GameSpeed = GAMESPEED::Speed_Normal;
   world().SetTimeScale(1.0f);
   EndIngame();
+  Send_StageResult(*this);
   if (Mode() == GAMEMODE::Mode_Special_5)
     if (auto* clock = On<::Time_Attack>(Time_Attack)) clock->StopTimer();
   if (BGM_Manager::inst) BGM_Manager::inst->Play_LoseResult_BGM();
@@ -317,7 +345,10 @@ void Ingame_Manager::InitTower() {
   if (Tile_Ctr) Tile_Ctr->Init();
   RemoveAllUnits();
   if (Monster_Ctr) Monster_Ctr->Init();
+  if (PowerUp_Ctr) PowerUp_Ctr->Init();
+  if (Swamp_Ctr) Swamp_Ctr->Init();
   if (Skill_Ctr::inst) Skill_Ctr::inst->InitSkill();
+  if (GroundFire_Ctr::inst) GroundFire_Ctr::inst->Init();
   if (Guardian) Guardian->Init();
   if (BossInfoCtr) BossInfoCtr->Init();
   if (auto* clock = On<::Time_Attack>(Time_Attack)) clock->Init();

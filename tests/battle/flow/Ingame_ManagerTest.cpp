@@ -1,5 +1,15 @@
 #include "Flow_Fixture.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "battle/board/GroundFire.h"
+#include "battle/board/GroundFire_Ctr.h"
+#include "battle/board/Swamp.h"
+#include "battle/board/Swamp_Ctr.h"
 #include "battle/flow/Wave_Text.h"
+#include "online/Analytics_Manager.h"
+#include "platform/EventLog.h"
 
 namespace {
 
@@ -43,6 +53,43 @@ TEST_F(Flow, AWaveClearPaysByWaveNumberAndTheLastOneWins) {
   EXPECT_TRUE(hub->EndGame);
   EXPECT_TRUE(Shown(Ingame_Manager::kPopWin));
   EXPECT_FALSE(hub->IsInvoking("StartWave"));
+}
+
+TEST_F(Flow, AWinAndALossEachReportTheStageResult) {
+  platform::EventLog log{{}, 64 * 1024};
+  platform::EventLog::Install(&log);
+  const std::shared_ptr<void> uninstall(nullptr,
+                                        [](void*) { platform::EventLog::Install(nullptr); });
+  world->CreateObject("Analytics").AddComponent<Analytics_Manager>();
+  std::vector<nlohmann::json> reports;
+  const auto read = [&] {
+    reports.clear();
+    for (const std::string& line : log.RecentLines())
+      if (auto event = nlohmann::json::parse(line); event["event"] == "stage_result")
+        reports.push_back(event);
+  };
+  const auto param = [&](const std::string& name) -> nlohmann::json {
+    if (reports.empty()) return nullptr;
+    for (const auto& p : reports.back()["params"])
+      if (p["name"] == name) return p["value"];
+    return nullptr;
+  };
+  hub->Buff_Type = Start_Buff::Buff_05;
+  quests->Reward_Index[0] = 3;
+  hub->Wave_Count = 10;
+  ClearWave();
+  ASSERT_TRUE(Shown(Ingame_Manager::kPopWin));
+  read();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(param("MV_StageResult"), 3);  // full life
+  EXPECT_EQ(param("MV_StartBuff"), static_cast<int>(Start_Buff::Buff_05));
+  EXPECT_EQ(param("MV_QuestBuff_0"), 3);
+
+  hub->ReStart_Game();
+  hub->LosePop_On();
+  hub->LosePop_On();  // the battle has ended: no second report
+  read();
+  EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST_F(Flow, ABattleEndsOnce) {
@@ -169,6 +216,25 @@ TEST_F(Flow, ARestartIsACleanBattle) {
   // The old clock can no longer win the new battle.
   Frames(3.0f);
   EXPECT_FALSE(Shown(Ingame_Manager::kPopWin));
+}
+
+TEST_F(Flow, ARestartClearsTheLastBattlesSwampsAndFires) {
+  engine::Object& field = world->CreateObject("Field");
+  auto& swamps = field.AddComponent<Swamp_Ctr>();
+  auto& swamp = world->CreateObject("Swamp", &field).AddComponent<Swamp>();
+  swamp.Use = true;
+  swamps.Swamp_List.emplace_back(&swamp);
+  hub->Swamp_Ctr = &swamps;
+  auto& fires = field.AddComponent<GroundFire_Ctr>();
+  auto& fire = world->CreateObject("Fire", &field).AddComponent<GroundFire>();
+  world->Tick(0.016);
+  fires.GroundFire_List.emplace_back(&fire);
+  fire.Set_GroundFire(glm::vec3(0.0f));
+  ASSERT_TRUE(fire.Use);
+  hub->ReStart_Game();
+  EXPECT_FALSE(swamp.Use);
+  EXPECT_FALSE(swamp.object().ActiveSelf());
+  EXPECT_FALSE(fire.Use);
 }
 
 TEST_F(Flow, TooFewDiaKeepTheOfferAndItsCountdownEndsInTheLoss) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "battle/flow/EtcEffect_Ctr.h"
 #include "battle/units/Units_Fixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -168,6 +171,32 @@ TEST_F(DragTest, DropOutcomesByTypeAndStar) {
       EXPECT_EQ(events, "CM");
     }
   }
+}
+
+TEST_F(DragTest, MergingTwoBonusUnitsGrantsTheMergeBonusAndOtherMergesDoNot) {
+  auto& bonus = world.CreateObject("EtcEffect_Ctr").AddComponent<EtcEffect_Ctr>();
+  std::vector<engine::Object*> pictures;
+  for (const char* name : {"Souls", "Summon", "Speed"}) {
+    pictures.push_back(&world.CreateObject(name));
+    pictures.back()->SetActive(false);
+    bonus.JimEffect_List.emplace_back(pictures.back());
+  }
+  Frame();
+  const auto shown = [&] {
+    return std::count_if(pictures.begin(), pictures.end(),
+                         [](engine::Object* p) { return p->ActiveSelf(); });
+  };
+  Tower& plain = Place(kDeck[0], 1, 0);
+  Place(kDeck[0], 1, 1);
+  DropOn(plain, 1);
+  EXPECT_EQ(shown(), 0);
+  units->Init();
+  Frame();
+  board->Init();
+  Tower& jim = Place(Tower_Type::Tower_22, 2, 0);
+  Place(Tower_Type::Tower_22, 2, 1);
+  DropOn(jim, 1);
+  EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(DragTest, LeavingATileClearsTheDropTargetOnlyWhenItIsThatTile) {
