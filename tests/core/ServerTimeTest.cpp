@@ -22,11 +22,14 @@ TEST_F(ServerTimeTest, RunsOnFromTheServersAnswerWithRealTimeWhateverTheDeviceCl
   const auto answer = ServerTime::Parse_ToDateTime(time.defaultTime);
   ASSERT_TRUE(answer) << time.defaultTime;
   EXPECT_GT(*answer, 1'600'000'000);
-  EXPECT_EQ(time.Now(), *answer);
+  // The frames that waited for the answer may have run past a second boundary since it came.
   const double taken = time.timeOffSet;
+  const auto since = [&] { return static_cast<int64_t>(world.time().real_seconds - taken); };
+  EXPECT_EQ(time.Now(), *answer + since());
   while (world.time().real_seconds - taken < 60.0) Frame(0.1);
-  EXPECT_EQ(time.Now(), *answer + 60);
-  EXPECT_EQ(time.NowToString(), core::FormatTimeText(*answer + 60));
+  EXPECT_EQ(time.Now(), *answer + since());
+  EXPECT_GE(since(), 60);
+  EXPECT_EQ(time.NowToString(), core::FormatTimeText(*answer + since()));
 }
 
 TEST_F(ServerTimeTest, FallsBackToTheDeviceClockWithoutAUsableAnswer) {
