@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/Battle_Field.h"
 #include "battle/Battle_Scene_Data.h"
 #include "battle/Battle_Scene_Parts.h"
 #include "battle/board/CreateTower.h"
@@ -43,13 +44,6 @@
 namespace {
 
 constexpr int kHudCanvasOrder = 0;
-// Where the keep stands: at the routes' last waypoint, just above the summon button.
-constexpr glm::vec3 kGoalPosition{0.0f, -3.6f, 0.0f};
-
-template <class T>
-T& Part(engine::World& world, engine::Object& parent, const char* name) {
-  return world.CreateObject(name, &parent).AddComponent<T>();
-}
 
 // The game data and the profile live for the whole run. A battle entered straight from the
 // command line finds neither, so it makes them with the default profile and the shipped card
@@ -120,55 +114,21 @@ void BuildStoryBattle(engine::World& world, int part) {
   wave_data.MidBoss = waves->Endless.MidBoss;
   wave_data.Boss = waves->Endless.Boss;
   auto& balance = Part<MonsterBalance>(world, scene_data, "MonsterBalance");
-  balance.Normal = balance_values.Normal;
-  balance.Speed = balance_values.Speed;
-  balance.Slow = balance_values.Slow;
-  balance.MidBoss = balance_values.MidBoss;
-  balance.Boss = balance_values.Boss;
-  balance.Normal_BaseAtt = balance_values.Normal_BaseAtt;
-  balance.MidBoss_BaseAtt = balance_values.MidBoss_BaseAtt;
-  balance.Boss_BaseAtt = balance_values.Boss_BaseAtt;
-  balance.Normal_StageAtt = balance_values.Normal_StageAtt;
-  balance.MidBoss_StageAtt = balance_values.MidBoss_StageAtt;
-  balance.Boss_StageAtt = balance_values.Boss_StageAtt;
+  CopyBalance(balance, balance_values);
 
   // The field, back to front: land, roads, board, props; then the actors on it.
-  engine::Object& field = world.CreateObject("Ingame_Layer");
-  SetBackTemplates(Part<Map_Back>(world, field, "Map_Back"), land);
-  SetRoadTemplates(Part<Map_Load>(world, field, "Map_Load"), land);
-  auto& board = Part<Tile_Ctr>(world, field, "Tile_Ctr");
-  SetBoardTemplates(board, land);
-  SetPropTemplates(Part<Map_Object>(world, field, "Map_Object"), land);
-  auto& routes = Part<Map_PathCount>(world, field, "Map_PathCount");
-  BuildRouteIcons(routes);
-
-  engine::Object& goal_object = world.CreateObject("Goal", &field);
-  goal_object.SetPosition(kGoalPosition);
-  auto& goal = goal_object.AddComponent<Goal>();
-  BuildGoalView(goal);
-
-  auto& units = Part<Tower_Ctr>(world, field, "Tower_Ctr");
-  units.Pre_Tower = BuildUnit;
-  auto& spawner = Part<Monster_Ctr>(world, field, "Monster_Ctr");
-  SetMonsterTemplates(spawner);
+  const Battle_Field parts = BuildBattleField(world, land, part);
+  Tile_Ctr& board = parts.board;
+  Map_PathCount& routes = parts.routes;
+  Goal& goal = parts.goal;
+  Tower_Ctr& units = parts.units;
+  Monster_Ctr& spawner = parts.spawner;
+  Swamp_Ctr& swamps = parts.swamps;
   if (league) {
     // League monsters walk their ring until the run ends.
     spawner.MoveEnd_State = Monster_MoveEnd_State::State_LoopMove;
     spawner.League_Tuning = league_tuning;
   }
-  SetStageBossTemplates(spawner, part);
-  // The stage bosses' marker, strike, destruction and summon effects, and the merge bonus's.
-  auto& extras = Part<EtcEffect_Ctr>(world, field, "Etc");
-  extras.Effect_List = BuildBossEffects(world, extras.object());
-  extras.JimEffect_List = BuildJimEffects(world, extras.object());
-  auto& swamps = Part<Swamp_Ctr>(world, field, "Swamp_Ctr");
-  auto& fires = Part<GroundFire_Ctr>(world, field, "GroundFire_Ctr");
-  auto& hammers = Part<Hammer_Ctr>(world, field, "Hammer_Ctr");
-  SetHazardTemplates(swamps, fires, hammers);
-  // The skill objects that outlive their act; units fill the pools as they are placed.
-  auto& skills = Part<Skill_Ctr>(world, field, "Skill_Ctr");
-  skills.Pre_Mine = BuildRocconMine;
-  BuildHeroSkillParts(world, field, skills);
 
   engine::Object& ingame = world.CreateObject("Ingame_Manager");
   auto& hub = ingame.AddComponent<Ingame_Manager>(Ingame_Manager::StageRules(part, stage));

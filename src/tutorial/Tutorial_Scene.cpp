@@ -1,5 +1,6 @@
 #include "tutorial/Tutorial_Scene.h"
 
+#include "battle/Battle_Field.h"
 #include "battle/Battle_Scene_Data.h"
 #include "battle/Battle_Scene_Parts.h"
 #include "battle/board/CreateTower.h"
@@ -37,14 +38,8 @@
 namespace {
 
 constexpr int kLessonPart = 1;  // the lesson is fought on the first part's meadow
-constexpr glm::vec3 kGoalPosition{0.0f, -3.6f, 0.0f};
 constexpr const char* kWaveFile = "stages/Tutorial/Waves.json";
 constexpr const char* kBalanceFile = "stages/Tutorial/Balance.json";
-
-template <class T>
-T& Part(engine::World& world, engine::Object& parent, const char* name) {
-  return world.CreateObject(name, &parent).AddComponent<T>();
-}
 
 }  // namespace
 
@@ -82,44 +77,16 @@ void BuildTutorialScene(engine::World& world) {
   auto& wave_data = Part<PathData_Manager>(world, scene_data, "PathData_Manager");
   wave_data.Part_Data = waves->Waves;
   auto& balance = Part<MonsterBalance>(world, scene_data, "MonsterBalance");
-  balance.Normal = balance_values.Normal;
-  balance.Speed = balance_values.Speed;
-  balance.Slow = balance_values.Slow;
-  balance.MidBoss = balance_values.MidBoss;
-  balance.Boss = balance_values.Boss;
-  balance.Normal_BaseAtt = balance_values.Normal_BaseAtt;
-  balance.MidBoss_BaseAtt = balance_values.MidBoss_BaseAtt;
-  balance.Boss_BaseAtt = balance_values.Boss_BaseAtt;
+  CopyBalance(balance, balance_values);
 
-  engine::Object& field = world.CreateObject("Ingame_Layer");
-  SetBackTemplates(Part<Map_Back>(world, field, "Map_Back"), land);
-  SetRoadTemplates(Part<Map_Load>(world, field, "Map_Load"), land);
-  auto& board = Part<Tile_Ctr>(world, field, "Tile_Ctr");
-  SetBoardTemplates(board, land);
-  SetPropTemplates(Part<Map_Object>(world, field, "Map_Object"), land);
-  auto& routes = Part<Map_PathCount>(world, field, "Map_PathCount");
-  BuildRouteIcons(routes);
-
-  engine::Object& goal_object = world.CreateObject("Goal", &field);
-  goal_object.SetPosition(kGoalPosition);
-  auto& goal = goal_object.AddComponent<Goal>();
-  BuildGoalView(goal);
-
-  auto& units = Part<Tower_Ctr>(world, field, "Tower_Ctr");
-  units.Pre_Tower = BuildUnit;
-  auto& spawner = Part<Monster_Ctr>(world, field, "Monster_Ctr");
-  SetMonsterTemplates(spawner);
-  SetStageBossTemplates(spawner, kLessonPart);
-  auto& extras = Part<EtcEffect_Ctr>(world, field, "Etc");
-  extras.Effect_List = BuildBossEffects(world, extras.object());
-  extras.JimEffect_List = BuildJimEffects(world, extras.object());
-  auto& swamps = Part<Swamp_Ctr>(world, field, "Swamp_Ctr");
-  auto& fires = Part<GroundFire_Ctr>(world, field, "GroundFire_Ctr");
-  auto& hammers = Part<Hammer_Ctr>(world, field, "Hammer_Ctr");
-  SetHazardTemplates(swamps, fires, hammers);
-  auto& skills = Part<Skill_Ctr>(world, field, "Skill_Ctr");
-  skills.Pre_Mine = BuildRocconMine;
-  BuildHeroSkillParts(world, field, skills);
+  const Battle_Field parts = BuildBattleField(world, land, kLessonPart);
+  engine::Object& field = parts.field;
+  Tile_Ctr& board = parts.board;
+  Map_PathCount& routes = parts.routes;
+  Goal& goal = parts.goal;
+  Tower_Ctr& units = parts.units;
+  Monster_Ctr& spawner = parts.spawner;
+  Swamp_Ctr& swamps = parts.swamps;
 
   engine::Object& director_object = world.CreateObject("TutorialManager");
   auto& director =
