@@ -92,16 +92,16 @@ class Main_Manager final : public engine::Component {
   engine::Handle<engine::Object> Emergency_Btn;
   engine::Handle<engine::Object> PartExit_Btn;  // lower on tall screens, with the top bar
   std::array<engine::Handle<engine::Object>, lobby_popup::kCount> PopUp_List;
-  engine::Handle<::Main_Layer> Main_Layer;      // the page strip
-  engine::Handle<::Title> Title;                // the title page
-  engine::Handle<::CardDeck_Ctr> CardDeck_Ctr;  // the card grid of the Deck page
-  engine::Handle<CardLevelup_Pop> Levelup_Pop;  // the presentation of popup 5
-  engine::Handle<Deck> Deck_Panel;              // the Kessrin score panel
-  engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;    // the presentation of popup 8
-  engine::Handle<Dia_Panel> ShopDia_Panel;      // the dia packs of the Shop page
+  engine::Handle<::Main_Layer> Main_Layer;              // the page strip
+  engine::Handle<::Title> Title;                        // the title page
+  engine::Handle<::CardDeck_Ctr> CardDeck_Ctr;          // the card grid of the Deck page
+  engine::Handle<CardLevelup_Pop> Levelup_Pop;          // the presentation of popup 5
+  engine::Handle<Deck> Deck_Panel;                      // the Kessrin score panel
+  engine::Handle<::BoxInfo_Pop> BoxInfo_Pop;            // the presentation of popup 8
+  engine::Handle<Dia_Panel> ShopDia_Panel;              // the dia packs of the Shop page
   engine::Handle<::SoulPieceBox_Pop> SoulPieceBox_Pop;  // of popup 28
   engine::Handle<::RandomCard_Pop> RandomCard_Pop;      // of popup 13
-  engine::Handle<Warring_Pop> warring_Pop;  // outside the list
+  engine::Handle<Warring_Pop> warring_Pop;              // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
   engine::Handle<engine::Object> Noti_DailyMission, Noti_Emergency, Noti_Deck;
@@ -201,8 +201,8 @@ class Main_Manager final : public engine::Component {
   void Credit_Pop_Off();
   void PartClear_Pop_On();  // 24
   void PartClear_Pop_Off();
-  void SupplyBoxPop_On();  // 26, the offer after a lost stage
-  void RateUs_Pop_On();    // 27
+  void SupplyBoxPop_On();     // 26, the offer after a lost stage
+  void RateUs_Pop_On();       // 27
   void SoulPieceBoxPop_On();  // 28
   void RateUs_Pop_Off();
   void Mail_Pop_On();    // 38

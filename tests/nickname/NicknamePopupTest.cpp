@@ -3,8 +3,8 @@
 #include "../data/Profile_Fixture.h"
 #include "../lobby/LobbyFixture.h"
 #include "engine/ui/TextInput.h"
-#include "lobby/account/User_Name.h"
 #include "lobby/Warring_Pop.h"
+#include "lobby/account/User_Name.h"
 #include "nickname/Create_Sigin_Pay_Pop.h"
 #include "nickname/Create_Sigin_Pop.h"
 
