@@ -81,6 +81,16 @@ Battle_Hub& Tower::Hub() const {
 
 void Tower::SetType(const core::Tower_Info& info, int tileidx, int zoneindex, glm::vec3 pos,
                     int star, int deckidx, bool change) {
+  TakeCard(info, tileidx, zoneindex, pos, star, deckidx, change);
+  SetSkillGage();
+  SetTileType();
+  SetAtt();
+  ReturnOrigin();
+  if (Hub().bStartWave) Start_Shot();
+}
+
+void Tower::TakeCard(const core::Tower_Info& info, int tileidx, int zoneindex, glm::vec3 pos,
+                     int star, int deckidx, bool change) {
   Info = &info;
   Tile_Index = tileidx;
   Zone_Index = zoneindex;
@@ -101,11 +111,6 @@ void Tower::SetType(const core::Tower_Info& info, int tileidx, int zoneindex, gl
   SettingShield();
   LockSkill_Off();
   SetTowerStar();
-  SetSkillGage();
-  SetTileType();
-  SetAtt();
-  ReturnOrigin();
-  if (hub.bStartWave) Start_Shot();
 }
 
 void Tower::ChangePos(int idx, int select) {

@@ -226,6 +226,11 @@ class Tower : public engine::Component,
   ENGINE_NAMED_METHODS(Tower);  // "Start_Shot", "MoveComplate"
 
  protected:
+  // The shared first half of SetType: the card, its tile and star, the spawn or level-up effect
+  // and the shield; the unit's own SetType goes on from there.
+  void TakeCard(const core::Tower_Info& info, int tileidx, int zoneindex, glm::vec3 pos, int star,
+                int deckidx, bool change);
+
   // The hub of the battle; a unit only exists inside one.
   Battle_Hub& Hub() const;
   // Follows the finger: the drag highlight on the first move, then the position.

@@ -5,6 +5,7 @@
 
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
+#include "battle/flow/Board_Count.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/L_Reward.h"
 #include "battle/flow/Mission_Icon.h"
@@ -40,32 +41,8 @@ Ingame_Manager* Hub() {
   return Ingame_Manager::inst.Get();
 }
 
-std::vector<Tower*> Units() {
-  std::vector<Tower*> units;
-  if (Ingame_Manager* hub = Hub(); hub && hub->Tower_Ctr)
-    for (const auto& handle : hub->Tower_Ctr->Tower_List)
-      if (Tower* unit = handle.Get()) units.push_back(unit);
-  return units;
-}
-
-int UnitsAt(int star) {
-  const auto units = Units();
-  return static_cast<int>(
-      std::count_if(units.begin(), units.end(), [&](Tower* u) { return u->TowerStar == star; }));
-}
-
-// Units of deck slot `slot`, at `star` or at any star (0).
-int SlotUnits(int slot, int star = 0) {
-  const auto units = Units();
-  return static_cast<int>(std::count_if(units.begin(), units.end(), [&](Tower* u) {
-    return u->Deck_Index == slot && (star == 0 || u->TowerStar == star);
-  }));
-}
-
 int CardsWithStar(int star) {
-  int cards = 0;
-  for (int slot = 0; slot < kDeckCount; ++slot) cards += SlotUnits(slot, star) > 0;
-  return cards;
+  return board_count::CardsWithStar(star, kDeckCount);
 }
 
 // Missions counted by a handler of their own; the rest are counted from the board.
@@ -162,20 +139,20 @@ bool Mission_Manager::Offered(int mission) {
     case 1:
       Complete_Count = 2;
       Complete_Level = 3;
-      return UnitsAt(3) < 2;
+      return board_count::UnitsAt(3) < 2;
     case 2:
       Complete_Count = 50;
       return true;
     case 3:
       Complete_Count = 5;
-      return pick_slot([](int s) { return SlotUnits(s) < 5; });
+      return pick_slot([](int s) { return board_count::SlotUnits(s) < 5; });
     case 4:
       Complete_Count = hub->CreateCount * 200 + 200;
       return hub->Ingame_Gold < 20 * step;
     case 5:
       Complete_Count = 1;
       Complete_Level = 4;
-      return pick_slot([](int s) { return SlotUnits(s, 4) == 0; });
+      return pick_slot([](int s) { return board_count::SlotUnits(s, 4) == 0; });
     case 6:
       Complete_Count = kDeckCount;
       Complete_Level = 2;
@@ -183,20 +160,20 @@ bool Mission_Manager::Offered(int mission) {
     case 7:
       Complete_Count = 4;
       Complete_Level = 3;
-      return UnitsAt(3) < 4;
+      return board_count::UnitsAt(3) < 4;
     case 8:
       Complete_Count = hub->GetTotalTile();
       return hub->GetEmptyTile() > 3;
     case 9:
       Complete_Count = 6;
-      return pick_slot([](int s) { return SlotUnits(s) < 6; });
+      return pick_slot([](int s) { return board_count::SlotUnits(s) < 6; });
     case 10:
       Complete_Count = hub->CreateCount * 150 + 150;
       return hub->Ingame_Gold < 15 * step;
     case 11:
       Complete_Count = 2;
       Complete_Level = 4;
-      return pick_slot([](int s) { return SlotUnits(s, 4) < 2; });
+      return pick_slot([](int s) { return board_count::SlotUnits(s, 4) < 2; });
     case 12:
       Complete_Count = 7;
       return true;
@@ -217,14 +194,14 @@ bool Mission_Manager::Offered(int mission) {
       return true;
     case 15:
       Complete_Count = 7;
-      return pick_slot([](int s) { return SlotUnits(s) < 7; });
+      return pick_slot([](int s) { return board_count::SlotUnits(s) < 7; });
     case 16:
       Complete_Count = hub->CreateCount * 100 + 100;
       return hub->Ingame_Gold < 10 * step;
     case 17:
       Complete_Count = 4;
       Complete_Level = 5;
-      return UnitsAt(5) < 4;
+      return board_count::UnitsAt(5) < 4;
     default:
       return false;
   }
@@ -240,14 +217,14 @@ int Mission_Manager::BoardCount() const {
     case 1:
     case 7:
     case 17:
-      return UnitsAt(Complete_Level);
+      return board_count::UnitsAt(Complete_Level);
     case 3:
     case 9:
     case 15:
-      return SlotUnits(Complete_Index);
+      return board_count::SlotUnits(Complete_Index);
     case 5:
     case 11:
-      return SlotUnits(Complete_Index, Complete_Level);
+      return board_count::SlotUnits(Complete_Index, Complete_Level);
     case 8:
       return hub->GetTotalTile() - hub->GetEmptyTile();
     case 13:

@@ -8,6 +8,7 @@
 
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
+#include "battle/flow/Board_Count.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "data/Data_Manager.h"
@@ -32,33 +33,8 @@ Ingame_Manager* Hub() {
   return Ingame_Manager::inst.Get();
 }
 
-std::vector<Tower*> Units() {
-  std::vector<Tower*> units;
-  if (Ingame_Manager* hub = Hub(); hub && hub->Tower_Ctr)
-    for (const auto& handle : hub->Tower_Ctr->Tower_List)
-      if (Tower* unit = handle.Get()) units.push_back(unit);
-  return units;
-}
-
-int UnitsAt(int star) {
-  const auto units = Units();
-  return static_cast<int>(
-      std::count_if(units.begin(), units.end(), [&](Tower* u) { return u->TowerStar == star; }));
-}
-
-// Units of deck slot `slot`, at `star` or at any star (0).
-int SlotUnits(int slot, int star = 0) {
-  const auto units = Units();
-  return static_cast<int>(std::count_if(units.begin(), units.end(), [&](Tower* u) {
-    return u->Deck_Index == slot && (star == 0 || u->TowerStar == star);
-  }));
-}
-
-// Deck cards with at least one unit of `star` on the board.
 int CardsWithStar(int star) {
-  int cards = 0;
-  for (int slot = 0; slot < Quast_Manager::kDeckCount; ++slot) cards += SlotUnits(slot, star) > 0;
-  return cards;
+  return board_count::CardsWithStar(star, Quast_Manager::kDeckCount);
 }
 
 bool Plus_One(int quest) {
@@ -180,13 +156,13 @@ bool Quast_Manager::Offered(int quest) {
       return hub->Ingame_Gold + kSoulsMargin < 3 * price_step;
     case kEasy + 3:
       Goal_Count = 3;
-      return pick_slot([](int s) { return SlotUnits(s) < 3; });
+      return pick_slot([](int s) { return board_count::SlotUnits(s) < 3; });
     case kEasy + 4:
       Goal_Count = 3;
-      return UnitsAt(2) < 3;
+      return board_count::UnitsAt(2) < 3;
     case kEasy + 5:
       Goal_Count = 1;
-      return pick_slot([](int s) { return SlotUnits(s, 2) == 0; });
+      return pick_slot([](int s) { return board_count::SlotUnits(s, 2) == 0; });
     case kEasy + 1:
       Goal_Count = 5;
       return true;
@@ -207,16 +183,16 @@ bool Quast_Manager::Offered(int quest) {
       return true;
     case kNormal + 1:
       Goal_Count = 1;
-      return UnitsAt(4) == 0;
+      return board_count::UnitsAt(4) == 0;
     case kNormal + 2:
       Goal_Count = 5;
       return CardsWithStar(2) < kDeckCount;
     case kNormal + 3:
       Goal_Count = 2;
-      return UnitsAt(3) < 2;
+      return board_count::UnitsAt(3) < 2;
     case kNormal + 4:
       Goal_Count = 1;
-      return pick_slot([](int s) { return SlotUnits(s, 3) == 0; });
+      return pick_slot([](int s) { return board_count::SlotUnits(s, 3) == 0; });
     case kNormal + 5:
       Goal_Count = 8;
       return true;
@@ -240,16 +216,16 @@ bool Quast_Manager::Offered(int quest) {
       return true;
     case kHard + 2:
       Goal_Count = 4;
-      return UnitsAt(3) < 4;
+      return board_count::UnitsAt(3) < 4;
     case kHard + 3:
       Goal_Count = 2;
-      return UnitsAt(4) < 2;
+      return board_count::UnitsAt(4) < 2;
     case kHard + 4:
       Goal_Count = 1;
-      return pick_slot([](int s) { return SlotUnits(s, 4) == 0; });
+      return pick_slot([](int s) { return board_count::SlotUnits(s, 4) == 0; });
     case kHard + 5:
       Goal_Count = 2;
-      return UnitsAt(5) < 2;
+      return board_count::UnitsAt(5) < 2;
     case kHard + 6:
       Goal_Count = hub->CreateCount * 50 + 50;
       return hub->Ingame_Gold + kSoulsMargin < 5 * price_step;
@@ -277,32 +253,32 @@ int Quast_Manager::Count() const {
     case kHard + 6:
       return hub->Ingame_Gold;
     case kEasy + 3:
-      return SlotUnits(Goal_Index);
+      return board_count::SlotUnits(Goal_Index);
     case kEasy + 4:
-      return UnitsAt(2);
+      return board_count::UnitsAt(2);
     case kEasy + 5:
-      return SlotUnits(Goal_Index, 2);
+      return board_count::SlotUnits(Goal_Index, 2);
     case kEasy + 9:
     case kNormal + 9:
     case kHard + 9:
       return hub->GetDeckPower(Goal_Index);
     case kNormal + 1:
-      return UnitsAt(4);
+      return board_count::UnitsAt(4);
     case kNormal + 2:
       return CardsWithStar(2);
     case kNormal + 3:
     case kHard + 2:
-      return UnitsAt(3);
+      return board_count::UnitsAt(3);
     case kNormal + 4:
-      return SlotUnits(Goal_Index, 3);
+      return board_count::SlotUnits(Goal_Index, 3);
     case kNormal + 6:
       return hub->GetTotalTile() - hub->GetEmptyTile();
     case kHard + 3:
-      return UnitsAt(4);
+      return board_count::UnitsAt(4);
     case kHard + 4:
-      return SlotUnits(Goal_Index, 4);
+      return board_count::SlotUnits(Goal_Index, 4);
     case kHard + 5:
-      return UnitsAt(5);
+      return board_count::UnitsAt(5);
     default:
       return Current_Count;
   }

@@ -17,26 +17,8 @@ constexpr float kLasting = -1.0f;
 
 void Tower_23::SetType(const core::Tower_Info& info, int tileidx, int zoneindex, glm::vec3 pos,
                        int star, int deckidx, bool change) {
-  Info = &info;
-  Tile_Index = tileidx;
-  Zone_Index = zoneindex;
-  Deck_Index = deckidx;
-  TowerStar = star;
-  SkillMaxCount = info.SkillCount;
-  DevelopIdx = info.Develop_Idx;
-  SelectTileIdx = -1;
-  Power = 1;
-  object().SetPosition(pos);
-  Battle_Hub& hub = Hub();
-  if (hub.Tile_Ctr) OriginPos = hub.Tile_Ctr->GetTilePos(zoneindex, tileidx);
-  if (change)
-    LevelUp_Effect_On();
-  else if (Ps_SpawnEffect)
-    Ps_SpawnEffect->Play();
-  if (Tower_Ani) Tower_Ani->Play("Create", true);
-  SettingShield();
-  LockSkill_Off();
-  SetTowerStar();
+  // Fan never shoots: no gauge, no attack, and her buffs start at once.
+  TakeCard(info, tileidx, zoneindex, pos, star, deckidx, change);
   SetTileType();
   ReturnOrigin();
   Start_Skill();
