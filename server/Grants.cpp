@@ -1,11 +1,10 @@
 #include "server/Grants.h"
 
-#include <sodium.h>
-
 #include <algorithm>
 #include <climits>
 
 #include "core/records/UserRecord.h"
+#include "server/BoxDeal.h"
 
 namespace server {
 namespace {
@@ -104,14 +103,6 @@ std::vector<int> CardGrades(Txn& txn) {
   else if (table.is_object())
     for (const auto& [key, row] : table.items()) take(row);
   return grades;
-}
-
-int RandomCardOfGrade(const std::vector<int>& grades, int grade) {
-  std::vector<int> pool;
-  for (size_t i = 0; i < grades.size(); ++i)
-    if (grades[i] == grade) pool.push_back(int(i));
-  if (pool.empty()) return -1;
-  return pool[randombytes_uniform(uint32_t(pool.size()))];
 }
 
 std::vector<std::pair<int, int>> GrantReward(RecordEdit& record, const std::vector<int>& grades,

@@ -47,8 +47,6 @@ class RecordEdit {
 
 // The card grades of the card table as stored, by card index; -1 for an index it lacks.
 std::vector<int> CardGrades(Txn& txn);
-// A uniformly drawn card index of `grade`, or -1 when the table has none.
-int RandomCardOfGrade(const std::vector<int>& grades, int grade);
 
 // Grants one reward and answers what was granted as (kind, amount): a random card comes back
 // as the card it turned into. An unknown kind or an amount below 1 grants nothing.

@@ -1,6 +1,5 @@
 #include "server/WebService.h"
 
-#include <sodium.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "core/records/TimeText.h"
 #include "core/records/UserRecord.h"
 #include "server/Accounts.h"
+#include "server/BoxDeal.h"
 #include "server/Grants.h"
 #include "server/League_Ranks.h"
 #include "server/SqlStatement.h"
@@ -24,7 +24,6 @@ constexpr int kTokenGold = 0, kTokenDia = 1, kTokenKey = 2, kTokenFree = 3, kTok
 // Boxes sold for their price only, whatever keys the player holds.
 constexpr int kBoxSupport = 8, kBoxLegend = 9;
 // The box screen has ten result tiles, so a reply names at most ten cards.
-constexpr size_t kMaxReplyCards = 10;
 // Receipts of the game's stand-in store, which charges nothing, start with this.
 constexpr std::string_view kStandinReceiptPrefix = "standin-";
 constexpr size_t kMaxReceiptBytes = 256;
@@ -250,40 +249,10 @@ Outcome WebService::OpenBox(Txn& txn, const Form& form, const std::string& uid) 
     return ErrorOutcome(400, "unknown payment kind");
   }
 
-  // Which rows come up is rolled first, so that each later row that does can keep one of the
-  // reply's ten entries: a rare card is never squeezed out by common ones.
-  std::vector<const BoxRow*> rows;
-  for (const BoxRow& row : box.rows)
-    if (row.percent >= 100 || int(randombytes_uniform(100)) < row.percent) rows.push_back(&row);
-
-  const auto grades = CardGrades(txn);
-  std::vector<std::pair<int, int>> cards;  // card index, copies, in reveal order
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const BoxRow& row = *rows[r];
-    const size_t reserved = rows.size() - r - 1;
-    const size_t row_start = cards.size();
-    const int count = row.min + int(randombytes_uniform(uint32_t(row.max - row.min + 1)));
-    for (int i = 0; i < count; ++i) {
-      const int card = row.cards.empty()
-                           ? RandomCardOfGrade(grades, row.grade)
-                           : row.cards[randombytes_uniform(uint32_t(row.cards.size()))];
-      if (card < 0) return ErrorOutcome(503, "the card table has no card of that grade");
-      auto same =
-          std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return c.first == card; });
-      const bool room = cards.size() + reserved < kMaxReplyCards;
-      if (same == cards.end() && !room && cards.size() > row_start) {
-        // No entry left for a new card: the copy goes to one this row already holds.
-        same = cards.begin() +
-               long(row_start + randombytes_uniform(uint32_t(cards.size() - row_start)));
-      }
-      if (same != cards.end())
-        ++same->second;
-      else if (cards.size() < kMaxReplyCards)
-        cards.emplace_back(card, 1);
-    }
-  }
+  const auto cards = DealBox(box, CardGrades(txn));
+  if (!cards) return ErrorOutcome(503, "the card table has no card of that grade");
   json reply_cards = json::array();
-  for (const auto& [card, count] : cards) {
+  for (const auto& [card, count] : *cards) {
     record.AddCard(card, count);
     reply_cards.push_back({{"Index", card}, {"Count", count}});
   }

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <numeric>
+#include <random>
 
 #include "cards/BoxInfo_Pop.h"
 #include "cards/RewardBoxManager.h"
+#include "server/BoxDeal.h"
 #include "server/GameTables.h"
 
 namespace {
@@ -109,3 +115,51 @@ TEST(RewardBoxReply, ReadsWhatTheBoxScreenCanShowAndNothingElse) {
 }
 
 }  // namespace
+
+// Over 100,000 seeded openings of each box, the service deals what the box information
+// promises: each named card's share of the cards dealt, and the mean number of cards of each
+// grade per opening.
+TEST(Box_Table, TheOddsShownAreTheOddsDealt) {
+  constexpr int kOpenings = 100'000;
+  const auto& shown = Box_Table::Get();
+  std::vector<std::string> problems;
+  const auto assets = server::FindServerAssets({});
+  const server::GameTables served = server::LoadGameTables(assets, &problems);
+  ASSERT_TRUE(served.boxes_ok);
+  std::vector<int> grades(30, -1);
+  {
+    std::ifstream file(server::SharedTablesFolder(assets) / "Tower_Info.json");
+    for (const auto& row : nlohmann::json::parse(file))
+      grades.at(row.at("Develop_Idx").get<size_t>()) = row.at("Grade").get<int>();
+  }
+  for (size_t b = 0; b < shown.size(); ++b) {
+    std::mt19937_64 random(b + 1);
+    const server::UniformDraw uniform = [&random](uint32_t n) {
+      return std::uniform_int_distribution<uint32_t>(0, n - 1)(random);
+    };
+    std::map<int, double> by_card;
+    std::array<double, 4> by_grade{};
+    double total = 0.0;
+    for (int i = 0; i < kOpenings; ++i) {
+      const auto cards = server::DealBox(served.boxes[b], grades, uniform);
+      ASSERT_TRUE(cards);
+      ASSERT_LE(cards->size(), server::kMaxReplyCards);
+      for (const auto& [card, copies] : *cards) {
+        by_card[card] += copies;
+        by_grade.at(size_t(grades.at(size_t(card)))) += copies;
+        total += copies;
+      }
+    }
+    for (const CardProbability& chance : Box_Table::CardChances(shown[b])) {
+      const double dealt = by_card[static_cast<int>(chance.card)] / total * 100.0;
+      EXPECT_NEAR(dealt, chance.Probability, 0.25)
+          << "box " << b << " card " << static_cast<int>(chance.card);
+    }
+    std::array<double, 4> promised{};
+    for (const BoxInfo& row : shown[b].boxInfoArr)
+      promised.at(size_t(row.grade)) += row.percent / 100.0 * (row.Min_Count + row.Max_Count) / 2.0;
+    for (size_t g = 0; g < 4; ++g)
+      EXPECT_NEAR(by_grade[g] / kOpenings, promised[g], 0.005 * promised[g] + 0.005)
+          << "box " << b << " grade " << g;
+  }
+}
