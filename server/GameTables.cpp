@@ -160,8 +160,11 @@ std::filesystem::path FindServerAssets(const std::filesystem::path& configured) 
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const auto beside = exe.parent_path() / "assets" / "server";
-    if (std::filesystem::is_directory(beside, ec)) return beside;
+    // Beside the program, or where an install puts the assets.
+    for (const auto& beside :
+         {exe.parent_path() / "assets" / "server",
+          exe.parent_path() / ".." / "share" / "morvandel" / "assets" / "server"})
+      if (std::filesystem::is_directory(beside, ec)) return beside;
   }
   return std::filesystem::path(MORVANDEL_SOURCE_ASSETS) / "server";
 }

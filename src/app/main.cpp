@@ -16,6 +16,7 @@
 #include "engine/app/EngineSystems.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/Window.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -132,8 +133,10 @@ int main(int argc, char** argv) {
   platform::Device::Install(&device);
 
   std::string error;
-  auto window = engine::Window::Open(
-      {.headless = options.headless, .offscreen = !options.screenshot.empty()}, error);
+  auto window = engine::Window::Open({.headless = options.headless,
+                                      .offscreen = !options.screenshot.empty(),
+                                      .icon = engine::Assets::Path("art/app/icon.svg").string()},
+                                     error);
   if (!window) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

@@ -116,6 +116,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window->window_, 180, 320);
+  if (!options.icon.empty()) {
+    if (SDL_Surface* icon = IMG_Load(options.icon.c_str())) {
+      SDL_SetWindowIcon(window->window_, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      log::warn("the window icon {} could not be read: {}", options.icon, IMG_GetError());
+    }
+  }
   WatchForWindowLoss(window->window_);
   window->renderer_ =
       SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

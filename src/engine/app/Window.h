@@ -18,6 +18,7 @@ struct WindowOptions {
   bool headless = false;   // also when SDL_VIDEODRIVER is "dummy"
   bool offscreen = false;  // headless, but draw into an off-screen picture
   std::string title = "Morvandel";
+  std::string icon = {};  // a picture file for the title bar and task bar; none when empty
 };
 
 class Window {
