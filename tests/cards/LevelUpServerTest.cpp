@@ -2,7 +2,9 @@
 // client mirrors must be the same record, since the client saves absolute values.
 
 #include <gtest/gtest.h>
+
 #include <poll.h>
+#include <functional>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -156,13 +158,19 @@ class SilentService {
     pollfd waiting{fd_, POLLIN, 0};
     return poll(&waiting, 1, 0) == 1;
   }
-  // Takes the waiting request and answers it with an empty success.
-  void Answer() {
+  // Takes the waiting request and answers it with an empty success. The game's client sends
+  // from the frame loop, and may have connected before writing: `tick` runs the game until the
+  // request's bytes are there.
+  void Answer(const std::function<bool(const std::function<bool()>&)>& tick) {
     // The request may still be on its way; a test waits for it, but never forever.
     pollfd waiting{fd_, POLLIN, 0};
     ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the request never came";
     const int connection = accept(fd_, nullptr, nullptr);
     ASSERT_GE(connection, 0);
+    ASSERT_TRUE(tick([connection] {
+      pollfd readable{connection, POLLIN, 0};
+      return poll(&readable, 1, 0) == 1;
+    })) << "the request was never written";
     char request[4096];
     EXPECT_GT(read(connection, request, sizeof(request)), 0);
     const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
@@ -201,7 +209,7 @@ TEST_F(LevelUpServerTest, ASilentServiceIsReportedAfterTenSecondsAndALateAnswerS
   // The answer comes late and is handled as any other. On a busy machine the request may
   // still be on its way: the game runs on until it has arrived.
   ASSERT_TRUE(TickUntil([&] { return silent.Pending(); }));
-  silent.Answer();
+  silent.Answer([this](const std::function<bool()>& done) { return TickUntil(done); });
   ASSERT_TRUE(TickUntil([&] { return granted > 0 || !failure.empty(); })) << failure;
   EXPECT_EQ(granted, 1);
   EXPECT_TRUE(RewardBoxManager::inst->requestServer);
