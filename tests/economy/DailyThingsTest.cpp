@@ -17,6 +17,7 @@
 #include "economy/achievements/Star_Item.h"
 #include "economy/missions/DayilyMission_Manager.h"
 #include "economy/missions/Dayily_Missions.h"
+#include "economy/missions/EmergencyOneMore_Pop.h"
 #include "economy/missions/Emergency_Pop.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/UiSystem.h"
@@ -213,6 +214,50 @@ TEST_F(DailyThings, AWonCallWaitsForItsClaimOverTheHalfDayAndIsRenewedAfterIt) {
   LobbyStart();
   EXPECT_FALSE(player->Emergency_Call.Reward);
   EXPECT_FALSE(player->Emergency_Call.Clear);
+}
+
+TEST_F(DailyThings, TheCountdownRollsAtTheTurnAndTheReRollCostsItsDiaOrOpensTheShortage) {
+  SetClock("08/08/2026 11:59:40");
+  LobbyStart();
+  player->Emergency_Call.Reward_Count = kMarker;
+  emergency->Reward_Count = kMarker;
+  hub->Emergency_Pop_On();
+  auto* pop = hub->Popup(lobby_popup::kEmergency)->GetComponentInChildren<Emergency_Pop>(true);
+  for (int i = 0; i < 60 * 25; ++i) Frame();  // past noon
+  ASSERT_TRUE(Settled());
+  EXPECT_NE(player->Emergency_Call.Reward_Count, kMarker);
+  EXPECT_EQ(player->Emergency_Call.State, 2);
+  ExpectStoredAsHeld("Emergency_Call", "countdown");
+
+  // Paid: 150 dia go and a new call comes, with no arrival announced.
+  platform::Preferences::Instance().SetBool("EmergencyState", false);
+  player->Dia = 200;
+  DBHelper::inst->SaveUserDia();
+  player->Emergency_Call.Reward_Count = kMarker;
+  emergency->Reward_Count = kMarker;
+  pop->RefreshEmergency();
+  ASSERT_TRUE(hub->PopupActive(lobby_popup::kEmergencyOneMore));
+  hub->Popup(lobby_popup::kEmergencyOneMore)
+      ->GetComponentInChildren<EmergencyOneMore_Pop>(true)
+      ->OnSelect();
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(player->Dia, 50);
+  EXPECT_NE(player->Emergency_Call.Reward_Count, kMarker);
+  EXPECT_FALSE(platform::Preferences::Instance().GetBool("EmergencyState"));
+  ExpectStoredAsHeld("Dia", "re-roll");
+  ExpectStoredAsHeld("Emergency_Call", "re-roll");
+
+  // Short of dia: nothing is charged or rolled, the shortage shows and the call closes.
+  const core::Emergency_Data kept = player->Emergency_Call;
+  pop->RefreshEmergency();
+  hub->Popup(lobby_popup::kEmergencyOneMore)
+      ->GetComponentInChildren<EmergencyOneMore_Pop>(true)
+      ->OnSelect();
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(player->Dia, 50);
+  EXPECT_EQ(player->Emergency_Call.Reward_Count, kept.Reward_Count);
+  EXPECT_TRUE(hub->PopupActive(lobby_popup::kShortage));
+  EXPECT_FALSE(hub->PopupActive(lobby_popup::kEmergency));
 }
 
 TEST_F(DailyThings, ARollInABattleStoresItsOwnHalfDayAndNeedsNoLobby) {
