@@ -260,6 +260,35 @@ TEST_F(DailyThings, TheCountdownRollsAtTheTurnAndTheReRollCostsItsDiaOrOpensTheS
   EXPECT_FALSE(hub->PopupActive(lobby_popup::kEmergency));
 }
 
+TEST_F(DailyThings, RedDotsShowUntilTheirPopupIsOpenedAndComeBackOnlyWithSomethingNew) {
+  SetClock("10/10/2026 09:00:00");
+  LobbyStart();
+  const auto dots = [&] {
+    return std::pair{hub->Noti_DailyMission->ActiveSelf(), hub->Noti_Emergency->ActiveSelf()};
+  };
+  EXPECT_EQ(dots(), std::pair(false, false));
+  player->Dayily_Missions[1].Current_Count = player->Dayily_Missions[1].Goal_Count;
+  player->Deck_1 = {emergency->Type_Idx, 1, 2, 100, 200};
+  player->SelectDeck = 0;
+  emergency->Complete_EmergencyCall();
+  LobbyStart();
+  EXPECT_EQ(dots(), std::pair(true, true));
+  hub->DayilyMission_Pop_On();
+  hub->Emergency_Pop_On();
+  EXPECT_EQ(dots(), std::pair(false, false));
+  // Seen, though not claimed: the dots stay off through later starts of the day.
+  LobbyStart();
+  EXPECT_EQ(dots(), std::pair(false, false));
+  // A new day brings new missions with nothing to claim; the won call still waits.
+  SetClock("10/11/2026 09:00:00");
+  LobbyStart();
+  EXPECT_TRUE(player->Emergency_Call.Clear);
+  EXPECT_EQ(dots(), std::pair(false, false));
+  player->Dayily_Missions[0].Current_Count = player->Dayily_Missions[0].Goal_Count;
+  LobbyStart();
+  EXPECT_EQ(dots(), std::pair(true, false));
+}
+
 TEST_F(DailyThings, ARollInABattleStoresItsOwnHalfDayAndNeedsNoLobby) {
   SetClock("09/09/2026 13:15:00");
   platform::Preferences::Instance().SetBool("Emergency_Noti", true);
