@@ -32,6 +32,7 @@ using namespace lobby_view;
 constexpr float kRowHeight = 250.0f;
 constexpr float kSlotSize = 104.0f;
 constexpr float kGaugeWidth = 770.0f;
+constexpr float kSirenRock = 9.0f;  // degrees either way
 
 Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size) {
   Object& o = parent.world().CreateObject(name, &parent);
@@ -354,12 +355,14 @@ void Arrival(Object& canvas, Main_Manager& hub) {
 }
 
 // A round button with a picture and a caption under it.
-engine::kit::ButtonParts SideButton(Object& page, glm::vec2 at, const char* art, const char* key) {
+engine::kit::ButtonParts SideButton(Object& page, glm::vec2 at, const char* art, const char* key,
+                                    Object** glyph = nullptr) {
   auto button = engine::kit::MakeButton(page, ButtonStyle::kIcon, at, {120.0f, 120.0f});
-  Picture(button.object, "Glyph", art, {0.0f, 4.0f}, {86.0f, 86.0f});
+  engine::Image& picture = Picture(button.object, "Glyph", art, {0.0f, 4.0f}, {86.0f, 86.0f});
+  if (glyph) *glyph = &picture.object();
   engine::kit::LabelOptions caption;
   caption.size = theme::kCaption;
-  Caption(button.object, {0.0f, -84.0f}, {160.0f, 44.0f}, key, caption);
+  Caption(button.object, {0.0f, -84.0f}, {150.0f, 44.0f}, key, caption);
   return button;
 }
 
@@ -374,18 +377,24 @@ void BuildMissionPopups(Object& canvas, Main_Manager& hub) {
 }
 
 void BuildMissionButtons(Object& page, Main_Manager& hub) {
-  auto missions = SideButton(page, {-465.0f, 140.0f}, "lobby/mission", "Dayily_Mission_Button");
+  auto missions = SideButton(page, {-452.0f, 140.0f}, "lobby/mission", "Dayily_Mission_Button");
   missions.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->DayilyMission_Pop_On();
   };
   hub.Noti_DailyMission = &RedDot(missions.object, {44.0f, 44.0f});
 
-  auto stars = SideButton(page, {-465.0f, -80.0f}, "battle/hud/star", "Star_Achive_Title");
+  auto stars = SideButton(page, {-452.0f, -80.0f}, "battle/hud/star", "Star_Achive_Title");
   stars.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->StarAchive_Pop_On();
   };
 
-  auto emergency = SideButton(page, {465.0f, 140.0f}, "lobby/siren", "Emergency_Button");
+  Object* siren = nullptr;
+  auto emergency = SideButton(page, {452.0f, 140.0f}, "lobby/siren", "Emergency_Button", &siren);
+  // The siren rocks on its base while a call stands.
+  siren->SetLocalRotation(-kSirenRock);
+  engine::tween::LocalRotate(*siren, kSirenRock, 0.45f)
+      .SetEase(engine::tween::Ease::kInOutSine)
+      .SetLoops(-1, engine::tween::LoopType::kYoyo);
   emergency.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->Emergency_Pop_On();
   };
