@@ -112,6 +112,14 @@ class DailyThings : public OnlineTestWorld {
         << key << ", " << context;
   }
 
+  // A restart: the profile loaded again from what the server holds must be what memory held.
+  void ExpectReloadedAsHeld(std::initializer_list<const char*> keys) {
+    ASSERT_TRUE(Settled());
+    const json held = player->ToStoredRecord();
+    player->SetUserInfo(Stored(""), std::nullopt);
+    for (const char* key : keys) EXPECT_EQ(player->ToStoredRecord()[key], held[key]) << key;
+  }
+
   Data_Manager* data = nullptr;
   Player_Manager* player = nullptr;
   Firebase_Manager* db = nullptr;
@@ -350,6 +358,7 @@ TEST_F(DailyThings, EachKindOfMissionRewardIsGrantedAndStoredAsHeld) {
     hub->HidePopup(lobby_popup::kRandomCard, false);
     hub->HidePopup(lobby_popup::kDayilyMission, false);
   }
+  ExpectReloadedAsHeld({"Gold", "Dia", "UserCard", "BoxKey", "Dayily_Missions"});
   // A kind outside the table grants nothing and so is not marked claimed.
   player->Dayily_Missions[0].Reward_Index = 42;
   player->Dayily_Missions[0].Reward = false;
@@ -405,6 +414,7 @@ TEST_F(DailyThings, EachKindOfStarRewardIsGrantedOnceAndStoredAsHeld) {
   player->VVIP = false;
   track->RefreshVip();
   EXPECT_FALSE(track->Item_VIP_Achive[0]->bOpen);
+  ExpectReloadedAsHeld({"Gold", "Dia", "BoxKey", "SoulPiece", "Energy", "UserCard", "AchiveData"});
 }
 
 TEST(StarTrack, MilestonesOpenEveryFiveStars) {
