@@ -18,8 +18,10 @@
 #include "economy/missions/DayilyMission_Manager.h"
 #include "economy/missions/Dayily_Missions.h"
 #include "economy/missions/EmergencyOneMore_Pop.h"
+#include "economy/missions/EmergencyOpen.h"
 #include "economy/missions/Emergency_Pop.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/Lobby_View.h"
 #include "lobby/Main_Manager.h"
@@ -295,6 +297,32 @@ TEST_F(DailyThings, RedDotsShowUntilTheirPopupIsOpenedAndComeBackOnlyWithSomethi
   player->Dayily_Missions[0].Current_Count = player->Dayily_Missions[0].Goal_Count;
   LobbyStart();
   EXPECT_EQ(dots(), std::pair(true, false));
+}
+
+TEST_F(DailyThings, ANewCallIsAnnouncedOnceOverTheLobby) {
+  SetClock("10/10/2026 09:00:00");
+  LobbyStart();  // the first call of the day
+  engine::Object* overlay = nullptr;
+  for (engine::Object* root : world.Roots())
+    if (auto* open = root->GetComponentInChildren<EmergencyOpen>(true)) overlay = &open->object();
+  ASSERT_TRUE(overlay);
+  const auto shown = [&] {
+    return overlay->GetComponentInChildren<EmergencyOpen>(true)->bg->object().ActiveSelf();
+  };
+  bool seen = false;
+  for (int i = 0; i < 60 * 4 && !seen; ++i) {
+    Frame();
+    seen = shown();
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(platform::Preferences::Instance().GetBool("EmergencyState"));
+  for (int i = 0; i < 60 * 3; ++i) Frame();
+  EXPECT_FALSE(shown());  // it plays out and clears away
+  LobbyStart();           // the same call: no second announcement
+  for (int i = 0; i < 60 * 4; ++i) {
+    Frame();
+    EXPECT_FALSE(shown());
+  }
 }
 
 TEST_F(DailyThings, ARollInABattleStoresItsOwnHalfDayAndNeedsNoLobby) {
