@@ -37,6 +37,8 @@ constexpr int kEmergencyArrival = -5;
 // The daily missions in every state, a won emergency call, and a star track half way.
 void ShowDailyThings(Main_Manager& hub, int popup) {
   Player_Manager& player = *Player_Manager::inst;
+  // The lobby's start rolled a call; its arrival would cover the popup being looked at.
+  platform::Preferences::Instance().SetBool("EmergencyState", false);
   Data_Manager::inst->SetData_Common_TowerInfo(nlohmann::json::parse(
       engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]"), nullptr, false));
   auto& missions = player.Dayily_Missions;
