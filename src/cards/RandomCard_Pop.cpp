@@ -4,6 +4,7 @@
 #include "cards/Card_Art.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Emergency_Manager.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureStore.h"
@@ -49,6 +50,7 @@ void RandomCard_Pop::SetUp(int grade, int count, int cost, std::function<void()>
   // A popup that was opened and closed before starts over: the next card is drawn afresh.
   Open = false;
   GetCard = false;
+  Emergency = false;
   StopAllRoutines();
   const LanguageManager* language = LanguageManager::Instance();
   if (Tx_Btn) Tx_Btn->SetPlainText(language ? language->translate("Card_Open") : "OPEN");
@@ -65,6 +67,13 @@ void RandomCard_Pop::SetUp(int grade, int count, int cost, std::function<void()>
 
 void RandomCard_Pop::SetPop(int grade, int count, int cost, std::function<void()> action) {
   SetUp(grade, count, cost, std::move(action));
+  Show(buyButton, true);
+  Show(quitButton, true);
+}
+
+void RandomCard_Pop::SetPop_Emergency_Reward(int grade, int count, int cost) {
+  SetUp(grade, count, cost, {});
+  Emergency = true;
   Show(buyButton, true);
   Show(quitButton, true);
 }
@@ -111,6 +120,9 @@ void RandomCard_Pop::CardOpen() {
     hub->CheckNotice_Deck();
   }
   if (DBHelper* db = DBHelper::inst.Get()) db->SaveCardAddCount(DvIndex, Count);
+  if (Emergency)
+    if (Emergency_Manager* call = Emergency_Manager::inst.Get()) call->GetReward();
+  Emergency = false;
   StartRoutine(Cor_CardOpen());
   if (actionItem) actionItem();
 }

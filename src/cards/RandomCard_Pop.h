@@ -2,7 +2,7 @@
 // The random-card popup (lobby popup 13): copies of one card drawn at random from a grade. It
 // shows the grade's card back, charges the gold price if there is one, draws and saves the
 // card, then shakes the back and flashes it into the drawn card. Serves the daily shop's random
-// offers and the daily missions' card rewards.
+// offers, the daily missions' card rewards and the emergency call's reward.
 
 #include <functional>
 
@@ -32,6 +32,7 @@ class RandomCard_Pop final : public engine::Component {
   int DvIndex = 0;  // its card index
   bool Open = false;
   bool GetCard = false;
+  bool Emergency = false;  // the grant is the emergency call's reward
 
   static constexpr float kFlashSeconds = 1.0f;
 
@@ -39,6 +40,8 @@ class RandomCard_Pop final : public engine::Component {
   void SetPop(int grade, int count, int price, std::function<void()> action);
   // Opens the card at once, without buttons.
   void RandomCard_Pop_Normal(int grade, int count, int price, std::function<void()> action);
+  // The emergency call's reward: waits for the main button; the grant claims the call.
+  void SetPop_Emergency_Reward(int grade, int count, int price);
   // The main button: draw and reveal, then close.
   void CardOpen();
 

@@ -7,6 +7,7 @@
 #include "cards/RewardBoxManager.h"
 #include "data/Player_Manager.h"
 #include "economy/Shop_View.h"
+#include "economy/missions/Missions_View.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
@@ -360,6 +361,7 @@ void BuildTitlePage(Object& page, Main_Manager& hub) {
   Caption(bubble.object(), {0.0f, 8.0f}, {260.0f, 60.0f}, "Part_Bubble", OnPanel(theme::kCaption));
   bubble.object().SetActive(false);
   title.part_bubble = &bubble.object();
+  BuildMissionButtons(page, hub);
   hub.Title = &title;
 }
 
@@ -554,6 +556,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
   BuildStageMapPopups(popups, hub, options.battle_scene);
   BuildShopPopups(popups, hub);
+  BuildMissionPopups(popups, hub);
   BuildBoxPopups(popups, hub);  // the box screen covers everything
   hub_object.SetActive(true);
 }

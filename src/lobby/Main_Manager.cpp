@@ -5,7 +5,9 @@
 #include "battle/flow/Sound_1_Manager.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Emergency_Manager.h"
 #include "economy/Shortage_Pop.h"
+#include "economy/missions/DayilyMission_Manager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -128,6 +130,7 @@ void Main_Manager::StartUp() {
   if (BGM_Manager* music = BGM_Manager::inst.Get()) music->Play_Main_BGM();
   if (Notice_Manager* notices = Notice_Manager::inst.Get()) notices->LoadCheckNoticeList();
   RefreshRedDots();
+  StartUp_DailyThings();
   if (Mail_Manager* mail = Mail_Manager::inst.Get()) {
     const engine::Handle<Main_Manager> self(this);
     mail->InitMailList(
@@ -140,9 +143,11 @@ void Main_Manager::StartUp() {
   world().SetTimeScale(1.0f);
   CheckSoulPiece();
   CheckNotice_Deck();
-  SetDaily_Mission();
+  CheckNotice_Daily();
+  CheckNotice_Emergency();
   if (const Player_Manager* player = Player_Manager::inst.Get())
     ChangeTitleTheme(player->SelectPart);
+  if (Emergency_Manager* emergency = Emergency_Manager::inst.Get()) emergency->InitEmergency();
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();
   // The starter reward asks for the name itself when it closes.
   if (TutorialReward_Pop::RewardDue())

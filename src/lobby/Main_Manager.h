@@ -34,6 +34,7 @@ class Title;
 class Warring_Pop;
 class User_Name;
 class Notice_Popup_Manager;
+class Stage_Achive;
 
 // Indices of `Main_Manager::PopUp_List`. Every slot exists; a slot whose popup the game does not
 // have yet holds no object, and opening it only plays the sound.
@@ -101,6 +102,7 @@ class Main_Manager final : public engine::Component {
   engine::Handle<Dia_Panel> ShopDia_Panel;              // the dia packs of the Shop page
   engine::Handle<::SoulPieceBox_Pop> SoulPieceBox_Pop;  // of popup 28
   engine::Handle<::RandomCard_Pop> RandomCard_Pop;      // of popup 13
+  engine::Handle<Stage_Achive> Star_Achive;             // the title page's star track
   engine::Handle<Warring_Pop> warring_Pop;              // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
@@ -205,6 +207,27 @@ class Main_Manager final : public engine::Component {
   void RateUs_Pop_On();       // 27
   void SoulPieceBoxPop_On();  // 28
   void RateUs_Pop_Off();
+  // Daily missions, the emergency call and the star track: Main_Manager_Missions.cpp.
+  void DayilyMission_Pop_On();  // 15
+  void DayilyMission_Pop_Off();
+  void Emergency_Pop_On();  // 14
+  void Emergency_Pop_Off();
+  // Redraws popup 14 when it is open.
+  void RefreshEmergency_Pop();
+  // 25: the paid re-roll's question; `s` runs on yes, `e` on no (either may be empty).
+  void EmergencyOneMorePop_On(std::function<void()> s, std::function<void()> e);
+  void EmergencyOneMorePop_Off();
+  // 13 as the emergency call's reward: the grant claims the call.
+  void RandomCard_Pop_Emergency(int grade, int count, int price);
+  // Redraws the star track after a claim and when another part is chosen.
+  void UpdateStageAchive();
+  // The star track's panel, outside the list: opened from the title page.
+  engine::Handle<engine::Object> StarAchive_Pop;
+  void StarAchive_Pop_On();
+  void StarAchive_Pop_Off();
+  // The red dots of the daily missions and the emergency call.
+  void CheckNotice_Daily();
+  void CheckNotice_Emergency();
   void Mail_Pop_On();    // 38
   void Notice_Pop_On();  // 39
   // 9: goods bought with gold or dia (`type` a GOODS_TYPE, `price_Type` a PRICE_TYPE); keys of
@@ -276,6 +299,10 @@ class Main_Manager final : public engine::Component {
 
  private:
   void OfferNickname();
+  // The start-up's emergency call and daily mission checks.
+  void StartUp_DailyThings();
+  void DailyMission_OpenCheck();
+  void Emergency_OpenCheck();
   engine::Routine Cor_SupplyBox();
   void StartUp();
   bool tall_checked_ = false;

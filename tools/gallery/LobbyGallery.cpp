@@ -9,7 +9,10 @@
 #include "battle/flow/Sound_Object.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Emergency_Manager.h"
 #include "economy/Purchase_Store.h"
+#include "economy/missions/DayilyMission_Manager.h"
+#include "economy/missions/EmergencyOpen.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "gallery/Showcase.h"
@@ -28,6 +31,41 @@ namespace {
 
 constexpr int kWarning = -1;
 constexpr int kStoreSheet = -3;
+constexpr int kStarTrack = -4;
+constexpr int kEmergencyArrival = -5;
+
+// The daily missions in every state, a won emergency call, and a star track half way.
+void ShowDailyThings(Main_Manager& hub, int popup) {
+  Player_Manager& player = *Player_Manager::inst;
+  // The lobby's start rolled a call; its arrival would cover the popup being looked at.
+  platform::Preferences::Instance().SetBool("EmergencyState", false);
+  Data_Manager::inst->SetData_Common_TowerInfo(nlohmann::json::parse(
+      engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]"), nullptr, false));
+  auto& missions = player.Dayily_Missions;
+  const int counts[4] = {15, 30, 21, 0};
+  const int kinds[4] = {1, 4, 2, 14}, amounts[4] = {180, 14, 72, 1};
+  for (size_t i = 0; i < missions.size() && i < 4; ++i) {
+    missions[i].Current_Count = counts[i];
+    missions[i].Reward_Index = kinds[i];
+    missions[i].Reward_Count = amounts[i];
+    missions[i].Clear = counts[i] >= missions[i].Goal_Count;
+    missions[i].Reward = i == 1;
+  }
+  if (popup == lobby_popup::kDayilyMission) hub.DayilyMission_Pop_On();
+  if (popup == lobby_popup::kEmergency) {
+    if (Emergency_Manager* call = Emergency_Manager::inst.Get()) call->Complete_EmergencyCall();
+    hub.Emergency_Pop_On();
+  }
+  if (popup == kEmergencyArrival) {
+    hub.Emergency_Btn_On();
+    for (engine::Object* root : hub.world().Roots())
+      if (auto* open = root->GetComponentInChildren<EmergencyOpen>(true)) open->OnPopup();
+  }
+  if (popup == kStarTrack) {
+    player.AchiveData[0].SA[0].SN = true;
+    hub.StarAchive_Pop_On();
+  }
+}
 
 // A mailbox and notice board with something in them.
 void FillMailAndNotices() {
@@ -59,7 +97,8 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", frames, "Quit after this many frames");
   cli.add_option("--page", page, "0 Shop, 1 Deck, 2 Title, 3 Challenge, 4 Setting");
   cli.add_option("--popup", popup,
-                 "A lobby popup by index, -1 for the warning popup, -3 for the store's sheet");
+                 "A lobby popup by index, -1 for the warning popup, -3 for the store's sheet, "
+                 "-4 for the star rewards, -5 for a new emergency call's arrival");
   int shop_section = -1;
   cli.add_option("--shop-section", shop_section, "Scroll the Shop page to section 0 to 3");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
@@ -75,6 +114,8 @@ int main(int argc, char** argv) {
     engine::Object& managers = world.CreateObject("Game_Data");
     managers.AddComponent<Data_Manager>();
     managers.AddComponent<Player_Manager>().SetDefaultInfo();
+    managers.AddComponent<Emergency_Manager>();
+    managers.AddComponent<DayilyMission_Manager>();
     Player_Manager::inst->UserName = "Mira";
     Player_Manager::inst->ChangeUserName = true;  // named already: no name popup over the pages
     Player_Manager::inst->Gold = 12500;
@@ -108,7 +149,12 @@ int main(int argc, char** argv) {
     if (shop_section >= 0) hub.Main_Layer->FocusShop_Item(shop_section);
     if (popup == kWarning)
       hub.Warring_Pop_On(LanguageManager::Instance()->translate("Server_unresponsive"));
-    if (popup == lobby_popup::kMail)
+    if (popup == lobby_popup::kDayilyMission || popup == lobby_popup::kEmergency ||
+        popup == kStarTrack || popup == kEmergencyArrival)
+      ShowDailyThings(hub, popup);
+    else if (popup == lobby_popup::kEmergencyOneMore)
+      hub.EmergencyOneMorePop_On({}, {});
+    else if (popup == lobby_popup::kMail)
       hub.Mail_Pop_On();
     else if (popup == lobby_popup::kNotice)
       hub.Notice_Pop_On();

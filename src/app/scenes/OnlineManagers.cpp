@@ -5,10 +5,13 @@
 #include "core/ServerTime.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Emergency_Manager.h"
+#include "economy/missions/DayilyMission_Manager.h"
 #include "engine/core/Log.h"
 #include "league/League_Manager.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
+#include "lobby/Main_Manager.h"
 #include "online/Ad_Manager.h"
 #include "online/Analytics_Manager.h"
 #include "online/DBHelper.h"
@@ -75,6 +78,9 @@ void WireReceivers() {
     league->LeagueTimelab_SelectIdx = player->LeagueTimelabData.MapIndex;
     league->Current_Time = player->LeagueTimelabData.CurrentTime;
   };
+  DBHelper::receivers.stage_achive_saved = [] {
+    if (Main_Manager* hub = Main_Manager::inst.Get()) hub->UpdateStageAchive();
+  };
   DBHelper::receivers.league_time_saved = [](int time) {
     if (League_Manager* league = League_Manager::inst.Get()) league->Current_Time = time;
   };
@@ -93,6 +99,8 @@ void BuildOnlineManagers(engine::World& world) {
   Manager<Analytics_Manager>(world, "Analytics_Manager");
   Manager<Firebase_Manager>(world, "Firebase_Manager");
   Manager<DBHelper>(world, "DBHelper");
+  Manager<Emergency_Manager>(world, "Emergency_Manager");
+  Manager<DayilyMission_Manager>(world, "DayilyMission_Manager");
   // These two keep a second copy alive rather than destroying it, so only one is ever made.
   if (!Social_Manager::inst) Manager<Social_Manager>(world, "Social_Manager");
   if (!InstallTracking::inst) Manager<InstallTracking>(world, "InstallTracking");

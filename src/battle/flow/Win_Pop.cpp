@@ -7,6 +7,7 @@
 #include "battle/flow/Sound_1_Manager.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Emergency_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "online/DBHelper.h"
@@ -65,8 +66,22 @@ void Win_Pop::Check_Result() {
     else
       *stored = ResultStar;
   }
+  ReportEmergencyCall(part, stage + 1);
   if (Tx_Dia) Tx_Dia->SetPlainText(fmt::format("x{}", GetDia));
   if (Tx_Gold) Tx_Gold->SetPlainText(fmt::format("x{}", GetGold));
+}
+
+// The first clear of stage 1-3 opens the emergency calls and rolls the first; any other
+// three-star win of the call's stage with its card in the deck completes the call.
+void Win_Pop::ReportEmergencyCall(int part, int stage) {
+  Emergency_Manager* call = Emergency_Manager::inst.Get();
+  if (!call) return;
+  constexpr int kOpeningPart = 1, kOpeningStage = 3;
+  if (OldStar == 0 && ResultStar > 0 && part == kOpeningPart && stage == kOpeningStage) {
+    call->Refresh_Call(true, false);
+    return;
+  }
+  if (call->Qualifies(part, stage, ResultStar)) call->Complete_EmergencyCall();
 }
 
 engine::Routine Win_Pop::Cor_Stars(int count, int first) {

@@ -25,5 +25,6 @@ class Win_Pop final : public engine::Component {
   void Check_Result();
 
  private:
+  void ReportEmergencyCall(int part, int stage);
   engine::Routine Cor_Stars(int count, int first);
 };

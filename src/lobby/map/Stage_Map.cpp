@@ -146,4 +146,5 @@ void Stage_Map::Select_Part() {
   if (::Title* title = hub->Title.Get()) title->SetStageIcon();
   hub->StageSelectPop_Off();
   hub->ChangeTitleTheme(Index);
+  hub->UpdateStageAchive();
 }
