@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/ServerTime.h"
+#include "economy/Individaul_Package.h"
+#include "economy/Special_Package.h"
 #include "engine/ui/Text.h"
 #include "lobby/Main_Manager.h"
 
@@ -26,6 +28,8 @@ void Shop_Manager::OnPause(bool paused) {
 
 void Shop_Manager::Tab_Shop() {
   OpenState = true;
+  if (Special_Package* special = SpecialPackage.Get()) special->Open_Package_Ani();
+  if (Individaul_Package* individual = IndividaulPackage.Get()) individual->Open_Package_Ani();
 }
 
 void Shop_Manager::Off_Shop() {

@@ -12,7 +12,10 @@
 namespace engine {
 class Text;
 }
+class Individaul_Package;
+class Premium_Ctr;
 class Scroll_Shop;
+class Special_Package;
 
 class Shop_Manager final : public engine::Component {
  public:
@@ -22,6 +25,9 @@ class Shop_Manager final : public engine::Component {
   float Update_Hour = 0, Update_Mins = 0, Update_Sec = 0;
   std::vector<engine::Handle<engine::Text>> Tx_UpdateTime;  // every label of the countdown
   engine::Handle<Scroll_Shop> shop_Scroll;
+  engine::Handle<Special_Package> SpecialPackage;
+  engine::Handle<Individaul_Package> IndividaulPackage;
+  engine::Handle<Premium_Ctr> premium_Ctr;
   bool OpenState = false;
 
   void Tab_Shop();

@@ -2,16 +2,40 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <random>
 
+#include "economy/Shop_Art.h"
 #include "economy/Shop_Dia.h"
 #include "economy/Shop_Products.h"
 #include "engine/core/World.h"
+#include "engine/render/TextureStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/Popup.h"
+#include "lobby/LanguageManager.h"
+#include "lobby/LoadingPop.h"
+#include "lobby/Main_Manager.h"
 #include "lobby/Main_TopUI.h"
 #include "online/ServerConnectHelper.h"
+
+namespace {
+
+void Warn(const char* key) {
+  Main_Manager* hub = Main_Manager::inst.Get();
+  const LanguageManager* language = LanguageManager::Instance();
+  if (hub && language) hub->Warring_Pop_On(language->translate(key));
+}
+
+// What the sheet says is being bought: the dia of a pack, else the product's name.
+std::string ProductLabel(const std::string& product_id) {
+  if (FindPackage(product_id) || FindPass(product_id)) {
+    const LanguageManager* language = LanguageManager::Instance();
+    return language ? language->translate("Product_" + product_id) : product_id;
+  }
+  return "x" + Main_TopUI::FormatN0(Shop_Dia::DiamondProductIDToReward(product_id));
+}
+
+}  // namespace
 
 void Standin_Store::OnCreated() {
   if (!inst) inst = this;
@@ -22,10 +46,8 @@ void Standin_Store::OnDestroyed() {
 }
 
 std::string Standin_Store::PriceText(const std::string& product_id) const {
-  const auto& packs = DiaPacks();
-  const auto pack = std::find_if(packs.begin(), packs.end(),
-                                 [&](const Shop_DiaPack& p) { return p.id == product_id; });
-  return pack == packs.end() ? std::string() : fmt::format("${:.2f}", pack->price);
+  const double price = ProductPrice(product_id);
+  return price > 0.0 ? fmt::format("${:.2f}", price) : std::string();
 }
 
 std::string Standin_Store::NewReceipt() {
@@ -35,16 +57,36 @@ std::string Standin_Store::NewReceipt() {
   return receipt;
 }
 
-void Standin_Store::Buy(const std::string& product_id, Completed done,
-                        std::function<void()> failed) {
+void Standin_Store::Buy(const std::string& product_id, Completed done, std::function<void()> failed,
+                        int offer) {
   // A sheet still open from an earlier purchase counts as cancelled.
   if (failed_) failed_();
+  done_ = nullptr;
+  failed_ = nullptr;
+  if (in_flight_) {
+    // A second press while a receipt is on its way buys nothing more.
+    Warn("Store_Pending");
+    if (failed) failed();
+    return;
+  }
+  if (HasUnsettled()) {
+    // The purchase whose answer was lost comes first, with its own receipt: nothing is paid
+    // again, and what it gave reaches the player now.
+    if (failed) failed();
+    Warn("Store_Pending");
+    Receipt again = std::exchange(unsettled_, {});
+    Send(std::move(again), kSendAttempts, nullptr);
+    return;
+  }
   product_ = product_id;
+  offer_ = offer;
   done_ = std::move(done);
   failed_ = std::move(failed);
   if (engine::Text* t = Tx_Price.Get()) t->SetPlainText(PriceText(product_id));
-  if (engine::Text* t = Tx_Product.Get())
-    t->SetPlainText("x" + Main_TopUI::FormatN0(Shop_Dia::DiamondProductIDToReward(product_id)));
+  if (engine::Text* t = Tx_Product.Get()) t->SetPlainText(ProductLabel(product_id));
+  if (engine::Image* art = Ig_Product.Get())
+    if (engine::TextureStore* textures = engine::TextureStore::Instance())
+      art->SetSprite(textures->Get(ProductArtName(product_id)));
   if (engine::Popup* sheet = Sheet.Get()) sheet->Open();
 }
 
@@ -58,26 +100,46 @@ void Standin_Store::Confirm() {
   if (engine::Popup* sheet = Sheet.Get()) sheet->Close();
   auto done = std::exchange(done_, nullptr);
   auto failed = std::exchange(failed_, nullptr);
-  if (!done) return;
-  Send(world(), product_, NewReceipt(), kSendAttempts, std::move(done), std::move(failed));
+  if (!done || in_flight_) return;
+  Send({product_, NewReceipt(), offer_, std::move(done)}, kSendAttempts, std::move(failed));
 }
 
-void Standin_Store::Send(engine::World& world, const std::string& product,
-                         const std::string& receipt, int attempts, Completed done,
-                         std::function<void()> failed) {
-  const auto& helper = ServerConnectHelper::inst(world);
-  engine::World* w = &world;
+void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> failed) {
+  in_flight_ = true;
+  if (attempts == kSendAttempts) {
+    StopRoutine(watchdog_);
+    watchdog_ = StartRoutine(Cor_Watchdog());
+  }
+  const engine::Handle<Standin_Store> self(this);
+  const auto& helper = ServerConnectHelper::inst(world());
   ServerConnectHelper::Send(
-      helper.WebRequest_STORE(product, receipt),
-      [w, product, receipt, attempts, done, failed](const platform::HttpResponse& response) {
+      helper.WebRequest_STORE(receipt.product, receipt.receipt, receipt.offer),
+      [self, receipt, attempts, failed](const platform::HttpResponse& response) {
+        Standin_Store* store = self.Get();
         // The service may have stored the goods before the answer was lost: the same receipt
         // again is answered with the same reply and grants nothing twice.
-        if (response.NetworkError() && attempts > 1)
-          return Send(*w, product, receipt, attempts - 1, done, failed);
-        if (response.NetworkError() || response.HttpError()) {
+        if (response.NetworkError() && attempts > 1 && store)
+          return store->Send(receipt, attempts - 1, failed);
+        if (store) {
+          store->in_flight_ = false;
+          store->StopRoutine(store->watchdog_);
+        }
+        if (response.NetworkError()) {
+          if (store) store->unsettled_ = receipt;
           if (failed) failed();
           return;
         }
-        done(product, response.body);
+        if (response.HttpError()) {
+          if (failed) failed();
+          return;
+        }
+        if (receipt.done) receipt.done(receipt.product, response.body);
       });
+}
+
+engine::Routine Standin_Store::Cor_Watchdog() {
+  co_await engine::RealSeconds(kWatchdogSeconds);
+  if (!in_flight_) co_return;
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  Warn("Server_unresponsive");
 }

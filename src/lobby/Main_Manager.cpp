@@ -141,6 +141,7 @@ void Main_Manager::StartUp() {
   CheckSoulPiece();
   CheckNotice_Deck();
   SetDaily_Mission();
+  CheckDayily();
   if (const Player_Manager* player = Player_Manager::inst.Get())
     ChangeTitleTheme(player->SelectPart);
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();

@@ -5,13 +5,20 @@
 
 #include <fstream>
 
+#include "cards/RewardBoxManager.h"
 #include "core/ServerTime.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Goods_Pop.h"
+#include "economy/Package.h"
+#include "economy/Package_Manager.h"
+#include "economy/Package_View.h"
+#include "economy/Premium_Vip.h"
 #include "economy/Shop_Dia.h"
 #include "economy/Standin_Store.h"
 #include "economy/UI_Energy.h"
+#include "engine/ui/RectTransform.h"
+#include "lobby/LoadingPop.h"
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineTestWorld.h"
@@ -159,6 +166,150 @@ TEST_F(EconomyOnline, TheEnergyCounterCatchesUpAndStoresTheRunningCycle) {
   EXPECT_NEAR(double(*stored_start), double(now - 150), 2.0);
   // Outside the lobby the catch-up credits, but no countdown runs.
   EXPECT_FALSE(counter.CheckTimer);
+}
+
+}  // namespace
+
+namespace {
+
+// Packages and passes bought through their cards, the stand-in store and the opening popup,
+// against the real server.
+class PackagePurchaseOnline : public EconomyOnline {
+ protected:
+  void SetUp() override {
+    EconomyOnline::SetUp();
+    world.CreateObject("Loading").AddComponent<LoadingPop>();
+    world.CreateObject("Rewards").AddComponent<RewardBoxManager>();
+    store = &world.CreateObject("Store").AddComponent<Standin_Store>();
+    engine::Object& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<engine::RectTransform>().Size({1080.0f, 1920.0f});
+    BuildPackagePopup(canvas);
+    popup = Package_Manager::inst.Get();
+    ASSERT_TRUE(popup);
+    card = &world.CreateObject("starter_pack").AddComponent<Package>();
+    card->packageName = "starter_pack";
+    card->Type = Package_Type::PACKAGE_STARTER;
+    // The day's offer as the shop stores it when it shows the card.
+    player->individual_Package = {false, int(Package_Type::PACKAGE_STARTER)};
+    DBHelper::inst->SavePackage_IndividaulPack();
+    ASSERT_TRUE(Settled());
+  }
+  // Presses the card and waits for the sheet.
+  void Press() {
+    card->Buy_Item();
+    ASSERT_TRUE(TickUntil([&] { return store->SheetPending(); }));
+  }
+  // Waits for the popup, then confirms it at once and lets the saves settle.
+  void TakePopup() {
+    ASSERT_TRUE(TickUntil([&] { return popup->Package_Pop->ActiveSelf(); }));
+    popup->Pop_Off();
+    ASSERT_TRUE(Settled());
+  }
+  // The fields a purchase changes, in memory and as stored.
+  void ExpectStoredEqualsMemory() {
+    const json mine = player->ToStoredRecord();
+    const json stored = Stored("");
+    for (const char* key :
+         {"Gold", "Dia", "Energy", "BoxKey", "VIP", "VVIP", "Starter_Buy", "Beginner_Buy",
+          "individual_Package", "special_Package", "purchaseCount", "SoulPiece"})
+      EXPECT_EQ(mine[key], stored[key]) << key;
+    // And after a restart, which loads the stored record into the profile.
+    const json before = player->ToStoredRecord();
+    player->SetUserInfo(stored, std::nullopt);
+    const json after = player->ToStoredRecord();
+    for (const char* key : {"Gold", "Dia", "Energy", "BoxKey", "VIP", "VVIP", "Starter_Buy",
+                            "individual_Package", "purchaseCount"})
+      EXPECT_EQ(after[key], before[key]) << key << " after a restart";
+  }
+  // A press while the receipt is on its way opens no sheet and buys nothing more.
+  bool RefusedWhileInFlight() {
+    if (!store->InFlight()) return true;  // answered already
+    bool refused = false;
+    store->Buy(
+        "starter_pack", [](const std::string&, const std::string&) { ADD_FAILURE(); },
+        [&] { refused = true; });
+    return refused && !store->SheetPending();
+  }
+  Standin_Store* store = nullptr;
+  Package_Manager* popup = nullptr;
+  Package* card = nullptr;
+};
+
+TEST_F(PackagePurchaseOnline, APackageLeavesMemoryEqualToTheStoredRecordAndMarksTheOffer) {
+  player->AddGold(100);
+  Press();
+  store->Confirm();
+  TakePopup();
+  EXPECT_EQ(player->Gold, 10100);
+  EXPECT_EQ(player->BoxKey.Key_Gold, 2);
+  EXPECT_TRUE(player->Starter_Buy);
+  EXPECT_TRUE(player->individual_Package.Buy);
+  EXPECT_EQ(player->purchaseCount, 1);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(PackagePurchaseOnline, ADoublePressBuysOnce) {
+  Press();
+  card->Buy_Item();  // a second press over the open sheet replaces it
+  ASSERT_TRUE(TickUntil([&] { return store->SheetPending(); }));
+  store->Confirm();
+  store->Confirm();
+  EXPECT_TRUE(RefusedWhileInFlight());
+  TakePopup();
+  ASSERT_TRUE(Settled());
+  EXPECT_FALSE(store->SheetPending());
+  EXPECT_EQ(player->purchaseCount, 1);
+  EXPECT_EQ(player->Dia, 500);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(PackagePurchaseOnline, ALostConnectionKeepsTheReceiptForTheNextPress) {
+  Press();
+  server.Stop();
+  store->Confirm();
+  ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
+  EXPECT_EQ(player->purchaseCount, 0);
+  server.Start();
+  // The next press completes the lost purchase with its own receipt instead of a new one.
+  card->Buy_Item();
+  TakePopup();
+  EXPECT_FALSE(store->HasUnsettled());
+  EXPECT_FALSE(store->SheetPending());
+  EXPECT_EQ(player->purchaseCount, 1);
+  EXPECT_EQ(player->Dia, 500);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(PackagePurchaseOnline, AReplyLaterThanTenSecondsStillGrantsOnce) {
+  Press();
+  store->Confirm();
+  // Ten seconds pass before the answer is read: the player is told, the receipt stays.
+  Frame(11.0);
+  EXPECT_TRUE(store->InFlight());
+  EXPECT_TRUE(RefusedWhileInFlight());
+  TakePopup();
+  EXPECT_EQ(player->purchaseCount, 1);
+  EXPECT_EQ(player->Dia, 500);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(PackagePurchaseOnline, TheVipPassFillsTheEnergyAndIsStoredSo) {
+  data->MAX_ENERGY_COUNT = 30;
+  player->Energy = 12;
+  engine::Object& section = world.CreateObject("Passes");
+  auto& vip = section.AddComponent<Premium_Vip>();
+  Frame();
+  vip.BuyVipButton();
+  ASSERT_TRUE(TickUntil([&] { return store->SheetPending(); }));
+  store->Confirm();
+  TakePopup();
+  EXPECT_TRUE(player->VIP);
+  EXPECT_EQ(player->Energy, 50);
+  EXPECT_EQ(data->MAX_ENERGY_COUNT, 50);
+  ExpectStoredEqualsMemory();
+  // Owned now: a press starts no purchase.
+  vip.BuyVipButton();
+  EXPECT_FALSE(TickUntil([&] { return store->SheetPending(); }, 0.5));
 }
 
 }  // namespace

@@ -1,0 +1,201 @@
+#include "economy/Package_Item.h"
+
+#include "battle/flow/Sound_1_Manager.h"
+#include "core/records/Box_Keys.h"
+#include "data/Player_Manager.h"
+#include "economy/Package_Manager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureStore.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lobby/LanguageManager.h"
+
+namespace {
+
+constexpr int kFirstKey = static_cast<int>(Product_Type::PRODUCT_GOLDKEY);
+constexpr int kLastKey = static_cast<int>(Product_Type::PRODUCT_MACHINEKEY);
+constexpr const char* kKeyArt[8] = {"boxes/key_0", "boxes/key_1", "boxes/key_2", "boxes/key_3",
+                                    "boxes/key_4", "boxes/key_5", "boxes/key_6", "boxes/key_7"};
+constexpr const char* kKeyNames[8] = {"Gold_Box_Key",  "Dia_Box_Key",    "Soul_Box_Key",
+                                      "Ghost_Box_Key", "Human_Box_Key",  "Animal_Box_Key",
+                                      "Firay_Box_Key", "Machain_Box_Key"};
+
+void Play(const engine::Handle<engine::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->object().SetActive(true);
+  effect->Play();
+}
+
+Sound_1_Manager* Sound() {
+  return Sound_1_Manager::inst.Get();
+}
+
+}  // namespace
+
+const char* Package_Item::IconArt(int type) {
+  switch (static_cast<Product_Type>(type)) {
+    case Product_Type::PRODUCT_GOLD:
+      return "shop/gold_1";
+    case Product_Type::PRODUCT_DIA:
+      return "shop/dia_2";
+    case Product_Type::PRODUCT_VIP:
+      return "shop/pass_vip";
+    case Product_Type::PRODUCT_VVIP:
+      return "shop/pass_vvip";
+    case Product_Type::PRODUCT_SOULPIECE:
+      return "boxes/soul_piece";
+    default:
+      break;
+  }
+  return type >= kFirstKey && type <= kLastKey ? kKeyArt[type - kFirstKey] : "";
+}
+
+const char* Package_Item::NameKey(int type) {
+  switch (static_cast<Product_Type>(type)) {
+    case Product_Type::PRODUCT_GOLD:
+      return "Gold";
+    case Product_Type::PRODUCT_DIA:
+      return "DIamond";
+    case Product_Type::PRODUCT_VIP:
+      return "VIP";
+    case Product_Type::PRODUCT_VVIP:
+      return "VIP_Premium_Pass";
+    case Product_Type::PRODUCT_SOULPIECE:
+      return "SoulPiece";
+    default:
+      break;
+  }
+  return type >= kFirstKey && type <= kLastKey ? kKeyNames[type - kFirstKey] : "";
+}
+
+void Package_Item::OnEnable() {
+  if (engine::Image* icon = Icon.Get()) icon->SetColor(engine::Color(1.0f));
+}
+
+void Package_Item::Init() {
+  engine::tween::Kill(object());
+  object().SetLocalPosition(OriginPos);
+  object().SetLocalScale(glm::vec3(1.0f));
+  Text_Off();
+  Use = false;
+  object().SetActive(false);
+}
+
+void Package_Item::SetType(int type, int count, int idx) {
+  Type = static_cast<Product_Type>(type);
+  Count = count;
+  Index = idx;
+  Use = true;
+  const char* art = IconArt(type);
+  if (engine::Image* icon = Icon.Get(); icon && *art)
+    if (engine::TextureStore* store = engine::TextureStore::Instance())
+      icon->SetSprite(store->Get(art));
+  const char* key = NameKey(type);
+  const LanguageManager* language = LanguageManager::Instance();
+  SetName(*key && language ? language->translate(key) : std::string());
+  const bool pass = Type == Product_Type::PRODUCT_VIP || Type == Product_Type::PRODUCT_VVIP;
+  SetCount(pass || !*key ? std::string() : "x " + std::to_string(count));
+  // Keys and passes are granted as they are laid out, soul pieces likewise; gold and dia when
+  // the popup closes.
+  Player_Manager* player = Player_Manager::inst.Get();
+  if (!player) return;
+  if (type >= kFirstKey && type <= kLastKey)
+    player->AddBoxKey(static_cast<KEY_TYPE>(type - kFirstKey), count);
+  else if (Type == Product_Type::PRODUCT_VIP)
+    player->VIP = true;
+  else if (Type == Product_Type::PRODUCT_VVIP)
+    player->VVIP = true;
+  else if (Type == Product_Type::PRODUCT_SOULPIECE)
+    player->AddSoulPiece_Local(count);
+}
+
+void Package_Item::SetName(const std::string& name) {
+  itemName = name;
+  if (engine::Text* t = Tx_Name.Get()) t->SetPlainText(name);
+}
+
+void Package_Item::SetCount(const std::string& count) {
+  if (engine::Text* t = Tx_Count.Get()) t->SetPlainText(count);
+}
+
+void Package_Item::Play_Effect() {
+  object().SetActive(true);
+  object().SetLocalScale(glm::vec3(0.2f));
+  engine::tween::Scale(object(), 1.0f, 0.25f).SetEase(engine::tween::Ease::kOutBack);
+  Play(Ps_Light);
+}
+
+void Package_Item::Action() {
+  // A short crouch and hop, then the move to the centre.
+  engine::tween::Kill(object());
+  const engine::Handle<Package_Item> self(this);
+  engine::tween::Scale(object(), glm::vec3{1.25f, 0.8f, 1.0f}, 0.12f)
+      .SetEase(engine::tween::Ease::kOutQuad)
+      .OnComplete(this, [self] {
+        if (Package_Item* item = self.Get()) item->Move_Center();
+      });
+}
+
+void Package_Item::Zoom_In() {
+  engine::tween::Scale(object(), 1.6f, 0.3f).SetEase(engine::tween::Ease::kOutBack);
+}
+
+void Package_Item::Zoom_Out() {
+  Text_Off();
+  const engine::Handle<Package_Item> self(this);
+  engine::tween::Scale(object(), 0.0f, 0.25f)
+      .SetEase(engine::tween::Ease::kInBack)
+      .OnComplete(this, [self] {
+        if (Package_Item* item = self.Get()) item->Active_Off();
+      });
+}
+
+void Package_Item::Move_List() {
+  engine::tween::LocalMove(object(), NewPos, 0.3f)
+      .SetDelay(0.5f)
+      .SetEase(engine::tween::Ease::kOutQuad);
+}
+
+void Package_Item::Move_Center() {
+  Zoom_In();
+  const engine::Handle<Package_Item> self(this);
+  engine::tween::LocalMove(object(), kCenter, 0.3f)
+      .SetEase(engine::tween::Ease::kOutQuad)
+      .OnComplete(this, [self] {
+        if (Package_Item* item = self.Get()) item->Move_Center_Complete();
+      });
+}
+
+void Package_Item::Move_Center_Complete() {
+  Play(Ps_PopEffect);
+  Text_On();
+  if (Package_Manager* manager = Package_Manager::inst.Get()) manager->BackLight_On();
+  SetResult_Sound();
+}
+
+void Package_Item::Text_On() {
+  if (engine::Text* t = Tx_Name.Get()) t->object().SetActive(true);
+  if (engine::Text* t = Tx_Count.Get()) t->object().SetActive(true);
+}
+
+void Package_Item::Text_Off() {
+  if (engine::Text* t = Tx_Name.Get()) t->object().SetActive(false);
+  if (engine::Text* t = Tx_Count.Get()) t->object().SetActive(false);
+}
+
+void Package_Item::SetResult_Sound() {
+  Sound_1_Manager* sound = Sound();
+  if (!sound) return;
+  if (Type == Product_Type::PRODUCT_GOLD)
+    sound->S1_Package_Gold();
+  else if (Type == Product_Type::PRODUCT_DIA)
+    sound->S1_Package_Dia();
+  else
+    sound->S1_Package_Key();
+}
+
+void Package_Item::Active_Off() {
+  Use = false;
+  if (engine::Image* icon = Icon.Get()) icon->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+}
