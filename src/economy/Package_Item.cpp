@@ -8,6 +8,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
 
@@ -29,6 +30,21 @@ void Play(const engine::Handle<engine::ParticleSystem>& effect) {
 
 Sound_1_Manager* Sound() {
   return Sound_1_Manager::inst.Get();
+}
+
+// Row positions are the item's anchored position in the row.
+void Place(engine::Object& o, glm::vec3 at) {
+  if (auto* rect = o.GetComponent<engine::RectTransform>()) rect->anchored_position = glm::vec2(at);
+}
+
+engine::tween::Tween MoveTo(engine::Object& o, glm::vec3 to, float seconds) {
+  const engine::Handle<engine::RectTransform> handle(o.GetComponent<engine::RectTransform>());
+  return engine::tween::To(
+      o, [handle] { return handle ? handle->anchored_position : glm::vec2(0.0f); },
+      [handle](glm::vec2 p) {
+        if (engine::RectTransform* r = handle.Get()) r->anchored_position = p;
+      },
+      glm::vec2(to), seconds);
 }
 
 }  // namespace
@@ -75,7 +91,7 @@ void Package_Item::OnEnable() {
 
 void Package_Item::Init() {
   engine::tween::Kill(object());
-  object().SetLocalPosition(OriginPos);
+  Place(object(), OriginPos);
   object().SetLocalScale(glm::vec3(1.0f));
   Text_Off();
   Use = false;
@@ -152,19 +168,15 @@ void Package_Item::Zoom_Out() {
 }
 
 void Package_Item::Move_List() {
-  engine::tween::LocalMove(object(), NewPos, 0.3f)
-      .SetDelay(0.5f)
-      .SetEase(engine::tween::Ease::kOutQuad);
+  MoveTo(object(), NewPos, 0.3f).SetDelay(0.5f).SetEase(engine::tween::Ease::kOutQuad);
 }
 
 void Package_Item::Move_Center() {
   Zoom_In();
   const engine::Handle<Package_Item> self(this);
-  engine::tween::LocalMove(object(), kCenter, 0.3f)
-      .SetEase(engine::tween::Ease::kOutQuad)
-      .OnComplete(this, [self] {
-        if (Package_Item* item = self.Get()) item->Move_Center_Complete();
-      });
+  MoveTo(object(), kCenter, 0.3f).SetEase(engine::tween::Ease::kOutQuad).OnComplete(this, [self] {
+    if (Package_Item* item = self.Get()) item->Move_Center_Complete();
+  });
 }
 
 void Package_Item::Move_Center_Complete() {

@@ -123,9 +123,9 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
   Object& open = Node(card, "Opening", {0.0f, 0.0f}, kPackageCard);
   package.opening = &open;
   Words(open, {0.0f, 282.0f}, {440.0f, 64.0f}, Name(p.id), theme::kBody);
-  Object& glow = Node(open, "Glow", {0.0f, 140.0f}, {300.0f, 300.0f});
+  Object& glow = Node(open, "Glow", {0.0f, 150.0f}, {280.0f, 280.0f});
   glow.AddComponent<engine::Image>().SetSprite(Art("boxes/glow"));
-  lobby_view::Picture(open, "Art", PackageArtName(p.type), {0.0f, 130.0f}, {270.0f, 230.0f})
+  lobby_view::Picture(open, "Art", PackageArtName(p.type), {0.0f, 145.0f}, {250.0f, 200.0f})
       .SetPreserveAspect(true);
   if (p.discount > 0.0) {
     Object& badge = Node(open, "Discount", {170.0f, 215.0f}, {140.0f, 90.0f});
@@ -137,7 +137,7 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
   const int shown = std::min<int>(int(p.items.size()), kCardItems);
   for (int i = 0; i < shown; ++i) {
     const bool more = i == kCardItems - 1 && int(p.items.size()) > kCardItems;
-    const glm::vec2 at{-140.0f + 140.0f * float(i % 3), -30.0f - 110.0f * float(i / 3)};
+    const glm::vec2 at{-140.0f + 140.0f * float(i % 3), -5.0f - 100.0f * float(i / 3)};
     Object& cell = Node(open, "Item", at, {120.0f, 100.0f});
     if (more) {
       Words(cell, {0.0f, 0.0f}, {110.0f, 60.0f},
@@ -157,7 +157,7 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
   art.SetSprite(Art("shop/price_plate"));
   art.SetType(engine::Image::Type::kSliced);
   package.textPrice = &Words(plate, {0.0f, 2.0f}, {260.0f, 64.0f}, "", theme::kBody);
-  Object& was = Node(open, "Original", {0.0f, -192.0f}, {220.0f, 46.0f});
+  Object& was = Node(open, "Original", {0.0f, -200.0f}, {220.0f, 44.0f});
   package.textOriginalPrice = &Words(was, {0.0f, 0.0f}, {200.0f, 44.0f}, "", theme::kCaption, true);
   Object& strike = Node(was, "Strike", {0.0f, 0.0f}, {150.0f, 6.0f});
   strike.AddComponent<engine::Image>().SetColor(theme::kDanger);
@@ -266,16 +266,18 @@ void BuildPackagePopup(Object& canvas) {
   Object& pop = world.CreateObject("Package_Pop", &holder);
   pop.AddComponent<engine::RectTransform>().Stretch();
   auto& dim = pop.AddComponent<engine::Image>();
-  dim.SetColor(theme::Hex(0x0E0A1C, 0.88f));
+  dim.SetColor(theme::Hex(0x0E0A1C, 0.93f));
   dim.SetRaycastTarget(true);
   manager.Package_Pop = &pop;
   Words(pop, {0.0f, 700.0f}, {900.0f, 90.0f}, lobby_view::Tr("Package_Open_Title"), theme::kTitle);
-  Words(pop, {0.0f, -640.0f}, {900.0f, 60.0f}, lobby_view::Tr("Package_Open_Tap"), theme::kCaption);
+  Words(pop, {0.0f, 620.0f}, {900.0f, 60.0f}, lobby_view::Tr("Package_Open_Tap"), theme::kCaption);
 
   // The glow behind a centred item: turning rays over a soft light.
   Object& light = Node(pop, "BackLight", {0.0f, kRowY + Package_Item::kCenter.y}, {760.0f, 760.0f});
-  Object& rays = Node(light, "Rays", {0.0f, 0.0f}, {760.0f, 760.0f});
-  rays.AddComponent<engine::Image>().SetSprite(Art("boxes/rays"));
+  Object& rays = Node(light, "Rays", {0.0f, 0.0f}, {620.0f, 620.0f});
+  auto& ray_art = rays.AddComponent<engine::Image>();
+  ray_art.SetSprite(Art("boxes/rays"));
+  ray_art.SetColor(theme::Hex(0xFFD45A, 0.22f));
   engine::tween::LocalRotate(rays, 360.0f, 12.0f)
       .SetLoops(-1, engine::tween::LoopType::kIncremental)
       .SetIgnoreTimeScale();
@@ -296,7 +298,7 @@ void BuildPackagePopup(Object& canvas) {
     Object& slot = Node(row, "Package_Item", {0.0f, 0.0f}, {150.0f, 150.0f});
     auto& item = slot.AddComponent<Package_Item>();
     item.OriginPos = {kRowStartX + Package_Item::kSlotStep * float(i), 0.0f, 0.0f};
-    slot.SetLocalPosition(item.OriginPos);
+    slot.GetComponent<engine::RectTransform>()->anchored_position = glm::vec2(item.OriginPos);
     auto& icon = lobby_view::Picture(slot, "Icon", "shop/gold_1", {0.0f, 0.0f}, {140.0f, 130.0f});
     icon.SetPreserveAspect(true);
     item.Icon = &icon;
