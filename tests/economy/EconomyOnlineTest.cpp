@@ -205,6 +205,12 @@ class PackagePurchaseOnline : public EconomyOnline {
     popup->Pop_Off();
     ASSERT_TRUE(Settled());
   }
+  void Frames(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      platform::HttpSystem::Of(world).http().WaitForActivity(0.005);
+      Frame();
+    }
+  }
   // The fields a purchase changes, in memory and as stored.
   void ExpectStoredEqualsMemory() {
     const json mine = player->ToStoredRecord();
@@ -248,50 +254,85 @@ TEST_F(PackagePurchaseOnline, APackageLeavesMemoryEqualToTheStoredRecordAndMarks
   ExpectStoredEqualsMemory();
 }
 
-TEST_F(PackagePurchaseOnline, ADoublePressBuysOnce) {
-  Press();
-  card->Buy_Item();  // a second press over the open sheet replaces it
-  ASSERT_TRUE(TickUntil([&] { return store->SheetPending(); }));
+// The same purchase troubles, for the starter package and for the VIP pass.
+enum class Bought { kPackage, kPass };
+
+class PurchaseTroubles : public PackagePurchaseOnline,
+                         public ::testing::WithParamInterface<Bought> {
+ protected:
+  void SetUp() override {
+    PackagePurchaseOnline::SetUp();
+    vip = &world.CreateObject("Passes").AddComponent<Premium_Vip>();
+    player->Energy = 12;
+    DBHelper::inst->SaveUserEnergy();
+    ASSERT_TRUE(Settled());
+  }
+  void PressCard() {
+    if (GetParam() == Bought::kPackage)
+      card->Buy_Item();
+    else
+      vip->BuyVipButton();
+  }
+  void PressAndWait() {
+    PressCard();
+    ASSERT_TRUE(TickUntil([&] { return store->SheetPending(); }));
+  }
+  // Bought once, in memory and as stored.
+  void ExpectBoughtOnce() {
+    EXPECT_EQ(player->purchaseCount, 1);
+    if (GetParam() == Bought::kPackage) {
+      EXPECT_EQ(player->Dia, 500);
+      EXPECT_EQ(player->BoxKey.Key_Dia, 1);
+    } else {
+      EXPECT_TRUE(player->VIP);
+      EXPECT_EQ(player->Energy, 50);
+    }
+    ExpectStoredEqualsMemory();
+  }
+  Premium_Vip* vip = nullptr;
+};
+
+TEST_P(PurchaseTroubles, ADoublePressBuysOnce) {
+  PressAndWait();
+  PressCard();  // a second press over the open sheet replaces it
+  Frames(0.3);
+  ASSERT_TRUE(store->SheetPending());
   store->Confirm();
   store->Confirm();
   EXPECT_TRUE(RefusedWhileInFlight());
   TakePopup();
-  ASSERT_TRUE(Settled());
   EXPECT_FALSE(store->SheetPending());
-  EXPECT_EQ(player->purchaseCount, 1);
-  EXPECT_EQ(player->Dia, 500);
-  ExpectStoredEqualsMemory();
+  ExpectBoughtOnce();
 }
 
-TEST_F(PackagePurchaseOnline, ALostConnectionKeepsTheReceiptForTheNextPress) {
-  Press();
+TEST_P(PurchaseTroubles, ALostConnectionKeepsTheReceiptForTheNextPress) {
+  PressAndWait();
   server.Stop();
   store->Confirm();
   ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
   EXPECT_EQ(player->purchaseCount, 0);
   server.Start();
   // The next press completes the lost purchase with its own receipt instead of a new one.
-  card->Buy_Item();
+  PressCard();
   TakePopup();
   EXPECT_FALSE(store->HasUnsettled());
   EXPECT_FALSE(store->SheetPending());
-  EXPECT_EQ(player->purchaseCount, 1);
-  EXPECT_EQ(player->Dia, 500);
-  ExpectStoredEqualsMemory();
+  ExpectBoughtOnce();
 }
 
-TEST_F(PackagePurchaseOnline, AReplyLaterThanTenSecondsStillGrantsOnce) {
-  Press();
+TEST_P(PurchaseTroubles, AReplyLaterThanTenSecondsStillGrantsOnce) {
+  PressAndWait();
   store->Confirm();
   // Ten seconds pass before the answer is read: the player is told, the receipt stays.
   Frame(11.0);
   EXPECT_TRUE(store->InFlight());
   EXPECT_TRUE(RefusedWhileInFlight());
   TakePopup();
-  EXPECT_EQ(player->purchaseCount, 1);
-  EXPECT_EQ(player->Dia, 500);
-  ExpectStoredEqualsMemory();
+  ExpectBoughtOnce();
 }
+
+INSTANTIATE_TEST_SUITE_P(PackageAndPass, PurchaseTroubles,
+                         ::testing::Values(Bought::kPackage, Bought::kPass));
 
 TEST_F(PackagePurchaseOnline, TheVipPassFillsTheEnergyAndIsStoredSo) {
   data->MAX_ENERGY_COUNT = 30;
