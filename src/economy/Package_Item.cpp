@@ -104,9 +104,12 @@ void Package_Item::SetType(int type, int count, int idx) {
   Index = idx;
   Use = true;
   const char* art = IconArt(type);
-  if (engine::Image* icon = Icon.Get(); icon && *art)
-    if (engine::TextureStore* store = engine::TextureStore::Instance())
+  if (engine::Image* icon = Icon.Get()) {
+    if (engine::TextureStore* store = engine::TextureStore::Instance(); store && *art)
       icon->SetSprite(store->Get(art));
+    // A kind this popup has no picture for shows none, not the last item's.
+    if (!*art) icon->SetSprite({});
+  }
   const char* key = NameKey(type);
   const LanguageManager* language = LanguageManager::Instance();
   SetName(*key && language ? language->translate(key) : std::string());

@@ -55,7 +55,7 @@ constexpr float kEnergyTitleY = kBoxShelfTop - kBoxShelfHeight - 60.0f;
 constexpr float kEnergyRowY = kEnergyTitleY - 290.0f;
 constexpr float kVipTop = kEnergyRowY - 280.0f;
 constexpr float kVipHeight = 700.0f;
-constexpr float kListHeight = -kVipTop + kVipHeight + 40.0f;
+constexpr float kListHeight = -kVipTop + kVipHeight + 90.0f;
 constexpr glm::vec2 kCard{310.0f, 400.0f};
 constexpr float kCardGap = 340.0f;
 

@@ -87,6 +87,9 @@ void Standin_Store::Buy(const std::string& product_id, Completed done, std::func
   if (engine::Image* art = Ig_Product.Get())
     if (engine::TextureStore* textures = engine::TextureStore::Instance())
       art->SetSprite(textures->Get(ProductArtName(product_id)));
+  // The sheet stands for the store's own screen, above the game: the game's wait spinner would
+  // cover its buttons, so it waits until the purchase is confirmed.
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
   if (engine::Popup* sheet = Sheet.Get()) sheet->Open();
 }
 
@@ -101,6 +104,7 @@ void Standin_Store::Confirm() {
   auto done = std::exchange(done_, nullptr);
   auto failed = std::exchange(failed_, nullptr);
   if (!done || in_flight_) return;
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
   Send({product_, NewReceipt(), offer_, std::move(done)}, kSendAttempts, std::move(failed));
 }
 

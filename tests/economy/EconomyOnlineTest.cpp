@@ -178,7 +178,10 @@ class PackagePurchaseOnline : public EconomyOnline {
  protected:
   void SetUp() override {
     EconomyOnline::SetUp();
-    world.CreateObject("Loading").AddComponent<LoadingPop>();
+    auto& loading = world.CreateObject("Loading").AddComponent<LoadingPop>();
+    spinner = &world.CreateObject("Waitting_Pop");
+    spinner->SetActive(false);
+    loading.Waitting_Pop = spinner;
     world.CreateObject("Rewards").AddComponent<RewardBoxManager>();
     store = &world.CreateObject("Store").AddComponent<Standin_Store>();
     engine::Object& canvas = world.CreateObject("Canvas");
@@ -239,13 +242,19 @@ class PackagePurchaseOnline : public EconomyOnline {
   Standin_Store* store = nullptr;
   Package_Manager* popup = nullptr;
   Package* card = nullptr;
+  engine::Object* spinner = nullptr;
 };
 
 TEST_F(PackagePurchaseOnline, APackageLeavesMemoryEqualToTheStoredRecordAndMarksTheOffer) {
   player->AddGold(100);
   Press();
+  // The store's sheet stands above the game, so no spinner covers its buttons; once bought, the
+  // spinner waits for the service.
+  EXPECT_FALSE(spinner->ActiveSelf());
   store->Confirm();
+  EXPECT_TRUE(spinner->ActiveSelf());
   TakePopup();
+  EXPECT_FALSE(spinner->ActiveSelf());
   EXPECT_EQ(player->Gold, 10100);
   EXPECT_EQ(player->BoxKey.Key_Gold, 2);
   EXPECT_TRUE(player->Starter_Buy);
