@@ -449,7 +449,11 @@ Outcome WebService::StorePurchase(Txn& txn, const Form& form, const std::string&
   if (used.Step()) {
     if (used.Text(0) != uid || used.Text(1) != *product_id)
       return ErrorOutcome(409, "the receipt belongs to another purchase");
-    return JsonOutcome(json::parse(used.Text(2)));
+    // Marked, so that a game that restarted since (and loaded the record with these goods)
+    // knows not to add them once more.
+    json reply = json::parse(used.Text(2));
+    reply["replayed"] = true;
+    return JsonOutcome(reply);
   }
   const auto product = std::find_if(tables_.products.begin(), tables_.products.end(),
                                     [&](const StoreProduct& p) { return p.id == *product_id; });

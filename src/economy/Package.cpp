@@ -91,14 +91,10 @@ void Package::Buy_Item() {
     store->Buy(
         card->packageName,
         [self](const std::string& id, const std::string& reply) {
-          if (InstallTracking* tracking = InstallTracking::inst.Get()) {
-            tracking->TrackEvent(id);
-            tracking->TrackEvent("pur_inaap_success");
-          }
-          if (Package* c = self.Get()) c->Buy_ItemSuccess();
-          HideSpinner();
-          if (RewardBoxManager* rewards = RewardBoxManager::inst.Get())
-            rewards->RewardPackage(reply);
+          if (Package* c = self.Get())
+            c->CompletePurchase(id, reply);
+          else
+            HideSpinner();
         },
         [self] {
           if (Package* c = self.Get()) c->Buy_ItemFailed();
@@ -112,6 +108,16 @@ void Package::Buy_Item() {
     db->CheckInternetState(connected, offline, true);
   else
     offline();
+}
+
+void Package::CompletePurchase(const std::string& product_id, const std::string& reply) {
+  if (InstallTracking* tracking = InstallTracking::inst.Get()) {
+    tracking->TrackEvent(product_id);
+    tracking->TrackEvent("pur_inaap_success");
+  }
+  Buy_ItemSuccess();
+  HideSpinner();
+  if (RewardBoxManager* rewards = RewardBoxManager::inst.Get()) rewards->RewardPackage(reply);
 }
 
 void Package::Buy_ItemSuccess() {

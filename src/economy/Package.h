@@ -30,6 +30,9 @@ class Package final : public engine::Component {
 
   void Buy_Item();
   void Buy_ItemSuccess();
+  // A completed store purchase of this card: its own completion, then the opening popup with
+  // the service's reply.
+  void CompletePurchase(const std::string& product_id, const std::string& reply);
   void Buy_ItemFailed();
   void Check_Buy();
   void ActiveHide(bool isActive);

@@ -6,6 +6,7 @@
 
 class Premium_All final : public Premium_Card {
  public:
+  std::string ProductId() const override { return "all_pass"; }
   void InitVip();
   void BuyVipButton() { PressBuy(); }
   void BuyVip() { StartStorePurchase(); }
@@ -17,7 +18,6 @@ class Premium_All final : public Premium_Card {
   static constexpr int kAnalyticsIndex = 37;
 
  protected:
-  std::string ProductId() const override { return "all_pass"; }
   bool Owned() const override;
   void AttemptEvent() override;
   bool AttemptAtCompletion() const override { return true; }

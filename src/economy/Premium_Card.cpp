@@ -57,17 +57,23 @@ void Premium_Card::StartStorePurchase() {
   store->Buy(
       ProductId(),
       [self](const std::string& id, const std::string& reply) {
-        if (InstallTracking* tracking = InstallTracking::inst.Get()) tracking->TrackEvent(id);
-        Premium_Card* card = self.Get();
-        if (card && card->AttemptAtCompletion()) card->AttemptEvent();
-        // The popup sets the flags as it lays out the reply; the card's completion follows.
-        if (RewardBoxManager* rewards = RewardBoxManager::inst.Get()) rewards->RewardPackage(reply);
-        if (card) card->Completed();
-        HideSpinner();
+        if (Premium_Card* card = self.Get())
+          card->CompletePurchase(id, reply);
+        else
+          HideSpinner();
       },
       [self] {
         if (Premium_Card* card = self.Get()) card->PurchaseFailed();
       });
+}
+
+void Premium_Card::CompletePurchase(const std::string& product_id, const std::string& reply) {
+  if (InstallTracking* tracking = InstallTracking::inst.Get()) tracking->TrackEvent(product_id);
+  if (AttemptAtCompletion()) AttemptEvent();
+  // The popup sets the flags as it lays out the reply; the card's completion follows.
+  if (RewardBoxManager* rewards = RewardBoxManager::inst.Get()) rewards->RewardPackage(reply);
+  Completed();
+  HideSpinner();
 }
 
 void Premium_Card::PurchaseFailed() {

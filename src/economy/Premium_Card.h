@@ -23,8 +23,12 @@ class Premium_Card : public engine::Component {
   void ActiveHide(bool isActive);
   void OnStart() override;
 
- protected:
   virtual std::string ProductId() const = 0;
+  // A completed store purchase of this pass: the opening popup with the service's reply, then
+  // the card's own completion.
+  void CompletePurchase(const std::string& product_id, const std::string& reply);
+
+ protected:
   virtual bool Owned() const = 0;
   // Sent before the store is asked, or, for the all-in-one pass, at completion.
   virtual void AttemptEvent() = 0;

@@ -6,6 +6,7 @@
 
 class Premium_Vip final : public Premium_Card {
  public:
+  std::string ProductId() const override { return "kessrin_pass"; }
   void InitVip();
   void BuyVipButton() { PressBuy(); }
   void BuyVip() { StartStorePurchase(); }
@@ -18,7 +19,6 @@ class Premium_Vip final : public Premium_Card {
   static constexpr int kAnalyticsIndex = 37;
 
  protected:
-  std::string ProductId() const override { return "kessrin_pass"; }
   bool Owned() const override;
   void AttemptEvent() override;
   void Completed() override { BuyVipSuccess(); }

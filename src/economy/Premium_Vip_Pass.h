@@ -6,6 +6,7 @@
 
 class Premium_Vip_Pass final : public Premium_Card {
  public:
+  std::string ProductId() const override { return "reward_pass"; }
   void InitVip_pass();
   void BuyVip_passButton() { PressBuy(); }
   void BuyVVip() { StartStorePurchase(); }
@@ -17,7 +18,6 @@ class Premium_Vip_Pass final : public Premium_Card {
   static constexpr int kAnalyticsIndex = 36;
 
  protected:
-  std::string ProductId() const override { return "reward_pass"; }
   bool Owned() const override;
   void AttemptEvent() override;
   void Completed() override { BuyVip_passSuccess(); }

@@ -35,6 +35,11 @@ class Shop_Manager final : public engine::Component {
   void SetNowTime();
   void Start_ShopTimer();
   void Stop_ShopTimer();
+  // A purchase of an earlier run that the service answered only at this start: completed by its
+  // card as the purchase would have been when `fresh` (granted only now), else only counted
+  // (the record loaded at sign-in holds its goods).
+  void CompleteRestoredPurchase(const std::string& product, const std::string& reply, int offer,
+                                bool fresh);
   // "07 : 05 : 09".
   static std::string CountdownText(int hours, int minutes, int seconds);
 

@@ -336,6 +336,10 @@ void StoreSheet(Object& canvas) {
   auto& store =
       canvas.world().CreateObject("Purchase_Store", &canvas).AddComponent<Standin_Store>();
   store.Sheet = &parts.popup;
+  store.Restored = [](const std::string& product, const std::string& reply, int offer, bool fresh) {
+    if (Shop_Manager* shop = Shop_Manager::inst.Get())
+      shop->CompleteRestoredPurchase(product, reply, offer, fresh);
+  };
   const engine::Handle<Standin_Store> handle(&store);
   parts.close.button.on_click = [handle] {
     if (Standin_Store* s = handle.Get()) s->Cancel();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <random>
 
 #include "economy/Shop_Art.h"
@@ -17,6 +19,7 @@
 #include "lobby/Main_Manager.h"
 #include "lobby/Main_TopUI.h"
 #include "online/ServerConnectHelper.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -39,6 +42,45 @@ std::string ProductLabel(const std::string& product_id) {
 
 void Standin_Store::OnCreated() {
   if (!inst) inst = this;
+}
+
+void Standin_Store::OnStart() {
+  auto& preferences = platform::Preferences::Instance();
+  if (in_flight_ || HasUnsettled() || !preferences.HasKey(kUnansweredKey)) return;
+  const auto kept = nlohmann::json::parse(preferences.GetString(kUnansweredKey), nullptr, false);
+  if (!kept.is_object() || !kept.contains("product") || !kept.contains("receipt") ||
+      !kept["product"].is_string() || !kept["receipt"].is_string()) {
+    preferences.DeleteKey(kUnansweredKey);
+    return;
+  }
+  const engine::Handle<Standin_Store> self(this);
+  Receipt receipt{kept["product"], kept["receipt"], kept.value("offer", -1),
+                  [self, offer = kept.value("offer", -1)](const std::string& product,
+                                                          const std::string& reply) {
+                    Standin_Store* store = self.Get();
+                    if (!store || !store->Restored) return;
+                    const auto read = nlohmann::json::parse(reply, nullptr, false);
+                    const bool replayed = read.is_object() && read.value("replayed", false);
+                    store->Restored(product, reply, offer, !replayed);
+                  }};
+  Send(std::move(receipt), kSendAttempts, nullptr);
+}
+
+void Standin_Store::Keep(const Receipt& receipt) {
+  auto& preferences = platform::Preferences::Instance();
+  preferences.SetString(kUnansweredKey, nlohmann::json{{"product", receipt.product},
+                                                       {"receipt", receipt.receipt},
+                                                       {"offer", receipt.offer}}
+                                            .dump());
+  preferences.Save();
+}
+
+void Standin_Store::Forget(const Receipt& receipt) {
+  auto& preferences = platform::Preferences::Instance();
+  const auto kept = nlohmann::json::parse(preferences.GetString(kUnansweredKey), nullptr, false);
+  if (!kept.is_object() || kept.value("receipt", "") != receipt.receipt) return;
+  preferences.DeleteKey(kUnansweredKey);
+  preferences.Save();
 }
 
 void Standin_Store::OnDestroyed() {
@@ -110,6 +152,7 @@ void Standin_Store::Confirm() {
 
 void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> failed) {
   in_flight_ = true;
+  Keep(receipt);
   if (attempts == kSendAttempts) {
     StopRoutine(watchdog_);
     watchdog_ = StartRoutine(Cor_Watchdog());
@@ -133,6 +176,7 @@ void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> fa
           if (failed) failed();
           return;
         }
+        Forget(receipt);
         if (response.HttpError()) {
           if (failed) failed();
           return;

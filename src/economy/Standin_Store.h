@@ -5,7 +5,8 @@
 //
 // One receipt is in flight at a time. A receipt whose answer never came (the connection lost
 // through every attempt) stays unsettled, and the next purchase sends it again before anything
-// else, so that what was paid for is never lost and never bought twice.
+// else, so that what was paid for is never lost and never bought twice. Until it is answered a
+// receipt is also kept in the preferences: the next run sends it again when the store starts.
 
 #include <string>
 
@@ -28,6 +29,13 @@ class Standin_Store final : public Purchase_Store {
   // After this long without an answer the player is told; the receipt stays in flight.
   static constexpr float kWatchdogSeconds = 10.0f;
 
+  // Completes, in memory, a purchase of an earlier run that the service answered only now:
+  // `fresh` when it granted the goods now, false when it had before (the record loaded at
+  // sign-in holds them then).
+  std::function<void(const std::string& product, const std::string& reply, int offer, bool fresh)>
+      Restored;
+  static constexpr const char* kUnansweredKey = "Store_Unanswered";
+
   using Purchase_Store::Buy;
   std::string PriceText(const std::string& product_id) const override;
   void Buy(const std::string& product_id, Completed done, std::function<void()> failed,
@@ -46,6 +54,7 @@ class Standin_Store final : public Purchase_Store {
   static std::string NewReceipt();
 
   void OnCreated() override;
+  void OnStart() override;
   void OnDestroyed() override;
 
  private:
@@ -56,6 +65,8 @@ class Standin_Store final : public Purchase_Store {
     Completed done;
   };
   void Send(Receipt receipt, int attempts, std::function<void()> failed);
+  static void Keep(const Receipt& receipt);
+  static void Forget(const Receipt& receipt);
   engine::Routine Cor_Watchdog();
 
   std::string product_;

@@ -10,11 +10,13 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Goods_Pop.h"
+#include "economy/Individaul_Package.h"
 #include "economy/Package.h"
 #include "economy/Package_Manager.h"
 #include "economy/Package_View.h"
 #include "economy/Premium_Vip.h"
 #include "economy/Shop_Dia.h"
+#include "economy/Shop_Manager.h"
 #include "economy/Standin_Store.h"
 #include "economy/UI_Energy.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +24,8 @@
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineTestWorld.h"
+#include "online/ServerConnectHelper.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -360,6 +364,69 @@ TEST_F(PackagePurchaseOnline, TheVipPassFillsTheEnergyAndIsStoredSo) {
   // Owned now: a press starts no purchase.
   vip.BuyVipButton();
   EXPECT_FALSE(TickUntil([&] { return store->SheetPending(); }, 0.5));
+}
+
+}  // namespace
+
+namespace {
+
+// A receipt left unanswered when the game quit is sent again by the next run's store.
+class UnansweredAtQuit : public PackagePurchaseOnline {
+ protected:
+  // The next run: the profile as stored, the shop with its card, a new store.
+  void Restart() {
+    world.Destroy(store->object());
+    Frame();
+    player->SetUserInfo(Stored(""), std::nullopt);
+    engine::Object& page = world.CreateObject("Shop");
+    auto& shop = page.AddComponent<Shop_Manager>();
+    auto& offers = page.AddComponent<Individaul_Package>();
+    offers.List_Package_Pooling = {card};
+    shop.IndividaulPackage = &offers;
+    store = &world.CreateObject("Store").AddComponent<Standin_Store>();
+    store->Restored = [](const std::string& product, const std::string& reply, int offer,
+                         bool fresh) {
+      Shop_Manager::inst->CompleteRestoredPurchase(product, reply, offer, fresh);
+    };
+    Frame();
+  }
+};
+
+TEST_F(UnansweredAtQuit, APurchaseTheServiceNeverSawIsGrantedAtTheNextStart) {
+  Press();
+  server.Stop();
+  store->Confirm();
+  ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
+  EXPECT_TRUE(platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey));
+  server.Start();
+  Restart();
+  TakePopup();
+  EXPECT_FALSE(platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey));
+  EXPECT_EQ(player->purchaseCount, 1);
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_TRUE(player->Starter_Buy);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(UnansweredAtQuit, APurchaseStoredBeforeTheAnswerWasLostIsNotGrantedTwice) {
+  // The service stored the purchase; its answer never reached the game, which quit.
+  const std::string receipt = Standin_Store::NewReceipt();
+  bool stored = false;
+  ServerConnectHelper::Send(
+      ServerConnectHelper::inst(world).WebRequest_STORE("starter_pack", receipt, 0),
+      [&](const platform::HttpResponse& r) { stored = r.Ok(); });
+  ASSERT_TRUE(TickUntil([&] { return stored; }));
+  platform::Preferences::Instance().SetString(
+      Standin_Store::kUnansweredKey,
+      json{{"product", "starter_pack"}, {"receipt", receipt}, {"offer", 0}}.dump());
+  Restart();
+  ASSERT_TRUE(TickUntil(
+      [&] { return !platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey); }));
+  ASSERT_TRUE(Settled());
+  EXPECT_FALSE(popup->Package_Pop->ActiveSelf());
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_EQ(player->purchaseCount, 1);
+  ExpectStoredEqualsMemory();
 }
 
 }  // namespace

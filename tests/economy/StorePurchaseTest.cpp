@@ -37,7 +37,9 @@ TEST(StorePurchase, GrantsADiaPackOncePerReceiptAndDoublesTheFirst) {
   // The same receipt again (an answer lost on the way) replays the reply and grants nothing.
   const auto again = Post(port, player, "purchases/store", Buy("dia_3", "standin-a1"));
   ASSERT_EQ(again.status, 200) << again.body;
-  EXPECT_EQ(again.Json(), first.Json());
+  EXPECT_EQ(again.Json()["result"], first.Json()["result"]);
+  EXPECT_EQ(again.Json()["replayed"], true);
+  EXPECT_FALSE(first.Json().contains("replayed"));
   auto record = ReadRecord(port, player);
   EXPECT_EQ(record["Dia"], 2410);
   EXPECT_EQ(record["PurchaseDia"][2], 1);
@@ -80,8 +82,8 @@ TEST(StorePurchase, PackagesAndPassesStoreTheirGoodsAndFlagsOncePerReceipt) {
   ASSERT_EQ(starter.status, 200) << starter.body;
   EXPECT_EQ(starter.Json(), json::parse(R"({"result":[{"Type":0,"Count":10000},
       {"Type":1,"Count":500},{"Type":2,"Count":2},{"Type":3,"Count":1}]})"));
-  EXPECT_EQ(Post(port, player, "purchases/store", Buy("starter_pack", "standin-p1")).Json(),
-            starter.Json());
+  EXPECT_EQ(Post(port, player, "purchases/store", Buy("starter_pack", "standin-p1")).Json()["result"],
+            starter.Json()["result"]);
   auto record = ReadRecord(port, player);
   EXPECT_EQ(record["Gold"], 10100);
   EXPECT_EQ(record["Dia"], 510);
