@@ -82,8 +82,9 @@ TEST(StorePurchase, PackagesAndPassesStoreTheirGoodsAndFlagsOncePerReceipt) {
   ASSERT_EQ(starter.status, 200) << starter.body;
   EXPECT_EQ(starter.Json(), json::parse(R"({"result":[{"Type":0,"Count":10000},
       {"Type":1,"Count":500},{"Type":2,"Count":2},{"Type":3,"Count":1}]})"));
-  EXPECT_EQ(Post(port, player, "purchases/store", Buy("starter_pack", "standin-p1")).Json()["result"],
-            starter.Json()["result"]);
+  EXPECT_EQ(
+      Post(port, player, "purchases/store", Buy("starter_pack", "standin-p1")).Json()["result"],
+      starter.Json()["result"]);
   auto record = ReadRecord(port, player);
   EXPECT_EQ(record["Gold"], 10100);
   EXPECT_EQ(record["Dia"], 510);
