@@ -18,6 +18,7 @@
 #include "economy/Shop_Products.h"
 #include "economy/Special_Package.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -73,6 +74,20 @@ engine::Text& Words(Object& parent, glm::vec2 at, glm::vec2 size, const std::str
   if (const LanguageManager* language = LanguageManager::Instance())
     language->SetKessrinsFont(label);
   return label;
+}
+
+// Effects are drawn just over the popups' canvas, as the box screen's are.
+constexpr int kEffectOrder = 11;
+
+engine::ParticleSystem& Effect(Object& parent, const char* name, const char* settings,
+                               glm::vec2 at) {
+  Object& o = Node(parent, name, at, {0.0f, 0.0f});
+  auto& particles = o.AddComponent<engine::ParticleSystem>();
+  particles.LoadSettings(settings);
+  particles.SetSprite(Art("title/twinkle"));
+  particles.SetSortingLayer(engine::SortingLayer::kUi);
+  particles.SetOrder(kEffectOrder);
+  return particles;
 }
 
 std::string Name(const std::string& product_id) {
@@ -294,6 +309,7 @@ void BuildPackagePopup(Object& canvas) {
   shelf.SetSprite(Art("shop/package_shelf"));
   shelf.SetType(engine::Image::Type::kSliced);
   list.Strip = &strip;
+  list.Ps_Appear = &Effect(row, "Ps_Appear", "box_burst", {0.0f, 0.0f});
   for (int i = 0; i < kRowSlots; ++i) {
     Object& slot = Node(row, "Package_Item", {0.0f, 0.0f}, {150.0f, 150.0f});
     auto& item = slot.AddComponent<Package_Item>();
@@ -304,6 +320,8 @@ void BuildPackagePopup(Object& canvas) {
     item.Icon = &icon;
     item.Tx_Name = &Words(slot, {0.0f, -105.0f}, {420.0f, 50.0f}, "", theme::kCaption);
     item.Tx_Count = &Words(slot, {0.0f, -145.0f}, {300.0f, 44.0f}, "", theme::kCaption);
+    item.Ps_Light = &Effect(slot, "Ps_Light", "box_card_hit", {0.0f, 0.0f});
+    item.Ps_PopEffect = &Effect(slot, "Ps_PopEffect", "box_burst", {0.0f, 0.0f});
     item.Index = i;
     list.Package_Item_List.emplace_back(&item);
     slot.SetActive(false);
