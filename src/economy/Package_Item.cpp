@@ -1,7 +1,11 @@
 #include "economy/Package_Item.h"
 
 #include "battle/flow/Sound_1_Manager.h"
+#include "cards/Card_Art.h"
+#include "cards/Card_Ids.h"
+#include "cards/Card_Text.h"
 #include "core/records/Box_Keys.h"
+#include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Package_Manager.h"
 #include "engine/particles/ParticleSystem.h"
@@ -21,6 +25,15 @@ constexpr const char* kKeyArt[8] = {"boxes/key_0", "boxes/key_1", "boxes/key_2",
 constexpr const char* kKeyNames[8] = {"Gold_Box_Key",  "Dia_Box_Key",    "Soul_Box_Key",
                                       "Ghost_Box_Key", "Human_Box_Key",  "Animal_Box_Key",
                                       "Firay_Box_Key", "Machain_Box_Key"};
+
+// A card's own name, from the card table.
+std::string CardNameOf(Card_Index card) {
+  const Data_Manager* data = Data_Manager::inst.Get();
+  if (!data) return {};
+  for (const auto& info : data->TowerInfo_List)
+    if (info && info->Develop_Idx == Number(card)) return CardName(*info);
+  return {};
+}
 
 void Play(const engine::Handle<engine::ParticleSystem>& effect) {
   if (!effect) return;
@@ -61,6 +74,8 @@ const char* Package_Item::IconArt(int type) {
       return "shop/pass_vvip";
     case Product_Type::PRODUCT_SOULPIECE:
       return "boxes/soul_piece";
+    case Product_Type::PRODUCT_ENERGY:
+      return "shop/energy_1";
     default:
       break;
   }
@@ -79,6 +94,8 @@ const char* Package_Item::NameKey(int type) {
       return "VIP_Premium_Pass";
     case Product_Type::PRODUCT_SOULPIECE:
       return "SoulPiece";
+    case Product_Type::PRODUCT_ENERGY:
+      return "Energy";
     default:
       break;
   }
@@ -104,19 +121,22 @@ void Package_Item::SetType(int type, int count, int idx) {
   Index = idx;
   Use = true;
   const char* art = IconArt(type);
+  const auto card = CardOfReward(Type);
   if (engine::Image* icon = Icon.Get()) {
     if (engine::TextureStore* store = engine::TextureStore::Instance(); store && *art)
       icon->SetSprite(store->Get(art));
-    // A kind this popup has no picture for shows none, not the last item's.
-    if (!*art) icon->SetSprite({});
+    else if (card)
+      icon->SetSprite(CardPicture(*card));
+    else  // a kind this popup has no picture for shows none, not the last item's
+      icon->SetSprite({});
   }
   const char* key = NameKey(type);
   const LanguageManager* language = LanguageManager::Instance();
-  SetName(*key && language ? language->translate(key) : std::string());
+  SetName(*key && language ? language->translate(key) : card ? CardNameOf(*card) : std::string());
   const bool pass = Type == Product_Type::PRODUCT_VIP || Type == Product_Type::PRODUCT_VVIP;
-  SetCount(pass || !*key ? std::string() : "x " + std::to_string(count));
-  // Keys and passes are granted as they are laid out, soul pieces likewise; gold and dia when
-  // the popup closes.
+  SetCount(pass || (!*key && !card) ? std::string() : "x " + std::to_string(count));
+  // Keys and passes are granted as they are laid out, and so is every other kind the service
+  // can put in a reply (soul pieces, energy, cards); gold and dia when the popup closes.
   Player_Manager* player = Player_Manager::inst.Get();
   if (!player) return;
   if (type >= kFirstKey && type <= kLastKey)
@@ -127,6 +147,10 @@ void Package_Item::SetType(int type, int count, int idx) {
     player->VVIP = true;
   else if (Type == Product_Type::PRODUCT_SOULPIECE)
     player->AddSoulPiece_Local(count);
+  else if (Type == Product_Type::PRODUCT_ENERGY)
+    player->AddEnergy_Local(count);
+  else if (card)
+    player->AddCard(Number(*card), count);
 }
 
 void Package_Item::SetName(const std::string& name) {

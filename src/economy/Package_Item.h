@@ -1,7 +1,7 @@
 #pragma once
 // One item of the package-opening row: its icon, name and count, its pop-in, the hop that takes
-// it to the centre and the zoom that clears it away. Laying out a key or a pass grants it in
-// memory (the service has stored it already).
+// it to the centre and the zoom that clears it away. Laying out anything but gold and dia
+// grants it in memory (the service has stored it already).
 
 #include <string>
 

@@ -88,6 +88,19 @@ TEST_F(PackagePopup, AReplyOverAnOpenPopupKeepsTheGoldOfTheFirst) {
   EXPECT_EQ(player->Gold, 1000);
 }
 
+// Whatever else the service can grant is credited as it is laid out, as the record holds it.
+TEST_F(PackagePopup, SoulPiecesEnergyAndCardsComeWithTheRow) {
+  player->Energy = 10;
+  player->SoulPiece = 0;
+  const int copies = player->UserCard[3].Count;
+  manager->AfterPackage({{10000, 45}, {20000, 5}, {14 + 3, 2}});
+  Frame();
+  EXPECT_EQ(player->SoulPiece, 45);
+  EXPECT_EQ(player->Energy, 15);
+  EXPECT_EQ(player->UserCard[3].Count, copies + 2);
+  EXPECT_EQ(manager->Package_List->Package_Item_List[2]->Tx_Count->GetText(), "x 2");
+}
+
 TEST_F(PackagePopup, EntriesWithoutACountAreSkipped) {
   manager->AfterPackage({{0, 0}, {6, -3}, {1, 10}});
   Frame();
