@@ -1,10 +1,16 @@
-// The package-opening popup in the built lobby, tapped through as a player does.
+// The package-opening popup and the day's offers in the built lobby, and the paged banner.
 #include <gtest/gtest.h>
 
+#include "core/ServerTime.h"
 #include "economy/BannerScrollView.h"
+#include "economy/Individaul_Package.h"
+#include "economy/Package.h"
 #include "economy/Package_Item.h"
 #include "economy/Package_List.h"
 #include "economy/Package_Manager.h"
+#include "economy/Shop_Manager.h"
+#include "economy/Special_Package.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LobbyFixture.h"
@@ -169,6 +175,67 @@ TEST_F(Pager, TheFirstPageOnlySpringsBackToTheRight) {
   EXPECT_NEAR(StripX(), 0.0f, 0.5f);
   view->InitScrollView(7);  // an index past the pages shows the last
   EXPECT_EQ(view->SelectIndex, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The day's offers as the lobby starts: restored on the shop's day, chosen anew after it.
+class DailyOffers : public LobbyFixture {
+ protected:
+  void StartOn(bool same_day) {
+    clock_ = &world.CreateObject("ServerTime").AddComponent<ServerTime>();
+    const core::TimeSeconds now = clock_->Now();
+    player->Time_DayilyShop = ServerTime::Parse_ToString(same_day ? now : now - 86400);
+    player->Stage_Star[0].Stars[4] = 1;  // past the starter pack
+    player->Beginner_State = false;
+    player->individual_Package = {true, int(Package_Type::PACKAGE_GOLD_2)};
+    player->special_Package = {true, int(Package_Type::PACKAGE_DIA_SOUL)};
+    Build();
+    shop = Shop_Manager::inst.Get();
+    ASSERT_TRUE(shop);
+  }
+  const Package* Shown(const std::vector<engine::Handle<Package>>& pool) const {
+    const Package* shown = nullptr;
+    for (const auto& card : pool)
+      if (card && card->object().ActiveSelf()) {
+        EXPECT_FALSE(shown) << "two cards shown";
+        shown = card.Get();
+      }
+    return shown;
+  }
+  ServerTime* clock_ = nullptr;
+  Shop_Manager* shop = nullptr;
+};
+
+TEST_F(DailyOffers, TheSameDayShowsTheStoredOffersStillSold) {
+  StartOn(true);
+  const Package* individual = Shown(shop->IndividaulPackage->List_Package_Pooling);
+  const Package* special = Shown(shop->SpecialPackage->List_Package_Pooling);
+  ASSERT_TRUE(individual && special);
+  EXPECT_EQ(individual->Type, Package_Type::PACKAGE_GOLD_2);
+  EXPECT_EQ(special->Type, Package_Type::PACKAGE_DIA_SOUL);
+  EXPECT_FALSE(individual->button->interactable);
+  EXPECT_TRUE(individual->Hide_List[0]->ActiveSelf());
+  EXPECT_FALSE(special->button->interactable);
+}
+
+TEST_F(DailyOffers, ANewDayChoosesAgainAndTheCardsAreBuyable) {
+  StartOn(false);
+  EXPECT_FALSE(player->individual_Package.Buy);
+  EXPECT_FALSE(player->special_Package.Buy);
+  const Package* individual = Shown(shop->IndividaulPackage->List_Package_Pooling);
+  const Package* special = Shown(shop->SpecialPackage->List_Package_Pooling);
+  ASSERT_TRUE(individual && special);
+  EXPECT_EQ(int(individual->Type), player->individual_Package.pack);
+  EXPECT_EQ(int(special->Type), player->special_Package.pack);
+  EXPECT_GE(player->special_Package.pack, kFirstSpecialPackage);
+  EXPECT_TRUE(individual->button->interactable);
+  EXPECT_FALSE(individual->Hide_List[0]->ActiveSelf());
+  // The shop's day is now today: a second start the same day keeps these offers.
+  EXPECT_EQ(ServerTime::Parse_ToDateTime(player->Time_DayilyShop).value_or(0) / 86400,
+            clock_->Now() / 86400);
 }
 
 }  // namespace
