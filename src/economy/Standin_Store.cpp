@@ -53,15 +53,19 @@ void Standin_Store::OnStart() {
     preferences.DeleteKey(kUnansweredKey);
     return;
   }
+  // A receipt of this very run (its lobby was left while the receipt was on its way) was
+  // never granted in memory; one of an earlier run was, if the service had stored it before
+  // this run loaded the record.
+  const bool this_run = kept.value("run", "") == RunId();
   const engine::Handle<Standin_Store> self(this);
   Receipt receipt{kept["product"], kept["receipt"], kept.value("offer", -1),
-                  [self, offer = kept.value("offer", -1)](const std::string& product,
-                                                          const std::string& reply) {
+                  [self, this_run, offer = kept.value("offer", -1)](const std::string& product,
+                                                                    const std::string& reply) {
                     Standin_Store* store = self.Get();
                     if (!store || !store->Restored) return;
                     const auto read = nlohmann::json::parse(reply, nullptr, false);
                     const bool replayed = read.is_object() && read.value("replayed", false);
-                    store->Restored(product, reply, offer, !replayed);
+                    store->Restored(product, reply, offer, this_run || !replayed);
                   }};
   Send(std::move(receipt), kSendAttempts, nullptr);
 }
@@ -70,7 +74,8 @@ void Standin_Store::Keep(const Receipt& receipt) {
   auto& preferences = platform::Preferences::Instance();
   preferences.SetString(kUnansweredKey, nlohmann::json{{"product", receipt.product},
                                                        {"receipt", receipt.receipt},
-                                                       {"offer", receipt.offer}}
+                                                       {"offer", receipt.offer},
+                                                       {"run", RunId()}}
                                             .dump());
   preferences.Save();
 }
@@ -90,6 +95,11 @@ void Standin_Store::OnDestroyed() {
 std::string Standin_Store::PriceText(const std::string& product_id) const {
   const double price = ProductPrice(product_id);
   return price > 0.0 ? fmt::format("${:.2f}", price) : std::string();
+}
+
+const std::string& Standin_Store::RunId() {
+  static const std::string run = NewReceipt();
+  return run;
 }
 
 std::string Standin_Store::NewReceipt() {
@@ -163,16 +173,17 @@ void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> fa
       helper.WebRequest_STORE(receipt.product, receipt.receipt, receipt.offer),
       [self, receipt, attempts, failed](const platform::HttpResponse& response) {
         Standin_Store* store = self.Get();
+        // A store gone with its lobby leaves the receipt kept: the next lobby's store sends it
+        // again and completes it there.
+        if (!store) return;
         // The service may have stored the goods before the answer was lost: the same receipt
         // again is answered with the same reply and grants nothing twice.
-        if (response.NetworkError() && attempts > 1 && store)
+        if (response.NetworkError() && attempts > 1)
           return store->Send(receipt, attempts - 1, failed);
-        if (store) {
-          store->in_flight_ = false;
-          store->StopRoutine(store->watchdog_);
-        }
+        store->in_flight_ = false;
+        store->StopRoutine(store->watchdog_);
         if (response.NetworkError()) {
-          if (store) store->unsettled_ = receipt;
+          store->unsettled_ = receipt;
           if (failed) failed();
           return;
         }

@@ -52,6 +52,8 @@ class Standin_Store final : public Purchase_Store {
 
   // A fresh receipt of this store: "standin-" and 32 random hex digits.
   static std::string NewReceipt();
+  // Tells this run of the game from earlier ones in a kept receipt.
+  static const std::string& RunId();
 
   void OnCreated() override;
   void OnStart() override;

@@ -374,10 +374,10 @@ namespace {
 class UnansweredAtQuit : public PackagePurchaseOnline {
  protected:
   // The next run: the profile as stored, the shop with its card, a new store.
-  void Restart() {
+  void Restart(bool reload = true) {
     world.Destroy(store->object());
     Frame();
-    player->SetUserInfo(Stored(""), std::nullopt);
+    if (reload) player->SetUserInfo(Stored(""), std::nullopt);
     engine::Object& page = world.CreateObject("Shop");
     auto& shop = page.AddComponent<Shop_Manager>();
     auto& offers = page.AddComponent<Individaul_Package>();
@@ -402,6 +402,17 @@ TEST_F(UnansweredAtQuit, APurchaseTheServiceNeverSawIsGrantedAtTheNextStart) {
   Restart();
   TakePopup();
   EXPECT_FALSE(platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey));
+  EXPECT_EQ(player->purchaseCount, 1);
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_TRUE(player->Starter_Buy);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(UnansweredAtQuit, ALobbyLeftWhileTheReceiptWasOnItsWayCompletesItInTheNext) {
+  Press();
+  store->Confirm();
+  Restart(false);  // the same run: the profile in memory never got the goods
+  TakePopup();
   EXPECT_EQ(player->purchaseCount, 1);
   EXPECT_EQ(player->Dia, 500);
   EXPECT_TRUE(player->Starter_Buy);
