@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +46,9 @@ bool LoadGradeTable(const std::filesystem::path& file, std::map<int, std::vector
   out = std::move(result);
   return true;
 }
+
+// The package-opening popup has ten slots.
+constexpr size_t kMaxProductItems = 10;
 
 int IntField(const nlohmann::json& j, const char* key, int fallback) {
   const auto it = j.find(key);
@@ -132,6 +136,41 @@ bool LoadProducts(const std::filesystem::path& file, std::vector<StoreProduct>& 
       return false;
     }
     products.push_back(std::move(product));
+  }
+  // Packages and passes: what each gives. A product's reply is shown one item to a slot.
+  const size_t dia_packs = products.size();
+  for (const char* list : {"Packages", "Passes"}) {
+    if (!doc.contains(list) || !doc[list].is_array()) {
+      problems->push_back(file.string() + " has no list of " + list);
+      return false;
+    }
+    for (const auto& entry : doc[list]) {
+      StoreProduct product;
+      product.id = entry.is_object() && entry.contains("Id") && entry["Id"].is_string()
+                       ? entry["Id"].get<std::string>()
+                       : "";
+      if (std::string_view(list) == "Packages") product.package = IntField(entry, "Type", -1);
+      const bool has_items = !product.id.empty() && entry.contains("Items") &&
+                             entry["Items"].is_array() && !entry["Items"].empty() &&
+                             entry["Items"].size() <= kMaxProductItems;
+      if (has_items)
+        for (const auto& item : entry["Items"]) {
+          const int kind = item.is_object() ? IntField(item, "Type", -1) : -1;
+          const int count = item.is_object() ? IntField(item, "Count", 0) : 0;
+          if (kind < 0 || count < 1) break;
+          product.items.emplace_back(kind, count);
+        }
+      const bool unique = std::none_of(products.begin(), products.end(),
+                                       [&](const StoreProduct& p) { return p.id == product.id; });
+      if (!has_items || product.items.size() != entry["Items"].size() || !unique ||
+          (std::string_view(list) == "Packages" &&
+           product.package != int(products.size() - dia_packs))) {
+        problems->push_back(file.string() + ": the product " + product.id + " in " + list +
+                            " needs a unique id, its place as type and 1 to 10 items");
+        return false;
+      }
+      products.push_back(std::move(product));
+    }
   }
   out = std::move(products);
   return true;

@@ -33,12 +33,15 @@ struct BoxInfo {
 };
 
 // A product of the in-app store. A dia pack (`dia_pack` 0 to 5, its entry of "PurchaseDia")
-// gives `first_dia` while that entry is 0 and `dia` afterwards.
+// gives `first_dia` while that entry is 0 and `dia` afterwards. A package (`package` its
+// package type, 0 to 27) or a pass gives `items`, each a reward kind and an amount.
 struct StoreProduct {
   std::string id;
   int dia_pack = -1;
   int dia = 0;
   int first_dia = 0;
+  int package = -1;
+  std::vector<std::pair<int, int>> items;
 };
 
 struct GameTables {

@@ -31,6 +31,9 @@ constexpr int kSeasonRunning = 1;
 // A longer run than a day is no run the game can make.
 constexpr int kLongestRun = 24 * 3600 * 1000;
 constexpr size_t kDeckLength = 5;
+// Package types with rules of their own, and the pass that fills the energy.
+constexpr int kPackageBeginner1 = 0, kPackageBeginner3 = 2, kPackageStarter = 27;
+constexpr std::string_view kVipPass = "kessrin_pass";
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -125,6 +128,23 @@ bool IsPlayableDeck(const json& deck) {
       if (deck[j]["index"] == deck[i]["index"]) return false;
   }
   return true;
+}
+
+// The daily offer that sold `package`, as the shop's cards show it: the offer named (0 the
+// individual offer, 1 the special one) when it holds that package, else whichever does. The
+// beginner and starter packs are marked as bought for the offer rules.
+void MarkPackageBought(RecordEdit& record, int package, std::optional<int> offer) {
+  static constexpr const char* kOffers[2] = {"individual_Package", "special_Package"};
+  std::vector<int> order = {0, 1};
+  if (offer == 1) order = {1, 0};
+  for (const int o : order)
+    if (record.Int({kOffers[o], "pack"}, -2) == package) {
+      record.Set({kOffers[o], "Buy"}, true);
+      break;
+    }
+  if (package >= kPackageBeginner1 && package <= kPackageBeginner3)
+    record.Set({"Beginner_Buy"}, true);
+  if (package == kPackageStarter) record.Set({"Starter_Buy"}, true);
 }
 
 }  // namespace
@@ -398,7 +418,11 @@ Outcome WebService::StorePurchase(Txn& txn, const Form& form, const std::string&
   if (used.Step()) {
     if (used.Text(0) != uid || used.Text(1) != *product_id)
       return ErrorOutcome(409, "the receipt belongs to another purchase");
-    return JsonOutcome(json::parse(used.Text(2)));
+    // Marked, so that a game that restarted since (and loaded the record with these goods)
+    // knows not to add them once more.
+    json reply = json::parse(used.Text(2));
+    reply["replayed"] = true;
+    return JsonOutcome(reply);
   }
   const auto product = std::find_if(tables_.products.begin(), tables_.products.end(),
                                     [&](const StoreProduct& p) { return p.id == *product_id; });
@@ -414,6 +438,16 @@ Outcome WebService::StorePurchase(Txn& txn, const Form& form, const std::string&
     record.AddDia(dia);
     record.Set(bought, times + 1);
     items.push_back({{"Type", product::kDia}, {"Count", dia}});
+  }
+  const auto grades = CardGrades(txn);
+  for (const auto& [kind, amount] : product->items)
+    for (const auto& [type, count] : GrantReward(record, grades, kind, amount))
+      items.push_back({{"Type", type}, {"Count", count}});
+  if (product->package >= 0) MarkPackageBought(record, product->package, FormInt(form, "offer"));
+  if (product->id == kVipPass) {
+    // The VIP pass fills the energy to its new cap, as the game does when it grants the pass.
+    const int cap = core::EnergyCap(true);
+    if (record.Int({"Energy"}, 30) < cap) record.Set({"Energy"}, cap);
   }
   const json reply = {{"result", items}};
   SqlStatement(txn.Db(), "INSERT INTO receipt(id, uid, product, reply) VALUES(?1, ?2, ?3, ?4)")

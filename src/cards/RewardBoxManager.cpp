@@ -8,6 +8,7 @@
 #include "cards/BoxOpen_Manager.h"
 #include "cards/Box_Types.h"
 #include "cards/Card_Ids.h"
+#include "economy/Package_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "lobby/LanguageManager.h"
@@ -141,6 +142,31 @@ void RewardBoxManager::UnboxingFailed(const std::function<void()>& failed) {
   const LanguageManager* language = LanguageManager::Instance();
   if (hub && language) hub->Warring_Pop_On(language->translate("Buy_Fail"));
   if (failed) failed();
+}
+
+std::vector<std::pair<int, int>> RewardBoxManager::ReadPackageReply(std::string_view body) {
+  std::vector<std::pair<int, int>> items;
+  const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+  if (!reply.is_object()) return items;
+  const nlohmann::json* result = Field(reply, "result");
+  if (!result || !result->is_array()) return items;
+  for (const nlohmann::json& entry : *result)
+    if (entry.is_object() && Number(entry, "Count") > 0)
+      items.emplace_back(Number(entry, "Type"), Number(entry, "Count"));
+  return items;
+}
+
+void RewardBoxManager::RewardPackage(const std::string& resultText) {
+  const auto items = ReadPackageReply(resultText);
+  if (items.empty()) {
+    engine::log::warn("a purchase reply without items to show: {}", resultText);
+    return;
+  }
+  Package_Manager* popup = Package_Manager::inst.Get();
+  if (!popup) return;
+  std::vector<PackageData> data;
+  for (const auto& [type, count] : items) data.push_back({type, count});
+  popup->AfterPackage(std::move(data));
 }
 
 void RewardBoxManager::StartWaitConnectServer() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Battle_Types.h"
@@ -67,6 +68,14 @@ class RewardBoxManager final : public engine::Component {
   // error (the reply's body is not read). `failed` gets the error text.
   void UpgreadeCard(Tower_Type type, int lv, int count, int cardType, int price, bool deck,
                     LevelUp_Success success, LevelUp_Failed failed);
+
+  // Reads a completed package or pass purchase's reply ({"result": [{"Type", "Count"}...]}) and
+  // opens the package-opening popup with its items. A reply that is no such object, or that
+  // holds no item, opens nothing.
+  void RewardPackage(const std::string& resultText);
+  // The items of such a reply; empty when there is none. Entries that are no objects, or have
+  // no positive count, are skipped.
+  static std::vector<std::pair<int, int>> ReadPackageReply(std::string_view body);
 
   // What a failed answer says: the client's reason when no answer came, else "HTTP " and the
   // status, so that callers can look for the status the service chose.

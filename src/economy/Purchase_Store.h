@@ -17,5 +17,10 @@ class Purchase_Store : public engine::Component {
 
   virtual std::string PriceText(const std::string& product_id) const = 0;
   // Exactly one of the two runs. The goods are stored by the service before `done` runs.
-  virtual void Buy(const std::string& product_id, Completed done, std::function<void()> failed) = 0;
+  // `offer` names the daily offer whose card sells a package (0 individual, 1 special).
+  virtual void Buy(const std::string& product_id, Completed done, std::function<void()> failed,
+                   int offer) = 0;
+  void Buy(const std::string& product_id, Completed done, std::function<void()> failed) {
+    Buy(product_id, std::move(done), std::move(failed), -1);
+  }
 };

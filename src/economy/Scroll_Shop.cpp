@@ -25,11 +25,16 @@ void Scroll_Shop::Move_Energy() {
   CentertoItem(3, ShopEnergy);
 }
 
+void Scroll_Shop::Move_VIP() {
+  CentertoItem(4, ShopVIP);
+}
+
 void Scroll_Shop::CentertoItem(int typeNum, const engine::Handle<engine::RectTransform>& anchor) {
   const engine::RectTransform* target = anchor.Get();
   if (!target) return;
-  const std::array<float, 4> offsets = {gold_Offset, dia_Offset, premiumBox_Offset, energy_Offset};
-  const float offset = typeNum >= 0 && typeNum < 4 ? offsets[size_t(typeNum)] : 0.0f;
+  const std::array<float, 5> offsets = {gold_Offset, dia_Offset, premiumBox_Offset, energy_Offset,
+                                        vip_Offset};
+  const float offset = typeNum >= 0 && typeNum < 5 ? offsets[size_t(typeNum)] : 0.0f;
   if (engine::ScrollView* scroll = Scroll.Get()) scroll->StopMovement();
   StartRoutine(Cor_Move(offset + init_ScrollY - target->anchored_position.y));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Scrolls the shop list to one of its sections (gold, dia, premium boxes, energy), easing in over
-// 0.7 s, when the shop is opened at a section from elsewhere in the lobby.
+// Scrolls the shop list to one of its sections (gold, dia, premium boxes, energy, VIP), easing in
+// over 0.7 s, when the shop is opened at a section from elsewhere in the lobby.
 
 #include <array>
 
@@ -19,14 +19,16 @@ class Scroll_Shop final : public engine::Component {
 
   engine::Handle<engine::ScrollView> Scroll;
   engine::Handle<engine::RectTransform> ScrollTrans;
-  engine::Handle<engine::RectTransform> ShopGold, ShopDia, PremiumBox, ShopEnergy;
-  float gold_Offset = 0.0f, dia_Offset = 0.0f, premiumBox_Offset = 0.0f, energy_Offset = 0.0f;
+  engine::Handle<engine::RectTransform> ShopGold, ShopDia, PremiumBox, ShopEnergy, ShopVIP;
+  float gold_Offset = 0.0f, dia_Offset = 0.0f, premiumBox_Offset = 0.0f, energy_Offset = 0.0f,
+        vip_Offset = 0.0f;
   float init_ScrollY = 0.0f;
 
   void Move_Gold();
   void Move_Dia();
   void Move_PremiumBox();
   void Move_Energy();
+  void Move_VIP();
   void CentertoItem(int typeNum, const engine::Handle<engine::RectTransform>& anchor);
   void Scroll_Off();
   void scroll_On();

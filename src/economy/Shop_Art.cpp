@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "economy/Shop_Products.h"
 #include "engine/render/TextureStore.h"
 
 namespace {
@@ -43,6 +44,31 @@ const char* GoodsArtName(GOODS_TYPE type, int tier) {
 
 engine::Sprite GoodsPicture(GOODS_TYPE type, int tier) {
   return Load(GoodsArtName(type, tier));
+}
+
+const char* PackageArtName(int type) {
+  // By the package kinds' order: beginner, key pouch, key chest, premium, gems, gold, soul,
+  // the grand pack and the starter pack.
+  if (type <= 2) return "shop/pack_beginner";
+  if (type <= 7) return "shop/pack_opo";
+  if (type <= 12) return "shop/pack_dia";
+  if (type <= 17) return "shop/pack_premium";
+  if (type <= 20) return "shop/pack_gems";
+  if (type <= 22) return "shop/pack_gold";
+  if (type <= 25) return "shop/pack_soul";
+  if (type == 26) return "shop/pack_grand";
+  return "shop/pack_starter";
+}
+
+const char* ProductArtName(const std::string& product_id) {
+  if (const Shop_Package* package = FindPackage(product_id)) return PackageArtName(package->type);
+  if (product_id == "kessrin_pass") return "shop/pass_vip";
+  if (product_id == "reward_pass") return "shop/pass_vvip";
+  if (product_id == "all_pass") return "shop/pass_all";
+  for (const auto& pack : DiaPacks())
+    if (pack.id == product_id)
+      return GoodsArtName(GOODS_TYPE::DIA, GoodsPictureTier(GOODS_TYPE::DIA, pack.dia));
+  return kDia[2];
 }
 
 const char* PriceArtName(PRICE_TYPE type) {

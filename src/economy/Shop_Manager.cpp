@@ -3,6 +3,16 @@
 #include <fmt/format.h>
 
 #include "core/ServerTime.h"
+#include "data/Player_Manager.h"
+#include "economy/Dia_Panel.h"
+#include "economy/Individaul_Package.h"
+#include "economy/Package.h"
+#include "economy/Premium_All.h"
+#include "economy/Premium_Ctr.h"
+#include "economy/Premium_Vip.h"
+#include "economy/Premium_Vip_Pass.h"
+#include "economy/Shop_Dia.h"
+#include "economy/Special_Package.h"
 #include "engine/ui/Text.h"
 #include "lobby/Main_Manager.h"
 
@@ -26,6 +36,8 @@ void Shop_Manager::OnPause(bool paused) {
 
 void Shop_Manager::Tab_Shop() {
   OpenState = true;
+  if (Special_Package* special = SpecialPackage.Get()) special->Open_Package_Ani();
+  if (Individaul_Package* individual = IndividaulPackage.Get()) individual->Open_Package_Ani();
 }
 
 void Shop_Manager::Off_Shop() {
@@ -49,6 +61,37 @@ void Shop_Manager::Start_ShopTimer() {
 void Shop_Manager::Stop_ShopTimer() {
   if (routine_) StopRoutine(routine_);
   routine_ = {};
+}
+
+void Shop_Manager::CompleteRestoredPurchase(const std::string& product, const std::string& reply,
+                                            int offer, bool fresh) {
+  if (!fresh) {
+    if (Player_Manager* player = Player_Manager::inst.Get()) player->AddPurchaseCount();
+    return;
+  }
+  auto from_pool = [&](const std::vector<engine::Handle<Package>>& pool) -> Package* {
+    for (const auto& handle : pool)
+      if (Package* card = handle.Get(); card && card->packageName == product) return card;
+    return nullptr;
+  };
+  Package* package = nullptr;
+  Special_Package* special = SpecialPackage.Get();
+  Individaul_Package* individual = IndividaulPackage.Get();
+  if (offer == 1 && special) package = from_pool(special->List_Package_Pooling);
+  if (!package && individual) package = from_pool(individual->List_Package_Pooling);
+  if (package) return package->CompletePurchase(product, reply);
+  if (Premium_Ctr* passes = premium_Ctr.Get()) {
+    Premium_Card* cards[] = {passes->vip.Get(), passes->vip_Pass.Get(), passes->all.Get()};
+    for (Premium_Card* card : cards)
+      if (card && card->ProductId() == product) return card->CompletePurchase(product, reply);
+  }
+  const Main_Manager* hub = Main_Manager::inst.Get();
+  const Dia_Panel* dia = hub ? hub->ShopDia_Panel.Get() : nullptr;
+  if (!dia) return;
+  for (const auto& card : dia->Dia_List)
+    if (Shop_Dia* pack = card ? card->GetComponent<Shop_Dia>() : nullptr;
+        pack && pack->diaProductID == product)
+      return pack->BuyDiaSuccess(product);
 }
 
 std::string Shop_Manager::CountdownText(int hours, int minutes, int seconds) {

@@ -12,7 +12,10 @@
 namespace engine {
 class Text;
 }
+class Individaul_Package;
+class Premium_Ctr;
 class Scroll_Shop;
+class Special_Package;
 
 class Shop_Manager final : public engine::Component {
  public:
@@ -22,6 +25,9 @@ class Shop_Manager final : public engine::Component {
   float Update_Hour = 0, Update_Mins = 0, Update_Sec = 0;
   std::vector<engine::Handle<engine::Text>> Tx_UpdateTime;  // every label of the countdown
   engine::Handle<Scroll_Shop> shop_Scroll;
+  engine::Handle<Special_Package> SpecialPackage;
+  engine::Handle<Individaul_Package> IndividaulPackage;
+  engine::Handle<Premium_Ctr> premium_Ctr;
   bool OpenState = false;
 
   void Tab_Shop();
@@ -29,6 +35,11 @@ class Shop_Manager final : public engine::Component {
   void SetNowTime();
   void Start_ShopTimer();
   void Stop_ShopTimer();
+  // A purchase of an earlier run that the service answered only at this start: completed by its
+  // card as the purchase would have been when `fresh` (granted only now), else only counted
+  // (the record loaded at sign-in holds its goods).
+  void CompleteRestoredPurchase(const std::string& product, const std::string& reply, int offer,
+                                bool fresh);
   // "07 : 05 : 09".
   static std::string CountdownText(int hours, int minutes, int seconds);
 

@@ -7,6 +7,7 @@
 #include "economy/Dia_Panel.h"
 #include "economy/Energy_Pop.h"
 #include "economy/Goods_Pop.h"
+#include "economy/Package_View.h"
 #include "economy/Scroll_Shop.h"
 #include "economy/Shop_Art.h"
 #include "economy/Shop_Dia.h"
@@ -41,13 +42,20 @@ using kit::ButtonStyle;
 constexpr float kTopBar = 170.0f;
 constexpr float kTabBar = 230.0f;
 constexpr float kHeaderY = -80.0f;
-constexpr float kGoldTitleY = -210.0f, kGoldRowY = -500.0f;
-constexpr float kDiaTitleY = -770.0f, kDiaRowY = -1040.0f, kDiaRowGap = 420.0f;
-constexpr float kBoxShelfTop = -1700.0f;    // the box shelf's own top; it sits a top bar lower
+// The day's two package offers come first, then the goods.
+constexpr float kOffersTop = -190.0f;
+constexpr float kOffersHeight = 820.0f;
+constexpr float kGoldTitleY = -210.0f - kOffersHeight, kGoldRowY = -500.0f - kOffersHeight;
+constexpr float kDiaTitleY = -770.0f - kOffersHeight, kDiaRowY = -1040.0f - kOffersHeight;
+constexpr float kDiaRowGap = 420.0f;
+// The box shelf's own top; it sits a top bar lower.
+constexpr float kBoxShelfTop = -1700.0f - kOffersHeight;
 constexpr float kBoxShelfHeight = 1500.0f;  // boxes, Kessrin boxes and the soul-piece gauge
 constexpr float kEnergyTitleY = kBoxShelfTop - kBoxShelfHeight - 60.0f;
 constexpr float kEnergyRowY = kEnergyTitleY - 290.0f;
-constexpr float kListHeight = -kEnergyRowY + 260.0f;
+constexpr float kVipTop = kEnergyRowY - 280.0f;
+constexpr float kVipHeight = 700.0f;
+constexpr float kListHeight = -kVipTop + kVipHeight + 90.0f;
 constexpr glm::vec2 kCard{310.0f, 400.0f};
 constexpr float kCardGap = 340.0f;
 
@@ -233,6 +241,7 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   scroll.ScrollTrans = &content;
   shop.shop_Scroll = &scroll;
   Header(list, shop);
+  BuildPackageOffers(list, kOffersTop, shop);
 
   Section(list, kGoldTitleY, "Shop_Gold_Title");
   scroll.ShopGold = &Anchor(list, "ShopGold", kGoldTitleY + 60.0f);
@@ -252,6 +261,8 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   Section(list, kEnergyTitleY, "Shop_Energy_Title");
   scroll.ShopEnergy = &Anchor(list, "ShopEnergy", kEnergyTitleY + 60.0f);
   GoodsRow(list, kEnergyRowY, kEnergyGoods);
+
+  BuildPassSection(list, kVipTop, shop, scroll);
 }
 
 namespace {
@@ -325,12 +336,18 @@ void StoreSheet(Object& canvas) {
   auto& store =
       canvas.world().CreateObject("Purchase_Store", &canvas).AddComponent<Standin_Store>();
   store.Sheet = &parts.popup;
+  store.Restored = [](const std::string& product, const std::string& reply, int offer, bool fresh) {
+    if (Shop_Manager* shop = Shop_Manager::inst.Get())
+      shop->CompleteRestoredPurchase(product, reply, offer, fresh);
+  };
   const engine::Handle<Standin_Store> handle(&store);
   parts.close.button.on_click = [handle] {
     if (Standin_Store* s = handle.Get()) s->Cancel();
   };
-  lobby_view::Picture(parts.frame, "Dia", "shop/dia_2", {0.0f, 200.0f}, {220.0f, 190.0f})
-      .SetPreserveAspect(true);
+  auto& product =
+      lobby_view::Picture(parts.frame, "Dia", "shop/dia_2", {0.0f, 200.0f}, {220.0f, 190.0f});
+  product.SetPreserveAspect(true);
+  store.Ig_Product = &product;
   store.Tx_Product = &Words(parts.frame, {-60.0f, 60.0f}, {360.0f, 60.0f}, "", theme::kBody, true);
   store.Tx_Price = &Words(parts.frame, {200.0f, 60.0f}, {220.0f, 60.0f}, "", theme::kBody, true);
   lobby_view::Caption(parts.frame, {0.0f, -60.0f}, {720.0f, 140.0f}, "Store_Standin_Ex",

@@ -2,19 +2,90 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include <random>
 
+#include "economy/Shop_Art.h"
 #include "economy/Shop_Dia.h"
 #include "economy/Shop_Products.h"
 #include "engine/core/World.h"
+#include "engine/render/TextureStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/Popup.h"
+#include "lobby/LanguageManager.h"
+#include "lobby/LoadingPop.h"
+#include "lobby/Main_Manager.h"
 #include "lobby/Main_TopUI.h"
 #include "online/ServerConnectHelper.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+void Warn(const char* key) {
+  Main_Manager* hub = Main_Manager::inst.Get();
+  const LanguageManager* language = LanguageManager::Instance();
+  if (hub && language) hub->Warring_Pop_On(language->translate(key));
+}
+
+// What the sheet says is being bought: the dia of a pack, else the product's name.
+std::string ProductLabel(const std::string& product_id) {
+  if (FindPackage(product_id) || FindPass(product_id)) {
+    const LanguageManager* language = LanguageManager::Instance();
+    return language ? language->translate("Product_" + product_id) : product_id;
+  }
+  return "x" + Main_TopUI::FormatN0(Shop_Dia::DiamondProductIDToReward(product_id));
+}
+
+}  // namespace
 
 void Standin_Store::OnCreated() {
   if (!inst) inst = this;
+}
+
+void Standin_Store::OnStart() {
+  auto& preferences = platform::Preferences::Instance();
+  if (in_flight_ || HasUnsettled() || !preferences.HasKey(kUnansweredKey)) return;
+  const auto kept = nlohmann::json::parse(preferences.GetString(kUnansweredKey), nullptr, false);
+  if (!kept.is_object() || !kept.contains("product") || !kept.contains("receipt") ||
+      !kept["product"].is_string() || !kept["receipt"].is_string()) {
+    preferences.DeleteKey(kUnansweredKey);
+    return;
+  }
+  // A receipt of this very run (its lobby was left while the receipt was on its way) was
+  // never granted in memory; one of an earlier run was, if the service had stored it before
+  // this run loaded the record.
+  const bool this_run = kept.value("run", "") == RunId();
+  const engine::Handle<Standin_Store> self(this);
+  Receipt receipt{kept["product"], kept["receipt"], kept.value("offer", -1),
+                  [self, this_run, offer = kept.value("offer", -1)](const std::string& product,
+                                                                    const std::string& reply) {
+                    Standin_Store* store = self.Get();
+                    if (!store || !store->Restored) return;
+                    const auto read = nlohmann::json::parse(reply, nullptr, false);
+                    const bool replayed = read.is_object() && read.value("replayed", false);
+                    store->Restored(product, reply, offer, this_run || !replayed);
+                  }};
+  Send(std::move(receipt), kSendAttempts, nullptr);
+}
+
+void Standin_Store::Keep(const Receipt& receipt) {
+  auto& preferences = platform::Preferences::Instance();
+  preferences.SetString(kUnansweredKey, nlohmann::json{{"product", receipt.product},
+                                                       {"receipt", receipt.receipt},
+                                                       {"offer", receipt.offer},
+                                                       {"run", RunId()}}
+                                            .dump());
+  preferences.Save();
+}
+
+void Standin_Store::Forget(const Receipt& receipt) {
+  auto& preferences = platform::Preferences::Instance();
+  const auto kept = nlohmann::json::parse(preferences.GetString(kUnansweredKey), nullptr, false);
+  if (!kept.is_object() || kept.value("receipt", "") != receipt.receipt) return;
+  preferences.DeleteKey(kUnansweredKey);
+  preferences.Save();
 }
 
 void Standin_Store::OnDestroyed() {
@@ -22,10 +93,13 @@ void Standin_Store::OnDestroyed() {
 }
 
 std::string Standin_Store::PriceText(const std::string& product_id) const {
-  const auto& packs = DiaPacks();
-  const auto pack = std::find_if(packs.begin(), packs.end(),
-                                 [&](const Shop_DiaPack& p) { return p.id == product_id; });
-  return pack == packs.end() ? std::string() : fmt::format("${:.2f}", pack->price);
+  const double price = ProductPrice(product_id);
+  return price > 0.0 ? fmt::format("${:.2f}", price) : std::string();
+}
+
+const std::string& Standin_Store::RunId() {
+  static const std::string run = NewReceipt();
+  return run;
 }
 
 std::string Standin_Store::NewReceipt() {
@@ -35,16 +109,39 @@ std::string Standin_Store::NewReceipt() {
   return receipt;
 }
 
-void Standin_Store::Buy(const std::string& product_id, Completed done,
-                        std::function<void()> failed) {
+void Standin_Store::Buy(const std::string& product_id, Completed done, std::function<void()> failed,
+                        int offer) {
   // A sheet still open from an earlier purchase counts as cancelled.
   if (failed_) failed_();
+  done_ = nullptr;
+  failed_ = nullptr;
+  if (in_flight_) {
+    // A second press while a receipt is on its way buys nothing more.
+    Warn("Store_Pending");
+    if (failed) failed();
+    return;
+  }
+  if (HasUnsettled()) {
+    // The purchase whose answer was lost comes first, with its own receipt: nothing is paid
+    // again, and what it gave reaches the player now.
+    if (failed) failed();
+    Warn("Store_Pending");
+    Receipt again = std::exchange(unsettled_, {});
+    Send(std::move(again), kSendAttempts, nullptr);
+    return;
+  }
   product_ = product_id;
+  offer_ = offer;
   done_ = std::move(done);
   failed_ = std::move(failed);
   if (engine::Text* t = Tx_Price.Get()) t->SetPlainText(PriceText(product_id));
-  if (engine::Text* t = Tx_Product.Get())
-    t->SetPlainText("x" + Main_TopUI::FormatN0(Shop_Dia::DiamondProductIDToReward(product_id)));
+  if (engine::Text* t = Tx_Product.Get()) t->SetPlainText(ProductLabel(product_id));
+  if (engine::Image* art = Ig_Product.Get())
+    if (engine::TextureStore* textures = engine::TextureStore::Instance())
+      art->SetSprite(textures->Get(ProductArtName(product_id)));
+  // The sheet stands for the store's own screen, above the game: the game's wait spinner would
+  // cover its buttons, so it waits until the purchase is confirmed.
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
   if (engine::Popup* sheet = Sheet.Get()) sheet->Open();
 }
 
@@ -58,26 +155,50 @@ void Standin_Store::Confirm() {
   if (engine::Popup* sheet = Sheet.Get()) sheet->Close();
   auto done = std::exchange(done_, nullptr);
   auto failed = std::exchange(failed_, nullptr);
-  if (!done) return;
-  Send(world(), product_, NewReceipt(), kSendAttempts, std::move(done), std::move(failed));
+  if (!done || in_flight_) return;
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
+  Send({product_, NewReceipt(), offer_, std::move(done)}, kSendAttempts, std::move(failed));
 }
 
-void Standin_Store::Send(engine::World& world, const std::string& product,
-                         const std::string& receipt, int attempts, Completed done,
-                         std::function<void()> failed) {
-  const auto& helper = ServerConnectHelper::inst(world);
-  engine::World* w = &world;
+void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> failed) {
+  in_flight_ = true;
+  Keep(receipt);
+  if (attempts == kSendAttempts) {
+    StopRoutine(watchdog_);
+    watchdog_ = StartRoutine(Cor_Watchdog());
+  }
+  const engine::Handle<Standin_Store> self(this);
+  const auto& helper = ServerConnectHelper::inst(world());
   ServerConnectHelper::Send(
-      helper.WebRequest_STORE(product, receipt),
-      [w, product, receipt, attempts, done, failed](const platform::HttpResponse& response) {
+      helper.WebRequest_STORE(receipt.product, receipt.receipt, receipt.offer),
+      [self, receipt, attempts, failed](const platform::HttpResponse& response) {
+        Standin_Store* store = self.Get();
+        // A store gone with its lobby leaves the receipt kept: the next lobby's store sends it
+        // again and completes it there.
+        if (!store) return;
         // The service may have stored the goods before the answer was lost: the same receipt
         // again is answered with the same reply and grants nothing twice.
         if (response.NetworkError() && attempts > 1)
-          return Send(*w, product, receipt, attempts - 1, done, failed);
-        if (response.NetworkError() || response.HttpError()) {
+          return store->Send(receipt, attempts - 1, failed);
+        store->in_flight_ = false;
+        store->StopRoutine(store->watchdog_);
+        if (response.NetworkError()) {
+          store->unsettled_ = receipt;
           if (failed) failed();
           return;
         }
-        done(product, response.body);
+        Forget(receipt);
+        if (response.HttpError()) {
+          if (failed) failed();
+          return;
+        }
+        if (receipt.done) receipt.done(receipt.product, response.body);
       });
+}
+
+engine::Routine Standin_Store::Cor_Watchdog() {
+  co_await engine::RealSeconds(kWatchdogSeconds);
+  if (!in_flight_) co_return;
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  Warn("Server_unresponsive");
 }

@@ -2,12 +2,19 @@
 // The store of this build: a confirmation sheet that says that no money is charged, with buy
 // and cancel. Buy sends a stand-in receipt to the web service, which stores the goods once
 // per receipt and answers what was bought.
+//
+// One receipt is in flight at a time. A receipt whose answer never came (the connection lost
+// through every attempt) stays unsettled, and the next purchase sends it again before anything
+// else, so that what was paid for is never lost and never bought twice. Until it is answered a
+// receipt is also kept in the preferences: the next run sends it again when the store starts.
 
 #include <string>
 
 #include "economy/Purchase_Store.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
+class Image;
 class Popup;
 class Text;
 class World;
@@ -17,25 +24,58 @@ class Standin_Store final : public Purchase_Store {
  public:
   engine::Handle<engine::Popup> Sheet;  // the confirmation sheet, hidden while idle
   engine::Handle<engine::Text> Tx_Product, Tx_Price;
+  engine::Handle<engine::Image> Ig_Product;
 
+  // After this long without an answer the player is told; the receipt stays in flight.
+  static constexpr float kWatchdogSeconds = 10.0f;
+
+  // Completes, in memory, a purchase of an earlier run that the service answered only now:
+  // `fresh` when it granted the goods now, false when it had before (the record loaded at
+  // sign-in holds them then).
+  std::function<void(const std::string& product, const std::string& reply, int offer, bool fresh)>
+      Restored;
+  static constexpr const char* kUnansweredKey = "Store_Unanswered";
+
+  using Purchase_Store::Buy;
   std::string PriceText(const std::string& product_id) const override;
-  void Buy(const std::string& product_id, Completed done, std::function<void()> failed) override;
+  void Buy(const std::string& product_id, Completed done, std::function<void()> failed,
+           int offer) override;
   // The sheet's buttons.
   void Confirm();
   void Cancel();
 
+  // The sheet waits for buy or cancel.
+  bool SheetPending() const { return bool(done_); }
+  // A receipt is on its way to the service, or one lost on the way waits to be sent again.
+  bool InFlight() const { return in_flight_; }
+  bool HasUnsettled() const { return !unsettled_.receipt.empty(); }
+
   // A fresh receipt of this store: "standin-" and 32 random hex digits.
   static std::string NewReceipt();
+  // Tells this run of the game from earlier ones in a kept receipt.
+  static const std::string& RunId();
 
   void OnCreated() override;
+  void OnStart() override;
   void OnDestroyed() override;
 
  private:
   static constexpr int kSendAttempts = 3;
-  static void Send(engine::World& world, const std::string& product, const std::string& receipt,
-                   int attempts, Completed done, std::function<void()> failed);
+  struct Receipt {
+    std::string product, receipt;
+    int offer = -1;
+    Completed done;
+  };
+  void Send(Receipt receipt, int attempts, std::function<void()> failed);
+  static void Keep(const Receipt& receipt);
+  static void Forget(const Receipt& receipt);
+  engine::Routine Cor_Watchdog();
 
   std::string product_;
+  int offer_ = -1;
   Completed done_;
   std::function<void()> failed_;
+  bool in_flight_ = false;
+  Receipt unsettled_;
+  engine::RoutineHandle watchdog_;
 };

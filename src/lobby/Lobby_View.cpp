@@ -6,6 +6,7 @@
 #include "cards/Cards_View.h"
 #include "cards/RewardBoxManager.h"
 #include "data/Player_Manager.h"
+#include "economy/Package_View.h"
 #include "economy/Shop_View.h"
 #include "economy/missions/Missions_View.h"
 #include "engine/core/World.h"
@@ -558,5 +559,6 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildShopPopups(popups, hub);
   BuildMissionPopups(popups, hub);
   BuildBoxPopups(popups, hub);  // the box screen covers everything
+  BuildPackagePopup(popups);    // but what a purchase brings, which follows it at once
   hub_object.SetActive(true);
 }

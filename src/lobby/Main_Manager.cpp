@@ -145,6 +145,7 @@ void Main_Manager::StartUp() {
   CheckNotice_Deck();
   CheckNotice_Daily();
   CheckNotice_Emergency();
+  CheckDayily();
   if (const Player_Manager* player = Player_Manager::inst.Get())
     ChangeTitleTheme(player->SelectPart);
   if (Emergency_Manager* emergency = Emergency_Manager::inst.Get()) emergency->InitEmergency();

@@ -240,6 +240,8 @@ class Main_Manager final : public engine::Component {
   void Refresh_DiaPack();
   // The day's offers rolled anew and the shop's day stamped with the server's today.
   void UpdateDayilyShop();
+  // At lobby start: the stored offers again on the shop's day, else new ones; true on a new day.
+  bool CheckDayily();
   // The warning popup outside the list; `content` is already looked up in the text table.
   void Warring_Pop_On(const std::string& content);
   void Warring_Pop_Off();

@@ -1,8 +1,14 @@
 // The hub's shop popups and the shop's daily offers.
 #include "core/ServerTime.h"
+#include "core/records/TimeText.h"
+#include "data/Player_Manager.h"
 #include "economy/Dia_Panel.h"
 #include "economy/Goods_Pop.h"
+#include "economy/Individaul_Package.h"
+#include "economy/Shop_Manager.h"
+#include "economy/Special_Package.h"
 #include "lobby/Main_Manager.h"
+#include "online/DBHelper.h"
 
 namespace {
 
@@ -41,5 +47,31 @@ void Main_Manager::Refresh_DiaPack() {
 }
 
 void Main_Manager::UpdateDayilyShop() {
+  Shop_Manager* shop = Shop_Manager::inst.Get();
+  if (Individaul_Package* individual = shop ? shop->IndividaulPackage.Get() : nullptr)
+    individual->Refresh_Package();
+  if (Special_Package* special = shop ? shop->SpecialPackage.Get() : nullptr)
+    special->Refresh_Package();
   if (ServerTime* clock = ServerTime::inst.Get()) clock->SaveDayilyTime();
+}
+
+bool Main_Manager::CheckDayily() {
+  const ServerTime* clock = ServerTime::inst.Get();
+  const Player_Manager* player = Player_Manager::inst.Get();
+  if (!clock || !player) return false;
+  // The whole date: the same day of another month or year is a new day too. A stored day that
+  // cannot be read counts as past.
+  const auto stored = core::ParseTimeText(player->Time_DayilyShop);
+  const bool same_day = stored && *stored / 86400 == clock->Now() / 86400;
+  Shop_Manager* shop = Shop_Manager::inst.Get();
+  if (same_day) {
+    if (Individaul_Package* individual = shop ? shop->IndividaulPackage.Get() : nullptr)
+      individual->Load_Package();
+    if (Special_Package* special = shop ? shop->SpecialPackage.Get() : nullptr)
+      special->Load_Package();
+    return false;
+  }
+  UpdateDayilyShop();
+  if (DBHelper* db = DBHelper::inst.Get()) db->SaveRefreshCollection();
+  return true;
 }

@@ -172,9 +172,11 @@ platform::HttpRequest ServerConnectHelper::WebRequest_UPDATE_NAME() const {
 }
 
 platform::HttpRequest ServerConnectHelper::WebRequest_STORE(const std::string& productId,
-                                                            const std::string& receipt) const {
-  return Post(API_URL_PROVIDE_STORE,
-              {{"playerId", PlayerId()}, {"productId", productId}, {"receipt", receipt}});
+                                                            const std::string& receipt,
+                                                            int offer) const {
+  Fields fields = {{"playerId", PlayerId()}, {"productId", productId}, {"receipt", receipt}};
+  if (offer >= 0) fields.emplace_back("offer", std::to_string(offer));
+  return Post(API_URL_PROVIDE_STORE, fields);
 }
 
 void ServerConnectHelper::Send(platform::HttpRequest request,

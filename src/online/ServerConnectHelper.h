@@ -72,9 +72,10 @@ class ServerConnectHelper final : public engine::Component {
   platform::HttpRequest WebRequest_MAIL_GETITEM(const std::string& mailID) const;
   platform::HttpRequest WebRequest_REWARD_DAILY() const;
   platform::HttpRequest WebRequest_UPDATE_NAME() const;
-  // A completed store purchase of `productId`, proven by its store receipt.
-  platform::HttpRequest WebRequest_STORE(const std::string& productId,
-                                         const std::string& receipt) const;
+  // A completed store purchase of `productId`, proven by its store receipt; `offer` names the
+  // daily offer that sold a package (0 individual, 1 special; -1 none).
+  platform::HttpRequest WebRequest_STORE(const std::string& productId, const std::string& receipt,
+                                         int offer = -1) const;
 
   // Sends with the player's sign-in, after every save issued before it. `done` runs once.
   static void Send(platform::HttpRequest request,

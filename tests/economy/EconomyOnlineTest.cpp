@@ -5,16 +5,27 @@
 
 #include <fstream>
 
+#include "cards/RewardBoxManager.h"
 #include "core/ServerTime.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Goods_Pop.h"
+#include "economy/Individaul_Package.h"
+#include "economy/Package.h"
+#include "economy/Package_Manager.h"
+#include "economy/Package_View.h"
+#include "economy/Premium_Vip.h"
 #include "economy/Shop_Dia.h"
+#include "economy/Shop_Manager.h"
 #include "economy/Standin_Store.h"
 #include "economy/UI_Energy.h"
+#include "engine/ui/RectTransform.h"
+#include "lobby/LoadingPop.h"
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineTestWorld.h"
+#include "online/ServerConnectHelper.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -159,6 +170,274 @@ TEST_F(EconomyOnline, TheEnergyCounterCatchesUpAndStoresTheRunningCycle) {
   EXPECT_NEAR(double(*stored_start), double(now - 150), 2.0);
   // Outside the lobby the catch-up credits, but no countdown runs.
   EXPECT_FALSE(counter.CheckTimer);
+}
+
+}  // namespace
+
+namespace {
+
+// Packages and passes bought through their cards, the stand-in store and the opening popup,
+// against the real server.
+class PackagePurchaseOnline : public EconomyOnline {
+ protected:
+  void SetUp() override {
+    EconomyOnline::SetUp();
+    auto& loading = world.CreateObject("Loading").AddComponent<LoadingPop>();
+    spinner = &world.CreateObject("Waitting_Pop");
+    spinner->SetActive(false);
+    loading.Waitting_Pop = spinner;
+    world.CreateObject("Rewards").AddComponent<RewardBoxManager>();
+    store = &world.CreateObject("Store").AddComponent<Standin_Store>();
+    engine::Object& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<engine::RectTransform>().Size({1080.0f, 1920.0f});
+    BuildPackagePopup(canvas);
+    popup = Package_Manager::inst.Get();
+    ASSERT_TRUE(popup);
+    card = &world.CreateObject("starter_pack").AddComponent<Package>();
+    card->packageName = "starter_pack";
+    card->Type = Package_Type::PACKAGE_STARTER;
+    // The day's offer as the shop stores it when it shows the card.
+    player->individual_Package = {false, int(Package_Type::PACKAGE_STARTER)};
+    DBHelper::inst->SavePackage_IndividaulPack();
+    ASSERT_TRUE(Settled());
+  }
+  // Presses the card and waits for the sheet.
+  void Press() {
+    card->Buy_Item();
+    ASSERT_TRUE(TickUntil([&] { return store->SheetPending(); }));
+  }
+  // Waits for the popup, then confirms it at once and lets the saves settle.
+  void TakePopup() {
+    ASSERT_TRUE(TickUntil([&] { return popup->Package_Pop->ActiveSelf(); }));
+    popup->Pop_Off();
+    ASSERT_TRUE(Settled());
+  }
+  void Frames(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      platform::HttpSystem::Of(world).http().WaitForActivity(0.005);
+      Frame();
+    }
+  }
+  // The fields a purchase changes, in memory and as stored.
+  void ExpectStoredEqualsMemory() {
+    const json mine = player->ToStoredRecord();
+    const json stored = Stored("");
+    for (const char* key :
+         {"Gold", "Dia", "Energy", "BoxKey", "VIP", "VVIP", "Starter_Buy", "Beginner_Buy",
+          "individual_Package", "special_Package", "purchaseCount", "SoulPiece"})
+      EXPECT_EQ(mine[key], stored[key]) << key;
+    // And after a restart, which loads the stored record into the profile.
+    const json before = player->ToStoredRecord();
+    player->SetUserInfo(stored, std::nullopt);
+    const json after = player->ToStoredRecord();
+    for (const char* key : {"Gold", "Dia", "Energy", "BoxKey", "VIP", "VVIP", "Starter_Buy",
+                            "individual_Package", "purchaseCount"})
+      EXPECT_EQ(after[key], before[key]) << key << " after a restart";
+  }
+  // A press while the receipt is on its way opens no sheet and buys nothing more.
+  bool RefusedWhileInFlight() {
+    if (!store->InFlight()) return true;  // answered already
+    bool refused = false;
+    store->Buy(
+        "starter_pack", [](const std::string&, const std::string&) { ADD_FAILURE(); },
+        [&] { refused = true; });
+    return refused && !store->SheetPending();
+  }
+  Standin_Store* store = nullptr;
+  Package_Manager* popup = nullptr;
+  Package* card = nullptr;
+  engine::Object* spinner = nullptr;
+};
+
+TEST_F(PackagePurchaseOnline, APackageLeavesMemoryEqualToTheStoredRecordAndMarksTheOffer) {
+  player->AddGold(100);
+  Press();
+  // The store's sheet stands above the game, so no spinner covers its buttons; once bought, the
+  // spinner waits for the service.
+  EXPECT_FALSE(spinner->ActiveSelf());
+  store->Confirm();
+  EXPECT_TRUE(spinner->ActiveSelf());
+  TakePopup();
+  EXPECT_FALSE(spinner->ActiveSelf());
+  EXPECT_EQ(player->Gold, 10100);
+  EXPECT_EQ(player->BoxKey.Key_Gold, 2);
+  EXPECT_TRUE(player->Starter_Buy);
+  EXPECT_TRUE(player->individual_Package.Buy);
+  EXPECT_EQ(player->purchaseCount, 1);
+  ExpectStoredEqualsMemory();
+}
+
+// The same purchase troubles, for the starter package and for the VIP pass.
+enum class Bought { kPackage, kPass };
+
+class PurchaseTroubles : public PackagePurchaseOnline,
+                         public ::testing::WithParamInterface<Bought> {
+ protected:
+  void SetUp() override {
+    PackagePurchaseOnline::SetUp();
+    vip = &world.CreateObject("Passes").AddComponent<Premium_Vip>();
+    player->Energy = 12;
+    DBHelper::inst->SaveUserEnergy();
+    ASSERT_TRUE(Settled());
+  }
+  void PressCard() {
+    if (GetParam() == Bought::kPackage)
+      card->Buy_Item();
+    else
+      vip->BuyVipButton();
+  }
+  void PressAndWait() {
+    PressCard();
+    ASSERT_TRUE(TickUntil([&] { return store->SheetPending(); }));
+  }
+  // Bought once, in memory and as stored.
+  void ExpectBoughtOnce() {
+    EXPECT_EQ(player->purchaseCount, 1);
+    if (GetParam() == Bought::kPackage) {
+      EXPECT_EQ(player->Dia, 500);
+      EXPECT_EQ(player->BoxKey.Key_Dia, 1);
+    } else {
+      EXPECT_TRUE(player->VIP);
+      EXPECT_EQ(player->Energy, 50);
+    }
+    ExpectStoredEqualsMemory();
+  }
+  Premium_Vip* vip = nullptr;
+};
+
+TEST_P(PurchaseTroubles, ADoublePressBuysOnce) {
+  PressAndWait();
+  PressCard();  // a second press over the open sheet replaces it
+  Frames(0.3);
+  ASSERT_TRUE(store->SheetPending());
+  store->Confirm();
+  store->Confirm();
+  EXPECT_TRUE(RefusedWhileInFlight());
+  TakePopup();
+  EXPECT_FALSE(store->SheetPending());
+  ExpectBoughtOnce();
+}
+
+TEST_P(PurchaseTroubles, ALostConnectionKeepsTheReceiptForTheNextPress) {
+  PressAndWait();
+  server.Stop();
+  store->Confirm();
+  ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
+  EXPECT_EQ(player->purchaseCount, 0);
+  server.Start();
+  // The next press completes the lost purchase with its own receipt instead of a new one.
+  PressCard();
+  TakePopup();
+  EXPECT_FALSE(store->HasUnsettled());
+  EXPECT_FALSE(store->SheetPending());
+  ExpectBoughtOnce();
+}
+
+TEST_P(PurchaseTroubles, AReplyLaterThanTenSecondsStillGrantsOnce) {
+  PressAndWait();
+  store->Confirm();
+  // Ten seconds pass before the answer is read: the player is told, the receipt stays.
+  Frame(11.0);
+  EXPECT_TRUE(store->InFlight());
+  EXPECT_TRUE(RefusedWhileInFlight());
+  TakePopup();
+  ExpectBoughtOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(PackageAndPass, PurchaseTroubles,
+                         ::testing::Values(Bought::kPackage, Bought::kPass));
+
+TEST_F(PackagePurchaseOnline, TheVipPassFillsTheEnergyAndIsStoredSo) {
+  data->MAX_ENERGY_COUNT = 30;
+  player->Energy = 12;
+  engine::Object& section = world.CreateObject("Passes");
+  auto& vip = section.AddComponent<Premium_Vip>();
+  Frame();
+  vip.BuyVipButton();
+  ASSERT_TRUE(TickUntil([&] { return store->SheetPending(); }));
+  store->Confirm();
+  TakePopup();
+  EXPECT_TRUE(player->VIP);
+  EXPECT_EQ(player->Energy, 50);
+  EXPECT_EQ(data->MAX_ENERGY_COUNT, 50);
+  ExpectStoredEqualsMemory();
+  // Owned now: a press starts no purchase.
+  vip.BuyVipButton();
+  EXPECT_FALSE(TickUntil([&] { return store->SheetPending(); }, 0.5));
+}
+
+}  // namespace
+
+namespace {
+
+// A receipt left unanswered when the game quit is sent again by the next run's store.
+class UnansweredAtQuit : public PackagePurchaseOnline {
+ protected:
+  // The next run: the profile as stored, the shop with its card, a new store.
+  void Restart(bool reload = true) {
+    world.Destroy(store->object());
+    Frame();
+    if (reload) player->SetUserInfo(Stored(""), std::nullopt);
+    engine::Object& page = world.CreateObject("Shop");
+    auto& shop = page.AddComponent<Shop_Manager>();
+    auto& offers = page.AddComponent<Individaul_Package>();
+    offers.List_Package_Pooling = {card};
+    shop.IndividaulPackage = &offers;
+    store = &world.CreateObject("Store").AddComponent<Standin_Store>();
+    store->Restored = [](const std::string& product, const std::string& reply, int offer,
+                         bool fresh) {
+      Shop_Manager::inst->CompleteRestoredPurchase(product, reply, offer, fresh);
+    };
+    Frame();
+  }
+};
+
+TEST_F(UnansweredAtQuit, APurchaseTheServiceNeverSawIsGrantedAtTheNextStart) {
+  Press();
+  server.Stop();
+  store->Confirm();
+  ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
+  EXPECT_TRUE(platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey));
+  server.Start();
+  Restart();
+  TakePopup();
+  EXPECT_FALSE(platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey));
+  EXPECT_EQ(player->purchaseCount, 1);
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_TRUE(player->Starter_Buy);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(UnansweredAtQuit, ALobbyLeftWhileTheReceiptWasOnItsWayCompletesItInTheNext) {
+  Press();
+  store->Confirm();
+  Restart(false);  // the same run: the profile in memory never got the goods
+  TakePopup();
+  EXPECT_EQ(player->purchaseCount, 1);
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_TRUE(player->Starter_Buy);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(UnansweredAtQuit, APurchaseStoredBeforeTheAnswerWasLostIsNotGrantedTwice) {
+  // The service stored the purchase; its answer never reached the game, which quit.
+  const std::string receipt = Standin_Store::NewReceipt();
+  bool stored = false;
+  ServerConnectHelper::Send(
+      ServerConnectHelper::inst(world).WebRequest_STORE("starter_pack", receipt, 0),
+      [&](const platform::HttpResponse& r) { stored = r.Ok(); });
+  ASSERT_TRUE(TickUntil([&] { return stored; }));
+  platform::Preferences::Instance().SetString(
+      Standin_Store::kUnansweredKey,
+      json{{"product", "starter_pack"}, {"receipt", receipt}, {"offer", 0}}.dump());
+  Restart();
+  ASSERT_TRUE(TickUntil(
+      [&] { return !platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey); }));
+  ASSERT_TRUE(Settled());
+  EXPECT_FALSE(popup->Package_Pop->ActiveSelf());
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_EQ(player->purchaseCount, 1);
+  ExpectStoredEqualsMemory();
 }
 
 }  // namespace

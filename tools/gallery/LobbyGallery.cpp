@@ -7,14 +7,17 @@
 #include <string>
 
 #include "battle/flow/Sound_Object.h"
+#include "core/ServerTime.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Emergency_Manager.h"
+#include "economy/Package_Manager.h"
 #include "economy/Purchase_Store.h"
 #include "economy/missions/DayilyMission_Manager.h"
 #include "economy/missions/EmergencyOpen.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "gallery/Showcase.h"
 #include "league/League_Manager.h"
 #include "lobby/LanguageManager.h"
@@ -31,6 +34,7 @@ namespace {
 
 constexpr int kWarning = -1;
 constexpr int kStoreSheet = -3;
+constexpr int kPackageOpening = -6;
 constexpr int kStarTrack = -4;
 constexpr int kEmergencyArrival = -5;
 
@@ -98,9 +102,17 @@ int main(int argc, char** argv) {
   cli.add_option("--page", page, "0 Shop, 1 Deck, 2 Title, 3 Challenge, 4 Setting");
   cli.add_option("--popup", popup,
                  "A lobby popup by index, -1 for the warning popup, -3 for the store's sheet, "
-                 "-4 for the star rewards, -5 for a new emergency call's arrival");
+                 "-4 for the star rewards, -5 for a new emergency call's arrival, -6 for the "
+                 "package opening");
   int shop_section = -1;
-  cli.add_option("--shop-section", shop_section, "Scroll the Shop page to section 0 to 3");
+  cli.add_option("--shop-section", shop_section, "Scroll the Shop page to section 0 to 4");
+  int package_taps = 0;
+  cli.add_option("--package-taps", package_taps,
+                 "With --popup -6: tap the package-opening popup this often, a second apart");
+  bool owned = false;
+  cli.add_option("--owned", owned, "The day's offers bought and both passes held");
+  std::string product = "dia_3";
+  cli.add_option("--product", product, "With --popup -3: the product on the store's sheet");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
   int league_view = 1;
   cli.add_option("--league", league_view, "The challenge page's view: 0 locked, 1 main, 2 map");
@@ -111,6 +123,7 @@ int main(int argc, char** argv) {
     BuildLanguageManager(world);
     LanguageManager::Instance()->ChangeLanguage(std::clamp(language, 0, 3));
     BuildLobbyServices(world);
+    world.CreateObject("ServerTime").AddComponent<ServerTime>();
     engine::Object& managers = world.CreateObject("Game_Data");
     managers.AddComponent<Data_Manager>();
     managers.AddComponent<Player_Manager>().SetDefaultInfo();
@@ -140,6 +153,14 @@ int main(int argc, char** argv) {
       Player_Manager::inst->LeagueTimelabData.CurrentTime = 312450;
       league.LeagueTimelab_SelectIdx = 2;
     }
+    if (owned) {
+      Player_Manager::inst->VIP = Player_Manager::inst->VVIP = true;
+      Player_Manager::inst->individual_Package.Buy = Player_Manager::inst->special_Package.Buy =
+          true;
+      Player_Manager::inst->Time_DayilyShop = ServerTime::inst->NowToString();
+      Player_Manager::inst->individual_Package.pack = 27;
+      Player_Manager::inst->special_Package.pack = 26;
+    }
     world.Tick(1.0 / 60);
     FillMailAndNotices();
     BuildLobby(world, {.battle_scene = [](int) { return -1; }});
@@ -163,7 +184,14 @@ int main(int argc, char** argv) {
     else if (popup == lobby_popup::kGoods)
       hub.GoodsPop_On(0, 1, 10000, 500);
     else if (popup == kStoreSheet) {
-      if (Purchase_Store* store = Purchase_Store::inst.Get()) store->Buy("dia_3", nullptr, nullptr);
+      if (Purchase_Store* store = Purchase_Store::inst.Get()) store->Buy(product, nullptr, nullptr);
+    } else if (popup == kPackageOpening) {
+      Package_Manager* opening = Package_Manager::inst.Get();
+      opening->AfterPackage({{0, 60000}, {1, 2500}, {2, 3}, {3, 3}, {4, 3}, {6, 2}, {1000, 1}});
+      for (int i = 0; i < package_taps; ++i)
+        engine::tween::Delay(*opening, 1.6f + float(i)).OnComplete([] {
+          if (Package_Manager* m = Package_Manager::inst.Get()) m->OpenItem();
+        });
     } else if (popup >= 0)
       hub.OpenPopup(popup);
   });

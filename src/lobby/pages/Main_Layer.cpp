@@ -98,6 +98,7 @@ void Main_Layer::FocusShop_Item(int i) {
   if (i == 1) scroll->Move_Dia();
   if (i == 2) scroll->Move_PremiumBox();
   if (i == 3) scroll->Move_Energy();
+  if (i == 4) scroll->Move_VIP();
 }
 
 void Main_Layer::ChangePage(int page, bool init) {

@@ -1,0 +1,48 @@
+#include "economy/Premium_All.h"
+
+#include "data/Player_Manager.h"
+#include "economy/Premium_Ctr.h"
+#include "economy/Premium_Vip.h"
+#include "economy/Premium_Vip_Pass.h"
+#include "online/Analytics_Manager.h"
+
+namespace {
+
+bool HasEither() {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  return player && (player->VIP || player->VVIP);
+}
+
+}  // namespace
+
+bool Premium_All::Owned() const {
+  return HasEither();
+}
+
+void Premium_All::InitVip() {
+  ActiveHide(HasEither());
+}
+
+void Premium_All::AttemptEvent() {
+  if (Analytics_Manager* stats = Analytics_Manager::inst.Get())
+    stats->Pur_inaap_try(kAnalyticsIndex, 1);
+}
+
+void Premium_All::BuyVipSuccess() {
+  CompletionEvents(kAnalyticsIndex, true);
+  if (Player_Manager* player = Player_Manager::inst.Get()) player->AddPurchaseCount();
+  ActiveHide(true);
+  SetVipMode();
+}
+
+void Premium_All::SetVipMode() {
+  Player_Manager* player = Player_Manager::inst.Get();
+  if (!player) return;
+  player->VIP = true;
+  player->VVIP = true;
+  player->SetMaxEnergyCount();
+  if (Premium_Ctr* section = Premium_Ctr::Current()) {
+    if (Premium_Vip* vip = section->vip.Get()) vip->ActiveHide(true);
+    if (Premium_Vip_Pass* pass = section->vip_Pass.Get()) pass->ActiveHide(true);
+  }
+}
