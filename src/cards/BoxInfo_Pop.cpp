@@ -155,19 +155,23 @@ void BoxInfo_Pop::SetPrice() {
 
 void BoxInfo_Pop::Buy_Box() {
   DBHelper* db = DBHelper::inst.Get();
-  if (!db) return;
+  // A second press while the connection is being checked would buy a second box.
+  if (!db || checking_) return;
+  checking_ = true;
   const engine::Handle<BoxInfo_Pop> self(this);
   db->CheckInternetState(
       [self] {
         BoxInfo_Pop* pop = self.Get();
         if (!pop) return;
+        pop->checking_ = false;
         const auto key = OwnKey(pop->Type);
         if (!PriceOnly(pop->Type) && key && HeldKeys(*key) >= 1)
           return pop->RequestBox(TOKEN_TYPE::Token_Key, 1);
         if (!pop->isCheckPrice(pop->data.price_TYPE, pop->data.price_Count)) return;
         pop->RequestBox(pop->data.price_TYPE, pop->data.price_Count);
       },
-      [] {
+      [self] {
+        if (BoxInfo_Pop* pop = self.Get()) pop->checking_ = false;
         if (Main_Manager* hub = Main_Manager::inst.Get()) {
           hub->InternetPop_On();
           hub->BoxInfoPop_Off();
@@ -182,10 +186,11 @@ void BoxInfo_Pop::RequestBox(TOKEN_TYPE token, int amount) {
   RewardBoxManager* requests = RewardBoxManager::inst.Get();
   if (!requests) return;
   const engine::Handle<BoxInfo_Pop> self(this);
+  // A late answer settles the box that was asked for, whatever the popup shows by then.
   requests->PurchasesBox(
       static_cast<int>(Type), static_cast<int>(token), amount,
-      [self] {
-        if (BoxInfo_Pop* pop = self.Get()) pop->BuyItemSuccess();
+      [self, type = Type, bought = data, action = actionItem] {
+        if (BoxInfo_Pop* pop = self.Get()) pop->BuyItemSuccess(type, bought, action);
       },
       nullptr);
 }
@@ -212,6 +217,11 @@ bool BoxInfo_Pop::isCheckPrice(TOKEN_TYPE token, int count) {
 }
 
 void BoxInfo_Pop::BuyItemSuccess() {
+  BuyItemSuccess(Type, data, actionItem);
+}
+
+void BoxInfo_Pop::BuyItemSuccess(BOX_TYPE Type, const BoxInfo_Data& data,
+                                 const std::function<void()>& actionItem) {
   // The service has taken the price in the stored record; the copy follows without a save.
   Player_Manager* player = Player_Manager::inst.Get();
   if (!player) return;

@@ -66,5 +66,8 @@ class BoxInfo_Pop final : public engine::Component {
  private:
   void SetPrice();
   void RequestBox(TOKEN_TYPE token, int amount);
+  void BuyItemSuccess(BOX_TYPE type, const BoxInfo_Data& bought,
+                      const std::function<void()>& action);
   std::function<void()> actionItem;
+  bool checking_ = false;  // the buy press is waiting for the connection check
 };

@@ -15,6 +15,7 @@
 #include "economy/Shop_Products.h"
 #include "economy/Standin_Store.h"
 #include "economy/UI_Energy.h"
+#include "economy/daily_shop/DayilyShop_View.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
@@ -41,9 +42,13 @@ using kit::ButtonStyle;
 constexpr float kTopBar = 170.0f;
 constexpr float kTabBar = 230.0f;
 constexpr float kHeaderY = -80.0f;
-constexpr float kGoldTitleY = -210.0f, kGoldRowY = -500.0f;
-constexpr float kDiaTitleY = -770.0f, kDiaRowY = -1040.0f, kDiaRowGap = 420.0f;
-constexpr float kBoxShelfTop = -1700.0f;    // the box shelf's own top; it sits a top bar lower
+constexpr float kDayilyShopTop = -150.0f;  // the day's offers, under the header
+constexpr float kBelowDayily = -kDayilyShopHeight;
+constexpr float kGoldTitleY = kBelowDayily - 210.0f, kGoldRowY = kBelowDayily - 500.0f;
+constexpr float kDiaTitleY = kBelowDayily - 770.0f, kDiaRowY = kBelowDayily - 1040.0f;
+constexpr float kDiaRowGap = 420.0f;
+// The box shelf's own top; it sits a top bar lower.
+constexpr float kBoxShelfTop = kBelowDayily - 1700.0f;
 constexpr float kBoxShelfHeight = 1500.0f;  // boxes, Kessrin boxes and the soul-piece gauge
 constexpr float kEnergyTitleY = kBoxShelfTop - kBoxShelfHeight - 60.0f;
 constexpr float kEnergyRowY = kEnergyTitleY - 290.0f;
@@ -233,6 +238,7 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   scroll.ScrollTrans = &content;
   shop.shop_Scroll = &scroll;
   Header(list, shop);
+  BuildDayilyShop(list, kDayilyShopTop, hub);
 
   Section(list, kGoldTitleY, "Shop_Gold_Title");
   scroll.ShopGold = &Anchor(list, "ShopGold", kGoldTitleY + 60.0f);
@@ -248,6 +254,16 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   slot.GetComponent<engine::RectTransform>()->Pivot({0.5f, 1.0f});
   BuildBoxShelf(slot, hub);
   scroll.PremiumBox = &Anchor(list, "PremiumBox", kBoxShelfTop);
+  // The list of every key held, beside the shelf's first ribbon.
+  auto keys =
+      kit::MakeButton(list, ButtonStyle::kIcon, {430.0f, kBoxShelfTop - 60.0f}, {110.0f, 110.0f});
+  keys.object.GetComponent<engine::RectTransform>()->Anchor({0.5f, 1.0f});
+  if (engine::TextureStore* store = engine::TextureStore::Instance())
+    keys.image.SetSprite(store->Get("lobby/key"));
+  keys.image.SetPreserveAspect(true);
+  keys.button.on_click = [] {
+    if (Main_Manager* hub = Main_Manager::inst.Get()) hub->KeyInfo_Pop_On();
+  };
 
   Section(list, kEnergyTitleY, "Shop_Energy_Title");
   scroll.ShopEnergy = &Anchor(list, "ShopEnergy", kEnergyTitleY + 60.0f);

@@ -3,10 +3,12 @@
 #include <array>
 
 #include "cards/Boxes_View.h"
+#include "cards/CardShop_View.h"
 #include "cards/Cards_View.h"
 #include "cards/RewardBoxManager.h"
 #include "data/Player_Manager.h"
 #include "economy/Shop_View.h"
+#include "economy/rewards/Rewards_View.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
@@ -554,6 +556,9 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
   BuildStageMapPopups(popups, hub, options.battle_scene);
   BuildShopPopups(popups, hub);
-  BuildBoxPopups(popups, hub);  // the box screen covers everything
+  BuildCardShopPopups(popups, hub);
+  BuildDailyRewardPop(popups);
+  BuildRewardPopups(popups, hub);  // over the popups that hand rewards out
+  BuildBoxPopups(popups, hub);     // the box screen covers everything
   hub_object.SetActive(true);
 }

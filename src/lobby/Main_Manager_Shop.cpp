@@ -1,8 +1,11 @@
 // The hub's shop popups and the shop's daily offers.
 #include "core/ServerTime.h"
+#include "data/Player_Manager.h"
 #include "economy/Dia_Panel.h"
 #include "economy/Goods_Pop.h"
+#include "economy/daily_shop/DayilyShop_Ctr.h"
 #include "lobby/Main_Manager.h"
+#include "online/DBHelper.h"
 
 namespace {
 
@@ -41,5 +44,23 @@ void Main_Manager::Refresh_DiaPack() {
 }
 
 void Main_Manager::UpdateDayilyShop() {
+  if (DayilyShop_Ctr* shop = dayilyShop_Ctr.Get()) shop->Refresh_Item();
   if (ServerTime* clock = ServerTime::inst.Get()) clock->SaveDayilyTime();
+}
+
+bool Main_Manager::RenewDayily() {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  const ServerTime* clock = ServerTime::inst.Get();
+  if (!player || !clock || !dayily_rules::NewDay(player->Time_DayilyShop, clock->Now()))
+    return false;
+  UpdateDayilyShop();
+  // The day's gold and dia figures become the previous day's.
+  if (DBHelper* db = DBHelper::inst.Get()) db->SaveRefreshCollection();
+  return true;
+}
+
+bool Main_Manager::CheckDayily() {
+  if (RenewDayily()) return true;
+  if (DayilyShop_Ctr* shop = dayilyShop_Ctr.Get()) shop->Load_Item();
+  return false;
 }
