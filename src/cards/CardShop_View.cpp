@@ -61,9 +61,9 @@ void GetKeyPopup(Object& canvas, Main_Manager& hub) {
   auto& pop = root.AddComponent<GetKey_Pop>();
   parts.close.button.on_click = On(pop, &GetKey_Pop::Pop_Off);
   Object& frame = parts.frame;
-  engine::Image& rays = Pic(frame, "Rays", "boxes/rays", {0.0f, 110.0f}, {520.0f, 520.0f});
-  economy_view::Spin(rays.object(), 14.0f);
-  pop.Ig_Key = &Pic(frame, "Ig_Key", "boxes/key_0", {0.0f, 110.0f}, {320.0f, 230.0f});
+  engine::Image& glow = Pic(frame, "Glow", "cards/back_light", {0.0f, 90.0f}, {420.0f, 420.0f});
+  economy_view::Spin(glow.object(), 14.0f);
+  pop.Ig_Key = &Pic(frame, "Ig_Key", "boxes/key_0", {0.0f, 90.0f}, {300.0f, 215.0f});
   pop.Tx_Key = &Txt(frame, {0.0f, -120.0f}, {700.0f, 110.0f}, "", theme::kBody, true);
   auto ok = lobby_view::TextButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -270.0f},
                                    {380.0f, 120.0f}, "Reward_Next");
@@ -86,7 +86,7 @@ void KeyRow(Object& frame, float y, const char* title,
 
 void KeyInfoPopup(Object& canvas, Main_Manager& hub) {
   kit::PopupParts parts =
-      kit::MakePopup(canvas, {880.0f, 1000.0f}, lobby_view::Tr("Key_Info_Title"));
+      kit::MakePopup(canvas, {880.0f, 930.0f}, lobby_view::Tr("Key_Info_Title"));
   Object& root = parts.popup.object();
   root.SetName("KeyInfo_Pop");
   auto& pop = root.AddComponent<KeyInfo_Pop>();

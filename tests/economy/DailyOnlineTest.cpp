@@ -8,6 +8,7 @@
 
 #include "cards/BoxInfo_Pop.h"
 #include "cards/Box_Table.h"
+#include "cards/BuyCard_Pop.h"
 #include "cards/RewardBoxManager.h"
 #include "core/ServerTime.h"
 #include "data/Data_Manager.h"
@@ -15,7 +16,10 @@
 #include "economy/Goods_Pop.h"
 #include "economy/daily_shop/DayilyShop_Ctr.h"
 #include "economy/daily_shop/Dayily_Item.h"
+#include "economy/rewards/DailyRewardPop.h"
+#include "economy/rewards/DailyReward_Item.h"
 #include "economy/rewards/DailyReward_Manager.h"
+#include "economy/rewards/ProductTypeReward_Pop.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/LanguageManager.h"
@@ -168,7 +172,7 @@ TEST_F(DailyOnline, ABoxOfferAnsweredLateIsBoughtOnceAndPaidOnce) {
   const BoxInfo_Data& legend = Box_Table::Get()[9];
   ASSERT_EQ(legend.price_TYPE, TOKEN_TYPE::Token_Dia);
   const int price = legend.price_Count;
-  player->Dia = price + 500;
+  player->Dia = 2 * price + 500;  // enough for a second box, were one bought
   SetOffers({{}, {}, {}, {}, {}, {int(DAYILY_TYPE::DAYILY_BOX_LEGEND), 0, 0, 1, 0, false}});
   OpenLobby();
   Dayily_Item* offer = Offer(5);
@@ -186,8 +190,8 @@ TEST_F(DailyOnline, ABoxOfferAnsweredLateIsBoughtOnceAndPaidOnce) {
   offer->BuyItem();  // pressed again while the answer is awaited: nothing is asked
   ASSERT_TRUE(TickUntil([&] { return offer->Data.Buy; }, 10.0));
   ASSERT_TRUE(Settled());
-  EXPECT_EQ(Stored("/Dia"), 500) << "one box, paid once";
-  EXPECT_EQ(player->Dia, 500);
+  EXPECT_EQ(Stored("/Dia"), price + 500) << "one box, paid once";
+  EXPECT_EQ(player->Dia, price + 500);
   EXPECT_EQ(Stored("/Dayily_Datas/5/Buy"), true);
 }
 
@@ -223,6 +227,62 @@ TEST_F(DailyOnline, TheOffersRenewOnceADayOverNoonMidnightAndTheEndsOfMonthAndYe
       EXPECT_EQ(player->Dayily_Datas[3].Count, before[3].Count);
     }
   }
+}
+
+TEST_F(DailyOnline, ANamedCardOfferPressedTwiceChargesOnceAndStoresTheCopies) {
+  player->Gold = 4000;  // enough for a second purchase, were one made
+  SetOffers({{int(DAYILY_TYPE::DAYILY_MAGIC_APPOINTED), 0, 101, 4, 1600, false}});
+  OpenLobby();
+  Dayily_Item* offer = Offer(0);
+  ASSERT_TRUE(offer);
+  offer->BuyItem();
+  BuyCard_Pop* pop = hub->BuyCard_Pop.Get();
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->Tx_Price->GetText(), "1,600");
+  pop->BuyCard();
+  pop->BuyCard();
+  ASSERT_TRUE(TickUntil([&] { return offer->Data.Buy; }));
+  ASSERT_TRUE(Settled());
+  const int card = pop->DvIdx;
+  ASSERT_GE(card, 0);
+  EXPECT_EQ(player->Gold, 2400);
+  EXPECT_EQ(player->UserCard[size_t(card)].Count, 4);
+  EXPECT_TRUE(hub->Card_Noti) << "a card first owned now is new";
+  EXPECT_EQ(Stored("/Gold"), 2400);
+  EXPECT_EQ(Stored("/UserCard/" + std::to_string(card) + "/Count"), 4);
+  EXPECT_EQ(Stored("/Dayily_Datas/0/Buy"), true);
+}
+
+// The login reward opens by itself, the service grants the first day, the reward popup shows
+// it and the day just taken is ticked; memory and the stored record agree.
+TEST_F(DailyOnline, TheLoginRewardOpensByItselfAndTicksTheDayJustTaken) {
+  world.CreateObject("DailyReward_Manager").AddComponent<DailyReward_Manager>();
+  Firebase_Manager::receivers.daily_reward = [](const json& config) {
+    DailyReward_Manager::inst->DailyRewardDataInit(config);
+  };
+  auto load = db->LoadCommonData_DailyRewardList();
+  ASSERT_TRUE(TickUntil([&] { return load->Done(); }));
+  ASSERT_EQ(DailyReward_Manager::inst->Reward_Datas.size(), 7u);
+  const ProductTypeRewardData first = DailyReward_Manager::inst->Reward_Datas[0];
+  const int gold_before = player->Gold;
+  OpenLobby();
+  DailyRewardPop* pop = nullptr;
+  for (engine::Object* root : world.Roots())
+    if (!pop) pop = root->GetComponentInChildren<DailyRewardPop>(true);
+  ASSERT_TRUE(pop);
+  ASSERT_EQ(pop->DailyReward_Items.size(), 7u);
+  EXPECT_FALSE(pop->DailyReward_Items[0]->Taken());
+  ASSERT_TRUE(TickUntil([&] { return hub->PopupActive(lobby_popup::kProductTypeReward); }));
+  EXPECT_EQ(player->DailyReward_index, 1);
+  auto* steps = hub->Popup(lobby_popup::kProductTypeReward)->GetComponent<ProductTypeReward_Pop>();
+  ASSERT_EQ(steps->Reward_Datas.size(), 1u);
+  if (first.type == 0) EXPECT_EQ(player->Gold, gold_before + first.amount);
+  while (steps->Showing()) steps->Next();
+  EXPECT_TRUE(pop->DailyReward_Items[0]->Taken()) << "the day just taken";
+  EXPECT_FALSE(pop->DailyReward_Items[1]->Taken());
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(Stored("/DailyReward_Index"), 1);
+  EXPECT_EQ(Stored("/Gold"), player->Gold);
 }
 
 // The client offers the login reward exactly when the service grants it: once per date.

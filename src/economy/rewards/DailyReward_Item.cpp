@@ -33,12 +33,15 @@ void DailyReward_Item::InitItem(int type, int amount, int day) {
 }
 
 void DailyReward_Item::OnState() {
+  if (engine::Text* t = Tx_Amount.Get()) t->object().SetActive(true);
   Show(CheckIcon, false);
   Show(Black_Base, false);
   Show(Black_Label, false);
 }
 
 void DailyReward_Item::OffState() {
+  // The label of a taken day stands where its amount was.
+  if (engine::Text* t = Tx_Amount.Get()) t->object().SetActive(false);
   Show(CheckIcon, true);
   Show(Black_Base, true);
   Show(Black_Label, true);

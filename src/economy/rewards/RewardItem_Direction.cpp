@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/Main_Manager.h"
 
@@ -52,8 +53,15 @@ void RewardItem_Direction::SetPop(const std::vector<Product_Type>& items,
     if (slot) slot->object().SetActive(false);
   ShowButton(false);
   const size_t shown = std::min({items.size(), count.size(), Item_List.size()});
+  const int rows = int((shown + kPerRow - 1) / kPerRow);
   for (size_t i = 0; i < shown; ++i)
     if (Direction_Item* slot = Item_List[i].Get()) {
+      const int row = int(i) / kPerRow;
+      const int in_row = int(i) % kPerRow;
+      const int row_length = std::min(kPerRow, int(shown) - row * kPerRow);
+      if (auto* rect = slot->object().GetComponent<engine::RectTransform>())
+        rect->anchored_position = {(float(in_row) - float(row_length - 1) / 2.0f) * kColumnGap,
+                                   kRowsCentreY + (float(rows - 1) / 2.0f - float(row)) * kRowGap};
       slot->object().SetLocalScale(glm::vec3(0.0f));
       slot->object().SetActive(true);
     }

@@ -42,6 +42,9 @@ class RewardItem_Direction final : public engine::Component {
 
   static constexpr float kSlotStep = 0.05f;
   static constexpr float kButtonWait = 0.2f;
+  // The shown slots stand in centred rows of five, this far apart (canvas pixels).
+  static constexpr int kPerRow = 5;
+  static constexpr float kColumnGap = 180.0f, kRowGap = 240.0f, kRowsCentreY = 40.0f;
 
   // `count[i]` is the amount of `items[i]`; rewards past the last slot are not shown.
   void SetPop(const std::vector<Product_Type>& items, const std::vector<int>& count);

@@ -89,15 +89,15 @@ std::string ProductTypeToName(int type) {
 }
 
 std::string RewardArtName(int type) {
-  if (type == kGold) return "shop/gold_0";
-  if (type == kDia) return "shop/dia_0";
+  if (type == kGold) return "shop/gold_1";
+  if (type == kDia) return "shop/dia_1";
   if (IsKey(type)) return "boxes/key_" + std::to_string(type - kFirstKey);
   if (IsRandomCard(type)) return "boxes/cover_grade_" + std::to_string(type - kFirstRandom);
   if (const auto card = CardOfReward(static_cast<Product_Type>(type))) return CardArtName(*card);
   if (type == kVip) return "rewards/vip";
   if (type == kVvip) return "rewards/vvip";
   if (type == kSoulPiece) return "boxes/soul_piece";
-  if (type == kEnergy) return "shop/energy_0";
+  if (type == kEnergy) return "shop/energy_1";
   return {};
 }
 

@@ -65,7 +65,7 @@ void RewardSteps(Object& canvas, Main_Manager& hub) {
 }
 
 void RewardRow(Object& canvas, Main_Manager& hub) {
-  kit::PopupParts parts = kit::MakePopup(canvas, {960.0f, 900.0f}, lobby_view::Tr("Reward_Title"));
+  kit::PopupParts parts = kit::MakePopup(canvas, {960.0f, 820.0f}, lobby_view::Tr("Reward_Title"));
   Object& root = parts.popup.object();
   root.SetName("RewardItem_Direction");
   auto& pop = root.AddComponent<RewardItem_Direction>();
@@ -83,7 +83,7 @@ void RewardRow(Object& canvas, Main_Manager& hub) {
     slot.SetActive(false);
     pop.Item_List.emplace_back(&item);
   }
-  auto collect = kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -300.0f},
+  auto collect = kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -270.0f},
                                  {420.0f, 130.0f}, lobby_view::Tr("Reward_Collect"));
   collect.button.on_click = economy_view::On(pop, &RewardItem_Direction::Pop_Off);
   pop.Btn_Get = &collect.object;
@@ -102,8 +102,8 @@ namespace {
 
 constexpr glm::vec2 kWindow{980.0f, 1260.0f};
 constexpr glm::vec2 kPage{900.0f, 860.0f};
-constexpr glm::vec2 kCell{200.0f, 250.0f};
-constexpr float kCellGap = 215.0f, kRowGap = 270.0f;
+constexpr glm::vec2 kCell{200.0f, 260.0f};
+constexpr float kCellGap = 215.0f, kRowGap = 280.0f;
 
 // One board: ten cells in rows of four, four and two, or seven in rows of four and three.
 DailyReward_Board* MakeBoard(engine::RectTransform& content, int cells, int page) {
@@ -111,16 +111,17 @@ DailyReward_Board* MakeBoard(engine::RectTransform& content, int cells, int page
                               {kPage.x * (float(page) + 0.5f), 0.0f}, kPage, {0.0f, 0.5f});
   auto& board = board_object.AddComponent<DailyReward_Board>();
   content.size.x = std::max(content.size.x, kPage.x * float(page + 1));
+  const int rows = (cells + 3) / 4;
   for (int i = 0; i < cells; ++i) {
     const int row = i / 4, in_row = i % 4;
     const int row_length = std::min(4, cells - row * 4);
     const float x = (float(in_row) - float(row_length - 1) / 2.0f) * kCellGap;
-    const float y = 290.0f - float(row) * kRowGap;
+    const float y = (float(rows - 1) / 2.0f - float(row)) * kRowGap;
     Object& cell_object = Node(board_object, "DailyReward_Item", {x, y}, kCell);
     auto& cell = cell_object.AddComponent<DailyReward_Item>();
     kit::Panel(cell_object, {0.0f, 0.0f}, kCell);
     cell.Tx_Day = &Txt(cell_object, {0.0f, 92.0f}, {180.0f, 44.0f}, "", theme::kCaption, true);
-    cell.Icon = &Pic(cell_object, "Icon", "", {0.0f, 10.0f}, {130.0f, 120.0f});
+    cell.Icon = &Pic(cell_object, "Icon", "", {0.0f, 4.0f}, {160.0f, 124.0f});
     cell.Tx_Amount = &Txt(cell_object, {0.0f, -86.0f}, {180.0f, 48.0f}, "", theme::kBody, true);
     engine::Image& dark = Pic(cell_object, "Black_Base", "shop/cover", {0.0f, 0.0f}, kCell, true);
     cell.Black_Base = &dark.object();
