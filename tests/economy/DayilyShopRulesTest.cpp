@@ -61,6 +61,13 @@ TEST(DayilyShopRules, ThePriceShownIsThePriceTheSellingPopupCharges) {
   ASSERT_GT(boxes.size(), 9u);
   core::Dayily_Data box{int(DAYILY_TYPE::DAYILY_BOX_LEGEND), 0, 0, 1, 0, false};
   EXPECT_EQ(dayily_rules::PriceOf(box).amount, boxes[9].price_Count);
+  // A damaged stored offer sells nothing and never pays the buyer.
+  core::Dayily_Data negative{int(DAYILY_TYPE::DAYILY_KEY_GOLD), 0, 0, 2, -500, false};
+  EXPECT_EQ(dayily_rules::PriceOf(negative).amount, 0);
+  core::Dayily_Data none{int(DAYILY_TYPE::DAYILY_KEY_GOLD), 0, 0, 0, 100, false};
+  EXPECT_EQ(dayily_rules::KindOf(none), DAYILY_TYPE::END);
+  core::Dayily_Data unknown{42, 0, 0, 1, 100, false};
+  EXPECT_EQ(dayily_rules::KindOf(unknown), DAYILY_TYPE::END);
 }
 
 TEST(DayilyShopRules, OffersChangeOnEveryNewDateAndOnlyThen) {

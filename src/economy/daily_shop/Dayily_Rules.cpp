@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "cards/Box_Table.h"
 #include "data/Data_Manager.h"
 #include "engine/assets/Assets.h"
@@ -77,7 +79,9 @@ const std::vector<Dayily_ItemList>& Tables() {
 }
 
 DAYILY_TYPE KindOf(const core::Dayily_Data& offer) {
-  if (offer.DayilyType < 0 || offer.DayilyType > int(DAYILY_TYPE::END)) return DAYILY_TYPE::END;
+  // A stored offer of an unknown kind or of no quantity is no offer.
+  if (offer.DayilyType < 0 || offer.DayilyType > int(DAYILY_TYPE::END) || offer.Count < 1)
+    return DAYILY_TYPE::END;
   return DAYILY_TYPE(offer.DayilyType);
 }
 
@@ -136,10 +140,11 @@ Price PriceOf(const core::Dayily_Data& offer) {
     return {data.price_TYPE == TOKEN_TYPE::Token_Dia ? PRICE_TYPE::DIA : PRICE_TYPE::GOLD,
             data.price_Count};
   }
+  // A stored price below zero would pay the player for buying.
+  const int amount = std::max(offer.Preice, 0);
   if (KeyKind(kind) >= 0)
-    return {offer.price_Type == int(PRICE_TYPE::DIA) ? PRICE_TYPE::DIA : PRICE_TYPE::GOLD,
-            offer.Preice};
-  return {PRICE_TYPE::GOLD, offer.Preice};
+    return {offer.price_Type == int(PRICE_TYPE::DIA) ? PRICE_TYPE::DIA : PRICE_TYPE::GOLD, amount};
+  return {PRICE_TYPE::GOLD, amount};
 }
 
 bool NewDay(std::string_view stored_day, core::TimeSeconds now) {

@@ -56,6 +56,7 @@ std::optional<std::vector<Dayily_ItemList>> ParseTables(std::string_view json_te
 // The game's tables from the assets folder, read once; empty when missing or malformed.
 const std::vector<Dayily_ItemList>& Tables();
 
+// END for a stored kind outside the list or a quantity below one.
 DAYILY_TYPE KindOf(const core::Dayily_Data& offer);
 // The grade of a random or named card offer (0 to 3); -1 for other kinds.
 int CardGrade(DAYILY_TYPE kind);
@@ -72,7 +73,7 @@ std::optional<core::Dayily_Data> Roll(const Dayily_ItemList& table, engine::Rand
 
 // What buying `offer` costs, as the popup that sells it charges it: card offers in gold at the
 // offer's price, key offers at the offer's price in its currency, boxes at the box table's own
-// price and currency.
+// price and currency. Never below zero.
 struct Price {
   PRICE_TYPE currency = PRICE_TYPE::GOLD;
   int amount = 0;  // 0: free

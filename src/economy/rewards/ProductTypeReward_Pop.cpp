@@ -98,3 +98,15 @@ void ProductTypeReward_Pop::Finish() {
   else
     object().SetActive(false);
 }
+
+void ProductTypeReward_Pop::OnDisable() {
+  if (!showing_) return;
+  showing_ = false;
+  std::vector<std::function<void()>> ends;
+  if (endCallback) ends.push_back(std::move(endCallback));
+  endCallback = nullptr;
+  for (Queued& queued : waiting_)
+    if (queued.end) ends.push_back(std::move(queued.end));
+  waiting_.clear();
+  for (auto& end : ends) end();
+}

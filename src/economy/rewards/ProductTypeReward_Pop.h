@@ -42,6 +42,9 @@ class ProductTypeReward_Pop final : public engine::Component {
   // The tap: the next reward, or the end of the showing.
   void Next();
   bool Showing() const { return showing_; }
+  // Closed from outside mid-showing: the rewards are credited already, so every waiting end
+  // action still runs.
+  void OnDisable() override;
 
   static constexpr float kTextDelay = 0.3f, kTextSeconds = 0.2f, kIconSeconds = 0.3f;
 
