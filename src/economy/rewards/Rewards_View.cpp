@@ -47,8 +47,8 @@ void RewardSteps(Object& canvas, Main_Manager& hub) {
   parts.frame.SetAsLastSibling();
   parts.close.button.on_click = economy_view::On(pop, &ProductTypeReward_Pop::Next);
   Object& frame = parts.frame;
-  engine::Image& light = Pic(frame, "BackLight", "boxes/rays", {0.0f, 150.0f}, {640.0f, 640.0f});
-  light.SetRaycastTarget(false);
+  engine::Image& light = Pic(frame, "BackLight", "boxes/rays", {0.0f, 140.0f}, {540.0f, 540.0f});
+  light.SetColor(engine::Color(1.0f, 0.86f, 0.45f, 0.75f));  // warm, under the ribbon
   economy_view::Spin(light.object(), 12.0f);
   pop.BackLight = &light.object();
   Pic(frame, "Glow", "cards/back_light", {0.0f, 150.0f}, {460.0f, 460.0f}).SetRaycastTarget(false);
@@ -61,6 +61,9 @@ void RewardSteps(Object& canvas, Main_Manager& hub) {
   auto next = lobby_view::TextButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -390.0f},
                                      {420.0f, 130.0f}, "Reward_Next");
   next.button.on_click = economy_view::On(pop, &ProductTypeReward_Pop::Next);
+  // The title and the corner button stay over the turning light.
+  parts.title.object().SetAsLastSibling();
+  parts.close.object.SetAsLastSibling();
   hub.PopUp_List[lobby_popup::kProductTypeReward] = &root;
 }
 
