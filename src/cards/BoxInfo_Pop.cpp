@@ -189,8 +189,8 @@ void BoxInfo_Pop::RequestBox(TOKEN_TYPE token, int amount) {
   // A late answer settles the box that was asked for, whatever the popup shows by then.
   requests->PurchasesBox(
       static_cast<int>(Type), static_cast<int>(token), amount,
-      [self, type = Type, bought = data, action = actionItem] {
-        if (BoxInfo_Pop* pop = self.Get()) pop->BuyItemSuccess(type, bought, action);
+      [self, type = Type, bought = data, action = actionItem, token] {
+        if (BoxInfo_Pop* pop = self.Get()) pop->BuyItemSuccess(type, bought, action, token);
       },
       nullptr);
 }
@@ -217,30 +217,33 @@ bool BoxInfo_Pop::isCheckPrice(TOKEN_TYPE token, int count) {
 }
 
 void BoxInfo_Pop::BuyItemSuccess() {
-  BuyItemSuccess(Type, data, actionItem);
+  const auto key = OwnKey(Type);
+  const bool by_key = !PriceOnly(Type) && key && HeldKeys(*key) >= 1;
+  BuyItemSuccess(Type, data, actionItem, by_key ? TOKEN_TYPE::Token_Key : data.price_TYPE);
 }
 
-void BoxInfo_Pop::BuyItemSuccess(BOX_TYPE Type, const BoxInfo_Data& data,
-                                 const std::function<void()>& actionItem) {
+void BoxInfo_Pop::BuyItemSuccess(BOX_TYPE box, const BoxInfo_Data& bought,
+                                 const std::function<void()>& action, TOKEN_TYPE paid) {
   // The service has taken the price in the stored record; the copy follows without a save.
   Player_Manager* player = Player_Manager::inst.Get();
   if (!player) return;
   const auto take_price = [&] {
-    if (!isCheckPrice(data.price_TYPE, data.price_Count)) return false;
-    if (data.price_TYPE == TOKEN_TYPE::Token_Gold) player->AddGold_Local(-data.price_Count);
-    if (data.price_TYPE == TOKEN_TYPE::Token_Dia) player->AddDia_Local(-data.price_Count);
+    if (!isCheckPrice(bought.price_TYPE, bought.price_Count)) return false;
+    if (bought.price_TYPE == TOKEN_TYPE::Token_Gold) player->AddGold_Local(-bought.price_Count);
+    if (bought.price_TYPE == TOKEN_TYPE::Token_Dia) player->AddDia_Local(-bought.price_Count);
     return true;
   };
-  const auto key = OwnKey(Type);
-  if (PriceOnly(Type)) {
+  // The copy takes what the request paid with, whatever keys are held by the time it answers.
+  const auto key = OwnKey(box);
+  if (paid == TOKEN_TYPE::Token_Key) {
+    if (key) player->AddBoxKey(*key, -1);
+  } else if (PriceOnly(box)) {
     take_price();
-  } else if (key && player->GetKey(*key) >= 1) {
-    player->AddBoxKey(*key, -1);
-  } else if (take_price() && data.price_TYPE == TOKEN_TYPE::Token_Dia && IsPremium(Type)) {
+  } else if (take_price() && bought.price_TYPE == TOKEN_TYPE::Token_Dia && IsPremium(box)) {
     if (Analytics_Manager* analytics = Analytics_Manager::inst.Get())
-      analytics->Pur_dia_success(4, SuccessIndex(Type), 1, data.price_Count);
+      analytics->Pur_dia_success(4, SuccessIndex(box), 1, bought.price_Count);
   }
-  if (actionItem) actionItem();
+  if (action) action();
 }
 
 void BoxInfo_Pop::PopOff() {

@@ -276,7 +276,8 @@ TEST_F(DailyOnline, TheLoginRewardOpensByItselfAndTicksTheDayJustTaken) {
   EXPECT_EQ(player->DailyReward_index, 1);
   auto* steps = hub->Popup(lobby_popup::kProductTypeReward)->GetComponent<ProductTypeReward_Pop>();
   ASSERT_EQ(steps->Reward_Datas.size(), 1u);
-  if (first.type == 0) EXPECT_EQ(player->Gold, gold_before + first.amount);
+  ASSERT_EQ(first.type, 0) << "the shipped calendar starts with gold";
+  EXPECT_EQ(player->Gold, gold_before + first.amount);
   while (steps->Showing()) steps->Next();
   EXPECT_TRUE(pop->DailyReward_Items[0]->Taken()) << "the day just taken";
   EXPECT_FALSE(pop->DailyReward_Items[1]->Taken());
