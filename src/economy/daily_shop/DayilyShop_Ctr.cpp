@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/ServerTime.h"
 #include "data/Player_Manager.h"
 #include "economy/daily_shop/Dayily_Item.h"
@@ -99,7 +101,8 @@ engine::Routine DayilyShop_Ctr::Update_Refresh_Btn() {
     const Player_Manager* player = Player_Manager::inst.Get();
     if (!player) co_return;
     const int64_t left = dayily_rules::RefreshLeft(player->Time_DayilyShop_Refresh, Now());
-    const int64_t shown = std::max<int64_t>(left, 0);
+    // Never more than the six hours, even when the stored refresh lies ahead of the clock.
+    const int64_t shown = std::clamp<int64_t>(left, 0, dayily_rules::kRefreshHours * 3600);
     if (engine::Text* t = Btn_Text.Get())
       t->SetPlainText(fmt::format("{:02}:{:02}:{:02}", shown / 3600, shown / 60 % 60, shown % 60));
     // Past the six hours by a second at least: the button is free again.
