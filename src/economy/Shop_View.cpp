@@ -255,12 +255,11 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   BuildBoxShelf(slot, hub);
   scroll.PremiumBox = &Anchor(list, "PremiumBox", kBoxShelfTop);
   // The list of every key held, beside the shelf's first ribbon.
-  auto keys =
-      kit::MakeButton(list, ButtonStyle::kIcon, {430.0f, kBoxShelfTop - 60.0f}, {110.0f, 110.0f});
+  auto keys = kit::MakeButton(list, ButtonStyle::kSecondary, {450.0f, kBoxShelfTop - 60.0f},
+                              {120.0f, 100.0f});
   keys.object.GetComponent<engine::RectTransform>()->Anchor({0.5f, 1.0f});
-  if (engine::TextureStore* store = engine::TextureStore::Instance())
-    keys.image.SetSprite(store->Get("lobby/key"));
-  keys.image.SetPreserveAspect(true);
+  lobby_view::Picture(keys.object, "Keys", "lobby/key", {0.0f, 4.0f}, {76.0f, 76.0f})
+      .SetPreserveAspect(true);
   keys.button.on_click = [] {
     if (Main_Manager* hub = Main_Manager::inst.Get()) hub->KeyInfo_Pop_On();
   };
