@@ -188,11 +188,15 @@ TEST_F(DailyOnline, ABoxOfferAnsweredLateIsBoughtOnceAndPaidOnce) {
   // The game's clock runs past the watchdog before the answer is read.
   Frame(RewardBoxManager::kWatchdogSeconds + 1.0);
   offer->BuyItem();  // pressed again while the answer is awaited: nothing is asked
+  // Another box shown meanwhile: the answer still settles the legend box and its offer.
+  player->BoxKey.Key_Gost = 1;
+  hub->BoxInfoPop_On(int(BOX_TYPE::Box_Gost));
   ASSERT_TRUE(TickUntil([&] { return offer->Data.Buy; }, 10.0));
   ASSERT_TRUE(Settled());
   EXPECT_EQ(Stored("/Dia"), price + 500) << "one box, paid once";
   EXPECT_EQ(player->Dia, price + 500);
   EXPECT_EQ(Stored("/Dayily_Datas/5/Buy"), true);
+  EXPECT_EQ(player->BoxKey.Key_Gost, 1) << "the key of the box shown later is not spent";
 }
 
 TEST_F(DailyOnline, TheOffersRenewOnceADayOverNoonMidnightAndTheEndsOfMonthAndYear) {
