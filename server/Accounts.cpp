@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 
@@ -37,10 +38,19 @@ std::string RandomToken() {
 
 }  // namespace
 
+namespace {
+std::atomic<int64_t> clock_shift{0};
+}  // namespace
+
 int64_t UnixNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
-      .count();
+             .count() +
+         clock_shift.load(std::memory_order_relaxed);
+}
+
+void SetClockShift(int64_t seconds) {
+  clock_shift.store(seconds, std::memory_order_relaxed);
 }
 
 std::string TokenDigest(std::string_view token) {

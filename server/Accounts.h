@@ -37,7 +37,11 @@ class Accounts {
 
 // The digest under which a session token is stored.
 std::string TokenDigest(std::string_view token);
-// Seconds since 1970 on the server's clock.
+// Seconds since 1970 on the server's clock: the system clock moved by the shift below.
 int64_t UnixNow();
+// Moves the server's clock (for every server of the process) by `seconds` from the system
+// clock; 0 puts it back. Lets a tester walk the daily rules over noon, midnight and a year's
+// end without touching the machine's clock.
+void SetClockShift(int64_t seconds);
 
 }  // namespace server

@@ -372,11 +372,10 @@ Outcome WebService::DailyReward(Txn& txn, const std::string& uid) {
   int index = record.Int({"DailyReward_Index"});
   if (record.Int({"DailyReward_Type"}) != event) index = 0;
   const int64_t now = UnixNow();
-  // The game's own rule: one reward per day of the month, while the event runs.
+  // One reward per calendar day, while the event runs.
   const auto last = core::ParseTimeText(record.Text({"DailyReward_Time"}))
                         .value_or(*core::ParseTimeText(core::kUnsetTime));
-  if (core::DayOfMonth(last) == core::DayOfMonth(now))
-    return ErrorOutcome(409, "today's reward was taken");
+  if (core::SameDate(last, now)) return ErrorOutcome(409, "today's reward was taken");
   if (*end_time < now) return ErrorOutcome(409, "the event has ended");
   const auto& rewards = config["Reward"];
   if (index < 0 || size_t(index) >= rewards.size())

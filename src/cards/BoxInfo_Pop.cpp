@@ -155,19 +155,23 @@ void BoxInfo_Pop::SetPrice() {
 
 void BoxInfo_Pop::Buy_Box() {
   DBHelper* db = DBHelper::inst.Get();
-  if (!db) return;
+  // A second press while the connection is being checked would buy a second box.
+  if (!db || checking_) return;
+  checking_ = true;
   const engine::Handle<BoxInfo_Pop> self(this);
   db->CheckInternetState(
       [self] {
         BoxInfo_Pop* pop = self.Get();
         if (!pop) return;
+        pop->checking_ = false;
         const auto key = OwnKey(pop->Type);
         if (!PriceOnly(pop->Type) && key && HeldKeys(*key) >= 1)
           return pop->RequestBox(TOKEN_TYPE::Token_Key, 1);
         if (!pop->isCheckPrice(pop->data.price_TYPE, pop->data.price_Count)) return;
         pop->RequestBox(pop->data.price_TYPE, pop->data.price_Count);
       },
-      [] {
+      [self] {
+        if (BoxInfo_Pop* pop = self.Get()) pop->checking_ = false;
         if (Main_Manager* hub = Main_Manager::inst.Get()) {
           hub->InternetPop_On();
           hub->BoxInfoPop_Off();
@@ -182,10 +186,11 @@ void BoxInfo_Pop::RequestBox(TOKEN_TYPE token, int amount) {
   RewardBoxManager* requests = RewardBoxManager::inst.Get();
   if (!requests) return;
   const engine::Handle<BoxInfo_Pop> self(this);
+  // A late answer settles the box that was asked for, whatever the popup shows by then.
   requests->PurchasesBox(
       static_cast<int>(Type), static_cast<int>(token), amount,
-      [self] {
-        if (BoxInfo_Pop* pop = self.Get()) pop->BuyItemSuccess();
+      [self, type = Type, bought = data, action = actionItem, token] {
+        if (BoxInfo_Pop* pop = self.Get()) pop->BuyItemSuccess(type, bought, action, token);
       },
       nullptr);
 }
@@ -212,25 +217,33 @@ bool BoxInfo_Pop::isCheckPrice(TOKEN_TYPE token, int count) {
 }
 
 void BoxInfo_Pop::BuyItemSuccess() {
+  const auto key = OwnKey(Type);
+  const bool by_key = !PriceOnly(Type) && key && HeldKeys(*key) >= 1;
+  BuyItemSuccess(Type, data, actionItem, by_key ? TOKEN_TYPE::Token_Key : data.price_TYPE);
+}
+
+void BoxInfo_Pop::BuyItemSuccess(BOX_TYPE box, const BoxInfo_Data& bought,
+                                 const std::function<void()>& action, TOKEN_TYPE paid) {
   // The service has taken the price in the stored record; the copy follows without a save.
   Player_Manager* player = Player_Manager::inst.Get();
   if (!player) return;
   const auto take_price = [&] {
-    if (!isCheckPrice(data.price_TYPE, data.price_Count)) return false;
-    if (data.price_TYPE == TOKEN_TYPE::Token_Gold) player->AddGold_Local(-data.price_Count);
-    if (data.price_TYPE == TOKEN_TYPE::Token_Dia) player->AddDia_Local(-data.price_Count);
+    if (!isCheckPrice(bought.price_TYPE, bought.price_Count)) return false;
+    if (bought.price_TYPE == TOKEN_TYPE::Token_Gold) player->AddGold_Local(-bought.price_Count);
+    if (bought.price_TYPE == TOKEN_TYPE::Token_Dia) player->AddDia_Local(-bought.price_Count);
     return true;
   };
-  const auto key = OwnKey(Type);
-  if (PriceOnly(Type)) {
+  // The copy takes what the request paid with, whatever keys are held by the time it answers.
+  const auto key = OwnKey(box);
+  if (paid == TOKEN_TYPE::Token_Key) {
+    if (key) player->AddBoxKey(*key, -1);
+  } else if (PriceOnly(box)) {
     take_price();
-  } else if (key && player->GetKey(*key) >= 1) {
-    player->AddBoxKey(*key, -1);
-  } else if (take_price() && data.price_TYPE == TOKEN_TYPE::Token_Dia && IsPremium(Type)) {
+  } else if (take_price() && bought.price_TYPE == TOKEN_TYPE::Token_Dia && IsPremium(box)) {
     if (Analytics_Manager* analytics = Analytics_Manager::inst.Get())
-      analytics->Pur_dia_success(4, SuccessIndex(Type), 1, data.price_Count);
+      analytics->Pur_dia_success(4, SuccessIndex(box), 1, bought.price_Count);
   }
-  if (actionItem) actionItem();
+  if (action) action();
 }
 
 void BoxInfo_Pop::PopOff() {

@@ -66,5 +66,9 @@ class BoxInfo_Pop final : public engine::Component {
  private:
   void SetPrice();
   void RequestBox(TOKEN_TYPE token, int amount);
+  // Settles the box that was asked for, paid with `paid`.
+  void BuyItemSuccess(BOX_TYPE type, const BoxInfo_Data& bought,
+                      const std::function<void()>& action, TOKEN_TYPE paid);
   std::function<void()> actionItem;
+  bool checking_ = false;  // the buy press is waiting for the connection check
 };

@@ -116,11 +116,18 @@ bool Goods_Pop::isCheckPrice(int cost) const {
 }
 
 void Goods_Pop::BuyItem() {
+  // A second press while the connection is being checked would charge twice.
+  if (checking_) return;
+  checking_ = true;
   const engine::Handle<Goods_Pop> self(this);
   const auto success = [self] {
-    if (Goods_Pop* pop = self.Get()) pop->Purchase();
+    if (Goods_Pop* pop = self.Get()) {
+      pop->checking_ = false;
+      pop->Purchase();
+    }
   };
-  const auto failure = [] {
+  const auto failure = [self] {
+    if (Goods_Pop* pop = self.Get()) pop->checking_ = false;
     if (Main_Manager* hub = Main_Manager::inst.Get()) {
       hub->InternetPop_On();
       hub->GoodsPop_Off();

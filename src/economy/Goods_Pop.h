@@ -43,4 +43,5 @@ class Goods_Pop final : public engine::Component {
 
   PRICE_TYPE price_Type = PRICE_TYPE::GOLD;
   std::function<void()> actionItem;
+  bool checking_ = false;  // the buy press is waiting for the connection check
 };

@@ -103,10 +103,9 @@ void Shop_Manager::Tick() {
   if (Now_Sec >= 60) {
     Now_Sec = 0;
     Now_Mins += 1;
-    // A minute before midnight the day's offers are rolled; the next day's first lobby start
-    // finds the stored day past and rolls them once more.
-    if (Now_Hour == 23 && Now_Mins == 59)
-      if (Main_Manager* hub = Main_Manager::inst.Get()) hub->UpdateDayilyShop();
+    // Each minute the day's offers are checked against the server's date, so that they change
+    // once as the day does, whether the lobby stays open over midnight or starts next day.
+    if (Main_Manager* hub = Main_Manager::inst.Get()) hub->RenewDayily();
   }
   if (Now_Mins >= 60) {
     Now_Mins = 0;

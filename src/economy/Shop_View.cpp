@@ -16,6 +16,7 @@
 #include "economy/Shop_Products.h"
 #include "economy/Standin_Store.h"
 #include "economy/UI_Energy.h"
+#include "economy/daily_shop/DayilyShop_View.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
@@ -42,14 +43,16 @@ using kit::ButtonStyle;
 constexpr float kTopBar = 170.0f;
 constexpr float kTabBar = 230.0f;
 constexpr float kHeaderY = -80.0f;
-// The day's two package offers come first, then the goods.
-constexpr float kOffersTop = -190.0f;
+// The day's offers of the daily shop come first, then the two package offers, then the goods.
+constexpr float kDayilyShopTop = -150.0f;
+constexpr float kOffersTop = -190.0f - kDayilyShopHeight;
 constexpr float kOffersHeight = 820.0f;
-constexpr float kGoldTitleY = -210.0f - kOffersHeight, kGoldRowY = -500.0f - kOffersHeight;
-constexpr float kDiaTitleY = -770.0f - kOffersHeight, kDiaRowY = -1040.0f - kOffersHeight;
+constexpr float kBelowOffers = -kDayilyShopHeight - kOffersHeight;
+constexpr float kGoldTitleY = kBelowOffers - 210.0f, kGoldRowY = kBelowOffers - 500.0f;
+constexpr float kDiaTitleY = kBelowOffers - 770.0f, kDiaRowY = kBelowOffers - 1040.0f;
 constexpr float kDiaRowGap = 420.0f;
 // The box shelf's own top; it sits a top bar lower.
-constexpr float kBoxShelfTop = -1700.0f - kOffersHeight;
+constexpr float kBoxShelfTop = kBelowOffers - 1700.0f;
 constexpr float kBoxShelfHeight = 1500.0f;  // boxes, Kessrin boxes and the soul-piece gauge
 constexpr float kEnergyTitleY = kBoxShelfTop - kBoxShelfHeight - 60.0f;
 constexpr float kEnergyRowY = kEnergyTitleY - 290.0f;
@@ -241,6 +244,7 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   scroll.ScrollTrans = &content;
   shop.shop_Scroll = &scroll;
   Header(list, shop);
+  BuildDayilyShop(list, kDayilyShopTop, hub);
   BuildPackageOffers(list, kOffersTop, shop);
 
   Section(list, kGoldTitleY, "Shop_Gold_Title");
@@ -257,6 +261,15 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   slot.GetComponent<engine::RectTransform>()->Pivot({0.5f, 1.0f});
   BuildBoxShelf(slot, hub);
   scroll.PremiumBox = &Anchor(list, "PremiumBox", kBoxShelfTop);
+  // The list of every key held, beside the shelf's first ribbon.
+  auto keys = kit::MakeButton(list, ButtonStyle::kSecondary, {450.0f, kBoxShelfTop - 60.0f},
+                              {120.0f, 100.0f});
+  keys.object.GetComponent<engine::RectTransform>()->Anchor({0.5f, 1.0f});
+  lobby_view::Picture(keys.object, "Keys", "lobby/key", {0.0f, 4.0f}, {76.0f, 76.0f})
+      .SetPreserveAspect(true);
+  keys.button.on_click = [] {
+    if (Main_Manager* hub = Main_Manager::inst.Get()) hub->KeyInfo_Pop_On();
+  };
 
   Section(list, kEnergyTitleY, "Shop_Energy_Title");
   scroll.ShopEnergy = &Anchor(list, "ShopEnergy", kEnergyTitleY + 60.0f);

@@ -3,12 +3,14 @@
 #include <array>
 
 #include "cards/Boxes_View.h"
+#include "cards/CardShop_View.h"
 #include "cards/Cards_View.h"
 #include "cards/RewardBoxManager.h"
 #include "data/Player_Manager.h"
 #include "economy/Package_View.h"
 #include "economy/Shop_View.h"
 #include "economy/missions/Missions_View.h"
+#include "economy/rewards/Rewards_View.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
@@ -558,7 +560,10 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildStageMapPopups(popups, hub, options.battle_scene);
   BuildShopPopups(popups, hub);
   BuildMissionPopups(popups, hub);
-  BuildBoxPopups(popups, hub);  // the box screen covers everything
-  BuildPackagePopup(popups);    // but what a purchase brings, which follows it at once
+  BuildCardShopPopups(popups, hub);
+  BuildDailyRewardPop(popups);
+  BuildRewardPopups(popups, hub);  // over the popups that hand rewards out
+  BuildBoxPopups(popups, hub);     // the box screen covers everything
+  BuildPackagePopup(popups);       // but what a purchase brings, which follows it at once
   hub_object.SetActive(true);
 }

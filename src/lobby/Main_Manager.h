@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Battle_Types.h"
+#include "core/Product_Type.h"
 #include "core/records/Tower_Info.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -22,6 +23,9 @@
 #include "lobby/map/Lobby_Tables.h"
 
 class BoxInfo_Pop;
+class BuyCard_Pop;
+class DayilyShop_Ctr;
+struct ProductTypeRewardData;
 class Dia_Panel;
 class RandomCard_Pop;
 class SoulPieceBox_Pop;
@@ -103,6 +107,8 @@ class Main_Manager final : public engine::Component {
   engine::Handle<::SoulPieceBox_Pop> SoulPieceBox_Pop;  // of popup 28
   engine::Handle<::RandomCard_Pop> RandomCard_Pop;      // of popup 13
   engine::Handle<Stage_Achive> Star_Achive;             // the title page's star track
+  engine::Handle<::BuyCard_Pop> BuyCard_Pop;            // of popup 6
+  engine::Handle<::DayilyShop_Ctr> dayilyShop_Ctr;      // the daily shop of the Shop page
   engine::Handle<Warring_Pop> warring_Pop;              // outside the list
   std::vector<engine::Handle<User_Name>> User_Name_UI;
   // The red dots of the daily missions, the emergency call and the Deck tab.
@@ -228,6 +234,32 @@ class Main_Manager final : public engine::Component {
   // The red dots of the daily missions and the emergency call.
   void CheckNotice_Daily();
   void CheckNotice_Emergency();
+  // 36: rewards shown one at a time (see ProductTypeReward_Pop.h). `valueChange` true: the
+  // service stored them and the profile in memory follows; false: shown only. The Grant form
+  // grants and stores each reward here. Main_Manager_Rewards.cpp.
+  void ProductTypeReward_Pop_On(std::vector<ProductTypeRewardData> datas, std::function<void()> end,
+                                bool valueChange);
+  void ProductTypeReward_Pop_On(const ProductTypeRewardData& data, std::function<void()> end,
+                                bool valueChange);
+  void ProductTypeReward_Grant_On(std::vector<ProductTypeRewardData> datas,
+                                  std::function<void()> end);
+  // 31: a row of rewards already credited, flying in; closes 29 and 30 first.
+  void RewardItem_Direction_Pop_On(const std::vector<Product_Type>& items,
+                                   const std::vector<int>& count);
+  void RewardItem_Direction_Pop_Off();
+  // 6: `count` copies of card `type` for `price` gold; `action` runs after the purchase.
+  void BuyCardPop_On(Tower_Type type, int count, int price, std::function<void()> action);
+  void BuyCardPop_Off();
+  // 12: keys of kind `idx` were granted. 21: the list of the player's keys.
+  void GetKeyPop_On(int idx, int count);
+  void SoulKeyPop_Off();
+  void KeyInfo_Pop_On();
+  void KeyInfo_Pop_Off();
+  // The shortage popup with the key texts.
+  void Shortage_Key_PopOn();
+  // New daily offers when their stored day is another date than the server's today (true);
+  // the Shop page's clock asks each minute, so they change once as the day does.
+  bool RenewDayily();
   void Mail_Pop_On();    // 38
   void Notice_Pop_On();  // 39
   // 9: goods bought with gold or dia (`type` a GOODS_TYPE, `price_Type` a PRICE_TYPE); keys of

@@ -1,12 +1,12 @@
 // The hub's shop popups and the shop's daily offers.
 #include "core/ServerTime.h"
-#include "core/records/TimeText.h"
 #include "data/Player_Manager.h"
 #include "economy/Dia_Panel.h"
 #include "economy/Goods_Pop.h"
 #include "economy/Individaul_Package.h"
 #include "economy/Shop_Manager.h"
 #include "economy/Special_Package.h"
+#include "economy/daily_shop/DayilyShop_Ctr.h"
 #include "lobby/Main_Manager.h"
 #include "online/DBHelper.h"
 
@@ -47,6 +47,7 @@ void Main_Manager::Refresh_DiaPack() {
 }
 
 void Main_Manager::UpdateDayilyShop() {
+  if (DayilyShop_Ctr* daily = dayilyShop_Ctr.Get()) daily->Refresh_Item();
   Shop_Manager* shop = Shop_Manager::inst.Get();
   if (Individaul_Package* individual = shop ? shop->IndividaulPackage.Get() : nullptr)
     individual->Refresh_Package();
@@ -55,23 +56,25 @@ void Main_Manager::UpdateDayilyShop() {
   if (ServerTime* clock = ServerTime::inst.Get()) clock->SaveDayilyTime();
 }
 
-bool Main_Manager::CheckDayily() {
-  const ServerTime* clock = ServerTime::inst.Get();
+bool Main_Manager::RenewDayily() {
   const Player_Manager* player = Player_Manager::inst.Get();
-  if (!clock || !player) return false;
-  // The whole date: the same day of another month or year is a new day too. A stored day that
-  // cannot be read counts as past.
-  const auto stored = core::ParseTimeText(player->Time_DayilyShop);
-  const bool same_day = stored && *stored / 86400 == clock->Now() / 86400;
-  Shop_Manager* shop = Shop_Manager::inst.Get();
-  if (same_day) {
-    if (Individaul_Package* individual = shop ? shop->IndividaulPackage.Get() : nullptr)
-      individual->Load_Package();
-    if (Special_Package* special = shop ? shop->SpecialPackage.Get() : nullptr)
-      special->Load_Package();
+  const ServerTime* clock = ServerTime::inst.Get();
+  if (!player || !clock || !dayily_rules::NewDay(player->Time_DayilyShop, clock->Now()))
     return false;
-  }
   UpdateDayilyShop();
+  // The day's gold and dia figures become the previous day's.
   if (DBHelper* db = DBHelper::inst.Get()) db->SaveRefreshCollection();
   return true;
+}
+
+bool Main_Manager::CheckDayily() {
+  if (RenewDayily()) return true;
+  // The same date: today's stored offers.
+  if (DayilyShop_Ctr* daily = dayilyShop_Ctr.Get()) daily->Load_Item();
+  Shop_Manager* shop = Shop_Manager::inst.Get();
+  if (Individaul_Package* individual = shop ? shop->IndividaulPackage.Get() : nullptr)
+    individual->Load_Package();
+  if (Special_Package* special = shop ? shop->SpecialPackage.Get() : nullptr)
+    special->Load_Package();
+  return false;
 }

@@ -13,8 +13,11 @@
 #include "economy/Emergency_Manager.h"
 #include "economy/Package_Manager.h"
 #include "economy/Purchase_Store.h"
+#include "economy/daily_shop/DayilyShop_Ctr.h"
 #include "economy/missions/DayilyMission_Manager.h"
 #include "economy/missions/EmergencyOpen.h"
+#include "economy/rewards/DailyRewardPop.h"
+#include "economy/rewards/DailyReward_Manager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
@@ -71,6 +74,21 @@ void ShowDailyThings(Main_Manager& hub, int popup) {
   }
 }
 
+constexpr int kDailyReward = -7;
+
+// The shipped login calendar, running, with three days taken.
+void FillDailyReward(engine::World& world) {
+  auto& daily = world.CreateObject("DailyReward_Manager").AddComponent<DailyReward_Manager>();
+  auto seed = nlohmann::json::parse(
+      engine::Assets::ReadFile("server/seed/common.json").value_or("{}"), nullptr, false);
+  if (!seed.is_object() || !seed.contains("DailyReward")) return;
+  auto calendar = seed["DailyReward"];
+  calendar["Time"] = "12/31/2099 00:00:00";
+  daily.DailyRewardDataInit(calendar);
+  Player_Manager::inst->DailyReward_Type = daily.Type;
+  Player_Manager::inst->DailyReward_index = 3;
+}
+
 // A mailbox and notice board with something in them.
 void FillMailAndNotices() {
   Mail_Manager::inst->SettingMailList(nlohmann::json::parse(R"({"result": [
@@ -103,7 +121,7 @@ int main(int argc, char** argv) {
   cli.add_option("--popup", popup,
                  "A lobby popup by index, -1 for the warning popup, -3 for the store's sheet, "
                  "-4 for the star rewards, -5 for a new emergency call's arrival, -6 for the "
-                 "package opening");
+                 "package opening, -7 for the daily login reward");
   int shop_section = -1;
   cli.add_option("--shop-section", shop_section, "Scroll the Shop page to section 0 to 4");
   int package_taps = 0;
@@ -161,12 +179,18 @@ int main(int argc, char** argv) {
       Player_Manager::inst->individual_Package.pack = 27;
       Player_Manager::inst->special_Package.pack = 26;
     }
+    if (const auto table = engine::Assets::ReadFile("tables/Tower_Info.json"))
+      Data_Manager::inst->SetData_Common_TowerInfo(nlohmann::json::parse(*table));
+    Player_Manager::inst->BoxKey = {3, 1, 0, 2, 0, 5, 1, 0};
+    if (popup == kDailyReward) FillDailyReward(world);
     world.Tick(1.0 / 60);
     FillMailAndNotices();
     BuildLobby(world, {.battle_scene = [](int) { return -1; }});
     world.Tick(1.0 / 60);
     Main_Manager& hub = *Main_Manager::inst;
     hub.Main_Layer->SetLayerState(static_cast<Layer_State>(std::clamp(page, 0, 4)), true);
+    // The day's offers, as a new day rolls them.
+    if (DayilyShop_Ctr* shop = hub.dayilyShop_Ctr.Get()) shop->Refresh_Item();
     if (shop_section >= 0) hub.Main_Layer->FocusShop_Item(shop_section);
     if (popup == kWarning)
       hub.Warring_Pop_On(LanguageManager::Instance()->translate("Server_unresponsive"));
@@ -183,7 +207,23 @@ int main(int argc, char** argv) {
       hub.Shortage_Dia_PopOn();
     else if (popup == lobby_popup::kGoods)
       hub.GoodsPop_On(0, 1, 10000, 500);
-    else if (popup == kStoreSheet) {
+    else if (popup == lobby_popup::kProductTypeReward)
+      hub.ProductTypeReward_Pop_On({{34, 3}, {0, 1500}}, nullptr, false);
+    else if (popup == lobby_popup::kRewardDirection)
+      hub.RewardItem_Direction_Pop_On(
+          {Product_Type::PRODUCT_GOLD, Product_Type::PRODUCT_DIAKEY, Product_Type::PRODUCT_CARD_20,
+           Product_Type::PRODUCT_SOULPIECE, Product_Type::PRODUCT_ENERGY},
+          {5000, 2, 3, 40, 10});
+    else if (popup == lobby_popup::kBuyCard)
+      hub.BuyCardPop_On(Tower_Type(101), 5, 2000, nullptr);
+    else if (popup == lobby_popup::kGetKey)
+      hub.GetKeyPop_On(6, 2);
+    else if (popup == lobby_popup::kKeyInfo)
+      hub.KeyInfo_Pop_On();
+    else if (popup == kDailyReward) {
+      for (engine::Object* root : world.Roots())
+        if (auto* daily = root->GetComponentInChildren<DailyRewardPop>(true)) daily->OnPopup();
+    } else if (popup == kStoreSheet) {
       if (Purchase_Store* store = Purchase_Store::inst.Get()) store->Buy(product, nullptr, nullptr);
     } else if (popup == kPackageOpening) {
       Package_Manager* opening = Package_Manager::inst.Get();

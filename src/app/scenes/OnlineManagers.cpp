@@ -7,6 +7,7 @@
 #include "data/Player_Manager.h"
 #include "economy/Emergency_Manager.h"
 #include "economy/missions/DayilyMission_Manager.h"
+#include "economy/rewards/DailyReward_Manager.h"
 #include "engine/core/Log.h"
 #include "league/League_Manager.h"
 #include "lobby/LanguageManager.h"
@@ -84,6 +85,10 @@ void WireReceivers() {
   DBHelper::receivers.league_time_saved = [](int time) {
     if (League_Manager* league = League_Manager::inst.Get()) league->Current_Time = time;
   };
+  receivers.daily_reward = [](const nlohmann::json& config) {
+    if (DailyReward_Manager* daily = DailyReward_Manager::inst.Get())
+      daily->DailyRewardDataInit(config);
+  };
   receivers.duplicate_sign_in = [] {
     if (LoadingPop* pop = LoadingPop::inst.Get()) pop->OverlapPop_On();
   };
@@ -96,6 +101,7 @@ void BuildOnlineManagers(engine::World& world) {
   Manager<Player_Manager>(world, "Player_Manager");
   Manager<ServerTime>(world, "ServerTime");
   Manager<League_Manager>(world, "League_Manager");
+  Manager<DailyReward_Manager>(world, "DailyReward_Manager");
   Manager<Analytics_Manager>(world, "Analytics_Manager");
   Manager<Firebase_Manager>(world, "Firebase_Manager");
   Manager<DBHelper>(world, "DBHelper");

@@ -52,4 +52,12 @@ int DayOfMonth(TimeSeconds t) {
   return int(unsigned(date.day()));
 }
 
+int64_t DayNumber(TimeSeconds t) {
+  return floor<days>(sys_seconds{seconds{t}}).time_since_epoch().count();
+}
+
+bool SameDate(TimeSeconds a, TimeSeconds b) {
+  return DayNumber(a) == DayNumber(b);
+}
+
 }  // namespace core

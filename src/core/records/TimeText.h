@@ -19,4 +19,9 @@ std::optional<TimeSeconds> ParseTimeText(std::string_view text);
 // Day of the month, 1 to 31.
 int DayOfMonth(TimeSeconds t);
 
+// Days since 1970-01-01, counted in the texts' own clock.
+int64_t DayNumber(TimeSeconds t);
+// The same calendar day: day, month and year all equal. Every "once a day" rule asks this.
+bool SameDate(TimeSeconds a, TimeSeconds b);
+
 }  // namespace core

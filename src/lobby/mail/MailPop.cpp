@@ -1,52 +1,14 @@
 #include "lobby/mail/MailPop.h"
 
-#include "core/records/Box_Keys.h"
-#include "data/Player_Manager.h"
+#include "economy/rewards/Reward_Rules.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
-#include "lobby/Main_TopUI.h"
+#include "lobby/Main_Manager.h"
 #include "lobby/mail/Mail_Manager.h"
 
-namespace {
-
-constexpr int kCardTypes = 30;
-
-std::string RewardName(const ProductTypeRewardData& reward) {
-  const LanguageManager* language = LanguageManager::Instance();
-  const auto type = static_cast<Product_Type>(reward.type);
-  const char* key = "Mail_Reward_Card";
-  if (type == Product_Type::PRODUCT_GOLD) key = "Mail_Reward_Gold";
-  if (type == Product_Type::PRODUCT_DIA) key = "Mail_Reward_Dia";
-  if (reward.type >= 2 && reward.type <= 9) key = "Mail_Reward_Key";
-  if (type == Product_Type::PRODUCT_SOULPIECE) key = "Mail_Reward_SoulPiece";
-  if (type == Product_Type::PRODUCT_ENERGY) key = "Mail_Reward_Energy";
-  const std::string name = language ? language->translate(key) : key;
-  return name + " x" + Main_TopUI::FormatN0(reward.amount);
-}
-
-}  // namespace
-
 void MailPop::CreditRewards(const std::vector<ProductTypeRewardData>& rewards) {
-  Player_Manager* player = Player_Manager::inst.Get();
-  if (!player) return;
-  for (const ProductTypeRewardData& reward : rewards) {
-    const auto type = static_cast<Product_Type>(reward.type);
-    const int card = reward.type - static_cast<int>(Product_Type::PRODUCT_CARD_0);
-    if (type == Product_Type::PRODUCT_GOLD)
-      player->AddGold_Local(reward.amount);
-    else if (type == Product_Type::PRODUCT_DIA)
-      player->AddDia_Local(reward.amount);
-    else if (reward.type >= 2 && reward.type <= 9)
-      player->AddBoxKey(static_cast<KEY_TYPE>(reward.type - 2), reward.amount);
-    else if (card >= 0 && card < kCardTypes)
-      player->AddCard(card, reward.amount);
-    else if (type == Product_Type::PRODUCT_SOULPIECE)
-      player->AddSoulPiece_Local(reward.amount);
-    else if (type == Product_Type::PRODUCT_ENERGY)
-      player->AddEnergy_Local(reward.amount);
-  }
+  for (const ProductTypeRewardData& reward : rewards) CreditReward(reward, Reward_Credit::kMemory);
 }
 
 void MailPop::InitMailPop() {
@@ -87,26 +49,16 @@ void MailPop::OnSelectItem(int index, const Mail_Item& item) {
       item.mailID,
       [self, index](const std::vector<ProductTypeRewardData>& rewards) {
         if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
-        CreditRewards(rewards);
-        if (MailPop* pop = self.Get()) {
-          pop->ShowReceived(rewards);
-          pop->RemoveItemAction(index);
-        }
+        // The service stored the claim: the reward popup shows it and the copy follows.
+        if (Main_Manager* hub = Main_Manager::inst.Get())
+          hub->ProductTypeReward_Pop_On(rewards, nullptr, true);
+        else
+          CreditRewards(rewards);
+        if (MailPop* pop = self.Get()) pop->RemoveItemAction(index);
       },
       [] {
         if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
       });
-}
-
-void MailPop::ShowReceived(const std::vector<ProductTypeRewardData>& rewards) {
-  LoadingPop* loading = LoadingPop::inst.Get();
-  if (!loading || rewards.empty()) return;
-  std::string text;
-  for (const ProductTypeRewardData& reward : rewards) {
-    if (!text.empty()) text += "\n";
-    text += RewardName(reward);
-  }
-  loading->SystemMsg_On(text, 1);
 }
 
 void MailPop::RemoveItemAction(int index) {

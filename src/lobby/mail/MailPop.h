@@ -35,5 +35,4 @@ class MailPop final : public engine::Component {
 
  private:
   engine::Routine Cor_RemoveItem(int index);
-  void ShowReceived(const std::vector<ProductTypeRewardData>& rewards);
 };

@@ -1,0 +1,64 @@
+#pragma once
+// The daily login reward of the lobby: boards of day cells paged sideways, the event's time
+// left, and on each new day of signing in the next day's reward, which the web service grants
+// and stores. It opens by itself one second after the lobby starts (once the player has a name)
+// when a reward is due, and is built anew on every lobby visit.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "online/ServerConnectHelper.h"
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+class RectTransform;
+class ScrollView;
+class Text;
+}  // namespace engine
+class DailyReward_Board;
+class DailyReward_Item;
+
+class DailyRewardPop final : public engine::Component {
+ public:
+  engine::Handle<engine::Image> BlackPanel;
+  engine::Handle<engine::Object> Popup;  // the window, opened by its height
+  engine::Handle<engine::Object> popupBase;
+  engine::Handle<engine::ScrollView> scrollView;  // the pager of the boards
+  // The templates of a board: makes one of seven or ten cells as page `page` of the pager.
+  std::function<DailyReward_Board*(int cells, int page)> Temp_Banner;
+  engine::Handle<engine::Button> btn_end;
+  engine::Handle<engine::Text> Tx_Timer;
+
+  std::vector<engine::Handle<DailyReward_Board>> DailyReward_Boards;
+  std::vector<engine::Handle<DailyReward_Item>> DailyReward_Items;  // day 1 first
+  bool PopActionState = false;  // an opening or closing is playing
+  int NowReward = 0;            // the days taken when the popup was built
+  bool firstCheck = false;      // no reward is due now
+
+  static constexpr int kSevenDays = 7, kTenDays = 10;
+  static constexpr float kOpenSeconds = 0.3f, kDimAlpha = 0.7f;
+  static constexpr float kFirstLook = 1.0f;  // seconds after the lobby starts
+
+  void OnStart() override;
+
+  void OnPopup();
+  void OffPopup();
+  // Shows the pager at `page` (0 first) and whether it follows the finger.
+  void InitScrollView(int page);
+  void SetPaging(bool on);
+
+ private:
+  void Build();
+  void RewardCheck();
+  void RequestEnded(const platform::HttpResponse& response);
+  void RewardShown();
+  void Usable(bool on);
+  engine::Routine Cor_WaitForName();
+  engine::Routine Cor_Timer();
+  int pages_ = 0;
+};

@@ -1,0 +1,178 @@
+#include "economy/rewards/Rewards_View.h"
+
+#include <algorithm>
+
+#include "economy/Economy_ViewParts.h"
+#include "economy/rewards/DailyRewardPop.h"
+#include "economy/rewards/DailyReward_Board.h"
+#include "economy/rewards/DailyReward_Item.h"
+#include "economy/rewards/ProductTypeReward_Pop.h"
+#include "economy/rewards/RewardItem_Direction.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/kit/Widgets.h"
+#include "lobby/Lobby_ViewParts.h"
+#include "lobby/Main_Manager.h"
+
+namespace {
+
+namespace theme = engine::theme;
+namespace kit = engine::kit;
+using economy_view::Node;
+using economy_view::Pic;
+using economy_view::Txt;
+using engine::Object;
+
+// The row of the fly-in popup: two rows of five.
+constexpr int kDirectionSlots = 10;
+constexpr int kSlotsPerRow = 5;
+constexpr glm::vec2 kSlot{170.0f, 200.0f};
+constexpr float kSlotGap = 180.0f;
+
+void RewardSteps(Object& canvas, Main_Manager& hub) {
+  kit::PopupParts parts = kit::MakePopup(canvas, {860.0f, 980.0f}, lobby_view::Tr("Reward_Title"));
+  Object& root = parts.popup.object();
+  root.SetName("ProductTypeReward_Pop");
+  auto& pop = root.AddComponent<ProductTypeReward_Pop>();
+  // The whole screen is the tap that moves on; the corner button does the same.
+  Object& tap_area = kit::Stretched(root, "Tap");
+  auto& catcher = tap_area.AddComponent<engine::Image>();
+  catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  catcher.SetRaycastTarget(true);
+  auto& tap = tap_area.AddComponent<engine::Button>();
+  tap.on_click = economy_view::On(pop, &ProductTypeReward_Pop::Next);
+  parts.frame.SetAsLastSibling();
+  parts.close.button.on_click = economy_view::On(pop, &ProductTypeReward_Pop::Next);
+  Object& frame = parts.frame;
+  engine::Image& light = Pic(frame, "BackLight", "boxes/rays", {0.0f, 140.0f}, {540.0f, 540.0f});
+  light.SetColor(engine::Color(1.0f, 0.86f, 0.45f, 0.75f));  // warm, under the ribbon
+  economy_view::Spin(light.object(), 12.0f);
+  pop.BackLight = &light.object();
+  Pic(frame, "Glow", "cards/back_light", {0.0f, 150.0f}, {460.0f, 460.0f}).SetRaycastTarget(false);
+  // The icon's own scale is the reward kind's; its box is the largest a reward is drawn at.
+  engine::Image& icon = Pic(frame, "Icon", "", {0.0f, 150.0f}, {380.0f, 380.0f});
+  pop.Icon = &icon;
+  pop.Tx_Description =
+      &Txt(frame, {0.0f, -170.0f}, {760.0f, 80.0f}, "", theme::kTitle - 6.0f, true);
+  pop.Tx_Amount = &Txt(frame, {0.0f, -260.0f}, {500.0f, 90.0f}, "", theme::kHeadline);
+  auto next = lobby_view::TextButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -390.0f},
+                                     {420.0f, 130.0f}, "Reward_Next");
+  next.button.on_click = economy_view::On(pop, &ProductTypeReward_Pop::Next);
+  // The title and the corner button stay over the turning light.
+  parts.title.object().SetAsLastSibling();
+  parts.close.object.SetAsLastSibling();
+  hub.PopUp_List[lobby_popup::kProductTypeReward] = &root;
+}
+
+void RewardRow(Object& canvas, Main_Manager& hub) {
+  kit::PopupParts parts = kit::MakePopup(canvas, {960.0f, 820.0f}, lobby_view::Tr("Reward_Title"));
+  Object& root = parts.popup.object();
+  root.SetName("RewardItem_Direction");
+  auto& pop = root.AddComponent<RewardItem_Direction>();
+  parts.close.object.SetActive(false);  // the collect button closes it
+  Object& frame = parts.frame;
+  Pic(frame, "Light", "boxes/glow", {0.0f, 90.0f}, {900.0f, 560.0f}).SetRaycastTarget(false);
+  for (int i = 0; i < kDirectionSlots; ++i) {
+    const int row = i / kSlotsPerRow, column = i % kSlotsPerRow;
+    const glm::vec2 at{(float(column) - 2.0f) * kSlotGap, 200.0f - float(row) * 240.0f};
+    Object& slot = Node(frame, "Direction_Item", at, kSlot);
+    auto& item = slot.AddComponent<Direction_Item>();
+    kit::Panel(slot, {0.0f, 0.0f}, kSlot);
+    item.Item_Icon = &Pic(slot, "Item_Icon", "", {0.0f, 20.0f}, {140.0f, 140.0f});
+    item.Tx_Count = &Txt(slot, {0.0f, -70.0f}, {160.0f, 50.0f}, "", theme::kBody, true);
+    slot.SetActive(false);
+    pop.Item_List.emplace_back(&item);
+  }
+  auto collect = kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -270.0f},
+                                 {420.0f, 130.0f}, lobby_view::Tr("Reward_Collect"));
+  collect.button.on_click = economy_view::On(pop, &RewardItem_Direction::Pop_Off);
+  pop.Btn_Get = &collect.object;
+  pop.Tx_BtnText = collect.label;
+  hub.PopUp_List[lobby_popup::kRewardDirection] = &root;
+}
+
+}  // namespace
+
+void BuildRewardPopups(Object& canvas, Main_Manager& hub) {
+  RewardSteps(canvas, hub);
+  RewardRow(canvas, hub);
+}
+
+namespace {
+
+constexpr glm::vec2 kWindow{980.0f, 1260.0f};
+constexpr glm::vec2 kPage{900.0f, 860.0f};
+constexpr glm::vec2 kCell{200.0f, 260.0f};
+constexpr float kCellGap = 215.0f, kRowGap = 280.0f;
+
+// One board: ten cells in rows of four, four and two, or seven in rows of four and three.
+DailyReward_Board* MakeBoard(engine::RectTransform& content, int cells, int page) {
+  Object& board_object = Node(content.object(), "DailyReward_Board",
+                              {kPage.x * (float(page) + 0.5f), 0.0f}, kPage, {0.0f, 0.5f});
+  auto& board = board_object.AddComponent<DailyReward_Board>();
+  content.size.x = std::max(content.size.x, kPage.x * float(page + 1));
+  const int rows = (cells + 3) / 4;
+  for (int i = 0; i < cells; ++i) {
+    const int row = i / 4, in_row = i % 4;
+    const int row_length = std::min(4, cells - row * 4);
+    const float x = (float(in_row) - float(row_length - 1) / 2.0f) * kCellGap;
+    const float y = (float(rows - 1) / 2.0f - float(row)) * kRowGap;
+    Object& cell_object = Node(board_object, "DailyReward_Item", {x, y}, kCell);
+    auto& cell = cell_object.AddComponent<DailyReward_Item>();
+    kit::Panel(cell_object, {0.0f, 0.0f}, kCell);
+    cell.Tx_Day = &Txt(cell_object, {0.0f, 92.0f}, {180.0f, 44.0f}, "", theme::kCaption, true);
+    cell.Icon = &Pic(cell_object, "Icon", "", {0.0f, 4.0f}, {160.0f, 124.0f});
+    cell.Tx_Amount = &Txt(cell_object, {0.0f, -86.0f}, {180.0f, 48.0f}, "", theme::kBody, true);
+    engine::Image& dark = Pic(cell_object, "Black_Base", "shop/cover", {0.0f, 0.0f}, kCell, true);
+    cell.Black_Base = &dark.object();
+    cell.Black_Label = &Txt(cell_object, {0.0f, -86.0f}, {180.0f, 48.0f},
+                            lobby_view::Tr("DailyReward_Taken"), theme::kCaption)
+                            .object();
+    cell.CheckIcon =
+        &Pic(cell_object, "CheckIcon", "lobby/check", {0.0f, 10.0f}, {110.0f, 110.0f}).object();
+    board.RewardItems.emplace_back(&cell);
+  }
+  return &board;
+}
+
+}  // namespace
+
+void BuildDailyRewardPop(Object& canvas) {
+  Object& base = kit::Stretched(canvas, "DailyRewardPop");
+  auto& pop = base.AddComponent<DailyRewardPop>();
+  Object& body = kit::Stretched(base, "popupBase");
+  pop.popupBase = &body;
+  auto& dim = body.AddComponent<engine::Image>();
+  dim.SetColor(theme::kDim);
+  dim.SetRaycastTarget(true);  // the lobby behind takes no presses
+  pop.BlackPanel = &dim;
+  Object& window = Node(body, "Popup", {0.0f, 0.0f}, kWindow);
+  pop.Popup = &window;
+  kit::Panel(window, {0.0f, 0.0f}, kWindow);
+  Object& ribbon = Node(window, "Title", {0.0f, kWindow.y / 2.0f - 10.0f}, {720.0f, 120.0f});
+  Pic(ribbon, "Ribbon", "battle/hud/ribbon", {0.0f, 0.0f}, {720.0f, 120.0f}, true);
+  Txt(ribbon, {0.0f, 6.0f}, {620.0f, 80.0f}, lobby_view::Tr("DailyReward_Title"), theme::kTitle);
+  pop.Tx_Timer = &Txt(window, {0.0f, 500.0f}, {820.0f, 56.0f}, "", theme::kBody, true);
+  Object& viewport = Node(window, "Pager", {0.0f, -20.0f}, kPage);
+  Object& content_object = Node(viewport, "Content", {0.0f, 0.0f}, kPage, {0.0f, 0.5f});
+  auto& content = *content_object.GetComponent<engine::RectTransform>();
+  content.Pivot({0.0f, 0.5f}).Anchor({0.0f, 0.5f});
+  content.size.x = kPage.x;
+  auto& pager = engine::ScrollView::Add(viewport, content);
+  pager.horizontal = true;
+  pager.vertical = false;
+  pop.scrollView = &pager;
+  const engine::Handle<engine::RectTransform> content_handle(&content);
+  pop.Temp_Banner = [content_handle](int cells, int page) -> DailyReward_Board* {
+    engine::RectTransform* c = content_handle.Get();
+    return c ? MakeBoard(*c, cells, page) : nullptr;
+  };
+  auto close = kit::MakeButton(window, kit::ButtonStyle::kPrimary, {0.0f, -530.0f},
+                               {420.0f, 130.0f}, lobby_view::Tr("DailyReward_Close"));
+  close.button.on_click = economy_view::On(pop, &DailyRewardPop::OffPopup);
+  pop.btn_end = &close.button;
+  body.SetActive(false);
+}
