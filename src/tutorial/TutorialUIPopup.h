@@ -17,6 +17,7 @@ class Button;
 }  // namespace engine
 class Tower;
 class TutorialWorldBack;
+class TutorialQuest;
 
 class TutorialUIPopup final : public engine::Component {
  public:
@@ -41,6 +42,7 @@ class TutorialUIPopup final : public engine::Component {
   engine::Handle<engine::Object> skipTutorialBtn;
   engine::Handle<engine::Object> skipQuestion;
   engine::Handle<engine::Object> guideMove;  // the hand that shows a drag, in the field
+  engine::Handle<TutorialQuest> questUI;     // the copy of the running quest, steps 22 and 23
 
   void SetActiveBg(bool isActive);
   void SetAcvieTutorialText(bool isActive);
@@ -79,6 +81,8 @@ class TutorialUIPopup final : public engine::Component {
   void SetText(const char* key);
 
   void PlaceText(bool low);
+  // Copies the running quest onto the card and shows it.
+  void ShowQuestCopy();
 
   engine::Handle<engine::Object> finger_;
   glm::vec2 textAt_{0.0f};
