@@ -243,10 +243,12 @@ engine::Routine TutorialUIPopup::SetActiveUI_Col(float delay) {
       break;
     case S::TowerPowerUpDeckInfo:
       TutorialHide(false);
+      ShowUI(3, true);
       SetText("Tutorial_16");
       break;
     case S::TowerPowerUpBella:
       TutorialHide(false);  // every card may be powered up from now on
+      ShowUI(3, true);
       if (analytics) analytics->Tut_4_upgrade();
       SetText("Tutorial_17");
       break;

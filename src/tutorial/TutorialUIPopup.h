@@ -31,7 +31,7 @@ class TutorialUIPopup final : public engine::Component {
   // Where the box goes while the unit information panel is open above it.
   glm::vec2 lowTextAt{0.0f, -200.0f};
   // Step pointers by index: 0 the start buff's badge, 1 the summon button and its "OK", 2 the
-  // souls, 4 the monsters' road; no step shows an entry 3.
+  // souls, 3 the start buff's card in the power-up bar, 4 the monsters' road.
   std::vector<engine::Handle<engine::Object>> tutorialUI;
   engine::Handle<engine::Object> allTowerCreateGuide;  // summon until the souls are spent
   engine::Handle<engine::Button> createStepButton;     // its "next", live at 0 souls

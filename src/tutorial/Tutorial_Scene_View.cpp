@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "tutorial/TutorialCutScene.h"
 #include "tutorial/TutorialCutScenePopup.h"
+#include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialHighlight.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialQuast_Manager.h"
@@ -52,6 +53,8 @@ constexpr float kDimBottom = -468.0f;
 constexpr glm::vec2 kTextAt{0.0f, 585.0f};
 constexpr glm::vec2 kTextSize{980.0f, 230.0f};
 constexpr glm::vec2 kArrowSize{110.0f, 130.0f};
+// The steps' "next", right of the keep and above the row of quest rewards.
+constexpr glm::vec2 kNextAt{330.0f, -330.0f};
 constexpr engine::Color kDim = theme::Hex(0x2B2440, 0.8f);  // over the cover art's own shade
 // The quest card: where a cleared quest sparkles (the card's centre), and the lesson's copy of
 // it over the dim, between the explanation and the board's middle.
@@ -275,17 +278,22 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   overlay.tutorialUI.resize(5);
   overlay.tutorialUI[0] = &Arrow(root, "Point_Buff", kBarAt + kBadgeAt + glm::vec2(0, -150), 180);
   Object& summon_pointer = hud::Node(root, "Point_Summon", {}, {10.0f, 10.0f});
-  Arrow(summon_pointer, "Arrow", kSummonAt + glm::vec2(-210.0f, 0.0f), 90.0f);
-  TextButton(summon_pointer, {330.0f, -400.0f}, {260.0f, 120.0f}, "Tutorial_Next").on_click =
+  // From the right: the quest card stands on the button's left.
+  Arrow(summon_pointer, "Arrow", kSummonAt + glm::vec2(210.0f, 0.0f), -90.0f);
+  TextButton(summon_pointer, kNextAt, {260.0f, 120.0f}, "Tutorial_Next").on_click =
       act(&TutorialUIPopup::NextStepButton);
   overlay.tutorialUI[1] = &summon_pointer;
   overlay.tutorialUI[2] = &Arrow(root, "Point_Souls", kBarAt + kSoulsAt + glm::vec2(0, -150), 180);
+  // Above the start buff's card in the power-up bar, the one card the power-up steps free.
+  overlay.tutorialUI[3] = &Arrow(
+      root, "Point_PowerUp",
+      {(static_cast<float>(TutorialDataManager::kStartBuffSlot) - 2.0f) * kBarStep, kBarY + 200.0f},
+      0.0f);
   overlay.tutorialUI[4] = &Arrow(root, "Point_Road", {0.0f, 330.0f}, 180.0f);
   Object& all_summons = hud::Node(root, "AllTowerCreate", {}, {10.0f, 10.0f});
   hud::Picture(all_summons, "Finger", "tutorial/finger", kSummonAt + glm::vec2(80.0f, -60.0f),
                {150.0f, 190.0f});
-  engine::Button& next =
-      TextButton(all_summons, {330.0f, -400.0f}, {260.0f, 120.0f}, "Tutorial_Next");
+  engine::Button& next = TextButton(all_summons, kNextAt, {260.0f, 120.0f}, "Tutorial_Next");
   next.on_click = act(&TutorialUIPopup::CreateTowerStepButton);
   overlay.createStepButton = &next;
   overlay.allTowerCreateGuide = &all_summons;

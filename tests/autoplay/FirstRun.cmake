@@ -1,6 +1,6 @@
 # A new player's first start played by pointer from an empty data folder to the lobby: straight
 # through, with stray presses and drags at every lesson step, and quit at each step and started
-# again (28 is the starter cards' popup, 29 the nickname's). Each run checks that the starter
+# again (27 is the starter cards' popup, 28 the nickname's). Each run checks that the starter
 # cards were granted exactly once and that the typed name was taken.
 add_test(NAME autoplay.first_run_reaches_the_lobby
   COMMAND morvandel-autoplay first-run --seed 1)
@@ -16,7 +16,7 @@ foreach(seed 1 2 3)
     ENVIRONMENT "${autoplay_env}" TIMEOUT 120)
 endforeach()
 
-foreach(step RANGE 0 29)
+foreach(step RANGE 0 28)
   if(step EQUAL 26)  # the lesson passes from step 25 to the win
     continue()
   endif()
@@ -26,3 +26,10 @@ foreach(step RANGE 0 29)
     PASS_REGULAR_EXPRESSION "\"restarts\":1,\"result\":\"lobby\"" ENVIRONMENT "${autoplay_env}"
     TIMEOUT 120)
 endforeach()
+
+# The same first start laid out for a tall window.
+add_test(NAME autoplay.first_run_in_a_tall_window
+  COMMAND morvandel-autoplay first-run --seed 1 --window 1080 2340)
+set_tests_properties(autoplay.first_run_in_a_tall_window PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"last_step\":25,\"name\":\"Morvan\",\"restarts\":0,\"result\":\"lobby\""
+  ENVIRONMENT "${autoplay_env}" TIMEOUT 120)

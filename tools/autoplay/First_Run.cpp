@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <thread>
 
 #include "First_Player.h"
 #include "Game_Session.h"
@@ -92,13 +93,19 @@ CLI::App& First_Run::AddTo(CLI::App& app, Options& options) {
   cmd.add_option("--shots", options.shots, "Save a picture of every lesson step in this folder");
   cmd.add_flag("--stray", options.stray, "Press and drag at random before each step's move");
   cmd.add_option("--quit-at", options.quit_at,
-                 "Quit at this lesson step (28: starter cards, 29: nickname), then start again")
+                 "Quit at this lesson step (27: starter cards, 28: nickname), then start again")
       ->check(CLI::Range(0, kQuitAtNickname));
   cmd.add_option("--name", options.nickname, "The nickname typed");
+  cmd.add_option("--window", options.window_size, "The window's width and height in pixels")
+      ->expected(2);
   return cmd;
 }
 
-int First_Run::Run(const Options& options) {
+int First_Run::Run(const Options& given) {
+  Options options = given;
+  if (options.window_size.size() == 2)
+    options.window = {static_cast<float>(options.window_size[0]),
+                      static_cast<float>(options.window_size[1])};
   const auto started = std::chrono::steady_clock::now();
   if (!options.shots.empty()) {
     std::error_code ec;
@@ -122,8 +129,10 @@ int First_Run::Run(const Options& options) {
     }
   } cleanup{folder};
 
-  const Game_Session::Options session_options{
-      .seed = options.seed, .pictures = !options.shots.empty(), .folder = folder};
+  const Game_Session::Options session_options{.seed = options.seed,
+                                              .pictures = !options.shots.empty(),
+                                              .folder = folder,
+                                              .window = options.window};
   std::unique_ptr<Game_Session> session;
   std::unique_ptr<First_Player> player;
   const auto start = [&] {
@@ -159,6 +168,10 @@ int First_Run::Run(const Options& options) {
     const bool quitting = restarts == 0 && AtQuitPoint(options.quit_at, *player);
     if (!quitting) player->Act();
     session->Step();
+    // Outside the lesson the game waits on its server, which answers in real time: the frames
+    // there go no faster than a window's, so the game's own waits keep their meaning.
+    if (player->Where() != First_Player::Place::kLesson)
+      std::this_thread::sleep_for(std::chrono::duration<double>(Game_Session::kFrameSeconds));
     game_seconds += Game_Session::kFrameSeconds;
     if (!before && TutorialManager::Instance && Player_Manager::inst &&
         !Player_Manager::inst->TutorialGetReward)

@@ -78,7 +78,8 @@ std::unique_ptr<Game_Session> Game_Session::Start(const Options& options, std::s
   s.world_ = std::make_unique<engine::World>(s.clock_, options.seed);
   s.world_->SetErrorHandler([](const std::string& message) { engine::log::error("{}", message); });
   s.render_ = &engine::AddEngineSystems(*s.world_, *s.store_, *s.window_);
-  s.render_->SetWindowSize(s.window_->PixelSize());
+  s.window_size_ = options.window.x > 0 ? options.window : s.window_->PixelSize();
+  s.render_->SetWindowSize(s.window_size_);
   s.ui_ = s.world_->GetSystem<engine::UiSystem>();
   s.world_->SetSceneList(GameScenes({}));
   return session;
@@ -108,7 +109,7 @@ void Game_Session::Step() {
 }
 
 glm::vec2 Game_Session::WindowSize() const {
-  return window_->PixelSize();
+  return window_size_;
 }
 
 uint64_t Game_Session::Frame() const {

@@ -36,6 +36,8 @@ class Game_Session {
     // A data folder of an earlier session to start in again, kept afterwards; empty: a fresh
     // folder of our own, removed at the end.
     std::filesystem::path folder{};
+    // The window's size in pixels as the game lays out for it; zero: the canvas size.
+    glm::vec2 window{0.0f, 0.0f};
   };
 
   // A fresh folder of our own under the system's temporary folder; empty with `error` set.
@@ -92,4 +94,5 @@ class Game_Session {
   engine::UiSystem* ui_ = nullptr;
   bool server_started_ = false;
   bool own_folder_ = true;
+  glm::vec2 window_size_{0.0f, 0.0f};
 };

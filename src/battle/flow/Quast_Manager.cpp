@@ -451,9 +451,9 @@ void Quast_Manager::SetQuest_Text() {
   if (Select_Quest < 0) return;
   const LanguageManager* text = LanguageManager::Instance();
   const std::string prefix = CardName();
-  if (Tx_QuEst)
-    Tx_QuEst->SetText(prefix + " " +
-                      (text ? text->translate(fmt::format("Mission_Ex_{}", QuestKey())) : ""));
+  const std::string goal = text ? text->translate(fmt::format("Mission_Ex_{}", QuestKey())) : "";
+  // A quest about no card starts with its goal, not with a blank.
+  if (Tx_QuEst) Tx_QuEst->SetText(prefix.empty() ? goal : prefix + " " + goal);
   if (Tx_QuestCount)
     Tx_QuestCount->SetPlainText(fmt::format("( {} / {} )", Current_Count, Goal_Count));
   if (Ig_QuastBar)
