@@ -1,5 +1,6 @@
 #include "First_Player.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Game_Session.h"
@@ -69,6 +70,7 @@ void First_Player::Seen(int signature) {
   }
   signature_ = signature;
   still_ = 0;
+  wait_ = std::max(wait_, style_.settle_frames);
 }
 
 void First_Player::Act() {

@@ -24,6 +24,7 @@ class First_Player {
     bool stray = false;
     int strays_per_step = 3;
     std::string nickname = "Morvan";
+    int settle_frames = 0;  // frames the player looks at each new step before acting
   };
   enum class Place { kTitle, kLesson, kLobby, kDone, kLost };
 

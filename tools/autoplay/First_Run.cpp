@@ -27,6 +27,7 @@ constexpr size_t kStarters = std::size(TutorialReward_Pop::kStarterCards);
 constexpr int kStarterLevel = 3;  // the last starter card comes at this level
 constexpr int kFramesBeforeQuit = 60;
 constexpr int kFramesBeforeShot = 30;
+constexpr int kSettleForShot = 45;  // with pictures the player waits for each step's picture
 
 using Counts = std::array<int, kStarters>;
 
@@ -141,7 +142,9 @@ int First_Run::Run(const Options& given) {
     if (!session) return false;
     session->World().LoadScene(kTitleScene);
     player = std::make_unique<First_Player>(
-        *session, First_Player::Style{.stray = options.stray, .nickname = options.nickname});
+        *session, First_Player::Style{.stray = options.stray,
+                                      .nickname = options.nickname,
+                                      .settle_frames = options.shots.empty() ? 0 : kSettleForShot});
     return true;
   };
   if (!start()) {
