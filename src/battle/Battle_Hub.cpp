@@ -115,6 +115,14 @@ int Battle_Hub::GetDeckPower(int slot) const {
   return Deck_Power[slot];
 }
 
+int Battle_Hub::GetTotalTile() const {
+  return Tile_Ctr ? Tile_Ctr->GetTotalTile() : 0;
+}
+
+int Battle_Hub::GetEmptyTile() const {
+  return Tile_Ctr ? Tile_Ctr->GetEmptyTile() : 0;
+}
+
 void Battle_Hub::SetTileLiveList() {
   if (Tile_Ctr) Tile_Ctr->SetTileLiveList();
 }

@@ -133,6 +133,9 @@ class Battle_Hub : public engine::Component {
   void KillMonster();
   void AddMonsterLiveCount(int value);
   int GetDeckPower(int slot) const;
+  // Tiles of the board, empty and all (broken ones too, as Rules() say).
+  int GetTotalTile() const;
+  int GetEmptyTile() const;
 
   // Relays to the board and the unit controller.
   void SetTileLiveList();
@@ -166,6 +169,12 @@ class Battle_Hub : public engine::Component {
   virtual void SetGoalLife(int amount) = 0;
   // The goal's life fell below 1.
   virtual void GoalLost() {}
+  // Quest rewards and ends; a hub without a goal or popups does nothing. The goal regains
+  // `percent` of its full life; the reward popup shows reward `index`; the fifth quest wins
+  // special mode 2.
+  virtual void SetGoalLifePercent(int /*percent*/) {}
+  virtual void RewardPop_On(int /*index*/) {}
+  virtual void WinPop_On_Special() {}
   // The screen's flash when the goal is hit.
   virtual void Play_HitEffect() {}
 

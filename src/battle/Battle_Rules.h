@@ -44,6 +44,11 @@ struct Battle_Rules {
   bool TileSync_Reads_Tile = true;      // a unit that changed tiles re-reads the tile's buff
   float Bullet_Follow_Time = 0.6f;      // homing time of the normal projectile
   bool Bullet_Hits_By_Name = false;     // a hit is recognised by object name, not identity
+  // A rapid skill burst raises the skill event once per shot instead of once per skill, and
+  // runs until its shot counter reaches or passes the skill ability (a fraction rounds up)
+  // instead of firing the ability's whole part.
+  bool Skill_Event_Per_Burst_Shot = false;
+  bool Unit_Skill_Sounds = true;  // the lesson's units play only the ready sound
 
   // Monsters.
   bool Hp_Wave_Term_Minus_One = true;  // health grows with (wave - 1), not with wave

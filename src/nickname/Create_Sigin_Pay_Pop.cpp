@@ -1,7 +1,5 @@
 #include "nickname/Create_Sigin_Pay_Pop.h"
 
-#include <utf8.h>
-
 #include "data/Player_Manager.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
@@ -33,7 +31,7 @@ void Create_Sigin_Pay_Pop::EndEdit() {
     return;
   }
   const std::string text = FieldText();
-  if (const auto refusal = NicknameRefusal(utf8::utf8to16(text))) {
+  if (const auto refusal = NicknameRefusalUtf8(text)) {
     WarringPop_On(Translate(*refusal));
     return;
   }

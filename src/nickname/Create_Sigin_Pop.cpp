@@ -1,7 +1,5 @@
 #include "nickname/Create_Sigin_Pop.h"
 
-#include <utf8.h>
-
 #include "data/Player_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TextInput.h"
@@ -41,7 +39,7 @@ std::string Create_Sigin_Pop::FieldText() const {
 void Create_Sigin_Pop::EndEdit() {
   ShowWait();
   const std::string text = FieldText();
-  if (const auto refusal = NicknameRefusal(utf8::utf8to16(text))) {
+  if (const auto refusal = NicknameRefusalUtf8(text)) {
     WarringPop_On(Translate(*refusal));
     return;
   }

@@ -11,3 +11,5 @@ inline constexpr size_t kNicknameMaxUnits = 10;
 // The text key of the warning when `name` is refused ("Name_Warring" or "Long_New_NickName"),
 // nothing when it is accepted exactly as typed. The first rule that fails decides.
 std::optional<std::string> NicknameRefusal(std::u16string_view name);
+// The same for a name as typed, in UTF-8: text that is not valid UTF-8 is refused as a whole.
+std::optional<std::string> NicknameRefusalUtf8(std::string_view typed);

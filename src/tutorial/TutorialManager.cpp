@@ -7,6 +7,7 @@
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Lose_Pop.h"
+#include "battle/flow/Reward_Pop.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "battle/flow/StartBuff.h"
 #include "battle/flow/WavePanel_Pop.h"
@@ -50,6 +51,8 @@ Battle_Rules TutorialManager::LessonRules(const TutorialDataManager* data) {
   rules.Swap_Resets_Buffs = false;
   rules.Bullet_Follow_Time = 0.8f;
   rules.Bullet_Hits_By_Name = true;
+  rules.Skill_Event_Per_Burst_Shot = true;
+  rules.Unit_Skill_Sounds = false;
   rules.Hp_Wave_Term_Minus_One = false;
   rules.Damage_Number_For_Zero = true;
   rules.Monster_Heal = false;
@@ -272,6 +275,21 @@ void TutorialManager::Countdown_OffandStart() {
 
 void TutorialManager::SetGoalLife(int amount) {
   if (Goal) Goal->SetGoalLife(amount);
+}
+
+void TutorialManager::SetGoalLifePercent(int percent) {
+  if (Goal) Goal->SetGoalLifePercent(percent);
+}
+
+void TutorialManager::RewardPop_On(int index) {
+  ShowPopup(kPopReward, true);
+  if (kPopReward < Popup_List.size() && Popup_List[kPopReward])
+    if (auto* pop = Popup_List[kPopReward]->GetComponent<Reward_Pop>()) pop->Start_Reward(index);
+}
+
+void TutorialManager::WinPop_On_Special() {
+  if (EndGame) return;
+  WinPop_On();
 }
 
 void TutorialManager::WinPop_On() {

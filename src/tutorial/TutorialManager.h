@@ -35,6 +35,7 @@ class TutorialManager final : public Battle_Hub {
   static constexpr size_t kPopLose = 4;
   static constexpr size_t kPopPause = 5;
   static constexpr size_t kPopStartBuff = 6;
+  static constexpr size_t kPopReward = 8;         // a cleared quest's reward
   static constexpr float kStartWaveDelay = 0.7f;  // from the countdown's end
   static constexpr float kAutoRestartDelay = 4.0f;
   static constexpr int kPowerUpGift = 500;  // the souls the power-up step hands out
@@ -106,6 +107,11 @@ class TutorialManager final : public Battle_Hub {
   // Goal and the end.
   void SetGoalLife(int amount) override;
   void GoalLost() override { LosePop_On(); }
+  // Quest rewards: goal life, the reward popup; the fifth quest's win (never in the lesson's
+  // own mode) is the lesson's win.
+  void SetGoalLifePercent(int percent) override;
+  void RewardPop_On(int index) override;
+  void WinPop_On_Special() override;
   void WinPop_On();
   void LosePop_On();
   void EndIngame();

@@ -6,8 +6,10 @@
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "tutorial/TutorialCutScenePopup.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialQuast_Manager.h"
 #include "tutorial/TutorialUIPopup.h"
 
 namespace {
@@ -152,6 +154,8 @@ void TutorialManager::TutorialChangeStep() {
       break;
     case TutorialStep::QuestInfo:
       SetGameSpeed(1);
+      if (auto* quests = dynamic_cast<TutorialQuast_Manager*>(Quast_Manager::inst.Get()))
+        if (engine::ParticleSystem* sparkles = quests->Ps_Complete.Get()) sparkles->Play();
       show(0.0f);
       break;
     case TutorialStep::PlayWave3:

@@ -14,6 +14,8 @@
 #include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialHighlight.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialQuast_Manager.h"
+#include "tutorial/TutorialQuest.h"
 #include "tutorial/TutorialWorldBack.h"
 
 namespace {
@@ -56,6 +58,7 @@ void TutorialUIPopup::OnStart() {
   if (skipTutorialBtn) skipTutorialBtn->SetActive(false);
   if (skipQuestion) skipQuestion->SetActive(false);
   if (tutorialGuardian) tutorialGuardian->SetActive(false);
+  if (questUI) questUI->object().SetActive(false);
   HideMoveGuide();
 }
 
@@ -240,20 +243,24 @@ engine::Routine TutorialUIPopup::SetActiveUI_Col(float delay) {
       break;
     case S::TowerPowerUpDeckInfo:
       TutorialHide(false);
+      ShowUI(3, true);
       SetText("Tutorial_16");
       break;
     case S::TowerPowerUpBella:
       TutorialHide(false);  // every card may be powered up from now on
+      ShowUI(3, true);
       if (analytics) analytics->Tut_4_upgrade();
       SetText("Tutorial_17");
       break;
     case S::StopGameQuestInfo:
+      ShowQuestCopy();
       SetText("Tutorial_18");
       break;
     case S::QuestInfo:
       SetText("Tutorial_19");
       break;
     case S::PlayWave3Ready:
+      if (questUI) questUI->object().SetActive(false);
       SetText("Tutorial_20");
       break;
     case S::PlayWave3:
@@ -265,6 +272,23 @@ engine::Routine TutorialUIPopup::SetActiveUI_Col(float delay) {
       SetAcvieTutorialText(false);
       break;
   }
+}
+
+void TutorialUIPopup::ShowQuestCopy() {
+  TutorialQuest* card = questUI.Get();
+  const auto* quests = dynamic_cast<const TutorialQuast_Manager*>(Quast_Manager::inst.Get());
+  if (!card || !quests) return;
+  const auto text_of = [](const engine::Handle<engine::Text>& text) {
+    return text ? text->GetText() : std::string();
+  };
+  const float fill = quests->Ig_QuastBar ? quests->Ig_QuastBar->LocalScale().x : 1.0f;
+  card->SetTutorialQuestTempUI(text_of(quests->Tx_QuEst), text_of(quests->Tx_Reward),
+                               text_of(quests->Tx_QuestCount), fill);
+  // The reward the running quest pays.
+  const int reward = quests->Select_Reward;
+  if (reward >= 0 && reward < static_cast<int>(quests->Sp_Reward.size()))
+    card->SetTutorialQuestRewardUI(quests->Sp_Reward[static_cast<size_t>(reward)]);
+  card->object().SetActive(true);
 }
 
 void TutorialUIPopup::NextStepButton() {

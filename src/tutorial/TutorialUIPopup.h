@@ -17,6 +17,7 @@ class Button;
 }  // namespace engine
 class Tower;
 class TutorialWorldBack;
+class TutorialQuest;
 
 class TutorialUIPopup final : public engine::Component {
  public:
@@ -30,7 +31,7 @@ class TutorialUIPopup final : public engine::Component {
   // Where the box goes while the unit information panel is open above it.
   glm::vec2 lowTextAt{0.0f, -200.0f};
   // Step pointers by index: 0 the start buff's badge, 1 the summon button and its "OK", 2 the
-  // souls, 4 the monsters' road; no step shows an entry 3.
+  // souls, 3 the start buff's card in the power-up bar, 4 the monsters' road.
   std::vector<engine::Handle<engine::Object>> tutorialUI;
   engine::Handle<engine::Object> allTowerCreateGuide;  // summon until the souls are spent
   engine::Handle<engine::Button> createStepButton;     // its "next", live at 0 souls
@@ -41,6 +42,7 @@ class TutorialUIPopup final : public engine::Component {
   engine::Handle<engine::Object> skipTutorialBtn;
   engine::Handle<engine::Object> skipQuestion;
   engine::Handle<engine::Object> guideMove;  // the hand that shows a drag, in the field
+  engine::Handle<TutorialQuest> questUI;     // the copy of the running quest, steps 22 and 23
 
   void SetActiveBg(bool isActive);
   void SetAcvieTutorialText(bool isActive);
@@ -79,6 +81,8 @@ class TutorialUIPopup final : public engine::Component {
   void SetText(const char* key);
 
   void PlaceText(bool low);
+  // Copies the running quest onto the card and shows it.
+  void ShowQuestCopy();
 
   engine::Handle<engine::Object> finger_;
   glm::vec2 textAt_{0.0f};

@@ -107,6 +107,7 @@ void BuildTutorialScene(engine::World& world) {
   if (director.Create_Btn) director.Create_Btn_View = &director.Create_Btn->object();
   if (director.PowerUp_Ctr) director.PowerUp_View = &director.PowerUp_Ctr->object();
   BuildTutorialTopBar(canvas, director);
+  BuildTutorialQuestPanel(canvas, director);
   BuildTutorialPopups(world, director);
   BuildTutorialOverlay(world, field, director);
   BuildTutorialComic(world, director);

@@ -9,6 +9,8 @@ class World;
 class TutorialManager;
 
 void BuildTutorialTopBar(engine::Object& canvas, TutorialManager& director);
+// The quest card and reward row under the board, with the lesson's tracker.
+void BuildTutorialQuestPanel(engine::Object& canvas, TutorialManager& director);
 void BuildTutorialPopups(engine::World& world, TutorialManager& director);
 void BuildTutorialOverlay(engine::World& world, engine::Object& field, TutorialManager& director);
 void BuildTutorialComic(engine::World& world, TutorialManager& director);

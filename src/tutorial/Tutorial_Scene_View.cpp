@@ -4,9 +4,11 @@
 #include "battle/flow/Hud_Parts.h"
 #include "battle/flow/Ingame_Soul.h"
 #include "battle/flow/Lose_Pop.h"
+#include "battle/flow/Reward_Pop.h"
 #include "battle/flow/StartBuff.h"
 #include "battle/flow/WaveCount.h"
 #include "battle/flow/WavePanel_Pop.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -14,8 +16,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "tutorial/TutorialCutScene.h"
 #include "tutorial/TutorialCutScenePopup.h"
+#include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialHighlight.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialQuast_Manager.h"
+#include "tutorial/TutorialQuest.h"
 #include "tutorial/TutorialRandom_Buff.h"
 #include "tutorial/TutorialUIPopup.h"
 #include "tutorial/TutorialWin_Pop.h"
@@ -48,7 +53,16 @@ constexpr float kDimBottom = -468.0f;
 constexpr glm::vec2 kTextAt{0.0f, 585.0f};
 constexpr glm::vec2 kTextSize{980.0f, 230.0f};
 constexpr glm::vec2 kArrowSize{110.0f, 130.0f};
+// The steps' "next", right of the keep and above the row of quest rewards.
+constexpr glm::vec2 kNextAt{330.0f, -330.0f};
 constexpr engine::Color kDim = theme::Hex(0x2B2440, 0.8f);  // over the cover art's own shade
+// The quest card: where a cleared quest sparkles (the card's centre), and the lesson's copy of
+// it over the dim, between the explanation and the board's middle.
+constexpr glm::vec2 kQuestCardAt{-335.0f, -525.0f};
+constexpr glm::vec2 kQuestCardSize{400.0f, 300.0f};
+constexpr glm::vec2 kQuestCopyAt{0.0f, 190.0f};
+constexpr glm::vec2 kQuestCopySize{720.0f, 420.0f};
+constexpr int kSparkleOrder = 50;
 // The dark layer over the board, in world units: larger than any window shows.
 constexpr glm::vec3 kDarkScale{14.0f, 26.0f, 1.0f};
 
@@ -88,7 +102,45 @@ Object& Cover(Object& parent, glm::vec2 at, glm::vec2 size) {
   return cover.object();
 }
 
+engine::ParticleSystem& QuestSparkles(Object& parent, glm::vec2 at, glm::vec2 area) {
+  Object& effect = hud::Node(parent, "Ps_Complete", at, {0.0f, 0.0f});
+  engine::ParticleSettings s;
+  constexpr int kCount = 40;
+  s.duration = 0.9f;
+  s.max_particles = kCount + 10;
+  s.start_lifetime = {0.5f, 1.0f};
+  s.start_speed = {160.0f, 420.0f};
+  s.start_size = {18.0f, 44.0f};
+  s.start_rotation = {0.0f, 90.0f};
+  s.start_color = {theme::kGold, theme::kCream};
+  s.gravity = 500.0f;
+  s.rate = 0.0f;
+  s.bursts = {{0.0f, kCount}};
+  s.play_on_awake = false;
+  s.shape.kind = engine::ParticleShape::Kind::kBox;
+  s.shape.size = area;
+  s.size_over_lifetime = {{0.0f, 1.0f}, {1.0f, 0.2f}};
+  s.color_over_lifetime = {{0.0f, engine::Color(1.0f)},
+                           {0.7f, engine::Color(1.0f)},
+                           {1.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.0f)}};
+  s.blend = engine::Blend::kAdditive;
+  auto& particles = effect.AddComponent<engine::ParticleSystem>(s);
+  particles.SetSprite(hud::Art("title/twinkle"));
+  particles.SetSortingLayer(engine::SortingLayer::kUi);
+  particles.SetOrder(kSparkleOrder);
+  return particles;
+}
+
 }  // namespace
+
+void BuildTutorialQuestPanel(Object& canvas, TutorialManager& director) {
+  Quest_Panel_Parts parts = BuildQuestCard(
+      canvas, [](Object& o) -> Quast_Manager& { return o.AddComponent<TutorialQuast_Manager>(); });
+  auto& quests = static_cast<TutorialQuast_Manager&>(parts.quests);
+  quests.Sp_Reward = hud::RewardIcons();
+  quests.Ps_Complete = &QuestSparkles(parts.root, kQuestCardAt, kQuestCardSize);
+  director.Quest_UI = &parts.root;
+}
 
 void BuildTutorialTopBar(Object& canvas, TutorialManager& director) {
   Object& bar = hud::Node(canvas, "Top_UI", kBarAt, kBarSize);
@@ -116,7 +168,7 @@ void BuildTutorialTopBar(Object& canvas, TutorialManager& director) {
 
 void BuildTutorialPopups(engine::World& world, TutorialManager& director) {
   Object& canvas = Canvas(world, "Popups", kPopupCanvasOrder);
-  director.Popup_List.resize(TutorialManager::kPopStartBuff + 1);
+  director.Popup_List.resize(TutorialManager::kPopReward + 1);
   director.Popup_List[TutorialManager::kPopWave] = &BuildWavePanel(canvas, false).object();
   director.Popup_List[TutorialManager::kPopWaveClear] = &BuildWavePanel(canvas, true).object();
 
@@ -167,6 +219,7 @@ void BuildTutorialPopups(engine::World& world, TutorialManager& director) {
     if (TutorialManager* d = TutorialManager::Instance.Get()) d->Scene_Home();
   };
   director.Popup_List[TutorialManager::kPopLose] = &lose.popup.object();
+  director.Popup_List[TutorialManager::kPopReward] = &BuildRewardPop(canvas).object();
   for (auto& popup : director.Popup_List)
     if (popup) popup->SetActive(false);
 }
@@ -225,21 +278,65 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   overlay.tutorialUI.resize(5);
   overlay.tutorialUI[0] = &Arrow(root, "Point_Buff", kBarAt + kBadgeAt + glm::vec2(0, -150), 180);
   Object& summon_pointer = hud::Node(root, "Point_Summon", {}, {10.0f, 10.0f});
-  Arrow(summon_pointer, "Arrow", kSummonAt + glm::vec2(-210.0f, 0.0f), 90.0f);
-  TextButton(summon_pointer, {330.0f, -400.0f}, {260.0f, 120.0f}, "Tutorial_Next").on_click =
+  // From the right: the quest card stands on the button's left.
+  Arrow(summon_pointer, "Arrow", kSummonAt + glm::vec2(210.0f, 0.0f), -90.0f);
+  TextButton(summon_pointer, kNextAt, {260.0f, 120.0f}, "Tutorial_Next").on_click =
       act(&TutorialUIPopup::NextStepButton);
   overlay.tutorialUI[1] = &summon_pointer;
   overlay.tutorialUI[2] = &Arrow(root, "Point_Souls", kBarAt + kSoulsAt + glm::vec2(0, -150), 180);
+  // Above the start buff's card in the power-up bar, the one card the power-up steps free.
+  overlay.tutorialUI[3] = &Arrow(
+      root, "Point_PowerUp",
+      {(static_cast<float>(TutorialDataManager::kStartBuffSlot) - 2.0f) * kBarStep, kBarY + 200.0f},
+      0.0f);
   overlay.tutorialUI[4] = &Arrow(root, "Point_Road", {0.0f, 330.0f}, 180.0f);
   Object& all_summons = hud::Node(root, "AllTowerCreate", {}, {10.0f, 10.0f});
   hud::Picture(all_summons, "Finger", "tutorial/finger", kSummonAt + glm::vec2(80.0f, -60.0f),
                {150.0f, 190.0f});
-  engine::Button& next =
-      TextButton(all_summons, {330.0f, -400.0f}, {260.0f, 120.0f}, "Tutorial_Next");
+  engine::Button& next = TextButton(all_summons, kNextAt, {260.0f, 120.0f}, "Tutorial_Next");
   next.on_click = act(&TutorialUIPopup::CreateTowerStepButton);
   overlay.createStepButton = &next;
   overlay.allTowerCreateGuide = &all_summons;
   overlay.tutorialGuardian = &Arrow(root, "Point_Keep", {0.0f, -250.0f}, 0.0f);
+
+  // The copy of the running quest, while the lesson explains quests.
+  engine::Image& card = kit::Panel(root, kQuestCopyAt, kQuestCopySize);
+  card.SetRaycastTarget(false);  // a tap on it is a tap on the dim, which moves on
+  Object& c = card.object();
+  auto& quest = c.AddComponent<TutorialQuest>();
+  kit::LabelOptions left = PanelText(theme::kBody);
+  left.align = engine::TextAlign::kStart;
+  const float inner = kQuestCopySize.x - 80.0f;
+  quest.questNameText = &kit::Label(c, {0.0f, 120.0f}, {inner, 120.0f}, "", left);
+  engine::Object& track =
+      hud::Picture(c, "Bar", "ui/bar_track", {-70.0f, 20.0f}, {inner - 180.0f, 40.0f}, true)
+          .object();
+  engine::Image& fill = hud::Picture(track, "Fill", "ui/bar_fill", {-(inner - 180.0f) * 0.5f, 0.0f},
+                                     {inner - 180.0f, 40.0f}, true);
+  fill.object().GetComponent<engine::RectTransform>()->Pivot({0.0f, 0.5f});
+  quest.questGaugeAmount = &fill.object();
+  quest.questAmountText =
+      &hud::Caption(c, {inner * 0.5f - 70.0f, 20.0f}, {150.0f, 50.0f}, theme::kCaption, {}, true);
+  kit::LabelOptions reward = PanelText(theme::kCaption);
+  reward.align = engine::TextAlign::kStart;
+  quest.questRewardText = &kit::Label(c, {60.0f, -110.0f}, {inner - 140.0f, 110.0f}, "", reward);
+  engine::Image& icon = hud::Picture(c, "Reward", "battle/hud/star",
+                                     {-inner * 0.5f + 60.0f, -110.0f}, {110.0f, 110.0f});
+  icon.SetRaycastTarget(true);
+  quest.rewardIcon = &icon;
+  auto& icon_press = icon.object().AddComponent<engine::Button>();
+  const engine::Handle<TutorialQuest> quest_handle(&quest);
+  icon_press.on_click = [quest_handle] {
+    if (TutorialQuest* q = quest_handle.Get()) q->QuestIconButton();
+  };
+  engine::Image& bubble = hud::Picture(c, "Bubble", "battle/hud/bubble",
+                                       {-inner * 0.5f + 200.0f, -260.0f}, {440.0f, 130.0f}, true);
+  quest.rewardIconText =
+      &kit::Label(bubble.object(), {}, {400.0f, 100.0f}, "", PanelText(theme::kCaption));
+  bubble.object().SetActive(false);
+  quest.bubble = &bubble.object();
+  overlay.questUI = &quest;
+  c.SetActive(false);
 
   // Skipping, and the question it asks.
   engine::Button& skip = TextButton(root, {400.0f, 760.0f}, {230.0f, 92.0f}, "Tutorial_Skip",

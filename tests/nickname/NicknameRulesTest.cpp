@@ -76,6 +76,15 @@ TEST(NicknameRulesTest, FirstFailingRuleDecides) {
     EXPECT_EQ(NicknameRefusal(c.name), c.refusal) << utf8::utf16to8(c.name);
 }
 
+// Typed text reaches the rules as UTF-8; bytes that are not UTF-8 are refused, never converted.
+TEST(NicknameRulesTest, TypedTextThatIsNotUtf8IsRefused) {
+  EXPECT_EQ(NicknameRefusalUtf8("\xff"), "Name_Warring");
+  EXPECT_EQ(NicknameRefusalUtf8("Ann\xc3"), "Name_Warring");
+  EXPECT_EQ(NicknameRefusalUtf8("\xed\xa0\x80"), "Name_Warring");  // a lone surrogate
+  EXPECT_EQ(NicknameRefusalUtf8("\xeb\xaa\xa8\xeb\xa5\xb4\xeb\xb0\x98"), std::nullopt);
+  EXPECT_EQ(NicknameRefusalUtf8("Abcdefabcde"), "Long_New_NickName");
+}
+
 // Players' ordinary names must get through; a word in the lists that refuses one of these is a
 // word that does not belong there.
 TEST(NicknameRulesTest, OrdinaryNamesInTheFourLanguagesPass) {

@@ -7,6 +7,7 @@
 #include "battle/board/Tile_Zone.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Lose_Pop.h"
+#include "battle/flow/Quast_Manager.h"
 #include "battle/flow/WaveCount.h"
 #include "battle/flow/WavePanel_Pop.h"
 #include "battle/monsters/Monster_Ctr.h"
@@ -18,6 +19,7 @@
 #include "lobby/Main_Manager.h"
 #include "tutorial/TutorialCutScenePopup.h"
 #include "tutorial/TutorialDataManager.h"
+#include "tutorial/TutorialQuest.h"
 #include "tutorial/TutorialRandom_Buff.h"
 #include "tutorial/TutorialReward_Pop.h"
 #include "tutorial/TutorialWin_Pop.h"
@@ -25,60 +27,7 @@
 
 namespace {
 
-class TutorialLessonTest : public Tutorial_Fixture {
- protected:
-  TutorialCutScenePopup& Comic() { return *director->cutScenePopup; }
-  // A tap on the dim, away from every pointer and button.
-  void TapDim() {
-    ui->Press({0.0f, 250.0f});
-    world->Tick(kFrame);
-    ui->Release({0.0f, 250.0f});
-    world->Tick(kFrame);
-  }
-  // A press on the board at a spot without a unit.
-  void PressBoard() {
-    ui->Press({0.0f, 150.0f});
-    Run(0.2f);
-    ui->Release({0.0f, 150.0f});
-    world->Tick(kFrame);
-  }
-  void Summon() { Tap(director->Create_Btn->object()); }
-  engine::Object& Popup(size_t index) { return *director->Popup_List[index]; }
-
-  void PassComic() {
-    for (int i = 0; i < 12 && Step() == 0; ++i) Tap(Comic().object());
-    ASSERT_EQ(Step(), StepOf(TutorialStep::StartBuff));
-  }
-  void TakeStartBuff() {
-    auto& card = *Popup(TutorialManager::kPopStartBuff).GetComponent<TutorialRandom_Buff>();
-    Run(card.guideDellayTime + 0.1f);
-    Tap(*card.Card_Back);
-    Run(0.5f);
-    Tap(*card.Btn_Start);
-  }
-  // Until the wave's monsters are gone: the units shoot, and the keep's defenders clear what
-  // walks on, so the lesson's flow does not hang on the balance.
-  void FinishWave() {
-    for (int i = 0; i < 600 && director->bStartWave; ++i) {
-      Run(0.5f);
-      if (i > 20) director->Monster_Ctr->All_Dead();
-    }
-    ASSERT_FALSE(director->bStartWave);
-  }
-  // The lesson up to the summons: comic, start buff, the four explanations.
-  void ToSummons() {
-    PassComic();
-    TakeStartBuff();
-    ASSERT_EQ(Step(), StepOf(TutorialStep::BuffInfo));
-    Run(0.2f);
-    TapDim();
-    ASSERT_EQ(Step(), StepOf(TutorialStep::GadianInfo));
-    Run(0.2f);
-    PressBoard();
-    ASSERT_EQ(Step(), StepOf(TutorialStep::CreateTowerInfo));
-    Run(0.2f);
-  }
-};
+using TutorialLessonTest = Tutorial_Fixture;
 
 TEST_F(TutorialLessonTest, TheComicEndsOnceAndItsSkipWaitsForTheMiddleOfTheFirstPage) {
   ASSERT_TRUE(Comic().object().ActiveSelf());
@@ -244,9 +193,15 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   EXPECT_EQ(std::to_string(before_2 - director->Ingame_Gold), shown_2);
   ASSERT_EQ(Step(), StepOf(TutorialStep::StopGameQuestInfo));
 
-  // Step 22 holds the game; closing the skip question there keeps it held.
+  // Step 22 holds the game and shows a copy of the running quest; closing the skip question
+  // there keeps it held.
   Run(0.2f);
   EXPECT_EQ(director->GameSpeed, GAMESPEED::Speed_Stop);
+  const Quast_Manager& quests = *Quast_Manager::inst;
+  ASSERT_TRUE(overlay->questUI->object().ActiveSelf());
+  EXPECT_EQ(overlay->questUI->questAmountText->GetText(), quests.Tx_QuestCount->GetText());
+  EXPECT_EQ(overlay->questUI->questNameText->GetText(), quests.Tx_QuEst->GetText());
+  EXPECT_EQ(quests.Tx_QuestCount->GetText().rfind("( ", 0), 0u) << "a quest runs";
   overlay->SkipPopupEnableButton();
   overlay->SkipPopupDisableButton();
   EXPECT_EQ(director->GameSpeed, GAMESPEED::Speed_Stop);
@@ -255,6 +210,7 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   Run(0.2f);
   TapDim();
   Run(0.2f);
+  EXPECT_FALSE(overlay->questUI->object().ActiveSelf());
   TapDim();
 
   // Wave 3 is the last: its end is the win, once.

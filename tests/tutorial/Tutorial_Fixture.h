@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/SceneList.h"
+#include "battle/board/CreateTower.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
+#include "battle/monsters/Monster_Ctr.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/animation/AnimationSystem.h"
@@ -24,7 +26,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/Preferences.h"
+#include "tutorial/TutorialCutScenePopup.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRandom_Buff.h"
 #include "tutorial/TutorialUIPopup.h"
 
 class Tutorial_Fixture : public ::testing::Test {
@@ -96,6 +100,57 @@ class Tutorial_Fixture : public ::testing::Test {
     }
     ui->Release(to);
     world->Tick(kFrame);
+  }
+  TutorialCutScenePopup& Comic() { return *director->cutScenePopup; }
+  // A tap on the dim, away from every pointer and button.
+  void TapDim() {
+    ui->Press({0.0f, 250.0f});
+    world->Tick(kFrame);
+    ui->Release({0.0f, 250.0f});
+    world->Tick(kFrame);
+  }
+  // A press on the board at a spot without a unit.
+  void PressBoard() {
+    ui->Press({0.0f, 150.0f});
+    Run(0.2f);
+    ui->Release({0.0f, 150.0f});
+    world->Tick(kFrame);
+  }
+  void Summon() { Tap(director->Create_Btn->object()); }
+  engine::Object& Popup(size_t index) { return *director->Popup_List[index]; }
+
+  void PassComic() {
+    for (int i = 0; i < 12 && Step() == 0; ++i) Tap(Comic().object());
+    ASSERT_EQ(Step(), StepOf(TutorialStep::StartBuff));
+  }
+  void TakeStartBuff() {
+    auto& card = *Popup(TutorialManager::kPopStartBuff).GetComponent<TutorialRandom_Buff>();
+    Run(card.guideDellayTime + 0.1f);
+    Tap(*card.Card_Back);
+    Run(0.5f);
+    Tap(*card.Btn_Start);
+  }
+  // Until the wave's monsters are gone: the units shoot, and the keep's defenders clear what
+  // walks on, so the lesson's flow does not hang on the balance.
+  void FinishWave() {
+    for (int i = 0; i < 600 && director->bStartWave; ++i) {
+      Run(0.5f);
+      if (i > 20) director->Monster_Ctr->All_Dead();
+    }
+    ASSERT_FALSE(director->bStartWave);
+  }
+  // The lesson up to the summons: comic, start buff, the four explanations.
+  void ToSummons() {
+    PassComic();
+    TakeStartBuff();
+    ASSERT_EQ(Step(), StepOf(TutorialStep::BuffInfo));
+    Run(0.2f);
+    TapDim();
+    ASSERT_EQ(Step(), StepOf(TutorialStep::GadianInfo));
+    Run(0.2f);
+    PressBoard();
+    ASSERT_EQ(Step(), StepOf(TutorialStep::CreateTowerInfo));
+    Run(0.2f);
   }
   Tower* Unit(int position) const { return director->UnitAt(position); }
   int Step() const { return director->t_Step; }

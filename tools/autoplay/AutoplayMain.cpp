@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "First_Run.h"
 #include "Stage_Run.h"
 
 int main(int argc, char** argv) {
@@ -10,7 +11,10 @@ int main(int argc, char** argv) {
   cli.require_subcommand(1);
   Stage_Run::Options stage;
   CLI::App& stage_command = Stage_Run::AddTo(cli, stage);
+  First_Run::Options first_run;
+  CLI::App& first_run_command = First_Run::AddTo(cli, first_run);
   CLI11_PARSE(cli, argc, argv);
   if (stage_command.parsed()) return Stage_Run::Run(stage);
+  if (first_run_command.parsed()) return First_Run::Run(first_run);
   return 1;
 }

@@ -14,18 +14,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/LanguageManager.h"
 #include "online/OnlineSettings.h"
 #include "platform/Device.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Preferences.h"
 #include "server/Server.h"
 
-namespace {
-
-// A fresh folder of our own under the system's temporary folder.
-std::filesystem::path MakeFolder(std::string& error) {
+std::filesystem::path Game_Session::MakeFolder(std::string& error) {
   std::error_code ec;
   const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
   if (ec) {
@@ -40,12 +40,11 @@ std::filesystem::path MakeFolder(std::string& error) {
   return pattern;
 }
 
-}  // namespace
-
 std::unique_ptr<Game_Session> Game_Session::Start(const Options& options, std::string& error) {
   std::unique_ptr<Game_Session> session(new Game_Session());
   Game_Session& s = *session;
-  s.folder_ = MakeFolder(error);
+  s.own_folder_ = options.folder.empty();
+  s.folder_ = s.own_folder_ ? MakeFolder(error) : options.folder;
   if (s.folder_.empty()) return nullptr;
 
   platform::LaunchOptions launch_options;
@@ -79,7 +78,8 @@ std::unique_ptr<Game_Session> Game_Session::Start(const Options& options, std::s
   s.world_ = std::make_unique<engine::World>(s.clock_, options.seed);
   s.world_->SetErrorHandler([](const std::string& message) { engine::log::error("{}", message); });
   s.render_ = &engine::AddEngineSystems(*s.world_, *s.store_, *s.window_);
-  s.render_->SetWindowSize(s.window_->PixelSize());
+  s.window_size_ = options.window.x > 0 ? options.window : s.window_->PixelSize();
+  s.render_->SetWindowSize(s.window_size_);
   s.ui_ = s.world_->GetSystem<engine::UiSystem>();
   s.world_->SetSceneList(GameScenes({}));
   return session;
@@ -96,7 +96,7 @@ Game_Session::~Game_Session() {
   preferences_.reset();
   if (server_started_) server::StopEmbedded();
   std::error_code ec;
-  if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  if (own_folder_ && !folder_.empty()) std::filesystem::remove_all(folder_, ec);
 }
 
 void Game_Session::Step() {
@@ -106,6 +106,10 @@ void Game_Session::Step() {
   // nothing is drawn, so the draw list is built once to find the camera, as the first frame of
   // a window would.
   if (!render_->MainCamera()) render_->Build(*world_);
+}
+
+glm::vec2 Game_Session::WindowSize() const {
+  return window_size_;
 }
 
 uint64_t Game_Session::Frame() const {
@@ -131,6 +135,29 @@ std::optional<glm::vec2> Game_Session::ScreenPointOfField(glm::vec3 world_point)
 
 engine::Object* Game_Session::Under(glm::vec2 window_point) {
   return ui_->Raycast(window_point);
+}
+
+bool Game_Session::Reaches(glm::vec2 window_point, const engine::Object& control) {
+  for (const engine::Object* hit = Under(window_point); hit; hit = hit->Parent())
+    if (hit == &control) return true;
+  return false;
+}
+
+engine::Object* Game_Session::ButtonLabelled(engine::Object& root, const char* key) {
+  std::vector<engine::Button*> buttons;
+  root.GetComponentsInChildren(buttons, true);
+  const LanguageManager* words = LanguageManager::Instance();
+  if (!words) return nullptr;
+  const std::string wanted = words->translate(key);
+  for (engine::Button* button : buttons)
+    if (auto* label = button->object().GetComponentInChildren<engine::Text>(true))
+      if (label->GetText() == wanted && button->object().ActiveInHierarchy())
+        return &button->object();
+  return nullptr;
+}
+
+void Game_Session::TypeText(const std::string& text) {
+  world_->GetSystem<engine::Input>()->PushText(text);
 }
 
 void Game_Session::PointerDown(glm::vec2 window_point) {

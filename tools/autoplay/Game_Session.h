@@ -33,8 +33,15 @@ class Game_Session {
   struct Options {
     uint64_t seed = 1;
     bool pictures = false;  // draw off screen so that Shot can save frames
+    // A data folder of an earlier session to start in again, kept afterwards; empty: a fresh
+    // folder of our own, removed at the end.
+    std::filesystem::path folder{};
+    // The window's size in pixels as the game lays out for it; zero: the canvas size.
+    glm::vec2 window{0.0f, 0.0f};
   };
 
+  // A fresh folder of our own under the system's temporary folder; empty with `error` set.
+  static std::filesystem::path MakeFolder(std::string& error);
   // Null with `error` set when the folder, the server or the window cannot be had.
   static std::unique_ptr<Game_Session> Start(const Options& options, std::string& error);
   ~Game_Session();
@@ -44,6 +51,8 @@ class Game_Session {
   engine::World& World() { return *world_; }
   engine::UiSystem& Ui() { return *ui_; }
   const std::filesystem::path& DataFolder() const { return folder_; }
+
+  glm::vec2 WindowSize() const;
 
   // One frame of the game on the virtual clock.
   void Step();
@@ -56,11 +65,17 @@ class Game_Session {
   std::optional<glm::vec2> ScreenPointOfField(glm::vec3 world_point);
   // What a press at that window position would reach: the control or world object under it.
   engine::Object* Under(glm::vec2 window_point);
+  // Whether a press at `window_point` reaches `control` or something inside it.
+  bool Reaches(glm::vec2 window_point, const engine::Object& control);
+  // The shown button under `root` whose label reads the text of `key`, or null.
+  static engine::Object* ButtonLabelled(engine::Object& root, const char* key);
 
   // The pointer, as the window reports it; each takes effect in the next Step.
   void PointerDown(glm::vec2 window_point);
   void PointerMove(glm::vec2 window_point);
   void PointerUp(glm::vec2 window_point);
+  // Text typed into the focused field, as the window's text entry reports it.
+  void TypeText(const std::string& text);
 
   // Draws the current state and saves it; only with Options::pictures.
   bool Shot(const std::filesystem::path& png, std::string& error);
@@ -78,4 +93,6 @@ class Game_Session {
   engine::RenderSystem* render_ = nullptr;
   engine::UiSystem* ui_ = nullptr;
   bool server_started_ = false;
+  bool own_folder_ = true;
+  glm::vec2 window_size_{0.0f, 0.0f};
 };

@@ -222,7 +222,8 @@ bool Stage_Player::AnswerEnd(Ingame_Manager& hub) {
     report_.stars = won && pop ? pop->ResultStar : 0;
   }
   engine::Object& popup = *hub.Popup_List[won ? Ingame_Manager::kPopWin : Ingame_Manager::kPopLose];
-  if (engine::Object* home = ButtonLabelled(popup, "Battle_Home"); home && TapControl(*home))
+  if (engine::Object* home = Game_Session::ButtonLabelled(popup, "Battle_Home");
+      home && TapControl(*home))
     home_frames_ = 0;
   else
     Wait(kFramesAfterTap);
@@ -234,8 +235,8 @@ bool Stage_Player::AnswerContinue(Ingame_Manager& hub) {
   // With the dia for it the player buys the second chance; otherwise the countdown runs out.
   const Player_Manager* player = Player_Manager::inst.Get();
   if (player && player->CheckDia(Continue_Pop::kDiaPrice))
-    if (engine::Object* dia =
-            ButtonLabelled(*hub.Popup_List[Ingame_Manager::kPopContinue], "Battle_Continue_Dia"))
+    if (engine::Object* dia = Game_Session::ButtonLabelled(
+            *hub.Popup_List[Ingame_Manager::kPopContinue], "Battle_Continue_Dia"))
       TapControl(*dia);
   Wait(kFramesAfterTap);
   return true;
@@ -341,15 +342,4 @@ bool Stage_Player::TapControl(engine::Object& control) {
   gesture_->Feed(session_);
   Wait(kFramesAfterTap);
   return true;
-}
-
-engine::Object* Stage_Player::ButtonLabelled(engine::Object& root, const char* key) {
-  std::vector<engine::Button*> buttons;
-  root.GetComponentsInChildren(buttons, true);
-  const std::string wanted = LanguageManager::Instance()->translate(key);
-  for (engine::Button* button : buttons)
-    if (auto* label = button->object().GetComponentInChildren<engine::Text>(true))
-      if (label->GetText() == wanted && button->object().ActiveInHierarchy())
-        return &button->object();
-  return nullptr;
 }

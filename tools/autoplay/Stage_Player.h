@@ -59,8 +59,6 @@ class Stage_Player {
   void WatchBosses(Ingame_Manager& hub);
   // Plans a tap on a control when the control is what a press there would reach.
   bool TapControl(engine::Object& control);
-  // The button under `root` whose label reads the text of `key`.
-  engine::Object* ButtonLabelled(engine::Object& root, const char* key);
   void Wait(int frames) { wait_ = frames; }
 
   Game_Session& session_;

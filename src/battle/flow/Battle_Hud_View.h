@@ -22,6 +22,7 @@ class Reward_Pop;
 class BossInfo_Ctr;
 class SoulPiece_Ctr;
 class Quast_Manager;
+class QuestReward_Ctr;
 class Mission_Manager;
 
 void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub);
@@ -32,6 +33,15 @@ void BuildPopups(engine::Object& canvas, Ingame_Manager& hub);
 void BuildTopBar(engine::Object& canvas, Ingame_Manager& hub);
 void BuildCountdown(engine::Object& canvas, Ingame_Manager& hub);
 Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub);
+// The quest card and its reward row without the start-buff badge, hidden: `tracker` adds the
+// tracker to its object (empty: the story battle's Quast_Manager).
+struct Quest_Panel_Parts {
+  engine::Object& root;
+  Quast_Manager& quests;
+  QuestReward_Ctr& rewards;
+};
+Quest_Panel_Parts BuildQuestCard(
+    engine::Object& canvas, const std::function<Quast_Manager&(engine::Object&)>& tracker = {});
 // The older mission panel, hidden until something starts it; its reward panels go on `popups`.
 Mission_Manager& BuildMissionPanel(engine::Object& canvas, engine::Object& popups);
 StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/Battle_Hub.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
-#include "battle/flow/Ingame_Manager.h"
 
 namespace board_count {
 
 std::vector<Tower*> Units() {
   std::vector<Tower*> units;
-  if (Ingame_Manager* hub = Ingame_Manager::inst.Get(); hub && hub->Tower_Ctr)
+  if (Battle_Hub* hub = Battle_Hub::Current(); hub && hub->Tower_Ctr)
     for (const auto& handle : hub->Tower_Ctr->Tower_List)
       if (Tower* unit = handle.Get()) units.push_back(unit);
   return units;

@@ -1,5 +1,5 @@
 #pragma once
-// What the story battle's board holds, as quests and missions count it: its units, how many
+// What the battle's board holds, as quests and missions count it: its units, how many
 // stand at a star, and how many deck cards have a unit of a star.
 #include <vector>
 

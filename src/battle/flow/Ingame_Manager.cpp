@@ -143,11 +143,3 @@ void Ingame_Manager::AddWave() {
   Wave_Count += 1;
   WaveAction.Raise();
 }
-
-int Ingame_Manager::GetTotalTile() const {
-  return Tile_Ctr ? Tile_Ctr->GetTotalTile() : 0;
-}
-
-int Ingame_Manager::GetEmptyTile() const {
-  return Tile_Ctr ? Tile_Ctr->GetEmptyTile() : 0;
-}

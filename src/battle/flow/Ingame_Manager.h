@@ -93,8 +93,6 @@ class Ingame_Manager final : public Battle_Hub {
   void Countdown_On();
   void Countdown_Off();
   void AddWave();
-  int GetTotalTile() const;
-  int GetEmptyTile() const;
 
   // Waves and the end of a battle.
   void StartWave() override;
@@ -104,7 +102,7 @@ class Ingame_Manager final : public Battle_Hub {
   void ClearPanel_Pop_On();
   void PathInfo_On();
   void WinPop_On();
-  void WinPop_On_Special();
+  void WinPop_On_Special() override;
   void WinPop_Off();
   void LosePop_On();
   void LosePop_Off();
@@ -143,7 +141,7 @@ class Ingame_Manager final : public Battle_Hub {
   void AddLiveMonster(Monster& monster) override;
   void RemoveLiveMonster(Monster& monster) override;
   void SetGoalLife(int amount) override;
-  void SetGoalLifePercent(int percent);
+  void SetGoalLifePercent(int percent) override;
   void SetGoalMaxLife();
   void SetGoalShield(int amount);
   void SetEnemyCount(int count) override;
@@ -152,7 +150,7 @@ class Ingame_Manager final : public Battle_Hub {
   void ShowDamage(glm::vec3 pos, int damage, bool critical) override;
   void Play_HitEffect() override;
   void Shake_Screen() override;
-  void RewardPop_On(int index);
+  void RewardPop_On(int index) override;
   void Play_SoulPiece();
   void Create_Swamp();
   void Set_GroundFire();

@@ -29,15 +29,17 @@ constexpr int kEasy = 0, kNormal = 10, kHard = 20;
 constexpr int kSoulsMargin = 500;
 constexpr int kTileQuest = kNormal + 6;
 
-Ingame_Manager* Hub() {
-  return Ingame_Manager::inst.Get();
-}
-
 int CardsWithStar(int star) {
   return board_count::CardsWithStar(star, Quast_Manager::kDeckCount);
 }
 
-bool Plus_One(int quest) {
+}  // namespace
+
+Battle_Hub* Quast_Manager::Hub() const {
+  return Battle_Hub::Current();
+}
+
+bool Quast_Manager::Plus_One(int quest) const {
   switch (quest) {
     case kEasy + 1:
     case kEasy + 6:
@@ -57,8 +59,6 @@ bool Plus_One(int quest) {
   }
 }
 
-}  // namespace
-
 void Quast_Manager::OnCreated() {
   engine::ClaimSceneSingleton(inst, *this);
 }
@@ -67,6 +67,7 @@ void Quast_Manager::Init() {
   CallBack_Off();
   Clear_Count = 0;
   Select_Quest = -1;
+  progress_quest_ = -1;
   Select_Reward = 0;
   Goal_Index = -1;
   Current_Count = 0;
@@ -86,7 +87,7 @@ int Quast_Manager::QuestKey() const {
 
 void Quast_Manager::Start_Quest() {
   CallBack_Off();
-  Ingame_Manager* hub = Hub();
+  Battle_Hub* hub = Hub();
   if (Clear_Count >= kQuestCount) {
     if (hub && Data_Manager::inst && Data_Manager::inst->Game_Mode == GAMEMODE::Mode_Special_2) {
       hub->Infinite = false;
@@ -100,14 +101,9 @@ void Quast_Manager::Start_Quest() {
     Select_Quest = -1;
     return;
   }
-  Quest_Lv = Clear_Count <= 1   ? Quest_Level::LV_EASY
-             : Clear_Count <= 3 ? Quest_Level::LV_NORMAL
-                                : Quest_Level::LV_HARD;
-  engine::Random& random = world().random();
-  std::array<int, 10> order{};
-  std::iota(order.begin(), order.end(), 0);
-  for (int i = 0; i < 10; ++i) std::swap(order[i], order[random.Range(i, 10)]);
-  const int base = static_cast<int>(Quest_Lv) * 10;
+  Quest_Lv = PickLevel();
+  const std::array<int, kPerLevel> order = CandidateOrder(Quest_Lv);
+  const int base = static_cast<int>(Quest_Lv) * kPerLevel;
   Goal_Index = -1;
   Select_Quest = -1;
   for (int index : order)
@@ -115,16 +111,36 @@ void Quast_Manager::Start_Quest() {
       Select_Quest = base + index;
       break;
     }
-  Current_Count = Plus_One(Select_Quest) ? 0 : Count();
+  progress_quest_ = ProgressQuest(Select_Quest);
+  Current_Count = Plus_One(progress_quest_) ? 0 : Count(progress_quest_);
   Subscribe(Select_Quest);
-  Select_Reward = Quest_Lv == Quest_Level::LV_EASY     ? random.Range(0, 4)
-                  : Quest_Lv == Quest_Level::LV_NORMAL ? random.Range(4, 8)
-                                                       : random.Range(8, 13);
+  Select_Reward = PickReward();
   SetQuest_Text();
 }
 
+Quest_Level Quast_Manager::PickLevel() const {
+  return Clear_Count <= 1   ? Quest_Level::LV_EASY
+         : Clear_Count <= 3 ? Quest_Level::LV_NORMAL
+                            : Quest_Level::LV_HARD;
+}
+
+std::array<int, Quast_Manager::kPerLevel> Quast_Manager::CandidateOrder(Quest_Level /*level*/) {
+  engine::Random& random = world().random();
+  std::array<int, kPerLevel> order{};
+  std::iota(order.begin(), order.end(), 0);
+  for (int i = 0; i < kPerLevel; ++i) std::swap(order[i], order[random.Range(i, kPerLevel)]);
+  return order;
+}
+
+int Quast_Manager::PickReward() {
+  engine::Random& random = world().random();
+  return Quest_Lv == Quest_Level::LV_EASY     ? random.Range(0, 4)
+         : Quest_Lv == Quest_Level::LV_NORMAL ? random.Range(4, 8)
+                                              : random.Range(8, 13);
+}
+
 bool Quast_Manager::Offered(int quest) {
-  Ingame_Manager* hub = Hub();
+  Battle_Hub* hub = Hub();
   if (!hub) return false;
   engine::Random& random = world().random();
   // Slots tried in random order; the first that fits is the quest's card.
@@ -243,10 +259,10 @@ bool Quast_Manager::Offered(int quest) {
   }
 }
 
-int Quast_Manager::Count() const {
-  Ingame_Manager* hub = Hub();
+int Quast_Manager::Count(int quest) const {
+  Battle_Hub* hub = Hub();
   if (!hub) return 0;
-  switch (Select_Quest) {
+  switch (quest) {
     case kEasy + 0:
       return CardsWithStar(1);
     case kEasy + 2:
@@ -285,7 +301,7 @@ int Quast_Manager::Count() const {
 }
 
 void Quast_Manager::Subscribe(int quest) {
-  Ingame_Manager* hub = Hub();
+  Battle_Hub* hub = Hub();
   if (!hub) return;
   auto on = [&](engine::Event<>& event) { event.Subscribe(this, &Quast_Manager::RealTime_Check); };
   switch (quest) {
@@ -328,7 +344,7 @@ void Quast_Manager::Subscribe(int quest) {
 }
 
 void Quast_Manager::CallBack_Off() {
-  Ingame_Manager* hub = Hub();
+  Battle_Hub* hub = Hub();
   if (!hub) return;
   for (auto* event :
        {&hub->Ac_TowerCreate, &hub->Ac_SeedAction, &hub->Ac_G33Action, &hub->Ac_TowerMerge,
@@ -338,16 +354,20 @@ void Quast_Manager::CallBack_Off() {
 }
 
 void Quast_Manager::RealTime_Check() {
-  if (Select_Quest < 0) return;
-  Current_Count = Plus_One(Select_Quest) ? Current_Count + 1 : Count();
-  if (Current_Count >= Goal_Count)
-    Clear();
-  else
-    SetQuest_Text();
+  Check(false);
 }
 
 void Quast_Manager::RealTime_Check_Gold(int /*amount*/) {
-  RealTime_Check();
+  Check(true);
+}
+
+void Quast_Manager::Check(bool souls) {
+  if (Select_Quest < 0) return;
+  Current_Count = Plus_One(progress_quest_) ? Current_Count + 1 : Count(progress_quest_);
+  if (Current_Count >= Goal_Count)
+    Clear(souls);
+  else
+    SetQuest_Text();
 }
 
 void Quast_Manager::Refresh_TileQuest() {
@@ -356,11 +376,15 @@ void Quast_Manager::Refresh_TileQuest() {
   SetQuest_Text();
 }
 
-void Quast_Manager::Clear() {
+void Quast_Manager::Celebrate(bool /*souls*/) {
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Ingame_Quest_Success();
+}
+
+void Quast_Manager::Clear(bool souls) {
+  Celebrate(souls);
   CallBack_Off();
   const int reward = Select_Reward;
-  if (Ingame_Manager* hub = Hub()) hub->RewardPop_On(reward);
+  if (Battle_Hub* hub = Hub()) hub->RewardPop_On(reward);
   Grant(reward);
   if (Clear_Count < kQuestCount) Reward_Index[Clear_Count] = reward;
   Clear_Count += 1;
@@ -368,7 +392,8 @@ void Quast_Manager::Clear() {
 }
 
 void Quast_Manager::Grant(int reward) {
-  Ingame_Manager* hub = Hub();
+  // The story battle's rewards reach past the shared hub: its swamps, fires and power-ups.
+  Ingame_Manager* hub = Ingame_Manager::inst.Get();
   if (!hub) return;
   switch (reward) {
     case 0:
@@ -415,18 +440,20 @@ void Quast_Manager::Grant(int reward) {
   }
 }
 
+std::string Quast_Manager::CardName() {
+  if (Goal_Index == -1 || !Player_Manager::inst || !Data_Manager::inst) return {};
+  const auto* deck = Player_Manager::inst->SelectedDeck();
+  if (!deck || Goal_Index < 0 || Goal_Index >= static_cast<int>(deck->size())) return {};
+  return Data_Manager::inst->GetTowerName(static_cast<Tower_Type>((*deck)[Goal_Index]));
+}
+
 void Quast_Manager::SetQuest_Text() {
   if (Select_Quest < 0) return;
   const LanguageManager* text = LanguageManager::Instance();
-  std::string prefix;
-  if (Goal_Index != -1 && Player_Manager::inst && Data_Manager::inst) {
-    const auto* deck = Player_Manager::inst->SelectedDeck();
-    if (deck && Goal_Index < static_cast<int>(deck->size()))
-      prefix = Data_Manager::inst->GetTowerName(static_cast<Tower_Type>((*deck)[Goal_Index]));
-  }
-  if (Tx_QuEst)
-    Tx_QuEst->SetText(prefix + " " +
-                      (text ? text->translate(fmt::format("Mission_Ex_{}", QuestKey())) : ""));
+  const std::string prefix = CardName();
+  const std::string goal = text ? text->translate(fmt::format("Mission_Ex_{}", QuestKey())) : "";
+  // A quest about no card starts with its goal, not with a blank.
+  if (Tx_QuEst) Tx_QuEst->SetText(prefix.empty() ? goal : prefix + " " + goal);
   if (Tx_QuestCount)
     Tx_QuestCount->SetPlainText(fmt::format("( {} / {} )", Current_Count, Goal_Count));
   if (Ig_QuastBar)

@@ -1,8 +1,11 @@
 #pragma once
 // The in-battle quests: up to five short tasks per stage battle, one after another (two easy,
 // two normal, one hard), each granting a battle reward when its count reaches its goal. The
-// number cleared decides the continue offer, and the fifth clear wins special mode 2.
+// number cleared decides the continue offer, and the fifth clear wins special mode 2. The
+// lesson's tracker derives from it: it keeps this loop and states its own level, candidates,
+// table and rewards through the hooks below.
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -10,14 +13,16 @@
 namespace engine {
 class Text;
 }
+class Battle_Hub;
 
 enum class Quest_Level : int { LV_EASY = 0, LV_NORMAL = 1, LV_HARD = 2 };
 
-class Quast_Manager final : public engine::Component {
+class Quast_Manager : public engine::Component {
  public:
   static engine::Handle<Quast_Manager> inst;
   static constexpr int kQuestCount = 5;
   static constexpr int kDeckCount = 5;
+  static constexpr int kPerLevel = 10;  // quest ids are level x 10 + the quest within the level
 
   engine::Handle<engine::Text> Tx_QuEst;
   engine::Handle<engine::Text> Tx_Reward;
@@ -46,15 +51,37 @@ class Quast_Manager final : public engine::Component {
   void OnCreated() override;
   void OnStart() override { Init(); }
 
+  // The story battle's choices; the lesson overrides them.
+  // The level of the next quest: two easy, two normal, one hard.
+  virtual Quest_Level PickLevel() const;
+  // The order in which the level's ten quests are tried: shuffled.
+  virtual std::array<int, kPerLevel> CandidateOrder(Quest_Level level);
+  // The row whose progress rule the quest just picked follows, decided as it is set up.
+  virtual int ProgressQuest(int picked) { return picked; }
+  // Reward of the quest being set up: drawn from the level's share of the thirteen.
+  virtual int PickReward();
+  virtual void Grant(int reward);
+  // The name of the card the quest is about; empty for none.
+  virtual std::string CardName();
+  // A clear's sound (and effects); `souls` for a quest that counts souls.
+  virtual void Celebrate(bool souls);
+  // The quest table: whether `quest` may be offered now (it sets Goal_Count and Goal_Index),
+  // what it counts, whether it counts events one by one, and the events it follows.
+  virtual bool Offered(int quest);
+  virtual int Count(int quest) const;
+  virtual bool Plus_One(int quest) const;
+  virtual void Subscribe(int quest);
+
+  Battle_Hub* Hub() const;
+  // The shared check: progress, then the clear or a redraw.
+  void Check(bool souls);
+
  private:
-  // What a quest counts, read anew at each check.
-  int Count() const;
-  bool Offered(int quest);
-  void Subscribe(int quest);
   void CallBack_Off();
-  void Clear();
-  void Grant(int reward);
+  void Clear(bool souls);
   void SetQuest_Text();
   void Hide_Quest();
   int QuestKey() const;  // the quest's number 1 to 30 across the three levels
+
+  int progress_quest_ = -1;
 };

@@ -28,13 +28,16 @@ constexpr glm::vec2 kBubbleAt{-60.0f, 130.0f};
 constexpr glm::vec2 kBubbleSize{440.0f, 130.0f};
 }  // namespace
 
-Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub) {
+Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
+                                 const std::function<Quast_Manager&(engine::Object&)>& tracker) {
   engine::Object& root = hud::Node(canvas, "Quest_UI", {0.0f, 0.0f}, {1080.0f, 1920.0f});
   engine::Image& panel = engine::kit::Panel(root, kCardAt, kCardSize);
   engine::Object& p = panel.object();
   // The tracker lives outside the panel, so it is set up with the scene whether or not the
   // panel is shown yet.
-  auto& quests = hud::Node(canvas, "Quast_Manager", {}, {}).AddComponent<Quast_Manager>();
+  engine::Object& tracker_object = hud::Node(canvas, "Quast_Manager", {}, {});
+  Quast_Manager& quests =
+      tracker ? tracker(tracker_object) : tracker_object.AddComponent<Quast_Manager>();
   const float left = -kInnerWidth * 0.5f;
   auto line = [&p](glm::vec2 at, glm::vec2 size, engine::Color colour) -> engine::Text& {
     engine::kit::LabelOptions options;
@@ -91,12 +94,17 @@ Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub) {
     };
     rewards.RewardBtn_List[static_cast<size_t>(i)] = &button;
   }
-  StartBuff& badge = BuildStartBuffBadge(canvas, kBadgeAt);
-  hub.Btn_StartBuff = &badge.object();
-  badge.RewardCtr = &rewards;
-  rewards.StartBuff = &badge;
   root.AddComponent<Quest_Panel>();
   root.SetActive(false);
-  hub.Quest_UI = &root;
-  return quests;
+  return {root, quests, rewards};
+}
+
+Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub) {
+  Quest_Panel_Parts parts = BuildQuestCard(canvas);
+  StartBuff& badge = BuildStartBuffBadge(canvas, kBadgeAt);
+  hub.Btn_StartBuff = &badge.object();
+  badge.RewardCtr = &parts.rewards;
+  parts.rewards.StartBuff = &badge;
+  hub.Quest_UI = &parts.root;
+  return parts.quests;
 }

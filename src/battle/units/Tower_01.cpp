@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/Battle_Hub.h"
 #include "battle/board/Effect_Explosion.h"
 #include "battle/board/Pool_Search.h"
 #include "battle/flow/Sound_3_Manager.h"
@@ -36,15 +37,20 @@ void Tower_01::Start_Skill() {
 }
 
 engine::Routine Tower_01::Cor_SkillRapid() {
-  StartSkill();
-  // The card table gives a whole count; a fraction is cut to its whole part so the burst ends.
-  const int shots = Ability_Skill > 0.0f ? static_cast<int>(std::floor(Ability_Skill)) : 0;
-  for (int n = 0; n < shots; ++n) {
+  Battle_Hub* hub = Battle_Hub::Current();
+  const bool per_shot = hub && hub->Rules().Skill_Event_Per_Burst_Shot;
+  const bool sound = !hub || hub->Rules().Unit_Skill_Sounds;
+  // The story battle cuts a fractional ability to its whole part; the lesson's burst runs until
+  // its counter reaches or passes the ability. Either way it ends.
+  const float length = per_shot ? Ability_Skill : std::floor(Ability_Skill);
+  if (!per_shot) StartSkill();
+  for (int n = 0; static_cast<float>(n) < length; ++n) {
+    if (per_shot) StartSkill();
     SetSkillAtt();
     if (Monster* target = Target.Get()) {
       if (Tower_1_Skill* shot = FirstFree(SkillBullet_List)) {
         Animate("Shot");
-        if (Sound_3_Manager* sound = Sound_3_Manager::inst.Get()) sound->S3_Pete_Skill();
+        if (Sound_3_Manager* s = Sound_3_Manager::inst.Get(); s && sound) s->S3_Pete_Skill();
         shot->object().SetActive(true);
         shot->SetTarget(object().Position(), *target, Att_Skill);
       }

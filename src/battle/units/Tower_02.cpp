@@ -1,5 +1,6 @@
 #include "battle/units/Tower_02.h"
 
+#include "battle/Battle_Hub.h"
 #include "battle/flow/Sound_3_Manager.h"
 #include "battle/monsters/Monster.h"
 #include "battle/units/Tower_2_Skill.h"
@@ -26,7 +27,9 @@ void Tower_02::Start_Skill() {
   Monster* target = Target.Get();
   if (!target || !Skill_Bullet) return;
   Animate("Shot");
-  if (Sound_3_Manager* sound = Sound_3_Manager::inst.Get()) sound->S3_Neon_Skill();
+  if (Sound_3_Manager* sound = Sound_3_Manager::inst.Get();
+      sound && Hub().Rules().Unit_Skill_Sounds)
+    sound->S3_Neon_Skill();
   Skill_Bullet->SetActive(true);
   if (auto* smoke = Skill_Bullet->GetComponent<Tower_2_Skill>())
     smoke->Start_Smoke(target->object().Position(), Att_Skill, Ability_Skill);

@@ -1,5 +1,6 @@
 #include "battle/units/Tower_08.h"
 
+#include "battle/Battle_Hub.h"
 #include "battle/board/Explosion_Magnetic.h"
 #include "battle/flow/Sound_3_Manager.h"
 #include "battle/monsters/Monster.h"
@@ -38,7 +39,9 @@ void Tower_08::Start_Skill() {
   // Aimed at the target found before the skill wait; none when it has gone since.
   Monster* target = Target.Get();
   if (!target || !Skill_Bullet) return;
-  if (Sound_3_Manager* sound = Sound_3_Manager::inst.Get()) sound->S3_Magnet_Skill();
+  if (Sound_3_Manager* sound = Sound_3_Manager::inst.Get();
+      sound && Hub().Rules().Unit_Skill_Sounds)
+    sound->S3_Magnet_Skill();
   Animate("Shot");
   Skill_Bullet->SetActive(true);
   // A shot still in flight is taken over and sent again from the unit.

@@ -1,5 +1,6 @@
 #include "battle/units/Tower_13.h"
 
+#include "battle/Battle_Hub.h"
 #include "battle/board/Bullet.h"
 #include "battle/board/Pool_Search.h"
 #include "battle/flow/Sound_3_Manager.h"
@@ -30,7 +31,9 @@ void Tower_13::Start_Skill() {
   plan.fire = [this](Monster& target) {
     Bullet* shot = FirstFree(SkillBullet_List);
     if (!shot) return;
-    if (Sound_3_Manager* sound = Sound_3_Manager::inst.Get()) sound->S3_Lulu_Skill();
+    if (Sound_3_Manager* sound = Sound_3_Manager::inst.Get();
+        sound && Hub().Rules().Unit_Skill_Sounds)
+      sound->S3_Lulu_Skill();
     Animate("Shot");
     shot->object().SetActive(true);
     shot->SetTarget(object().Position(), target, Att_Skill);

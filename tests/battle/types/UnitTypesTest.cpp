@@ -184,6 +184,34 @@ TEST_F(UnitTypesTest, PetesBurstFiresItsWholeAbilityCount) {
   }
 }
 
+// The lesson's burst raises the skill event per shot and ends once its counter reaches or
+// passes the ability, so a fraction rounds up and nothing fires at 0.
+TEST_F(UnitTypesTest, TheLessonsBurstCountsEachShotAndEndsWhenItsCounterPassesTheAbility) {
+  hub->rules.Skill_Event_Per_Burst_Shot = true;
+  struct Case {
+    float ability;
+    int shots;
+  };
+  for (const Case& c : {Case{3.0f, 3}, Case{2.5f, 3}, Case{0.4f, 1}, Case{0.0f, 0}}) {
+    Row(0).Ability_Base = c.ability;
+    auto& unit = PlaceShooting<Tower_01>(0);
+    Hit_Monster& monster = MakeMonster(Near(unit, 2.0f));
+    int skills = 0;
+    hub->Ac_TowerSkill.Subscribe(&unit, std::function<void()>([&] { ++skills; }));
+    unit.SetSkillAbility();
+    unit.SetSkillAtt();
+    unit.Target = &monster;
+    unit.Stop_Shot();  // the burst alone: no plain shots beside it
+    unit.Start_Skill();
+    Run(1.5);
+    EXPECT_EQ(skills, c.shots) << c.ability;
+    EXPECT_FLOAT_EQ(monster.booked, c.shots * unit.Att_Skill) << c.ability;
+    units->Select_DeleteTower(unit);
+    monster.object().SetActive(false);
+    Frame();
+  }
+}
+
 TEST_F(UnitTypesTest, ASkillShotStrikesOnlyItsOwnTargetAndIsHeldAfterAHit) {
   auto& unit = PlaceShooting<Tower_01>(0);
   unit.Stop_Shot();

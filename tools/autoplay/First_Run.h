@@ -1,0 +1,42 @@
+#pragma once
+// `morvandel-autoplay first-run`: a new player's first start, from an empty data folder to the
+// lobby, by pointer only: title and guest sign-in, the comic, the lesson's steps, the win, the
+// starter cards and a typed nickname. It prints one line of JSON whose "result" is "lobby" when
+// the player got there with the starter cards granted exactly once and the name taken, and
+// whose "last_step" is the last lesson step seen (25, the third wave, before the win; step 26
+// follows only a wave that ends there while waves remain). With
+// --quit-at the game is quit when the lesson reaches that step (27: at the starter cards, 28: at
+// the nickname) and started again on the same data folder, and the player carries on from where
+// the game puts them.
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+class First_Run {
+ public:
+  // Past this the player is stuck: nothing on screen changed for so long.
+  static constexpr double kStillSecondsLimit = 240.0;
+  static constexpr double kGameSecondsLimit = 1800.0;
+  static constexpr int kQuitAtStarterCards = 27;
+  static constexpr int kQuitAtNickname = 28;
+
+  struct Options {
+    uint64_t seed = 1;
+    std::filesystem::path shots;  // empty: no pictures
+    bool stray = false;
+    int quit_at = -1;
+    std::string nickname = "Morvan";
+    std::vector<int> window_size;  // width and height; empty: the canvas size
+    glm::vec2 window{0.0f, 0.0f};
+  };
+
+  static CLI::App& AddTo(CLI::App& app, Options& options);
+  // The process's exit code: 0 when the run ended, wherever it ended.
+  static int Run(const Options& options);
+};
