@@ -6,6 +6,7 @@
 #include "battle/flow/Ingame_Warning.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/kit/Widgets.h"
+#include "league/Blizzard.h"
 #include "league/LeagueMainUI.h"
 #include "league/League_Buffs.h"
 #include "league/League_End_Pop.h"
@@ -203,6 +205,24 @@ void BuildEndPopup(Object& canvas, Ingame_Manager& hub) {
   hub.Popup_List[Ingame_Manager::kPopLeagueEnd] = &root;
 }
 
+// The blizzard: a trigger over the whole field, so that every monster on the road is caught,
+// and the snow over the screen. Both wait inactive for the buff.
+void BuildBlizzard(Object& canvas, League_Buffs& buffs) {
+  constexpr glm::vec2 kField{14.0f, 24.0f};  // world units, more than the board and its road
+  Object& zone = canvas.world().CreateObject("Blizzard");
+  zone.SetTag("Blizzard");
+  zone.AddComponent<engine::BoxCollider>(kField).SetTrigger(true);
+  auto& blizzard = zone.AddComponent<Blizzard>();
+  Object& snow = kit::Stretched(canvas, "Blizzard_UI");
+  auto& snow_image = snow.AddComponent<engine::Image>();
+  snow_image.SetSprite(Art("league/blizzard"));
+  snow_image.SetRaycastTarget(false);
+  snow.SetActive(false);
+  blizzard.Blizzard_UI = &snow_image;
+  zone.SetActive(false);
+  buffs.Blizzard_Object = &zone;
+}
+
 // The HUD parts of a stage battle that a league run has no use for: no waves, no stars.
 void HideStageHud(Object& node) {
   for (Object* child : node.Children()) {
@@ -223,6 +243,7 @@ void BuildLeagueBattleParts(Object& canvas, Ingame_Manager& hub) {
   buffs.Hub = &hub;
   hub.LeagueBuff_Ctr = &buffs;
   BuildRunBar(canvas, hub);
+  BuildBlizzard(canvas, buffs);
   StartLeagueBuff& hud = BuildBuffHud(canvas, hub);
   BuildPicker(canvas, hub, buffs, hud);
   BuildEndPopup(canvas, hub);

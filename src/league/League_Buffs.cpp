@@ -87,7 +87,7 @@ void League_Buffs::ActiveBuff(League_Buff buff) {
       }
       break;
     case League_Buff::BUFF_BLIZZARD:
-      // The blizzard zone has no scene object yet: this buff is never drawn (see the picker).
+      StartRoutine(Cor_Blizzard());
       break;
     case League_Buff::BUFF_MINE:
       if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) skills->DefultCreate_LeagueMine();
@@ -119,6 +119,15 @@ engine::Routine League_Buffs::Cor_Mines() {
   }
 }
 
+engine::Routine League_Buffs::Cor_Blizzard() {
+  while (true) {
+    co_await engine::Seconds(kBlizzardEvery);
+    if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_Blizzard();
+    if (Blizzard_Object) Blizzard_Object->SetActive(true);
+  }
+}
+
+// A blizzard that is blowing finishes on its own.
 void League_Buffs::StopBuffs() {
   StopAllRoutines();
   if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) skills->SkillStop();

@@ -18,10 +18,13 @@ class League_Buffs final : public engine::Component {
   static constexpr float kMineRest = 10.0f;
   static constexpr float kMineDamage = 40.0f;
   static constexpr float kMineDamageStep = 10.0f;
+  static constexpr float kBlizzardEvery = 15.0f;  // game seconds, the first one too
 
   engine::Handle<Ingame_Manager> Hub;
   engine::Handle<engine::Object> DeathCountPlus_UI;
   engine::Handle<engine::Object> LeagueMine_Guide;
+  // The blizzard's zone with its Blizzard component; inactive between blizzards.
+  engine::Handle<engine::Object> Blizzard_Object;
 
   // One buff; values outside 0 to 20 do nothing.
   void ActiveBuff(League_Buff buff);
@@ -30,4 +33,5 @@ class League_Buffs final : public engine::Component {
 
  private:
   engine::Routine Cor_Mines();
+  engine::Routine Cor_Blizzard();
 };

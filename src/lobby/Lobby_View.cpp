@@ -533,7 +533,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildShopPage(Page(strip, "Shop_Layer", 0), hub);
   BuildDeckPage(Page(strip, "Deck_Layer", 1), hub);
   BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
-  BuildLeaguePage(Page(strip, "Challenge_Layer", 3));
+  BuildLeaguePage(Page(strip, "Challenge_Layer", 3), hub);
   Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4), hub);
 
   BuildTopBar(root, hub);
@@ -554,6 +554,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
   BuildStageMapPopups(popups, hub, options.battle_scene);
   BuildShopPopups(popups, hub);
+  BuildLeaguePopups(popups, hub);
   BuildBoxPopups(popups, hub);  // the box screen covers everything
   hub_object.SetActive(true);
 }

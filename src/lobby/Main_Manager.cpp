@@ -149,6 +149,7 @@ void Main_Manager::StartUp() {
     TutorialReward_Pop_On();
   else
     OfferNickname();
+  CheckLeagueOpen();
   Prefs().SetBool("TutorialPlay", true);
   Prefs().Save();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Battle_Types.h"
+#include "core/Product_Type.h"
 #include "core/records/Tower_Info.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -34,6 +35,9 @@ class Title;
 class Warring_Pop;
 class User_Name;
 class Notice_Popup_Manager;
+class League_Tab;
+class League_Timelab;
+class League_Timelab_Map;
 
 // Indices of `Main_Manager::PopUp_List`. Every slot exists; a slot whose popup the game does not
 // have yet holds no object, and opening it only plays the sound.
@@ -230,6 +234,27 @@ class Main_Manager final : public engine::Component {
   // The paid name change, outside the list: opened from the settings page.
   engine::Handle<engine::Object> SiginPay_Pop;
   void SiginPay_Pop_On();
+
+  // The league's popups (29, 30, 31, 33, 34, 35, 37) open and close in
+  // Main_Manager_League.cpp. The league page's views, for the popups that redraw them.
+  engine::Handle<League_Tab> LeagueTab;
+  engine::Handle<League_Timelab_Map> TimelabMap;
+  engine::Handle<League_Timelab> LeagueTimelab_Main;
+  void RankAll_Pop_On();                                // 29, the overall ranking
+  void RankPart_Pop(int part);                          // 34, the ranking of league part 1 to 3
+  void RewardDetail_Pop_On(int tier, bool Obtainable);  // 30, a tier reward's detail
+  void RewardDetail_Pop_Off();
+  // 31: presents rewards already granted (display only); 29 and 30 close first. Closing it
+  // redraws the main view's tier and notice dot.
+  void RewardItem_Direction_Pop_On(const std::vector<Product_Type>& items,
+                                   const std::vector<int>& count);
+  void RewardItem_Direction_Pop_Off();
+  void LeagueBackWarringPop_On(int type);  // 33, before leaving a map view
+  void LeagueBackWarringPop_Off();
+  void LeagueSeasonReward_Pop_On();  // 37
+  void LeagueSeasonReward_Pop_Off();
+  // At start: the league's opening is announced once per device, when 15 stars open it.
+  void CheckLeagueOpen();
 
   // ---- Other operations ----
   void RefreshUserName();

@@ -1,8 +1,10 @@
 // morvandel-autoplay: the game played by a program, as CI plays it. Each way of playing is a
-// subcommand with its own options; `stage` plays one stage battle to its end.
+// subcommand with its own options; `stage` plays one stage battle to its end, `league` one
+// league run from the lobby.
 
 #include <CLI/CLI.hpp>
 
+#include "League_Run.h"
 #include "Stage_Run.h"
 
 int main(int argc, char** argv) {
@@ -10,7 +12,10 @@ int main(int argc, char** argv) {
   cli.require_subcommand(1);
   Stage_Run::Options stage;
   CLI::App& stage_command = Stage_Run::AddTo(cli, stage);
+  League_Run::Options league;
+  CLI::App& league_command = League_Run::AddTo(cli, league);
   CLI11_PARSE(cli, argc, argv);
   if (stage_command.parsed()) return Stage_Run::Run(stage);
+  if (league_command.parsed()) return League_Run::Run(league);
   return 1;
 }
