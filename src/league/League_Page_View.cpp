@@ -33,6 +33,7 @@ namespace theme = engine::theme;
 namespace kit = engine::kit;
 
 constexpr float kTopBarHeight = 170.0f;
+constexpr float kTrackStep = 184.0f;  // canvas pixels from one time reward to the next
 
 engine::Sprite Art(const std::string& name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -208,10 +209,10 @@ PartReward_Item& BuildTrackItem(Object& content, int index) {
   back.SetSprite(Art("battle/hud/card_face"));
   back.SetRaycastTarget(true);
   auto& item = face.AddComponent<PartReward_Item>();
-  item.Ig_Icon = &Picture(face, "Ig_Icon", "battle/hud/coin", {0.0f, 30.0f}, {96.0f, 96.0f});
-  item.Tx_Count = &Words(face, {0.0f, -40.0f}, {136.0f, 44.0f}, "", Light(theme::kCaption));
-  item.Tx_Limite = &Words(face, {0.0f, -124.0f}, {150.0f, 40.0f}, "", Dark(theme::kMinText));
-  Object& hide = Node(face, "Hide", {0.0f, 0.0f}, {144.0f, 200.0f});
+  item.Ig_Icon = &Picture(face, "Ig_Icon", "battle/hud/coin", {0.0f, 42.0f}, {84.0f, 84.0f});
+  item.Tx_Count = &Words(face, {0.0f, -22.0f}, {160.0f, 42.0f}, "", Light(theme::kCaption));
+  item.Tx_Limite = &Words(face, {0.0f, -70.0f}, {160.0f, 36.0f}, "", Dark(theme::kMinText));
+  Object& hide = Node(face, "Hide", {0.0f, 0.0f}, {170.0f, 200.0f});
   hide.AddComponent<engine::Image>().SetColor(theme::Hex(0x2B1D3A, 0.6f));
   Picture(hide, "Lock", "lobby/map/mark_banned", {0.0f, 20.0f}, {64.0f, 64.0f});
   item.Hide = &hide;
@@ -231,7 +232,7 @@ PartReward_Ctr& BuildRewardTrack(Object& panel, glm::vec2 at) {
   viewport.AddComponent<engine::Image>().SetColor(theme::Hex(0x2B1D3A, 0.18f));
   viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
   Object& content_object = Node(viewport, "Track", {0.0f, 0.0f},
-                                {16.0f + 156.0f * kTimeRewardCount, 230.0f}, {0.0f, 0.5f});
+                                {12.0f + kTrackStep * kTimeRewardCount, 230.0f}, {0.0f, 0.5f});
   auto& view =
       engine::ScrollView::Add(viewport, *content_object.GetComponent<engine::RectTransform>());
   view.vertical = false;

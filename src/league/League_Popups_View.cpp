@@ -71,6 +71,13 @@ kit::LabelOptions Light(float size, bool wrap = false) {
   return options;
 }
 
+kit::LabelOptions NameText() {
+  kit::LabelOptions options;
+  options.size = theme::kBody;
+  options.align = engine::TextAlign::kStart;
+  return options;
+}
+
 engine::Text& Words(Object& parent, glm::vec2 at, glm::vec2 size, const std::string& text,
                     const kit::LabelOptions& options) {
   engine::Text& label = kit::Label(parent, at, size, text, options);
@@ -123,9 +130,8 @@ RankLine MakeRankLine(Object& row, float width, bool with_deck) {
   RankLine line{
       Picture(row, "Ig_RankIcon", "league/rank_other", {left + 70.0f, 0.0f}, {104.0f, 104.0f}),
       Words(row, {left + 70.0f, 0.0f}, {90.0f, 50.0f}, "", Light(theme::kBody)),
-      Words(row, {left + 390.0f, name_y}, {440.0f, 56.0f}, "",
-            Dark(theme::kBody, false, engine::TextAlign::kStart)),
-      Words(row, {width / 2.0f - 130.0f, name_y}, {230.0f, 56.0f}, "", Dark(theme::kBody))};
+      Words(row, {left + 370.0f, name_y}, {400.0f, 56.0f}, "", NameText()),
+      Words(row, {width / 2.0f - 150.0f, name_y}, {220.0f, 56.0f}, "", Light(theme::kBody))};
   return line;
 }
 
@@ -140,7 +146,7 @@ std::array<engine::Handle<engine::Image>, 5> MakeDeck(Object& row, glm::vec2 at)
 Object& Row(Object& content, float width, float height) {
   Object& row = Node(content, "Board", {0.0f, 0.0f}, {width, height});
   auto& plate = row.AddComponent<engine::Image>();
-  plate.SetSprite(Art("battle/hud/card_face"));
+  plate.SetSprite(Art("lobby/tray"));
   plate.SetType(engine::Image::Type::kSliced);
   return row;
 }
@@ -197,7 +203,7 @@ void BuildPartRanking(Object& canvas, Main_Manager& hub) {
   };
   engine::Image& own = kit::Panel(frame, {0.0f, -575.0f}, {860.0f, 190.0f});
   RankLine line = MakeRankLine(own.object(), 860.0f, true);
-  line.name.SetText(LeagueText("League_My_Record"));
+  board.Tx_Name = &line.name;
   board.Ig_RankIcon = &line.icon;
   board.Tx_Ranking = &line.place;
   board.Tx_Time = &line.time;
@@ -211,9 +217,8 @@ Btn_RankReward& BuildTierButton(Object& frame, int tier, glm::vec2 at) {
   back.SetRaycastTarget(true);
   auto& button = face.AddComponent<Btn_RankReward>();
   button.Index = tier;
-  Object& glow = Node(face, "BackLight", {0.0f, 20.0f}, {230.0f, 230.0f});
-  glow.AddComponent<engine::Image>().SetColor(theme::Hex(0xFFE27A, 0.55f));
-  button.BackLight = &glow;
+  button.BackLight =
+      &Picture(face, "BackLight", "league/glow", {0.0f, 30.0f}, {260.0f, 260.0f}).object();
   button.Icon = &Picture(face, "Icon", "league/tier_" + std::to_string(tier + 1), {0.0f, 30.0f},
                          {170.0f, 170.0f});
   Words(face, {0.0f, -110.0f}, {230.0f, 50.0f},
@@ -252,7 +257,7 @@ void BuildSeasonRewards(Object& canvas, Main_Manager& hub) {
     band.Tx_Rank = &Words(row, {-215.0f, 0.0f}, {170.0f, 56.0f}, "", Dark(theme::kBody));
     band.CurrentRank_Select = &Node(row, "CurrentRank_Select", {0.0f, 0.0f}, {840.0f, 140.0f});
     band.CurrentRank_Select->SetActive(false);
-    Object& items = Node(row, "Tr_Items", {-110.0f, 0.0f}, {560.0f, 120.0f}, {0.0f, 0.5f});
+    Object& items = Node(row, "Tr_Items", {290.0f, 0.0f}, {530.0f, 120.0f}, {0.0f, 0.5f});
     auto& lay = items.AddComponent<engine::RowLayout>();
     lay.direction = engine::RowLayout::Direction::kHorizontal;
     lay.spacing = 14.0f;

@@ -4,6 +4,7 @@
 
 #include "cards/Card_Art.h"
 #include "cards/Card_Ids.h"
+#include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Image.h"
@@ -97,4 +98,6 @@ void TimelabPart_Rank_Pop::SetMyRank(int part) {
   if (Tx_Time)
     Tx_Time->SetPlainText(rank != 0 ? League_Manager::TimeToString(mine->time) : "00:00:000");
   ShowRankDeck(Ig_DeckImage, mine ? mine->deck : std::vector<RankDeck_Info>{});
+  const Player_Manager* player = Player_Manager::inst.Get();
+  if (Tx_Name && player) Tx_Name->SetPlainText(player->UserName);
 }

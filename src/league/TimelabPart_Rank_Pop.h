@@ -38,7 +38,7 @@ class TimelabPart_Rank_Pop final : public engine::Component {
   RowMaker Pre_Board;
   engine::Handle<engine::ScrollView> Rect;
   engine::Handle<engine::Image> Ig_RankIcon;
-  engine::Handle<engine::Text> Tx_Ranking, Tx_Time, Tx_Title;
+  engine::Handle<engine::Text> Tx_Ranking, Tx_Time, Tx_Title, Tx_Name;
   std::array<engine::Handle<engine::Image>, 5> Ig_DeckImage;
   std::vector<engine::Handle<PartRank_Board>> Ranker_List;
   float ScrollPos = 1.0f;

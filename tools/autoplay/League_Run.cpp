@@ -27,6 +27,7 @@
 #include "lobby/LanguageManager.h"
 #include "lobby/Main_Manager.h"
 #include "online/DBHelper.h"
+#include "platform/HttpSystem.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -37,6 +38,17 @@ constexpr int kStarsPerStage = 3;
 constexpr int kSettleFrames = 45;       // a page swipe or a popup's scale-in
 constexpr double kStepSeconds = 120.0;  // game seconds each step of the way may take
 constexpr const char* kPlayerName = "Autoplay";
+// A frame of a real device lasts a sixtieth of a second of wall time, in which the server
+// answers; the virtual clock runs much faster, so each frame with a request in flight gives
+// the network up to this long first.
+constexpr double kNetworkWait = 0.01;
+
+// One frame, after the network's share of real time.
+void Step(Game_Session& session) {
+  platform::Http& http = platform::HttpSystem::Of(session.World()).http();
+  if (http.ActiveTransfers() > 0) http.WaitForActivity(kNetworkWait);
+  session.Step();
+}
 
 double WallSeconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -47,13 +59,13 @@ bool StepUntil(Game_Session& session, const std::function<bool()>& done, double 
   const double until = session.GameSeconds() + seconds;
   while (!done()) {
     if (session.GameSeconds() > until) return false;
-    session.Step();
+    Step(session);
   }
   return true;
 }
 
 void Settle(Game_Session& session) {
-  for (int i = 0; i < kSettleFrames; ++i) session.Step();
+  for (int i = 0; i < kSettleFrames; ++i) Step(session);
 }
 
 // A press and release on a control, as a finger makes it; false when something covers it.
@@ -62,8 +74,8 @@ bool Tap(Game_Session& session, engine::Object& control) {
   for (const engine::Object* hit = session.Under(at); hit; hit = hit->Parent())
     if (hit == &control) {
       Pointer_Gesture tap = Pointer_Gesture::Tap(at);
-      while (tap.Feed(session)) session.Step();
-      session.Step();
+      while (tap.Feed(session)) Step(session);
+      Step(session);
       return true;
     }
   return false;
@@ -196,7 +208,7 @@ int League_Run::Run(const Options& options) {
   Stage_Player player(*session, {});
   while (!player.Done()) {
     player.Act();
-    session->Step();
+    Step(*session);
     if (session->GameSeconds() - run_started > kGameSecondsLimit) {
       std::fprintf(stderr, "the run did not end within %.0f game seconds\n", kGameSecondsLimit);
       return 2;
