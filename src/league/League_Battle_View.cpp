@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "battle/board/Meteo_View.h"
+#include "battle/board/Skill_Ctr.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Ingame_Warning.h"
+#include "battle/units/Unit_Catalog.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -235,13 +238,17 @@ void HideStageHud(Object& node) {
 
 }  // namespace
 
-void BuildLeagueBattleParts(Object& canvas, Ingame_Manager& hub) {
+void BuildLeagueBattleParts(Object& canvas, Ingame_Manager& hub, Skill_Ctr& skills) {
   HideStageHud(canvas);
   if (hub.Popup_List.size() <= Ingame_Manager::kPopLeagueEnd)
     hub.Popup_List.resize(Ingame_Manager::kPopLeagueEnd + 1);
   auto& buffs = hub.object().AddComponent<League_Buffs>();
   buffs.Hub = &hub;
   hub.LeagueBuff_Ctr = &buffs;
+  // The mine and meteor buffs draw on the skill pool with these: the league's mine is the
+  // plain mine, and its meteor the one meteor that falls on the whole road.
+  skills.Pre_League_Mine = BuildRocconMine;
+  skills.Pre_League_Meteor = BuildMeteor;
   BuildRunBar(canvas, hub);
   BuildBlizzard(canvas, buffs);
   StartLeagueBuff& hud = BuildBuffHud(canvas, hub);
