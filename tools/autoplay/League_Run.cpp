@@ -39,9 +39,9 @@ constexpr int kSettleFrames = 45;       // a page swipe or a popup's scale-in
 constexpr double kStepSeconds = 120.0;  // game seconds each step of the way may take
 constexpr const char* kPlayerName = "Autoplay";
 // A frame of a real device lasts a sixtieth of a second of wall time, in which the server
-// answers; the virtual clock runs much faster, so each frame with a request in flight gives
-// the network up to this long first.
-constexpr double kNetworkWait = 0.01;
+// answers; the virtual clock runs much faster, so each frame with a transfer open (the
+// listeners' streams stay open) gives the network up to this long first.
+constexpr double kNetworkWait = 0.001;
 
 // One frame, after the network's share of real time.
 void Step(Game_Session& session) {
