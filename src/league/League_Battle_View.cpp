@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -226,6 +227,32 @@ void BuildBlizzard(Object& canvas, League_Buffs& buffs) {
   buffs.Blizzard_Object = &zone;
 }
 
+// Field markers of the buffs: where the next mine lands, and the gate shut while spawning is
+// locked. Both wait hidden.
+void BuildBuffMarkers(engine::World& world, League_Buffs& buffs) {
+  const auto marker = [&world](const char* name, const char* art, engine::Color tint) {
+    Object& o = world.CreateObject(name);
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>(Art(art));
+    sprite.SetSortingLayer(engine::SortingLayer::kForeground);
+    sprite.SetColor(tint);
+    o.SetActive(false);
+    return &o;
+  };
+  buffs.LeagueMine_Guide = marker("LeagueMine_Guide", "battle/shots/impact_ring",
+                                  engine::Color{1.0f, 0.35f, 0.3f, 0.85f});
+  buffs.SpawnLock_Object = marker("SpawnLock_Object", "league/gate_lock", engine::Color{1.0f});
+}
+
+// The badge beside the live count when the road holds five more.
+void BuildLimitBadge(Object& bar, League_Buffs& buffs) {
+  Object& badge = Node(bar, "DeathCountPlus_UI", {360.0f, 28.0f}, {110.0f, 52.0f});
+  auto& plate = badge.AddComponent<engine::Image>();
+  plate.SetColor(theme::Hex(0x47C28B));
+  Words(badge, {0.0f, 0.0f}, {110.0f, 50.0f}, "+5", Options(theme::kBody));
+  badge.SetActive(false);
+  buffs.DeathCountPlus_UI = &badge;
+}
+
 // The HUD parts of a stage battle that a league run has no use for: no waves, no stars.
 void HideStageHud(Object& node) {
   for (Object* child : node.Children()) {
@@ -251,6 +278,8 @@ void BuildLeagueBattleParts(Object& canvas, Ingame_Manager& hub, Skill_Ctr& skil
   skills.Pre_League_Meteor = BuildMeteor;
   BuildRunBar(canvas, hub);
   BuildBlizzard(canvas, buffs);
+  BuildBuffMarkers(canvas.world(), buffs);
+  if (hub.LeagueUI) BuildLimitBadge(hub.LeagueUI->object(), buffs);
   StartLeagueBuff& hud = BuildBuffHud(canvas, hub);
   BuildPicker(canvas, hub, buffs, hud);
   BuildEndPopup(canvas, hub);

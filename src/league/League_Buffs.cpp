@@ -1,5 +1,7 @@
 #include "league/League_Buffs.h"
 
+#include "battle/board/Map_MonsterPath.h"
+#include "battle/board/Map_PathCount.h"
 #include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Skill_Ctr.h"
 #include "battle/board/Swamp_Ctr.h"
@@ -125,6 +127,35 @@ engine::Routine League_Buffs::Cor_Blizzard() {
     if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_Blizzard();
     if (Blizzard_Object) Blizzard_Object->SetActive(true);
   }
+}
+
+void League_Buffs::OnSpawnLock() {
+  if (LockState) return;
+  LockState = true;
+  StartRoutine(Cor_LockMarker(true));
+}
+
+void League_Buffs::OFfSpawnLock() {
+  LockState = false;
+  StartRoutine(Cor_LockMarker(false));
+}
+
+engine::Routine League_Buffs::Cor_LockMarker(bool show) {
+  co_await engine::Seconds(kLockMarkerDelay);
+  if (!SpawnLock_Object) co_return;
+  if (show) {
+    const Ingame_Manager* hub = Hub.Get();
+    const Map_PathCount* routes = hub ? hub->Path_Ctr.Get() : nullptr;
+    const Map_MonsterPath* first = routes && !routes->MonsterPath_List.empty()
+                                       ? routes->MonsterPath_List.front().Get()
+                                       : nullptr;
+    if (!first) co_return;
+    const glm::vec3 at = first->GetPath1_Pos();
+    SpawnLock_Object->SetPosition(at);
+    // The gate faces the field: mirrored on the right-hand side.
+    SpawnLock_Object->SetLocalScale({at.x > 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
+  }
+  SpawnLock_Object->SetActive(show);
 }
 
 // A blizzard that is blowing finishes on its own.

@@ -129,6 +129,7 @@ TEST_F(LeagueBuffs, EachBuffSetsItsValueOrChangesTheBoard) {
       {B::BUFF_DEATCOUNT_PLUS,
        [](Ingame_Manager& h, LeagueBuffs&) {
          EXPECT_EQ(h.League_Max_HP + h.Buff_League_DeathCount, 55);
+         EXPECT_TRUE(h.LeagueBuff_Ctr->DeathCountPlus_UI->ActiveSelf());
        }},
       {B::BUFF_PUWERUP_SALE,
        [](Ingame_Manager& h, LeagueBuffs&) {
@@ -189,6 +190,20 @@ TEST_F(LeagueBuffs, TheTimedBuffsStrikeOnTheirBeat) {
   EXPECT_EQ(InUse(Skill_Ctr::inst->League_Mine_List), 0);
   Run(1.0f);
   EXPECT_EQ(InUse(Skill_Ctr::inst->League_Mine_List), 1);
+
+  // The gate shuts for a second after every 20 s of spawning; its marker shows, then goes.
+  Enter();
+  Apply(League_Buff::BUFF_SPAWN_LOCK);
+  engine::Object* gate = hub->LeagueBuff_Ctr->SpawnLock_Object.Get();
+  ASSERT_TRUE(gate);
+  bool shown = false;
+  for (float t = 0.0f; t < 30.0f; t += kFrame) {
+    Run(kFrame);
+    shown = shown || gate->ActiveSelf();
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(gate->ActiveSelf());
+  EXPECT_FALSE(hub->LeagueBuff_Ctr->LockState);
 }
 
 TEST_F(LeagueBuffs, ABlizzardBlowsFiveSecondsInEveryFifteenAndSlowsTheRoad) {

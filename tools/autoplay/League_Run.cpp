@@ -14,6 +14,7 @@
 #include "Stage_Player.h"
 #include "app/scenes/SceneList.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/monsters/Monster_Ctr.h"
 #include "core/records/Tower_Info.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -210,7 +211,18 @@ int League_Run::Run(const Options& options) {
     player.Act();
     Step(*session);
     if (session->GameSeconds() - run_started > kGameSecondsLimit) {
-      std::fprintf(stderr, "the run did not end within %.0f game seconds\n", kGameSecondsLimit);
+      const Ingame_Manager* hub = Ingame_Manager::inst.Get();
+      const auto shown = [hub](size_t popup) {
+        return hub && popup < hub->Popup_List.size() && hub->Popup_List[popup] &&
+               hub->Popup_List[popup]->ActiveInHierarchy();
+      };
+      std::fprintf(stderr,
+                   "the run did not end within %.0f game seconds (scene %d, buff picker %d, "
+                   "ended %d, end popup %d, live monsters %zu)\n",
+                   kGameSecondsLimit, world.ActiveScene(),
+                   shown(Ingame_Manager::kPopLeagueStartBuff), hub && hub->EndGame,
+                   shown(Ingame_Manager::kPopLeagueEnd),
+                   hub && hub->Monster_Ctr ? hub->Monster_Ctr->listLiveMonsters.size() : 0);
       return 2;
     }
   }

@@ -256,7 +256,8 @@ bool Stage_Player::TakeLeagueBuffs(Ingame_Manager& hub) {
 }
 
 bool Stage_Player::AnswerContinue(Ingame_Manager& hub) {
-  if (!Shown(hub, Ingame_Manager::kPopContinue)) return false;
+  // A league scene keeps its buff picker in the continue offer's place.
+  if (hub.League || !Shown(hub, Ingame_Manager::kPopContinue)) return false;
   // With the dia for it the player buys the second chance; otherwise the countdown runs out.
   const Player_Manager* player = Player_Manager::inst.Get();
   if (player && player->CheckDia(Continue_Pop::kDiaPrice))
