@@ -74,6 +74,7 @@ void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
   auto& back = bar.AddComponent<engine::Image>();
   back.SetColor(theme::Hex(0x2B1D3A, 0.72f));
   ui.Tx_Timer = &Words(bar, {0.0f, 28.0f}, {420.0f, 64.0f}, "00:00:000", Options(theme::kTitle));
+  ui.Tx_MyRank = &Words(bar, {-320.0f, 28.0f}, {200.0f, 50.0f}, "", Options(theme::kCaption));
   kit::BarParts fill = kit::ProgressBar(bar, {-60.0f, -32.0f}, {620.0f, 40.0f}, 0.0f);
   fill.fill.SetColor(theme::kDanger);
   ui.Count_Bar = &fill.fill.object();
