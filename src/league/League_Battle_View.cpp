@@ -228,8 +228,8 @@ void BuildBlizzard(Object& canvas, League_Buffs& buffs) {
   buffs.Blizzard_Object = &zone;
 }
 
-// Field markers of the buffs: where the next mine lands, and the gate shut while spawning is
-// locked. Both wait hidden.
+// Field markers of the buffs: where the next mine lands, the gate shut while spawning is
+// locked, and the meteor's impact. All wait hidden.
 void BuildBuffMarkers(engine::World& world, League_Buffs& buffs) {
   const auto marker = [&world](const char* name, const char* art, engine::Color tint) {
     Object& o = world.CreateObject(name);
@@ -242,6 +242,9 @@ void BuildBuffMarkers(engine::World& world, League_Buffs& buffs) {
   buffs.LeagueMine_Guide = marker("LeagueMine_Guide", "battle/shots/impact_ring",
                                   engine::Color{1.0f, 0.35f, 0.3f, 0.85f});
   buffs.SpawnLock_Object = marker("SpawnLock_Object", "league/gate_lock", engine::Color{1.0f});
+  // The meteor lands on the field's centre, where its ring spreads.
+  buffs.MeteorEnd_Object = marker("MeteorEnd_Object", "battle/shots/impact_ring",
+                                  engine::Color{1.0f, 0.62f, 0.25f, 0.9f});
 }
 
 // The badge beside the live count when the road holds five more.

@@ -9,12 +9,15 @@
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
 constexpr int kBuffTiles = 5;  // tiles turned into buff tiles by the three tile buffs
 constexpr int kSwamps = 5;
 constexpr int kGroundFires = 5;
+constexpr float kImpactScale = 6.0f;  // the impact ring grows over the road
+constexpr float kImpactTime = 0.6f;
 
 }  // namespace
 
@@ -85,6 +88,10 @@ void League_Buffs::ActiveBuff(League_Buff buff) {
     case League_Buff::BUFF_METEOR:
       if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) {
         skills->DefultCreate_LeagueMeteor();
+        engine::Handle<League_Buffs> self(this);
+        skills->On_LeagueMeteor = [self] {
+          if (self) self->OnMeteorEndEffect();
+        };
         skills->StartMeteoOneShot();
       }
       break;
@@ -127,6 +134,25 @@ engine::Routine League_Buffs::Cor_Blizzard() {
     if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_Blizzard();
     if (Blizzard_Object) Blizzard_Object->SetActive(true);
   }
+}
+
+void League_Buffs::OnMeteorEndEffect() {
+  StartRoutine(Cor_MeteorImpact());
+}
+
+engine::Routine League_Buffs::Cor_MeteorImpact() {
+  co_await engine::Seconds(kMeteorFall);
+  if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_Meteor_Bomb();
+  if (!MeteorEnd_Object) co_return;
+  engine::Object& ring = *MeteorEnd_Object;
+  engine::tween::Kill(ring);
+  ring.SetLocalScale(glm::vec3(0.5f));
+  ring.SetActive(true);
+  engine::tween::Scale(ring, glm::vec3(kImpactScale), kImpactTime)
+      .SetEase(engine::tween::Ease::kOutQuad)
+      .OnComplete([handle = engine::Handle<engine::Object>(&ring)] {
+        if (handle) handle->SetActive(false);
+      });
 }
 
 void League_Buffs::OnSpawnLock() {

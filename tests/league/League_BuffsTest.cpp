@@ -180,8 +180,11 @@ TEST_F(LeagueBuffs, TheTimedBuffsStrikeOnTheirBeat) {
   Apply(League_Buff::BUFF_METEOR);
   Run(19.0f);
   EXPECT_FALSE(AnyHurt());
-  Run(3.5f);
+  Run(2.7f);  // 21.7 s: the meteor has landed, and its ring spreads
+  EXPECT_TRUE(hub->LeagueBuff_Ctr->MeteorEnd_Object->ActiveSelf());
+  Run(0.8f);
   EXPECT_TRUE(AnyHurt());
+  EXPECT_FALSE(hub->LeagueBuff_Ctr->MeteorEnd_Object->ActiveSelf());
 
   // A mine warning after 10 s, the mine at 11 s.
   Enter();
