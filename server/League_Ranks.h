@@ -29,6 +29,9 @@ RankBoard ReadRankBoard(sqlite3* db, int season, int part, const std::string& ui
 void WriteBestTime(sqlite3* db, int season, int part, const std::string& uid,
                    const std::string& name, const std::string& deck_json, int time);
 
+// A new name on every entry of the player.
+void RenameRanker(sqlite3* db, const std::string& uid, const std::string& name);
+
 // Every ranked player of a season's overall board, best first: the place is position + 1.
 std::vector<std::string> OverallOrder(sqlite3* db, int season);
 

@@ -46,6 +46,22 @@ CREATE TABLE IF NOT EXISTS season_tally(season INTEGER PRIMARY KEY);
 // Folders made before ties were ordered by when a time was reached lack its column.
 constexpr const char* kRankReachedColumn =
     "ALTER TABLE rank ADD COLUMN reached INTEGER NOT NULL DEFAULT 0";
+// The boards' indexes, and the overall board kept beside the times; a folder whose times came
+// before it gets its overall rows once.
+constexpr const char* kRankBoards = R"sql(
+CREATE INDEX IF NOT EXISTS rank_board ON rank(season, part, time DESC, reached, uid);
+CREATE INDEX IF NOT EXISTS rank_by_uid ON rank(season, uid);
+CREATE INDEX IF NOT EXISTS rank_reached ON rank(reached);
+CREATE TABLE IF NOT EXISTS rank_total(season INTEGER NOT NULL, uid TEXT NOT NULL,
+                                      name TEXT NOT NULL, deck TEXT NOT NULL,
+                                      total INTEGER NOT NULL, at INTEGER NOT NULL,
+                                      PRIMARY KEY(season, uid));
+CREATE INDEX IF NOT EXISTS rank_total_board ON rank_total(season, total DESC, at, uid);
+INSERT INTO rank_total(season, uid, name, deck, total, at)
+  SELECT season, uid, max(name), (SELECT deck FROM rank r2 WHERE r2.season = rank.season AND
+         r2.uid = rank.uid ORDER BY time DESC, reached LIMIT 1), sum(time), max(reached)
+  FROM rank WHERE NOT EXISTS (SELECT 1 FROM rank_total) GROUP BY season, uid;
+)sql";
 
 sqlite3* OpenConnection(const std::filesystem::path& file, bool read_only, std::string* error) {
   sqlite3* db = nullptr;
@@ -232,6 +248,7 @@ bool Store::Init(const std::filesystem::path& file, std::string* error) {
     SqlExec(writer_, "BEGIN IMMEDIATE");
     SqlExec(writer_, kSchema);
     sqlite3_exec(writer_, kRankReachedColumn, nullptr, nullptr, nullptr);  // fails when present
+    SqlExec(writer_, kRankBoards);
     SqlExec(writer_, "COMMIT");
     SqlStatement version(writer_, "PRAGMA data_version");
     version.Step();

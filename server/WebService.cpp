@@ -393,10 +393,7 @@ Outcome WebService::DailyReward(Txn& txn, const std::string& uid) {
 Outcome WebService::UpdateName(Txn& txn, const std::string& uid) {
   RecordEdit record(txn, uid);
   if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
-  SqlStatement(txn.Db(), "UPDATE rank SET name = ?1 WHERE uid = ?2")
-      .Bind(1, record.Text({"UserName"}))
-      .Bind(2, uid)
-      .Run();
+  RenameRanker(txn.Db(), uid, record.Text({"UserName"}));
   return JsonOutcome({{"result", "ok"}});
 }
 

@@ -152,5 +152,5 @@ void BuildStoryBattle(engine::World& world, int part) {
   if (hub.Create_Btn) hub.Create_Btn_View = &hub.Create_Btn->object();
   BuildBattleHud(canvas, hub);
   BuildRepairPopup(canvas, hub);
-  if (league) BuildLeagueBattleParts(canvas, hub);
+  if (league) BuildLeagueBattleParts(canvas, hub, parts.skills);
 }

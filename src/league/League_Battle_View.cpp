@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "battle/board/Meteo_View.h"
+#include "battle/board/Skill_Ctr.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Ingame_Warning.h"
+#include "battle/units/Unit_Catalog.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/kit/Widgets.h"
+#include "league/Blizzard.h"
 #include "league/LeagueMainUI.h"
 #include "league/League_Buffs.h"
 #include "league/League_End_Pop.h"
@@ -68,6 +74,7 @@ void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
   auto& back = bar.AddComponent<engine::Image>();
   back.SetColor(theme::Hex(0x2B1D3A, 0.72f));
   ui.Tx_Timer = &Words(bar, {0.0f, 28.0f}, {420.0f, 64.0f}, "00:00:000", Options(theme::kTitle));
+  ui.Tx_MyRank = &Words(bar, {-320.0f, 28.0f}, {200.0f, 50.0f}, "", Options(theme::kCaption));
   kit::BarParts fill = kit::ProgressBar(bar, {-60.0f, -32.0f}, {620.0f, 40.0f}, 0.0f);
   fill.fill.SetColor(theme::kDanger);
   ui.Count_Bar = &fill.fill.object();
@@ -203,6 +210,53 @@ void BuildEndPopup(Object& canvas, Ingame_Manager& hub) {
   hub.Popup_List[Ingame_Manager::kPopLeagueEnd] = &root;
 }
 
+// The blizzard: a trigger over the whole field, so that every monster on the road is caught,
+// and the snow over the screen. Both wait inactive for the buff.
+void BuildBlizzard(Object& canvas, League_Buffs& buffs) {
+  constexpr glm::vec2 kField{14.0f, 24.0f};  // world units, more than the board and its road
+  Object& zone = canvas.world().CreateObject("Blizzard");
+  zone.SetTag("Blizzard");
+  zone.AddComponent<engine::BoxCollider>(kField).SetTrigger(true);
+  auto& blizzard = zone.AddComponent<Blizzard>();
+  Object& snow = kit::Stretched(canvas, "Blizzard_UI");
+  auto& snow_image = snow.AddComponent<engine::Image>();
+  snow_image.SetSprite(Art("league/blizzard"));
+  snow_image.SetRaycastTarget(false);
+  snow.SetActive(false);
+  blizzard.Blizzard_UI = &snow_image;
+  zone.SetActive(false);
+  buffs.Blizzard_Object = &zone;
+}
+
+// Field markers of the buffs: where the next mine lands, the gate shut while spawning is
+// locked, and the meteor's impact. All wait hidden.
+void BuildBuffMarkers(engine::World& world, League_Buffs& buffs) {
+  const auto marker = [&world](const char* name, const char* art, engine::Color tint) {
+    Object& o = world.CreateObject(name);
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>(Art(art));
+    sprite.SetSortingLayer(engine::SortingLayer::kForeground);
+    sprite.SetColor(tint);
+    o.SetActive(false);
+    return &o;
+  };
+  buffs.LeagueMine_Guide = marker("LeagueMine_Guide", "battle/shots/impact_ring",
+                                  engine::Color{1.0f, 0.35f, 0.3f, 0.85f});
+  buffs.SpawnLock_Object = marker("SpawnLock_Object", "league/gate_lock", engine::Color{1.0f});
+  // The meteor lands on the field's centre, where its ring spreads.
+  buffs.MeteorEnd_Object = marker("MeteorEnd_Object", "battle/shots/impact_ring",
+                                  engine::Color{1.0f, 0.62f, 0.25f, 0.9f});
+}
+
+// The badge beside the live count when the road holds five more.
+void BuildLimitBadge(Object& bar, League_Buffs& buffs) {
+  Object& badge = Node(bar, "DeathCountPlus_UI", {360.0f, 28.0f}, {110.0f, 52.0f});
+  auto& plate = badge.AddComponent<engine::Image>();
+  plate.SetColor(theme::Hex(0x47C28B));
+  Words(badge, {0.0f, 0.0f}, {110.0f, 50.0f}, "+5", Options(theme::kBody));
+  badge.SetActive(false);
+  buffs.DeathCountPlus_UI = &badge;
+}
+
 // The HUD parts of a stage battle that a league run has no use for: no waves, no stars.
 void HideStageHud(Object& node) {
   for (Object* child : node.Children()) {
@@ -215,14 +269,21 @@ void HideStageHud(Object& node) {
 
 }  // namespace
 
-void BuildLeagueBattleParts(Object& canvas, Ingame_Manager& hub) {
+void BuildLeagueBattleParts(Object& canvas, Ingame_Manager& hub, Skill_Ctr& skills) {
   HideStageHud(canvas);
   if (hub.Popup_List.size() <= Ingame_Manager::kPopLeagueEnd)
     hub.Popup_List.resize(Ingame_Manager::kPopLeagueEnd + 1);
   auto& buffs = hub.object().AddComponent<League_Buffs>();
   buffs.Hub = &hub;
   hub.LeagueBuff_Ctr = &buffs;
+  // The mine and meteor buffs draw on the skill pool with these: the league's mine is the
+  // plain mine, and its meteor the one meteor that falls on the whole road.
+  skills.Pre_League_Mine = BuildRocconMine;
+  skills.Pre_League_Meteor = BuildMeteor;
   BuildRunBar(canvas, hub);
+  BuildBlizzard(canvas, buffs);
+  BuildBuffMarkers(canvas.world(), buffs);
+  if (hub.LeagueUI) BuildLimitBadge(hub.LeagueUI->object(), buffs);
   StartLeagueBuff& hud = BuildBuffHud(canvas, hub);
   BuildPicker(canvas, hub, buffs, hud);
   BuildEndPopup(canvas, hub);

@@ -1,5 +1,7 @@
 #include "league/League_Buffs.h"
 
+#include "battle/board/Map_MonsterPath.h"
+#include "battle/board/Map_PathCount.h"
 #include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Skill_Ctr.h"
 #include "battle/board/Swamp_Ctr.h"
@@ -7,12 +9,15 @@
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
 constexpr int kBuffTiles = 5;  // tiles turned into buff tiles by the three tile buffs
 constexpr int kSwamps = 5;
 constexpr int kGroundFires = 5;
+constexpr float kImpactScale = 6.0f;  // the impact ring grows over the road
+constexpr float kImpactTime = 0.6f;
 
 }  // namespace
 
@@ -83,11 +88,15 @@ void League_Buffs::ActiveBuff(League_Buff buff) {
     case League_Buff::BUFF_METEOR:
       if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) {
         skills->DefultCreate_LeagueMeteor();
+        engine::Handle<League_Buffs> self(this);
+        skills->On_LeagueMeteor = [self] {
+          if (self) self->OnMeteorEndEffect();
+        };
         skills->StartMeteoOneShot();
       }
       break;
     case League_Buff::BUFF_BLIZZARD:
-      // The blizzard zone has no scene object yet: this buff is never drawn (see the picker).
+      StartRoutine(Cor_Blizzard());
       break;
     case League_Buff::BUFF_MINE:
       if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) skills->DefultCreate_LeagueMine();
@@ -119,6 +128,63 @@ engine::Routine League_Buffs::Cor_Mines() {
   }
 }
 
+engine::Routine League_Buffs::Cor_Blizzard() {
+  while (true) {
+    co_await engine::Seconds(kBlizzardEvery);
+    if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_Blizzard();
+    if (Blizzard_Object) Blizzard_Object->SetActive(true);
+  }
+}
+
+void League_Buffs::OnMeteorEndEffect() {
+  StartRoutine(Cor_MeteorImpact());
+}
+
+engine::Routine League_Buffs::Cor_MeteorImpact() {
+  co_await engine::Seconds(kMeteorFall);
+  if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_Meteor_Bomb();
+  if (!MeteorEnd_Object) co_return;
+  engine::Object& ring = *MeteorEnd_Object;
+  engine::tween::Kill(ring);
+  ring.SetLocalScale(glm::vec3(0.5f));
+  ring.SetActive(true);
+  engine::tween::Scale(ring, glm::vec3(kImpactScale), kImpactTime)
+      .SetEase(engine::tween::Ease::kOutQuad)
+      .OnComplete([handle = engine::Handle<engine::Object>(&ring)] {
+        if (handle) handle->SetActive(false);
+      });
+}
+
+void League_Buffs::OnSpawnLock() {
+  if (LockState) return;
+  LockState = true;
+  StartRoutine(Cor_LockMarker(true));
+}
+
+void League_Buffs::OFfSpawnLock() {
+  LockState = false;
+  StartRoutine(Cor_LockMarker(false));
+}
+
+engine::Routine League_Buffs::Cor_LockMarker(bool show) {
+  co_await engine::Seconds(kLockMarkerDelay);
+  if (!SpawnLock_Object) co_return;
+  if (show) {
+    const Ingame_Manager* hub = Hub.Get();
+    const Map_PathCount* routes = hub ? hub->Path_Ctr.Get() : nullptr;
+    const Map_MonsterPath* first = routes && !routes->MonsterPath_List.empty()
+                                       ? routes->MonsterPath_List.front().Get()
+                                       : nullptr;
+    if (!first) co_return;
+    const glm::vec3 at = first->GetPath1_Pos();
+    SpawnLock_Object->SetPosition(at);
+    // The gate faces the field: mirrored on the right-hand side.
+    SpawnLock_Object->SetLocalScale({at.x > 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
+  }
+  SpawnLock_Object->SetActive(show);
+}
+
+// A blizzard that is blowing finishes on its own.
 void League_Buffs::StopBuffs() {
   StopAllRoutines();
   if (Skill_Ctr* skills = Skill_Ctr::inst.Get()) skills->SkillStop();

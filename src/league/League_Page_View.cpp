@@ -9,16 +9,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/kit/Widgets.h"
 #include "league/League_Entry.h"
+#include "league/League_Lobby_Widgets.h"
 #include "league/League_Manager.h"
+#include "league/League_Rewards.h"
 #include "league/League_Tab.h"
 #include "league/League_Text.h"
 #include "league/League_Timelab.h"
 #include "league/League_Timelab_Map.h"
+#include "league/PartReward_Ctr.h"
+#include "league/PartReward_Item.h"
 #include "league/RankEnergy_Pop.h"
+#include "lobby/Main_Manager.h"
 
 namespace {
 
@@ -27,6 +33,7 @@ namespace theme = engine::theme;
 namespace kit = engine::kit;
 
 constexpr float kTopBarHeight = 170.0f;
+constexpr float kTrackStep = 184.0f;  // canvas pixels from one time reward to the next
 
 engine::Sprite Art(const std::string& name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -82,11 +89,21 @@ void Ribbon(Object& page, const char* key) {
   Words(ribbon, {0.0f, 8.0f}, {520.0f, 80.0f}, LeagueText(key), Light(theme::kTitle));
 }
 
-void BuildLockView(Object& layer) {
-  engine::Image& panel = kit::Panel(layer, {0.0f, 40.0f}, {820.0f, 720.0f});
-  Picture(panel.object(), "Lock_Art", "league/tier_0", {0.0f, 110.0f}, {300.0f, 300.0f});
-  Words(panel.object(), {0.0f, -170.0f}, {700.0f, 180.0f}, LeagueText("League_Lock_Ex"),
+League_Lock& BuildLockView(Object& layer) {
+  auto& lock = layer.AddComponent<League_Lock>();
+  engine::Image& panel = kit::Panel(layer, {0.0f, 40.0f}, {820.0f, 760.0f});
+  Object& p = panel.object();
+  // The lab's clock behind the ghost who waits for the doors to open.
+  Picture(p, "Lock_Clock", "league/lab_gear", {0.0f, 150.0f}, {320.0f, 320.0f});
+  Object& hand =
+      Picture(p, "Ready_Tick", "league/tick_hand", {0.0f, 150.0f}, {60.0f, 200.0f}).object();
+  hand.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.1f};
+  lock.Ready_Tick = &hand;
+  lock.Ready_Ghost =
+      &Picture(p, "Ready_Ghost", "kessrin/ghost", {170.0f, 40.0f}, {220.0f, 220.0f}).object();
+  Words(p, {0.0f, -200.0f}, {700.0f, 200.0f}, LeagueText("League_Lock_Ex"),
         Dark(theme::kBody, true));
+  return lock;
 }
 
 RankEnergy_Pop& BuildJoinPop(Object& page, League_Tab& tab) {
@@ -142,22 +159,34 @@ void BuildPartBanner(Object& parent, League_Timelab& main, RankEnergy_Pop& join,
 League_Timelab& BuildMainView(Object& layer, RankEnergy_Pop& join) {
   auto& main = layer.AddComponent<League_Timelab>();
   // The standing card: league name, tier badge, overall rank and best total.
-  engine::Image& card = kit::Panel(layer, {0.0f, 450.0f}, {900.0f, 380.0f});
+  engine::Image& card = kit::Panel(layer, {0.0f, 470.0f}, {900.0f, 360.0f});
   Object& c = card.object();
-  main.Tx_Name = &Words(c, {0.0f, 130.0f}, {760.0f, 70.0f}, "", Dark(theme::kTitle));
+  engine::Text& name = Words(c, {0.0f, 130.0f}, {760.0f, 70.0f}, "", Dark(theme::kTitle));
+  name.object().AddComponent<League_Name>().Tx_Name = &name;
   main.Tier_Icon = &Picture(c, "Tier_Icon", "league/tier_0", {-300.0f, -40.0f}, {220.0f, 220.0f});
   main.PopNoti = &Picture(c, "PopNoti", "lobby/red_dot", {-215.0f, 50.0f}, {48.0f, 48.0f}).object();
   Words(c, {20.0f, 30.0f}, {260.0f, 50.0f}, LeagueText("Ranking_Set"), Dark(theme::kCaption));
   main.Tx_RankAll = &Words(c, {20.0f, -40.0f}, {260.0f, 90.0f}, "-", Dark(theme::kHeadline));
   Words(c, {280.0f, 30.0f}, {280.0f, 50.0f}, LeagueText("League_Best_Time"), Dark(theme::kCaption));
   main.Tx_TimeAll = &Words(c, {280.0f, -40.0f}, {280.0f, 70.0f}, "00:00:000", Dark(theme::kTitle));
-  main.Title_Time =
-      &Words(c, {0.0f, -140.0f}, {760.0f, 50.0f}, LeagueText("League_Title"), Dark(theme::kCaption))
-           .object();
+  engine::Text& countdown = Words(c, {0.0f, -140.0f}, {760.0f, 50.0f}, "", Dark(theme::kCaption));
+  countdown.object().AddComponent<League_Timer>().Tx_Timer = &countdown;
+  main.Title_Time = &countdown.object();
+  // The rankings and the season's rewards, over the standing card's corners.
+  kit::ButtonParts ranks = kit::MakeButton(layer, kit::ButtonStyle::kSecondary, {-225.0f, 215.0f},
+                                           {420.0f, 100.0f}, LeagueText("League_Rank_Button"));
+  ranks.button.on_click = [] {
+    if (Main_Manager* lobby = Main_Manager::inst.Get()) lobby->RankAll_Pop_On();
+  };
+  kit::ButtonParts rewards = kit::MakeButton(layer, kit::ButtonStyle::kPrimary, {225.0f, 215.0f},
+                                             {420.0f, 100.0f}, LeagueText("League_Reward_Button"));
+  rewards.button.on_click = [] {
+    if (Main_Manager* lobby = Main_Manager::inst.Get()) lobby->LeagueSeasonReward_Pop_On();
+  };
   for (int part = 1; part <= 3; ++part)
-    BuildPartBanner(layer, main, join, part, 90.0f - 260.0f * static_cast<float>(part - 1));
+    BuildPartBanner(layer, main, join, part, 30.0f - 250.0f * static_cast<float>(part - 1));
   // The cover while the season is not running.
-  Object& cover = Node(layer, "Season_Ready", {0.0f, -140.0f}, {960.0f, 820.0f});
+  Object& cover = Node(layer, "Season_Ready", {0.0f, -225.0f}, {960.0f, 760.0f});
   auto& shade = cover.AddComponent<engine::Image>();
   shade.SetColor(theme::kDim);
   shade.SetRaycastTarget(true);
@@ -170,39 +199,103 @@ League_Timelab& BuildMainView(Object& layer, RankEnergy_Pop& join) {
   return main;
 }
 
+// One reward of the track: picture, amount and the time that reaches it; a cover while it
+// is locked, a tick once claimed, a bubble while it waits. A tap claims it.
+PartReward_Item& BuildTrackItem(Object& content, int index) {
+  constexpr float kStep = 156.0f;
+  Object& face = Node(content, "PartReward_Item", {86.0f + kStep * static_cast<float>(index), 0.0f},
+                      {144.0f, 200.0f}, {0.0f, 0.5f});
+  auto& back = face.AddComponent<engine::Image>();
+  back.SetSprite(Art("battle/hud/card_face"));
+  back.SetRaycastTarget(true);
+  auto& item = face.AddComponent<PartReward_Item>();
+  item.Ig_Icon = &Picture(face, "Ig_Icon", "battle/hud/coin", {0.0f, 42.0f}, {84.0f, 84.0f});
+  item.Tx_Count = &Words(face, {0.0f, -22.0f}, {160.0f, 42.0f}, "", Light(theme::kCaption));
+  item.Tx_Limite = &Words(face, {0.0f, -70.0f}, {160.0f, 36.0f}, "", Dark(theme::kMinText));
+  Object& hide = Node(face, "Hide", {0.0f, 0.0f}, {170.0f, 200.0f});
+  hide.AddComponent<engine::Image>().SetColor(theme::Hex(0x2B1D3A, 0.6f));
+  Picture(hide, "Lock", "lobby/map/mark_banned", {0.0f, 20.0f}, {64.0f, 64.0f});
+  item.Hide = &hide;
+  item.Get = &Picture(face, "Get", "lobby/check", {40.0f, 60.0f}, {70.0f, 70.0f}).object();
+  item.GetBubble =
+      &Picture(face, "GetBubble", "lobby/red_dot", {56.0f, 84.0f}, {40.0f, 40.0f}).object();
+  auto& tap = face.AddComponent<engine::Button>();
+  engine::Handle<PartReward_Item> handle(&item);
+  tap.on_click = [handle] {
+    if (handle) handle->GetItem();
+  };
+  return item;
+}
+
+PartReward_Ctr& BuildRewardTrack(Object& panel, glm::vec2 at) {
+  Object& viewport = Node(panel, "Reward_Track", at, {840.0f, 230.0f});
+  viewport.AddComponent<engine::Image>().SetColor(theme::Hex(0x2B1D3A, 0.18f));
+  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Object& content_object = Node(viewport, "Track", {0.0f, 0.0f},
+                                {12.0f + kTrackStep * kTimeRewardCount, 230.0f}, {0.0f, 0.5f});
+  auto& view =
+      engine::ScrollView::Add(viewport, *content_object.GetComponent<engine::RectTransform>());
+  view.vertical = false;
+  view.horizontal = true;
+  auto& ctr = viewport.AddComponent<PartReward_Ctr>();
+  for (int i = 0; i < kTimeRewardCount; ++i)
+    ctr.Reward_List.emplace_back(&BuildTrackItem(content_object, i));
+  ctr.SetIndex();
+  return ctr;
+}
+
 League_Timelab_Map& BuildMapView(Object& layer, League_Tab& tab) {
   auto& map = layer.AddComponent<League_Timelab_Map>();
   map.Tab = &tab;
-  engine::Image& panel = kit::Panel(layer, {0.0f, 60.0f}, {900.0f, 1180.0f});
+  engine::Image& panel = kit::Panel(layer, {0.0f, 40.0f}, {900.0f, 1260.0f});
   Object& p = panel.object();
   map.Ig_PartSimbal =
-      &Picture(p, "Ig_PartSimbal", "league/part_1", {0.0f, 380.0f}, {300.0f, 300.0f});
-  map.Tx_Title = &Words(p, {0.0f, 180.0f}, {800.0f, 80.0f}, "", Dark(theme::kTitle));
-  map.Tx_PartEx = &Words(p, {0.0f, 80.0f}, {780.0f, 110.0f}, "", Dark(theme::kBody, true));
-  Words(p, {0.0f, -30.0f}, {600.0f, 50.0f}, LeagueText("League_My_Record"), Dark(theme::kCaption));
+      &Picture(p, "Ig_PartSimbal", "league/part_1", {0.0f, 480.0f}, {210.0f, 210.0f});
+  map.Tx_Title = &Words(p, {0.0f, 335.0f}, {800.0f, 76.0f}, "", Dark(theme::kTitle));
+  map.Tx_PartEx = &Words(p, {0.0f, 245.0f}, {780.0f, 96.0f}, "", Dark(theme::kBody, true));
+  Words(p, {0.0f, 160.0f}, {600.0f, 46.0f}, LeagueText("League_My_Record"), Dark(theme::kCaption));
   map.Tx_CurrentRecord =
-      &Words(p, {0.0f, -100.0f}, {600.0f, 90.0f}, "00:00:000", Dark(theme::kHeadline));
-  map.Tx_Noti = &Words(p, {0.0f, -220.0f}, {780.0f, 120.0f}, "", Dark(theme::kCaption, true));
-  kit::ButtonParts play = kit::MakeButton(p, kit::ButtonStyle::kPrimary, {160.0f, -430.0f},
-                                          {420.0f, 150.0f}, LeagueText("League_Play"));
+      &Words(p, {0.0f, 95.0f}, {600.0f, 84.0f}, "00:00:000", Dark(theme::kHeadline));
+  map.Tx_Noti = &Words(p, {0.0f, -5.0f}, {800.0f, 96.0f}, "", Dark(theme::kCaption, true));
+  PartReward_Ctr& track = BuildRewardTrack(p, {0.0f, -175.0f});
+  map.RewardCtr = &track;
   engine::Handle<League_Timelab_Map> handle(&map);
+  engine::Handle<PartReward_Ctr> track_handle(&track);
+  kit::ButtonParts get_all = kit::MakeButton(p, kit::ButtonStyle::kPrimary, {200.0f, -355.0f},
+                                             {380.0f, 100.0f}, LeagueText("League_Get_All"));
+  get_all.button.on_click = [track_handle] {
+    if (track_handle) track_handle->Get_All();
+  };
+  // Covers the claim-all while nothing waits to be claimed.
+  Object& hide_get = Node(p, "Hide_Get", {200.0f, -355.0f}, {390.0f, 110.0f});
+  auto& hide_get_image = hide_get.AddComponent<engine::Image>();
+  hide_get_image.SetColor(theme::Hex(0xF3E6CF, 0.7f));
+  hide_get_image.SetRaycastTarget(true);
+  map.Hide_Get = &hide_get;
+  kit::ButtonParts ranking = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {-200.0f, -355.0f},
+                                             {380.0f, 100.0f}, LeagueText("League_Rank_Button"));
+  ranking.button.on_click = [handle] {
+    if (handle) handle->OpenRankBoard();
+  };
+  kit::ButtonParts play = kit::MakeButton(p, kit::ButtonStyle::kPrimary, {160.0f, -495.0f},
+                                          {420.0f, 130.0f}, LeagueText("League_Play"));
   play.button.on_click = [handle] {
     if (handle) handle->ChangeScene_League();
   };
   map.Play_Btn = &play.object;
-  kit::ButtonParts done = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {160.0f, -430.0f},
-                                          {420.0f, 150.0f}, LeagueText("League_Run_Done"));
+  kit::ButtonParts done = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {160.0f, -495.0f},
+                                          {420.0f, 130.0f}, LeagueText("League_Run_Done"));
   done.button.on_click = [handle] {
     if (handle) handle->BackLayer();
   };
   map.Btn_End = &done.object;
-  kit::ButtonParts back = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {-250.0f, -430.0f},
-                                          {280.0f, 150.0f}, LeagueText("League_Leave"));
+  kit::ButtonParts back = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {-250.0f, -495.0f},
+                                          {280.0f, 130.0f}, LeagueText("League_Leave"));
   back.button.on_click = [handle] {
     if (handle) handle->BackLayer();
   };
   // Covers the play button while the battle is being started, so it is pressed once.
-  Object& hide = Node(p, "Hide_Play", {160.0f, -430.0f}, {440.0f, 170.0f});
+  Object& hide = Node(p, "Hide_Play", {160.0f, -495.0f}, {440.0f, 150.0f});
   auto& hide_image = hide.AddComponent<engine::Image>();
   hide_image.SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
   hide_image.SetRaycastTarget(true);
@@ -213,15 +306,18 @@ League_Timelab_Map& BuildMapView(Object& layer, League_Tab& tab) {
 
 }  // namespace
 
-void BuildLeaguePage(Object& page) {
+void BuildLeaguePage(Object& page, Main_Manager& hub) {
   Ribbon(page, "Page_Challenge_Title");
   Object& lock = Layer(page, "League_Lock");
   Object& main_layer = Layer(page, "League_Timelab");
   Object& map_layer = Layer(page, "League_TimelabMap");
   auto& tab = page.AddComponent<League_Tab>();
   RankEnergy_Pop& join = BuildJoinPop(page, tab);
-  BuildLockView(lock);
+  tab.Lock = &BuildLockView(lock);
   tab.Main = &BuildMainView(main_layer, join);
   tab.Map = &BuildMapView(map_layer, tab);
+  hub.LeagueTab = &tab;
+  hub.LeagueTimelab_Main = tab.Main;
+  hub.TimelabMap = tab.Map;
   tab.Layers = {&lock, &main_layer, &map_layer};
 }

@@ -4,5 +4,9 @@
 namespace engine {
 class Object;
 }
+class Main_Manager;
 
-void BuildLeaguePage(engine::Object& page);
+// The page, with the hub's references to its views.
+void BuildLeaguePage(engine::Object& page, Main_Manager& hub);
+// The league's lobby popups into the hub's list, under `canvas`.
+void BuildLeaguePopups(engine::Object& canvas, Main_Manager& hub);

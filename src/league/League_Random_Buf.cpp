@@ -44,10 +44,7 @@ void League_Random_Buf::OnEnable() {
 
 void League_Random_Buf::Pick_RandomBuff() {
   for (int tier = 0; tier < 3; ++tier) {
-    // The blizzard has no field effect in this build, so its tier draws from the other six.
-    const int choices = tier == 2 ? League_Buffs::kPerTier - 1 : League_Buffs::kPerTier;
-    int pick = world().random().Range(0, choices);
-    if (tier == 2 && pick >= static_cast<int>(League_Buff::BUFF_BLIZZARD) - 14) ++pick;
+    const int pick = world().random().Range(0, League_Buffs::kPerTier);
     Select_Types[static_cast<size_t>(tier)] =
         static_cast<League_Buff>(tier * League_Buffs::kPerTier + pick);
     if (Tx_Buff_Names[static_cast<size_t>(tier)])

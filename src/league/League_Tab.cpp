@@ -3,6 +3,7 @@
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "league/League_Entry.h"
+#include "league/League_Lobby_Widgets.h"
 #include "league/League_Manager.h"
 #include "league/League_Timelab.h"
 #include "league/League_Timelab_Map.h"
@@ -24,4 +25,5 @@ void League_Tab::SetLayer(League_Layer layer) {
   if (layer == League_Layer::League_TimelabMap && Map && league)
     Map->SetLayer(league->LeagueTimelab_SelectIdx);
   if (layer == League_Layer::League_Timelab && Main) Main->Set_RankCard();
+  if (layer == League_Layer::League_Lock && Lock) Lock->OnStartAction();
 }

@@ -9,6 +9,7 @@
 
 class League_Timelab;
 class League_Timelab_Map;
+class League_Lock;
 
 class League_Tab final : public engine::Component {
  public:
@@ -16,6 +17,7 @@ class League_Tab final : public engine::Component {
   std::array<engine::Handle<engine::Object>, 3> Layers;  // by League_Layer
   engine::Handle<League_Timelab> Main;
   engine::Handle<League_Timelab_Map> Map;
+  engine::Handle<League_Lock> Lock;
 
   void OnStart() override;
   // The view of the league save and the stars.

@@ -30,9 +30,9 @@ void League_Timelab::OnStart() {
 }
 
 void League_Timelab::OnFrame() {
-  if (Check == Beforecheck) return;
+  if (!Check) return;
+  Check = false;
   Check_Season_State();
-  Check = Beforecheck;
 }
 
 void League_Timelab::OnDestroyed() {
@@ -45,7 +45,6 @@ void League_Timelab::Set_RankCard() {
   const bool ranked = mine && mine->rank != 0;
   Show(Tx_RankAll.Get(), ranked ? std::to_string(mine->rank) : "-");
   Show(Tx_TimeAll.Get(), ranked ? League_Manager::TimeToString(mine->time) : "00:00:000");
-  if (league) Show(Tx_Name.Get(), league->LeagueInfo.Name);
   for (int part = 1; part <= kLeagueParts; ++part) {
     const Rank_Data* own = league ? league->Get_MyRankData(part) : nullptr;
     const bool placed = own && own->rank != 0;

@@ -16,14 +16,13 @@ class Image;
 
 class League_Timelab final : public engine::Component {
  public:
-  engine::Handle<engine::Text> Tx_TimeAll, Tx_RankAll, Tx_Ready_s, Tx_Ready_Title, Tx_Name;
+  engine::Handle<engine::Text> Tx_TimeAll, Tx_RankAll, Tx_Ready_s, Tx_Ready_Title;
   engine::Handle<engine::Image> Tier_Icon;
   engine::Handle<engine::Object> PopNoti, Title_Time;
   std::vector<engine::Handle<engine::Object>> Season_Ready;
   // Per league part: its banner's rank and time.
   std::array<engine::Handle<engine::Text>, 3> Tx_PartRank, Tx_PartTime;
-  bool Check = false;
-  static constexpr bool Beforecheck = false;
+  bool Check = false;  // a reload is waiting to be drawn
 
   void OnStart() override;
   void OnFrame() override;
@@ -32,7 +31,8 @@ class League_Timelab final : public engine::Component {
   void Set_RankCard();
   void Check_Season_State();
   void SetTierIcon();
-  void ChangeCheck() { Check = !Check; }
+  // Marks a redraw: any number of reloads in one frame redraw once on the next.
+  void ChangeCheck() { Check = true; }
   void Season_Ready_On();
   void Season_Ready_Off();
 };

@@ -14,7 +14,9 @@
 #include "league/League_Manager.h"
 #include "league/League_Tab.h"
 #include "league/League_Text.h"
+#include "league/PartReward_Ctr.h"
 #include "lobby/LoadingPop.h"
+#include "lobby/Main_Manager.h"
 #include "online/DBHelper.h"
 
 void League_Timelab_Map::SetLayer(int part) {
@@ -31,6 +33,7 @@ void League_Timelab_Map::SetLayer(int part) {
     Tx_CurrentRecord->SetPlainText(
         League_Manager::TimeToString(player ? player->LeagueTimelabData.CurrentTime : 0));
   if (Hide_Play) Hide_Play->SetActive(false);
+  if (RewardCtr) RewardCtr->Set_RewardItem(part);
   HideSet();
 }
 
@@ -39,14 +42,28 @@ void League_Timelab_Map::HideSet() {
   const bool played = player && player->LeagueTimelabData.Play;
   if (Btn_End) Btn_End->SetActive(played);
   if (Play_Btn) Play_Btn->SetActive(!played);
+  if (Hide_Get) Hide_Get->SetActive(!RewardCtr || RewardCtr->Check_NotAcquired());
 }
 
 void League_Timelab_Map::BackLayer() {
-  if (Sound_1_Manager::inst) Sound_1_Manager::inst->S1_Common_Btn();
   Player_Manager* player = Player_Manager::inst.Get();
+  if (player && player->LeagueTimelabData.Play && RewardCtr && !RewardCtr->Check_NotAcquired()) {
+    if (Main_Manager* lobby = Main_Manager::inst.Get()) {
+      lobby->LeagueBackWarringPop_On(1);
+      return;
+    }
+  }
+  if (Sound_1_Manager::inst) Sound_1_Manager::inst->S1_Common_Btn();
   League_Manager* league = League_Manager::inst.Get();
   if (player && league) CloseLeagueEntry(*player, *league);
   if (Tab) Tab->SetLayer(League_Layer::League_Timelab);
+}
+
+void League_Timelab_Map::OpenRankBoard() {
+  if (Sound_1_Manager::inst) Sound_1_Manager::inst->S1_Common_Btn();
+  const League_Manager* league = League_Manager::inst.Get();
+  if (Main_Manager* lobby = Main_Manager::inst.Get(); lobby && league)
+    lobby->RankPart_Pop(league->LeagueTimelab_SelectIdx);
 }
 
 void League_Timelab_Map::ChangeScene_League() {

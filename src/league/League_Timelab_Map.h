@@ -11,19 +11,26 @@ class Text;
 class Image;
 }  // namespace engine
 class League_Tab;
+class PartReward_Ctr;
 
 class League_Timelab_Map final : public engine::Component {
  public:
   engine::Handle<engine::Image> Ig_PartSimbal;
   engine::Handle<engine::Text> Tx_Title, Tx_PartEx, Tx_Noti, Tx_CurrentRecord;
   engine::Handle<engine::Object> Hide_Play, Play_Btn, Btn_End;
+  engine::Handle<engine::Object> Hide_Get;  // covers the claim-all while nothing is claimable
+  engine::Handle<PartReward_Ctr> RewardCtr;
   engine::Handle<League_Tab> Tab;
 
   void SetLayer(int part);
-  // The play button while the run is to be played, the end button after it.
+  // The play button while the run is to be played, the end button after it; the claim-all
+  // while a reward waits.
   void HideSet();
-  // Back to the main view; the entry is closed.
+  // Back to the main view; the entry is closed. A played entry with rewards still waiting
+  // asks first.
   void BackLayer();
+  // The part's ranking board.
+  void OpenRankBoard();
   // Starts the run of the open entry, which was paid when it was opened: no energy here.
   void ChangeScene_League();
   void SavePlayState();

@@ -538,7 +538,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildShopPage(Page(strip, "Shop_Layer", 0), hub);
   BuildDeckPage(Page(strip, "Deck_Layer", 1), hub);
   BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
-  BuildLeaguePage(Page(strip, "Challenge_Layer", 3));
+  BuildLeaguePage(Page(strip, "Challenge_Layer", 3), hub);
   Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4), hub);
 
   BuildTopBar(root, hub);
@@ -562,6 +562,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildMissionPopups(popups, hub);
   BuildCardShopPopups(popups, hub);
   BuildDailyRewardPop(popups);
+  BuildLeaguePopups(popups, hub);
   BuildRewardPopups(popups, hub);  // over the popups that hand rewards out
   BuildBoxPopups(popups, hub);     // the box screen covers everything
   BuildPackagePopup(popups);       // but what a purchase brings, which follows it at once

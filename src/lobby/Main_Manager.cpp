@@ -156,6 +156,7 @@ void Main_Manager::StartUp() {
     TutorialReward_Pop_On();
   else
     OfferNickname();
+  CheckLeagueOpen();
   Prefs().SetBool("TutorialPlay", true);
   Prefs().Save();
 }

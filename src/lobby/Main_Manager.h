@@ -39,6 +39,9 @@ class Warring_Pop;
 class User_Name;
 class Notice_Popup_Manager;
 class Stage_Achive;
+class League_Tab;
+class League_Timelab;
+class League_Timelab_Map;
 
 // Indices of `Main_Manager::PopUp_List`. Every slot exists; a slot whose popup the game does not
 // have yet holds no object, and opening it only plays the sound.
@@ -243,7 +246,8 @@ class Main_Manager final : public engine::Component {
                                 bool valueChange);
   void ProductTypeReward_Grant_On(std::vector<ProductTypeRewardData> datas,
                                   std::function<void()> end);
-  // 31: a row of rewards already credited, flying in; closes 29 and 30 first.
+  // 31: a row of rewards already credited, flying in (display only); closes 29 and 30 first.
+  // Closing it redraws the league main view's tier and notice dot.
   void RewardItem_Direction_Pop_On(const std::vector<Product_Type>& items,
                                    const std::vector<int>& count);
   void RewardItem_Direction_Pop_Off();
@@ -287,6 +291,22 @@ class Main_Manager final : public engine::Component {
   // The paid name change, outside the list: opened from the settings page.
   engine::Handle<engine::Object> SiginPay_Pop;
   void SiginPay_Pop_On();
+
+  // The league's popups (29, 30, 31, 33, 34, 35, 37) open and close in
+  // Main_Manager_League.cpp. The league page's views, for the popups that redraw them.
+  engine::Handle<League_Tab> LeagueTab;
+  engine::Handle<League_Timelab_Map> TimelabMap;
+  engine::Handle<League_Timelab> LeagueTimelab_Main;
+  void RankAll_Pop_On();                                // 29, the overall ranking
+  void RankPart_Pop(int part);                          // 34, the ranking of league part 1 to 3
+  void RewardDetail_Pop_On(int tier, bool Obtainable);  // 30, a tier reward's detail
+  void RewardDetail_Pop_Off();
+  void LeagueBackWarringPop_On(int type);  // 33, before leaving a map view
+  void LeagueBackWarringPop_Off();
+  void LeagueSeasonReward_Pop_On();  // 37
+  void LeagueSeasonReward_Pop_Off();
+  // At start: the league's opening is announced once per device, when 15 stars open it.
+  void CheckLeagueOpen();
 
   // ---- Other operations ----
   void RefreshUserName();

@@ -6,6 +6,7 @@
 #include "economy/Shortage_Pop.h"
 #include "economy/rewards/ProductTypeReward_Pop.h"
 #include "economy/rewards/RewardItem_Direction.h"
+#include "league/League_Timelab.h"
 #include "lobby/Main_Manager.h"
 
 namespace {
@@ -55,6 +56,7 @@ void Main_Manager::RewardItem_Direction_Pop_On(const std::vector<Product_Type>& 
 
 void Main_Manager::RewardItem_Direction_Pop_Off() {
   HidePopup(lobby_popup::kRewardDirection, false);
+  if (League_Timelab* main = LeagueTimelab_Main.Get()) main->SetTierIcon();
 }
 
 void Main_Manager::BuyCardPop_On(Tower_Type type, int count, int price,

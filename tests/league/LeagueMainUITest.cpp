@@ -75,3 +75,24 @@ TEST_F(LeagueClockTest, TheHardModeIsAboveFourFifthsOfTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeagueClockTest, TheLivePlacePassesOneRankerAFrameEqualTimesToo) {
+  ui->Rank_Times = {5000, 3000, 3000};
+  ui->nowRank = 4;
+  ui->nowTick = 3001.0;
+  Run(1);
+  EXPECT_EQ(ui->nowRank, 3);
+  Run(1);
+  EXPECT_EQ(ui->nowRank, 2);  // the equal time, a frame later
+  Run(30);
+  EXPECT_EQ(ui->nowRank, 2);
+  ui->nowTick = 5001.0;
+  Run(2);
+  EXPECT_EQ(ui->nowRank, 1);
+  Run(2);
+  EXPECT_EQ(ui->nowRank, 1);  // first stays first
+}
+
+}  // namespace

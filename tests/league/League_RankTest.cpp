@@ -6,9 +6,16 @@
 
 #include <memory>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "league/League_Manager.h"
+#include "online/Firebase_Manager.h"
+#include "online/OnlineSettings.h"
+#include "platform/HttpSystem.h"
 
 namespace {
 
@@ -77,6 +84,57 @@ TEST_F(LeagueRankTest, ANewSeasonForgetsTheOldRankingsAndALateReplyOfTheOldOne) 
   // An answer to a read of season 0 that arrives now is dropped.
   EXPECT_TRUE(league->GetReadRankSuccess(0, 0, reply));
   EXPECT_TRUE(league->All_Rank.empty());
+}
+
+// A server that takes the connection and never says a word.
+class SilentServer {
+ public:
+  SilentServer() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at);
+    ::listen(fd_, 16);
+    socklen_t length = sizeof at;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &length);
+    port_ = ntohs(at.sin_port);
+  }
+  ~SilentServer() { ::close(fd_); }
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  int fd_ = -1;
+  uint16_t port_ = 0;
+};
+
+TEST_F(LeagueRankTest, AnUnansweredWriteOrReadFailsOnceAfterTheWait) {
+  SilentServer silent;
+  SetOnlineSettings(platform::Settings{}.Resolved(silent.Base()));
+  league->object().AddComponent<Firebase_Manager>();  // the requests' way out
+  int wrote = 0, write_failed = 0, read = 0, read_failed = 0;
+  league->WirteRank(
+      0, 1, 60'000, [&] { ++wrote; }, [&] { ++write_failed; });
+  league->ReadRank(
+      0, 1, [&] { ++read; }, [&] { ++read_failed; });
+  const auto run = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+      platform::HttpSystem::Of(*world).http().WaitForActivity(0.001);
+      clock.Advance(0.1);
+      world->Tick(0.1);
+    }
+  };
+  run(League_Manager::kRequestWait - 0.5);
+  EXPECT_EQ(write_failed + read_failed, 0) << "too early";
+  run(1.0);
+  // The end of a run waits on these: each reports its failure, and only once.
+  EXPECT_EQ(write_failed, 1);
+  EXPECT_EQ(read_failed, 1);
+  run(League_Manager::kRequestWait * 2);
+  EXPECT_EQ(write_failed + read_failed, 2);
+  EXPECT_EQ(wrote + read, 0);
+  SetOnlineSettings(platform::Settings{});
+  Firebase_Manager::receivers = {};
 }
 
 }  // namespace

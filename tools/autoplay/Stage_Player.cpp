@@ -27,6 +27,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "league/League_End_Pop.h"
 #include "lobby/LanguageManager.h"
 
 namespace {
@@ -146,7 +147,9 @@ void Stage_Player::Act() {
 }
 
 void Stage_Player::Decide(Ingame_Manager& hub) {
-  if (AnswerEnd(hub) || AnswerContinue(hub) || TakeStartBuff(hub)) return;
+  if (AnswerEnd(hub) || AnswerLeagueEnd(hub) || AnswerContinue(hub) || TakeStartBuff(hub) ||
+      TakeLeagueBuffs(hub))
+    return;
   if (style_.idle || hub.EndGame) return;
   if (FollowQuest(hub)) return;
   // Souls go where they buy the most attack: a summon adds a new unit's base attack, a power
@@ -230,8 +233,32 @@ bool Stage_Player::AnswerEnd(Ingame_Manager& hub) {
   return true;
 }
 
+bool Stage_Player::AnswerLeagueEnd(Ingame_Manager& hub) {
+  if (!hub.League || !Shown(hub, Ingame_Manager::kPopLeagueEnd)) return false;
+  const auto* pop = hub.Popup_List[Ingame_Manager::kPopLeagueEnd]->GetComponent<League_End_Pop>();
+  report_.outcome = Outcome::kRunOver;
+  if (pop) report_.league_ms = pop->NowTime;
+  // Home is offered once the time has been sent and the rankings read.
+  if (engine::Object* home =
+          ButtonLabelled(*hub.Popup_List[Ingame_Manager::kPopLeagueEnd], "League_Home");
+      home && TapControl(*home))
+    home_frames_ = 0;
+  else
+    Wait(kFramesAfterTap);
+  return true;
+}
+
+bool Stage_Player::TakeLeagueBuffs(Ingame_Manager& hub) {
+  if (!hub.League || !Shown(hub, Ingame_Manager::kPopLeagueStartBuff)) return false;
+  // Each tap on the picker turns the next card; the third hands the buffs to the run.
+  TapControl(*hub.Popup_List[Ingame_Manager::kPopLeagueStartBuff]);
+  Wait(kFramesAfterTap * 4);
+  return true;
+}
+
 bool Stage_Player::AnswerContinue(Ingame_Manager& hub) {
-  if (!Shown(hub, Ingame_Manager::kPopContinue)) return false;
+  // A league scene keeps its buff picker in the continue offer's place.
+  if (hub.League || !Shown(hub, Ingame_Manager::kPopContinue)) return false;
   // With the dia for it the player buys the second chance; otherwise the countdown runs out.
   const Player_Manager* player = Player_Manager::inst.Get();
   if (player && player->CheckDia(Continue_Pop::kDiaPrice))

@@ -4,7 +4,8 @@
 // it opens the start buff, spends souls on whichever of a summon or a card's power level adds
 // the most attack per soul, drags equal units onto each other to make room once the board is
 // full, takes a continue it can pay for, and goes home from the win or lose popup. Where the
-// fifth quest wins the battle it also works at the quest the panel shows.
+// fifth quest wins the battle it also works at the quest the panel shows. In a league run it
+// turns the three buff cards over and, once the run is over and its time sent, goes home.
 
 #include <optional>
 #include <set>
@@ -27,13 +28,14 @@ class Stage_Player {
     bool idle = false;  // opens the start buff and nothing more: never summons
     int speed = 1;      // the battle's speed, 1 to 3, kept whenever it runs
   };
-  enum class Outcome { kPlaying, kWon, kLost };
+  enum class Outcome { kPlaying, kWon, kLost, kRunOver };
   struct Report {
     Outcome outcome = Outcome::kPlaying;
     int waves = 0;  // waves cleared
     int stars = 0;
     std::set<int> bosses_seen;    // stage bosses (0 to 14) that walked the field
     std::set<int> bosses_killed;  // and those of them that died
+    int league_ms = 0;            // a league run's time
   };
 
   // Plays the battle scene that `session` shows now.
@@ -50,6 +52,8 @@ class Stage_Player {
   // Acts towards the running quest where quests decide the battle; true when it acted or saves.
   bool FollowQuest(Ingame_Manager& hub);
   bool AnswerEnd(Ingame_Manager& hub);
+  bool AnswerLeagueEnd(Ingame_Manager& hub);
+  bool TakeLeagueBuffs(Ingame_Manager& hub);
   bool AnswerContinue(Ingame_Manager& hub);
   bool TakeStartBuff(Ingame_Manager& hub);
   bool TryMerge(Ingame_Manager& hub);

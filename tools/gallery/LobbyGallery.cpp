@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "gallery/Showcase.h"
+#include "league/League_Lobby_Widgets.h"
 #include "league/League_Manager.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Lobby_View.h"
@@ -152,15 +153,27 @@ int main(int argc, char** argv) {
     Player_Manager::inst->Gold = 12500;
     Player_Manager::inst->Dia = 340;
     platform::Preferences::Instance().SetBool("Card_Noti", true);
+    // The league's opening is announced only when it is the popup asked for.
+    platform::Preferences::Instance().SetBool("League Start", true);
     // The shipped season, with a standing read from the rankings and the stars that open it.
     auto& league = managers.AddComponent<League_Manager>();
     const auto seed = nlohmann::json::parse(
         engine::Assets::ReadFile("server/seed/league.json").value_or("{}"), nullptr, false);
     league.SetLeagueState(seed);
     league.InitLeagueInfo(seed);
-    league.GetReadRankSuccess(0, 0, R"({"rankers":[],"myRank":{"rank":7,"name":"Mira","deck":[],
-        "time":1290410}})");
-    league.GetReadRankSuccess(0, 1, R"({"rankers":[],"myRank":{"rank":3,"name":"Mira","deck":[],
+    // Rivals for the boards; one name reads like markup, which the boards show as typed.
+    const std::string rivals = R"([
+        {"rank":1,"name":"Quill","deck":[{"index":16,"level":3},{"index":20,"level":3},{"index":3,"level":3},{"index":9,"level":3},
+         {"index":25,"level":3}],"time":2105300},
+        {"rank":2,"name":"<b>Noor</b>","deck":[{"index":1,"level":3},{"index":2,"level":3}],"time":1874020},
+        {"rank":3,"name":"Mira","deck":[{"index":0,"level":3},{"index":5,"level":3},{"index":7,"level":3},{"index":11,"level":3},
+         {"index":14,"level":3}],"time":1290410},
+        {"rank":4,"name":"Tobi","deck":[],"time":998000},
+        {"rank":5,"name":"Sela","deck":[],"time":640500}])";
+    league.GetReadRankSuccess(0, 0, R"({"rankers":)" + rivals + R"(,"myRank":{"rank":3,
+        "name":"Mira","deck":[],"time":1290410}})");
+    league.GetReadRankSuccess(0, 2, R"({"rankers":)" + rivals + R"(,"myRank":{"rank":3,
+        "name":"Mira","deck":[{"index":0,"level":3},{"index":5,"level":3},{"index":7,"level":3},{"index":11,"level":3},{"index":14,"level":3}],
         "time":754321}})");
     // Fifteen stars from five stages, short of a part's clear and its announcement.
     if (league_view >= 1)
@@ -169,7 +182,10 @@ int main(int argc, char** argv) {
       Player_Manager::inst->LeagueTimelabData.Open = true;
       Player_Manager::inst->LeagueTimelabData.MapIndex = 2;
       Player_Manager::inst->LeagueTimelabData.CurrentTime = 312450;
+      Player_Manager::inst->LeagueTimelabData.Play = true;
+      Player_Manager::inst->LeagueTimelabData.CheckReward[1] = true;
       league.LeagueTimelab_SelectIdx = 2;
+      league.Current_Time = 312450;
     }
     if (owned) {
       Player_Manager::inst->VIP = Player_Manager::inst->VVIP = true;
@@ -220,7 +236,20 @@ int main(int argc, char** argv) {
       hub.GetKeyPop_On(6, 2);
     else if (popup == lobby_popup::kKeyInfo)
       hub.KeyInfo_Pop_On();
-    else if (popup == kDailyReward) {
+    else if (popup == lobby_popup::kRankAll)
+      hub.RankAll_Pop_On();
+    else if (popup == lobby_popup::kRankPart)
+      hub.RankPart_Pop(2);
+    else if (popup == lobby_popup::kSeasonReward)
+      hub.LeagueSeasonReward_Pop_On();
+    else if (popup == lobby_popup::kRewardDetail)
+      hub.RewardDetail_Pop_On(1, true);
+    else if (popup == lobby_popup::kLeagueBackWarring)
+      hub.LeagueBackWarringPop_On(1);
+    else if (popup == lobby_popup::kLeagueOpen) {
+      if (engine::Object* opening = hub.Popup(popup))
+        if (auto* ui = opening->GetComponent<League_Open_UI>()) ui->OnAction();
+    } else if (popup == kDailyReward) {
       for (engine::Object* root : world.Roots())
         if (auto* daily = root->GetComponentInChildren<DailyRewardPop>(true)) daily->OnPopup();
     } else if (popup == kStoreSheet) {

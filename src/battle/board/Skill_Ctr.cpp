@@ -113,6 +113,7 @@ engine::Routine Skill_Ctr::Set_MeteoOneShot() {
       meteor->StartPos = kLeagueMeteorStart;
       meteor->Set_Meteo(damage * static_cast<float>(kShowerMeteors));
       if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_Meteor_Start();
+      if (On_LeagueMeteor) On_LeagueMeteor();
     }
     damage += kLeagueMeteorStep;  // a skipped drop still counts
   }

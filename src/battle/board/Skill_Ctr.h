@@ -3,6 +3,7 @@
 // of unit type 308's shower, rocks, mines, nail traps, and the league buffs' mines and meteor.
 // Each placement of a unit that needs one adds to its pool, so pools only grow during a battle;
 // a restart empties them. It also runs the showers and the league's meteor every 20 s.
+#include <functional>
 #include <vector>
 
 #include "battle/board/Object_Template.h"
@@ -31,6 +32,8 @@ class Skill_Ctr final : public engine::Component {
   Object_Template Pre_Meteo, Pre_Rock, Pre_Mine, Pre_Nail, Pre_League_Mine, Pre_League_Meteor;
   std::vector<engine::Handle<engine::Object>> Meteo_List, Rock_List, Mine_List, Nail_List,
       League_Mine_List, League_Meteor_List;
+  // Told as each league meteor sets off, for its impact on the road; may be empty.
+  std::function<void()> On_LeagueMeteor;
 
   // Pool filling: 20 meteors per unit of type 308, one object for the others.
   void DefultCreate_Meteo();

@@ -145,6 +145,8 @@ class Ingame_Manager final : public Battle_Hub {
   void SetGoalMaxLife();
   void SetGoalShield(int amount);
   void SetEnemyCount(int count) override;
+  // The league buffs show the gate shut while the spawner is locked.
+  void League_SpawnLock(bool on) override;
   void SetBossInfo(int boss) override;
   void RemoveBossInfo(int boss) override;
   void ShowDamage(glm::vec3 pos, int damage, bool critical) override;

@@ -23,6 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "league/LeagueMainUI.h"
+#include "league/League_Buffs.h"
 
 namespace {
 
@@ -86,6 +87,14 @@ void Ingame_Manager::StartFireLine() {
 
 void Ingame_Manager::StartFireLineLeague() {
   if (Goal) Goal->Set_FireLineLeague(true);
+}
+
+void Ingame_Manager::League_SpawnLock(bool on) {
+  if (!LeagueBuff_Ctr) return;
+  if (on)
+    LeagueBuff_Ctr->OnSpawnLock();
+  else
+    LeagueBuff_Ctr->OFfSpawnLock();
 }
 
 void Ingame_Manager::Set_Gravity(bool on) {

@@ -1,0 +1,30 @@
+#pragma once
+// `morvandel-autoplay league`: a league run as a player makes it. The game signs in to its own
+// server and opens the lobby; the player (15 stars, the given cards) goes to the challenge
+// page, taps the league part's banner, joins, presses play, turns the buff cards over, plays
+// the run to its end with the stage player and goes home. It prints one line of JSON with
+// "result": "ranked" once the lobby's rankings hold the run's time, else "unranked".
+
+#include <cstdint>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+class League_Run {
+ public:
+  static constexpr double kGameSecondsLimit = 3600.0;
+
+  struct Options {
+    int map = 1;            // league part 1 to 3
+    int level = 1;          // every card's level
+    std::vector<int> deck;  // card indices; empty: the starter deck
+    uint64_t seed = 1;
+  };
+
+  static CLI::App& AddTo(CLI::App& app, Options& options);
+  // 0 when the run ended and was answered, whatever its rank; 1 when the game could not get
+  // there; 2 when the run did not end in time.
+  static int Run(const Options& options);
+};
