@@ -82,18 +82,6 @@ bool Tap(Game_Session& session, engine::Object& control) {
   return false;
 }
 
-// The active button under `root` whose label reads the text of `key`.
-engine::Object* ButtonLabelled(engine::Object& root, const char* key) {
-  std::vector<engine::Button*> buttons;
-  root.GetComponentsInChildren(buttons, true);
-  const std::string wanted = LanguageManager::Instance()->translate(key);
-  for (engine::Button* button : buttons)
-    if (auto* label = button->object().GetComponentInChildren<engine::Text>(true))
-      if (label->GetText() == wanted && button->object().ActiveInHierarchy())
-        return &button->object();
-  return nullptr;
-}
-
 // What a player who came this far has: the story's first part cleared with every star, a name,
 // the cards at `level` and the deck asked for. A message on failure.
 std::string PrepareProfile(const League_Run::Options& options) {
@@ -143,7 +131,7 @@ std::string EnterLeague(Game_Session& session, const League_Run::Options& option
   if (!banner || !Tap(session, *banner)) return "the league part's banner could not be pressed";
   Settle(session);
   engine::Object* page = hub->LeagueTab ? &hub->LeagueTab->object() : nullptr;
-  engine::Object* join = page ? ButtonLabelled(*page, "League_Enter") : nullptr;
+  engine::Object* join = page ? Game_Session::ButtonLabelled(*page, "League_Enter") : nullptr;
   if (!join || !Tap(session, *join)) return "the join confirmation could not be answered";
   Settle(session);
   League_Timelab_Map* map = hub->TimelabMap.Get();

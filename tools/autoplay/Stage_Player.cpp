@@ -239,8 +239,8 @@ bool Stage_Player::AnswerLeagueEnd(Ingame_Manager& hub) {
   report_.outcome = Outcome::kRunOver;
   if (pop) report_.league_ms = pop->NowTime;
   // Home is offered once the time has been sent and the rankings read.
-  if (engine::Object* home =
-          ButtonLabelled(*hub.Popup_List[Ingame_Manager::kPopLeagueEnd], "League_Home");
+  if (engine::Object* home = Game_Session::ButtonLabelled(
+          *hub.Popup_List[Ingame_Manager::kPopLeagueEnd], "League_Home");
       home && TapControl(*home))
     home_frames_ = 0;
   else
