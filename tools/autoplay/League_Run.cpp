@@ -120,8 +120,14 @@ std::string EnterLeague(Game_Session& session, const League_Run::Options& option
   if (League_Tab* tab = hub->LeagueTab.Get()) tab->InitCheckLayer();
   Settle(session);
   if (hub->Bottom_Bttns.size() <= static_cast<size_t>(kChallengePage) ||
-      !Tap(session, *hub->Bottom_Bttns[kChallengePage]))
-    return "the challenge tab could not be pressed";
+      !Tap(session, *hub->Bottom_Bttns[kChallengePage])) {
+    std::string path;
+    for (const engine::Object* o =
+             session.Under(session.ScreenPointOfControl(*hub->Bottom_Bttns[kChallengePage]));
+         o; o = o->Parent())
+      path = std::string(o->Name()) + "/" + path;
+    return "the challenge tab could not be pressed: " + path;
+  }
   Settle(session);
   League_Timelab* main = hub->LeagueTimelab_Main.Get();
   if (!main || !main->object().ActiveInHierarchy()) return "the league's main view is not shown";
