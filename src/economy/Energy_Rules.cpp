@@ -33,7 +33,7 @@ std::string CountdownText(int minutes, int seconds) {
 bool AdvertRefillsReset(std::optional<core::TimeSeconds> last_reset, core::TimeSeconds now) {
   const core::TimeSeconds last =
       last_reset.value_or(core::ParseTimeText(core::kUnsetTime).value_or(0));
-  return core::DayOfMonth(last) != core::DayOfMonth(now);
+  return !core::SameDate(last, now);
 }
 
 }  // namespace energy_rules

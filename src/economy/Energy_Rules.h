@@ -35,8 +35,8 @@ inline core::TimeSeconds CycleStartFor(int remaining, core::TimeSeconds now) {
 // "04 : 59".
 std::string CountdownText(int minutes, int seconds);
 
-// The advert refills are reset to five at the first look on a new day of the month (the month
-// itself is not compared). True when `last_reset` is another day of the month than `now`.
+// The advert refills are reset to five at the first look on a new day. True when `last_reset`
+// falls on another date than `now` (a stored time never set is long ago).
 bool AdvertRefillsReset(std::optional<core::TimeSeconds> last_reset, core::TimeSeconds now);
 
 }  // namespace energy_rules

@@ -137,6 +137,7 @@ void Main_Manager::StartUp() {
         [] {});
   }
   Tables.SetBox_Chance();
+  CheckDayily();
   world().SetTimeScale(1.0f);
   CheckSoulPiece();
   CheckNotice_Deck();

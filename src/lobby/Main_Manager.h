@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Battle_Types.h"
+#include "core/records/TimeText.h"
 #include "core/records/Tower_Info.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -217,6 +218,11 @@ class Main_Manager final : public engine::Component {
   void Refresh_DiaPack();
   // The day's offers rolled anew and the shop's day stamped with the server's today.
   void UpdateDayilyShop();
+  // At lobby start: on the first start of a new server day the offers are rolled anew and the
+  // day's statistics moved to the previous day's; true then. Main_Manager_Day.cpp.
+  bool CheckDayily();
+  // Whether `now` falls on another date (day, month and year) than the stored time text.
+  static bool IsNewDay(const std::string& stored, core::TimeSeconds now);
   // The warning popup outside the list; `content` is already looked up in the text table.
   void Warring_Pop_On(const std::string& content);
   void Warring_Pop_Off();

@@ -39,16 +39,18 @@ TEST(EnergyRules, CatchUpCreditsWholeCyclesAndKeepsTheOneRunning) {
   EXPECT_EQ(energy_rules::CountdownText(5, 10), "05 : 10");
 }
 
-TEST(EnergyRules, AdvertRefillsResetOnAnotherDayOfTheMonthOnly) {
+TEST(EnergyRules, AdvertRefillsResetOnAnyOtherDate) {
   const auto at = [](const char* text) { return *core::ParseTimeText(text); };
   EXPECT_TRUE(energy_rules::AdvertRefillsReset(std::nullopt, at("03/05/2026 10:00:00")));
   EXPECT_TRUE(
       energy_rules::AdvertRefillsReset(at("03/04/2026 23:59:59"), at("03/05/2026 00:00:01")));
   EXPECT_FALSE(
       energy_rules::AdvertRefillsReset(at("03/05/2026 00:00:00"), at("03/05/2026 23:59:59")));
-  // The 5th of a later month counts as the same day.
-  EXPECT_FALSE(
+  // The 5th of a later month or year is another day.
+  EXPECT_TRUE(
       energy_rules::AdvertRefillsReset(at("03/05/2026 08:00:00"), at("04/05/2026 09:00:00")));
+  EXPECT_TRUE(
+      energy_rules::AdvertRefillsReset(at("03/05/2025 08:00:00"), at("03/05/2026 09:00:00")));
 }
 
 }  // namespace

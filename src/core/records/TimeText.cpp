@@ -52,4 +52,8 @@ int DayOfMonth(TimeSeconds t) {
   return int(unsigned(date.day()));
 }
 
+bool SameDate(TimeSeconds a, TimeSeconds b) {
+  return floor<days>(sys_seconds{seconds{a}}) == floor<days>(sys_seconds{seconds{b}});
+}
+
 }  // namespace core

@@ -18,5 +18,9 @@ std::string FormatTimeText(TimeSeconds t);
 std::optional<TimeSeconds> ParseTimeText(std::string_view text);
 // Day of the month, 1 to 31.
 int DayOfMonth(TimeSeconds t);
+// Whether two times fall on the same calendar date: day, month and year all agree. Every
+// "is it still today" rule asks this; the day of the month alone would take a day a month or a
+// year later for today.
+bool SameDate(TimeSeconds a, TimeSeconds b);
 
 }  // namespace core
