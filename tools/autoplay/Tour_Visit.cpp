@@ -155,6 +155,9 @@ const std::vector<Tour_Visit>& LobbyVisits() {
       // The pages, by their tabs and by a swipe.
       {"shop", {Tap("MainBottom/Tab[0]")}, {}},
       {"shop-gold", {Tap("Shop_List/Button[0]")}, {Tap("Popup/Close")}},
+      {"shop-boxes", {Swipe({0.5f, 0.8f}, {0.5f, 0.15f}), Swipe({0.5f, 0.8f}, {0.5f, 0.3f})}, {}},
+      {"box-info", {Tap("Box_Shelf/Button[3]")}, {Tap("BoxInfo_Pop/Close")}},
+      {"soul-piece-box", {Tap("Box_Shelf/Button[8]")}, {Tap("SoulPieceBox_Pop/Close")}},
       {"deck", {Tap("MainBottom/Tab[1]")}, {}},
       {"card-chosen", {Tap("CardDeck_Ctr/Card")}, {}},
       {"card-info", {Tap("CardDeck_Ctr/#Card_Info")}, {Tap("CardInfo_Pop/Close")}},
