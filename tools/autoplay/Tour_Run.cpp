@@ -10,8 +10,10 @@
 
 #include "Game_Session.h"
 #include "Screen_Check.h"
+#include "Stage_Player.h"
 #include "Tour_Visit.h"
 #include "app/scenes/SceneList.h"
+#include "battle/flow/Ingame_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -127,6 +129,7 @@ class Tour {
     engine::Input& input = *session_.World().GetSystem<engine::Input>();
     switch (step.kind) {
       case Tour_Step::Kind::kTap:
+        if (step.optional && !Find(session_.World(), step.text)) return true;
         return TapAt(step.text);
       case Tour_Step::Kind::kKey:
         input.PushKey(step.key);
@@ -163,6 +166,24 @@ class Tour {
             return false;
           }
           Frame();
+        }
+        return true;
+      }
+      case Tour_Step::Kind::kPlay: {
+        if (!Ingame_Manager::inst) {
+          check_.Add(screen_, "there is no battle to play");
+          return false;
+        }
+        Stage_Player player(session_, {.idle = step.idle, .speed = 3});
+        const double until = session_.GameSeconds() + step.seconds;
+        while (player.Result().outcome == Stage_Player::Outcome::kPlaying) {
+          if (session_.GameSeconds() > until) {
+            check_.Add(screen_,
+                       fmt::format("{} did not end within {:.0f} s", step.text, step.seconds));
+            return false;
+          }
+          player.Act();
+          session_.Step();
         }
         return true;
       }

@@ -1,5 +1,6 @@
 #include "Tour_Visit.h"
 
+#include "battle/flow/Ingame_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "lobby/LoadingPop.h"
@@ -63,6 +64,21 @@ Tour_Step Prepare(std::string what, std::function<void()> prepare) {
   return step;
 }
 
+Tour_Step Dismiss(std::string path) {
+  Tour_Step step = Tap(std::move(path));
+  step.optional = true;
+  return step;
+}
+
+Tour_Step Play(bool idle) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kPlay;
+  step.text = idle ? "the idle battle" : "the battle";
+  step.idle = idle;
+  step.seconds = 3600.0;
+  return step;
+}
+
 namespace {
 
 bool Shown(const engine::Handle<engine::Object>& object) {
@@ -81,7 +97,8 @@ bool PopupShown(int index) {
 }
 
 // What a player has after the lesson and a first evening of play: the lesson's reward still to
-// take, the first five stages of part 1 won with three stars, and some gold and dia.
+// take, the first five stages of part 1 won with three stars, cards at level 6 and some gold
+// and dia.
 void ReadyProfile() {
   Player_Manager* player = Player_Manager::inst.Get();
   if (!player) return;
@@ -94,6 +111,8 @@ void ReadyProfile() {
   for (size_t stage = 0; stage < 5; ++stage) stars[stage] = 3;
   player->Gold = 12500;
   player->Dia = 340;
+  for (core::UserCard& card : player->UserCard)
+    if (card.Level > 0) card.Level = 6;
 }
 
 void ClearPartOne() {
@@ -105,6 +124,10 @@ void ClearPartOne() {
 
 void ReloadLobby() {
   if (LoadingPop* overlay = LoadingPop::inst.Get()) overlay->ChangeScene(1);
+}
+
+bool InBattle() {
+  return Ingame_Manager::inst && LoadingPop::inst && !Shown(LoadingPop::inst->LoadingPanel);
 }
 
 bool SignInChoice() {
@@ -188,6 +211,22 @@ const std::vector<Tour_Visit>& LobbyVisits() {
        {Tap("Popup/Close"), Wait(0.6), Tap("Popup/Close")}},
       {"stage-locked", {Tap("Stage_Icons/Stage_Normal[9]")}, {Tap("Popup/Close")}},
       {"stage-special", {Tap("Stage_Icons/Stage_Special[0]")}, {Tap("Popup/Close")}},
+      // A battle from the stage map: its start, its screen, a win and the way home, where the
+      // stage has its stars and the next one is open; then a battle lost by doing nothing.
+      {"battle-start-buff",
+       {Tap("Stage_Icons/Stage_Normal[5]"), Wait(0.6), Tap("#Stage_Play"),
+        Until("the battle", InBattle, 30.0)},
+       {},
+       true},
+      {"battle-hud", {Tap("Card_Back"), Wait(0.8), Tap("#StartBuff_Go"), Wait(3.0)}, {}, true},
+      {"battle-won", {Play()}, {Tap("#Battle_Home"), Until("the lobby", LobbyReady, 30.0)}},
+      {"lobby-after-win", {}, {}},
+      {"battle-lost",
+       {Tap("Stage_Icons/Stage_Normal[6]"), Wait(0.6), Tap("#Stage_Play"),
+        Until("the battle", InBattle, 30.0), Play(true)},
+       // Half the time a lost stage is followed by the supply box offer.
+       {Tap("#Battle_Home"), Until("the lobby", LobbyReady, 30.0), Wait(2.0),
+        Dismiss("SupplyBox_Info_Pop/Close")}},
       // A part won to its tenth stage is announced once, on the next start, and then the
       // title page points to the part choice.
       {"part-clear",

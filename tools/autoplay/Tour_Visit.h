@@ -21,7 +21,7 @@
 #include "engine/input/Input.h"
 
 struct Tour_Step {
-  enum class Kind { kTap, kKey, kSwipe, kType, kWait, kUntil, kPrepare };
+  enum class Kind { kTap, kKey, kSwipe, kType, kWait, kUntil, kPrepare, kPlay };
   Kind kind = Kind::kWait;
   // kTap: the object to press, by names from an ancestor down, each found anywhere below the
   // one before: "Mail_Pop/Close" is the first "Close" inside the last shown "Mail_Pop",
@@ -34,9 +34,13 @@ struct Tour_Step {
   double seconds = 0.0;                  // kWait: how long; kUntil: the longest wait, game seconds
   std::function<bool()> done;            // kUntil
   std::function<void()> prepare;  // kPrepare: what no pointer can do (the profile, the clock)
+  bool idle = false;              // kPlay: the player that never summons
+  bool optional = false;          // kTap: nothing to tap is no fault (a popup offered by chance)
 };
 
 Tour_Step Tap(std::string path);
+// Taps it when it is on screen: for popups that the game offers only by chance.
+Tour_Step Dismiss(std::string path);
 Tour_Step Back();  // the back key, Escape on a desktop
 Tour_Step Press(engine::Key key);
 Tour_Step Swipe(glm::vec2 from, glm::vec2 to);
@@ -44,6 +48,9 @@ Tour_Step Type(std::string text);  // into the field that has the focus
 Tour_Step Wait(double seconds);
 Tour_Step Until(std::string what, std::function<bool()> done, double seconds = 20.0);
 Tour_Step Prepare(std::string what, std::function<void()> prepare);
+// Plays the battle on screen as the autoplayer's player (or its idle one) until the end popup
+// shows, and leaves that popup to the next step.
+Tour_Step Play(bool idle = false);
 
 struct Tour_Visit {
   std::string name;
