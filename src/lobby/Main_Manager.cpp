@@ -142,14 +142,14 @@ void Main_Manager::StartUp() {
   CheckSoulPiece();
   CheckNotice_Deck();
   SetDaily_Mission();
-  if (const Player_Manager* player = Player_Manager::inst.Get())
-    ChangeTitleTheme(player->SelectPart);
-  if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();
   // The starter reward asks for the name itself when it closes.
   if (TutorialReward_Pop::RewardDue())
     TutorialReward_Pop_On();
   else
     OfferNickname();
+  if (const Player_Manager* player = Player_Manager::inst.Get())
+    ChangeTitleTheme(player->SelectPart);
+  if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();
   Prefs().SetBool("TutorialPlay", true);
   Prefs().Save();
 }
