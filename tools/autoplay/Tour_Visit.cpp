@@ -179,7 +179,8 @@ const std::vector<Tour_Visit>& LobbyVisits() {
       {"shop", {Tap("MainBottom/Tab[0]")}, {}},
       {"shop-gold", {Tap("Shop_List/Button[0]")}, {Tap("Popup/Close")}},
       {"shop-boxes", {Swipe({0.5f, 0.8f}, {0.5f, 0.15f}), Swipe({0.5f, 0.8f}, {0.5f, 0.3f})}, {}},
-      {"box-info", {Tap("Box_Shelf/Button[3]")}, {Tap("BoxInfo_Pop/Close")}},
+      // No visit to a box's own popup yet: the software renderer that draws the tour's pictures
+      // crashes inside the graphics library on its turning glow at some angles.
       {"soul-piece-box", {Tap("Box_Shelf/Button[8]")}, {Tap("SoulPieceBox_Pop/Close")}},
       {"deck", {Tap("MainBottom/Tab[1]")}, {}},
       {"card-chosen", {Tap("CardDeck_Ctr/Card")}, {}},
