@@ -406,7 +406,9 @@ void SoulPiecePopup(Object& canvas, Main_Manager& hub) {
   Pic(frame, "Box", "boxes/box_11", {0.0f, 170.0f}, {360.0f, 360.0f});
   Pic(frame, "Piece", "boxes/soul_piece", {-330.0f, -110.0f}, {90.0f, 90.0f});
   pop.GageBar = &PieceGauge(frame, {30.0f, -110.0f}, {560.0f, 70.0f}, pop.Tx_Gage);
-  Txt(frame, {0.0f, -210.0f}, {740.0f, 60.0f}, Tr("SoulPiece_Info"), theme::kCaption, true);
+  Txt(frame, {0.0f, -210.0f}, {740.0f, 84.0f}, Tr("SoulPiece_Info"), theme::kCaption, true)
+      .Style()
+      .wrap = true;
   auto buy =
       kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -360.0f}, {460.0f, 140.0f}, "");
   Pic(buy.object, "Icon", "boxes/soul_piece", {-90.0f, 6.0f}, {80.0f, 80.0f});
@@ -496,7 +498,11 @@ Object& ShelfButton(Object& parent, glm::vec2 at, glm::vec2 size, int type, Main
   Pic(o, "Box", "boxes/box_" + std::to_string(type), {0.0f, size.y * 0.14f}, {art, art});
   const auto& table = Box_Table::Get();
   const std::string name = size_t(type) < table.size() ? table[size_t(type)].box_Name : "";
-  Txt(o, {0.0f, -size.y * 0.26f}, {size.x - 20.0f, 56.0f}, Tr(name), theme::kCaption, true);
+  // Long names (the Japanese ones) take a second line rather than spill over the panel.
+  engine::Text& label = Txt(o, {0.0f, -size.y * 0.26f + 2.0f}, {size.x - 20.0f, 64.0f}, Tr(name),
+                            theme::kCaption, true);
+  label.Style().wrap = true;
+  label.Style().line_spacing = 0.85f;
   return o;
 }
 
@@ -536,7 +542,7 @@ void BuildBoxShelf(Object& page, Main_Manager& hub) {
     Object& item = ShelfButton(shelf, at, {190.0f, 330.0f}, type, hub);
     auto& ctr = item.AddComponent<KessrinBox_Item_Ctr>();
     ctr.type = static_cast<BOX_TYPE>(type);
-    Object& key_tag = Node(item, "Key", {0.0f, -130.0f}, {170.0f, 56.0f});
+    Object& key_tag = Node(item, "Key", {0.0f, -136.0f}, {170.0f, 56.0f});
     Pic(key_tag, "Icon", "boxes/key_" + std::to_string(type), {-45.0f, 0.0f}, {50.0f, 50.0f});
     ctr.Tx_KeyCount = &Txt(key_tag, {25.0f, 0.0f}, {100.0f, 50.0f}, "x0", theme::kBody);
     ctr.RefreshKey(0);

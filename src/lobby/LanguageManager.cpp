@@ -104,7 +104,7 @@ void LanguageManager::SetKessrinsFont(engine::Text& target) const {
 std::string LanguageManager::translate(std::string_view id) const {
   const int index = indexOf(id);
   if (index == -1) {
-    engine::log::warn("Invalid word ID");
+    engine::log::warn("Invalid word ID \"{}\"", id);
     return "Invalid word ID";
   }
   return WithLineBreaks(getTranslated(index));

@@ -46,6 +46,7 @@ using engine::Object;
 using engine::kit::ButtonStyle;
 
 std::string Tr(const char* key) {
+  if (!*key) return {};  // a label filled later
   const LanguageManager* language = LanguageManager::Instance();
   return language ? language->translate(key) : std::string(key);
 }
@@ -464,7 +465,7 @@ Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
   // The user id, copied with a press, and the version.
   Caption(box, {-300.0f, -490.0f}, {200.0f, 50.0f}, "Setting_UserId", OnPanel(theme::kCaption));
   engine::Text& uid =
-      engine::kit::Label(box, {20.0f, -490.0f}, {460.0f, 50.0f}, "", OnPanel(theme::kCaption));
+      engine::kit::Label(box, {25.0f, -490.0f}, {500.0f, 50.0f}, "", OnPanel(theme::kCaption));
   auto& copy = uid.object().AddComponent<Copy_UID>();
   copy.Tx_Uid = &uid;
   auto copy_button =

@@ -146,17 +146,16 @@ void Main_Manager::StartUp() {
   CheckNotice_Deck();
   CheckNotice_Daily();
   CheckNotice_Emergency();
-  CheckDayily();
-  if (const Player_Manager* player = Player_Manager::inst.Get())
-    ChangeTitleTheme(player->SelectPart);
-  if (Emergency_Manager* emergency = Emergency_Manager::inst.Get()) emergency->InitEmergency();
-  if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();
   // The starter reward asks for the name itself when it closes.
   if (TutorialReward_Pop::RewardDue())
     TutorialReward_Pop_On();
   else
     OfferNickname();
   CheckLeagueOpen();
+  if (const Player_Manager* player = Player_Manager::inst.Get())
+    ChangeTitleTheme(player->SelectPart);
+  if (Emergency_Manager* emergency = Emergency_Manager::inst.Get()) emergency->InitEmergency();
+  if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ses_Start();
   Prefs().SetBool("TutorialPlay", true);
   Prefs().Save();
 }

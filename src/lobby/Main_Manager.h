@@ -11,6 +11,7 @@
 
 #include "core/Battle_Types.h"
 #include "core/Product_Type.h"
+#include "core/records/TimeText.h"
 #include "core/records/Tower_Info.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

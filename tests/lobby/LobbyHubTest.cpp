@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
+#include "core/ServerTime.h"
 #include "engine/ui/Theme.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Main_TopUI.h"
@@ -290,6 +291,35 @@ TEST_F(LobbyHubTest, EveryTextOfTheLobbyIsInTheTableInAllFourLanguages) {
       if (root->Name() != "LanguageManager" && root->Name() != "Game_Data") world.Destroy(*root);
     Frame();
   }
+}
+
+TEST(NewDay, IsAnotherDateNotJustAnotherDayOfTheMonth) {
+  const core::TimeSeconds noon = *core::ParseTimeText("03/05/2026 12:00:00");
+  const struct {
+    const char* stored;
+    bool new_day;
+  } cases[] = {{"03/05/2026 00:00:00", false},
+               {"03/05/2026 23:59:59", false},
+               {"03/04/2026 23:59:59", true},
+               {"02/05/2026 12:00:00", true},
+               {"03/05/2025 12:00:00", true},
+               {"01/01/2000 10:00:00", true},
+               {"", true},
+               {"3/5/2026 12:00:00", true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(dayily_rules::NewDay(c.stored, noon), c.new_day) << c.stored;
+}
+
+TEST_F(LobbyHubTest, TheFirstStartOnTheSameDayAYearLaterRollsTheShopsDay) {
+  ServerTime& clock = world.CreateObject("ServerTime").AddComponent<ServerTime>();
+  clock.defaultTime = "03/05/2026 12:00:00";
+  player->Time_DayilyShop = "03/05/2025 09:00:00";
+  Build();
+  EXPECT_EQ(player->Time_DayilyShop.substr(0, 10), "03/05/2026");
+  // A second start on that day leaves the stamp alone.
+  player->Time_DayilyShop = "03/05/2026 00:00:05";
+  EXPECT_FALSE(hub->CheckDayily());
+  EXPECT_EQ(player->Time_DayilyShop, "03/05/2026 00:00:05");
 }
 
 TEST(InquiryMail, TheMailCarriesTheDeviceReportWithEverySpaceEncoded) {

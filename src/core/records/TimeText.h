@@ -18,6 +18,10 @@ std::string FormatTimeText(TimeSeconds t);
 std::optional<TimeSeconds> ParseTimeText(std::string_view text);
 // Day of the month, 1 to 31.
 int DayOfMonth(TimeSeconds t);
+// Whether two times fall on the same calendar date: day, month and year all agree. Every
+// "is it still today" rule asks this; the day of the month alone would take a day a month or a
+// year later for today.
+bool SameDate(TimeSeconds a, TimeSeconds b);
 
 // Days since 1970-01-01, counted in the texts' own clock.
 int64_t DayNumber(TimeSeconds t);

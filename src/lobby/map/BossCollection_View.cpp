@@ -37,8 +37,9 @@ BossCollection_ItemCtr& Row(engine::Object& frame, int part, float y) {
     item.icon = &Picture(slot, "Icon", "battle/monsters/boss_front", {0.0f, 6.0f}, kSlot * 0.78f);
     // Names take two lines when they must, at the smallest text size.
     engine::Text& name =
-        Caption(slot, {0.0f, -92.0f}, {kSlotStep - 10.0f, 60.0f}, theme::kMinText, "", true);
+        Caption(slot, {0.0f, -94.0f}, {kSlotStep - 10.0f, 64.0f}, theme::kMinText, "", true);
     name.Style().wrap = true;
+    name.Style().line_spacing = 0.9f;  // two lines stay inside the row
     item.Tx_Name = &name;
     ctr.itemArr.emplace_back(&item);
   }

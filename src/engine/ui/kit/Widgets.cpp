@@ -68,7 +68,8 @@ ButtonParts MakeButton(Object& parent, ButtonStyle style, glm::vec2 at, glm::vec
                     : style == ButtonStyle::kSecondary ? "ui/button_secondary"
                     : style == ButtonStyle::kClose     ? "ui/button_close"
                                                        : "ui/button_icon";
-  Object& o = Node(parent, "Button", at, size);
+  // Close buttons are named so that tools and tests can tell them from the popup's others.
+  Object& o = Node(parent, style == ButtonStyle::kClose ? "Close" : "Button", at, size);
   Image& image = Picture(o, art, !round);
   image.SetRaycastTarget(true);
   if (round && (size.x <= 0.0f || size.y <= 0.0f)) {

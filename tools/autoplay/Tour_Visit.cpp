@@ -1,0 +1,241 @@
+#include "Tour_Visit.h"
+
+#include "battle/flow/Ingame_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/core/Object.h"
+#include "lobby/LoadingPop.h"
+#include "lobby/Main_Manager.h"
+#include "online/LoginScene.h"
+
+Tour_Step Tap(std::string path) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kTap;
+  step.text = std::move(path);
+  return step;
+}
+
+Tour_Step Back() {
+  return Press(engine::Key::kBack);
+}
+
+Tour_Step Press(engine::Key key) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kKey;
+  step.key = key;
+  return step;
+}
+
+Tour_Step Swipe(glm::vec2 from, glm::vec2 to) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kSwipe;
+  step.from = from;
+  step.to = to;
+  return step;
+}
+
+Tour_Step Type(std::string text) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kType;
+  step.text = std::move(text);
+  return step;
+}
+
+Tour_Step Wait(double seconds) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kWait;
+  step.seconds = seconds;
+  return step;
+}
+
+Tour_Step Until(std::string what, std::function<bool()> done, double seconds) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kUntil;
+  step.text = std::move(what);
+  step.done = std::move(done);
+  step.seconds = seconds;
+  return step;
+}
+
+Tour_Step Prepare(std::string what, std::function<void()> prepare) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kPrepare;
+  step.text = std::move(what);
+  step.prepare = std::move(prepare);
+  return step;
+}
+
+Tour_Step Dismiss(std::string path) {
+  Tour_Step step = Tap(std::move(path));
+  step.optional = true;
+  return step;
+}
+
+Tour_Step Play(bool idle) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kPlay;
+  step.text = idle ? "the idle battle" : "the battle";
+  step.idle = idle;
+  step.seconds = 3600.0;
+  return step;
+}
+
+namespace {
+
+bool Shown(const engine::Handle<engine::Object>& object) {
+  return object && object->ActiveInHierarchy();
+}
+
+// The lobby stands and nothing is loading or waiting for the network.
+bool LobbyReady() {
+  const LoadingPop* overlay = LoadingPop::inst.Get();
+  return Main_Manager::inst && overlay && !Shown(overlay->LoadingPanel) &&
+         !Shown(overlay->Waitting_Pop);
+}
+
+bool PopupShown(int index) {
+  return Main_Manager::inst && Main_Manager::inst->PopupActive(index);
+}
+
+// What a player has after the lesson and a first evening of play: the lesson's reward still to
+// take, the first five stages of part 1 won with three stars, cards at level 6 and some gold
+// and dia.
+void ReadyProfile() {
+  Player_Manager* player = Player_Manager::inst.Get();
+  if (!player) return;
+  player->Tutorial = true;
+  player->TutorialReward = true;
+  player->TutorialGetReward = false;
+  if (player->Stage_Star.empty()) player->Stage_Star.resize(1);
+  std::vector<int>& stars = player->Stage_Star[0].Stars;
+  if (stars.size() < 15) stars.resize(15, 0);
+  for (size_t stage = 0; stage < 5; ++stage) stars[stage] = 3;
+  player->Gold = 12500;
+  player->Dia = 340;
+  for (core::UserCard& card : player->UserCard)
+    if (card.Level > 0) card.Level = 6;
+}
+
+void ClearPartOne() {
+  Player_Manager* player = Player_Manager::inst.Get();
+  if (!player) return;
+  std::vector<int>& stars = player->Stage_Star[0].Stars;
+  for (size_t stage = 0; stage < 10; ++stage) stars[stage] = 3;
+}
+
+void ReloadLobby() {
+  if (LoadingPop* overlay = LoadingPop::inst.Get()) overlay->ChangeScene(1);
+}
+
+bool InBattle() {
+  return Ingame_Manager::inst && LoadingPop::inst && !Shown(LoadingPop::inst->LoadingPanel);
+}
+
+bool SignInChoice() {
+  return LoginScene::inst && Shown(LoginScene::inst->Sigin_Select);
+}
+
+}  // namespace
+
+const std::vector<Tour_Visit>& TitleVisits() {
+  static const std::vector<Tour_Visit> visits = {
+      {"title-sign-in", {Until("the sign-in choice", SignInChoice)}, {}},
+      {"title-guest-warning",
+       {Tap("GuestButton")},
+       {Tap("GuestWarring_Pop/#Confirm_Button"), Until("the lobby", LobbyReady, 40.0)}},
+  };
+  return visits;
+}
+
+const std::vector<Tour_Visit>& LobbyVisits() {
+  static const std::vector<Tour_Visit> visits = {
+      // A new player is asked for a name first; a name with a space is refused.
+      {"nickname",
+       {Until("the nickname popup", [] { return PopupShown(lobby_popup::kNickname); })},
+       {},
+       true},
+      {"nickname-refused",
+       {Tap("#Nickname_Placeholder"), Type("Mi ra"), Tap("Popup/#Confirm_Button")},
+       {Tap("Popup/#Confirm_Button")},
+       true},
+      {"nickname-rules",
+       {Tap("Popup/#Nickname_Help_Mark")},
+       {Tap("Popup/Frame/#Confirm_Button")},
+       true},
+      {"nickname-typed",
+       {Tap("Popup/Frame/Panel"), Press(engine::Key::kEnd), Press(engine::Key::kBackspace),
+        Press(engine::Key::kBackspace), Press(engine::Key::kBackspace),
+        Press(engine::Key::kBackspace), Press(engine::Key::kBackspace), Type("Mira")},
+       {Tap("Popup/#Confirm_Button"),
+        Until("the name", [] { return !PopupShown(lobby_popup::kNickname); })}},
+      // Back from the lesson, with its reward still due, a few stages won and some savings.
+      {"starter-reward",
+       {Prepare("a player back from the lesson", ReadyProfile), Prepare("a new start", ReloadLobby),
+        Until("the starter reward",
+              [] { return LobbyReady() && PopupShown(lobby_popup::kTutorialReward); })},
+       {Tap("#TutorialReward_Ok"),
+        Until("the reward closed", [] { return !PopupShown(lobby_popup::kTutorialReward); })}},
+      {"lobby-title", {}, {}},
+      // The pages, by their tabs and by a swipe.
+      {"shop", {Tap("MainBottom/Tab[0]")}, {}},
+      {"shop-gold", {Tap("Shop_List/Button[0]")}, {Tap("Popup/Close")}},
+      {"shop-boxes", {Swipe({0.5f, 0.8f}, {0.5f, 0.15f}), Swipe({0.5f, 0.8f}, {0.5f, 0.3f})}, {}},
+      // No visit to a box's own popup yet: the software renderer that draws the tour's pictures
+      // crashes inside the graphics library on its turning glow at some angles.
+      {"soul-piece-box", {Tap("Box_Shelf/Button[8]")}, {Tap("SoulPieceBox_Pop/Close")}},
+      {"deck", {Tap("MainBottom/Tab[1]")}, {}},
+      {"card-chosen", {Tap("CardDeck_Ctr/Card")}, {}},
+      {"card-info", {Tap("CardDeck_Ctr/#Card_Info")}, {Tap("CardInfo_Pop/Close")}},
+      {"deck-score-help", {Tap("Score_Panel/Button")}, {Tap("KessrinScore_Info")}},
+      {"challenge", {Tap("MainBottom/Tab[3]")}, {}},
+      {"settings", {Tap("MainBottom/Tab[4]")}, {}},
+      {"language", {Tap("#Setting_Language")}, {Tap("Popup/Close")}},
+      {"credits", {Tap("#Setting_Credits")}, {Tap("Popup/Close")}},
+      {"quit", {Tap("#Setting_Quit")}, {Tap("Popup/#Cancel_Button")}},
+      {"social-warning", {Tap("#Login")}, {Tap("Popup/Close")}},
+      {"rename", {Tap("Setting_Layer/#Setting_Rename")}, {Tap("Popup/Close")}},
+      {"challenge-by-swipe", {Swipe({0.2f, 0.5f}, {0.8f, 0.5f})}, {}},
+      {"title-by-swipe", {Swipe({0.2f, 0.5f}, {0.8f, 0.5f})}, {}},
+      {"quit-by-back-key", {Back()}, {Tap("Popup/#Cancel_Button")}},
+      // The top bar's menu.
+      {"menu", {Tap("Top_UI/Button")}, {}},
+      {"mail", {Wait(0.3), Tap("#Menu_Mail")}, {Tap("Popup/Close")}},
+      {"notices", {Tap("Top_UI/Button"), Wait(0.5), Tap("#Menu_Notice")}, {Tap("Popup/Close")}},
+      // The title page's part and stage map.
+      {"part-select", {Tap("Part_Select")}, {Tap("Popup/Close")}},
+      {"boss-collection", {Tap("Title_Layer/#Stage_Bosses")}, {}, true},
+      {"boss-info",
+       {Tap("Popup/BossCollection_Item/Frame")},
+       {Tap("Popup/Close"), Wait(0.6), Tap("Popup/Close")}},
+      {"stage-info", {Tap("Stage_Icons/Stage_Normal[4]")}, {}, true},
+      {"stage-info-boss",
+       {Tap("Popup/Boss_Row/Boss")},
+       {Tap("Popup/Close"), Wait(0.6), Tap("Popup/Close")}},
+      {"stage-locked", {Tap("Stage_Icons/Stage_Normal[9]")}, {Tap("Popup/Close")}},
+      {"stage-special", {Tap("Stage_Icons/Stage_Special[0]")}, {Tap("Popup/Close")}},
+      // A battle from the stage map: its start, its screen, a win and the way home, where the
+      // stage has its stars and the next one is open; then a battle lost by doing nothing.
+      {"battle-start-buff",
+       {Tap("Stage_Icons/Stage_Normal[5]"), Wait(0.6), Tap("#Stage_Play"),
+        Until("the battle", InBattle, 30.0)},
+       {},
+       true},
+      {"battle-hud", {Tap("Card_Back"), Wait(0.8), Tap("#StartBuff_Go"), Wait(3.0)}, {}, true},
+      {"battle-won", {Play()}, {Tap("#Battle_Home"), Until("the lobby", LobbyReady, 30.0)}},
+      {"lobby-after-win", {}, {}},
+      {"battle-lost",
+       {Tap("Stage_Icons/Stage_Normal[6]"), Wait(0.6), Tap("#Stage_Play"),
+        Until("the battle", InBattle, 30.0), Play(true)},
+       // Half the time a lost stage is followed by the supply box offer.
+       {Tap("#Battle_Home"), Until("the lobby", LobbyReady, 30.0), Wait(2.0),
+        Dismiss("SupplyBox_Info_Pop/Close")}},
+      // A part won to its tenth stage is announced once, on the next start, and then the
+      // title page points to the part choice.
+      {"part-clear",
+       {Prepare("part 1 won to its tenth stage", ClearPartOne), Prepare("a new start", ReloadLobby),
+        Until("the part clear",
+              [] { return LobbyReady() && PopupShown(lobby_popup::kPartClear); })},
+       {Until("the part clear to end", [] { return !PopupShown(lobby_popup::kPartClear); })}},
+      {"part-clear-after", {}, {}},
+  };
+  return visits;
+}
