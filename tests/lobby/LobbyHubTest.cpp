@@ -2,6 +2,7 @@
 
 #include "LobbyFixture.h"
 #include "core/ServerTime.h"
+#include "economy/daily_shop/Dayily_Rules.h"
 #include "engine/ui/Theme.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Main_TopUI.h"
