@@ -2,7 +2,9 @@
 
 #include "battle/flow/Ingame_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/missions/EmergencyOpen.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 #include "online/LoginScene.h"
@@ -96,6 +98,15 @@ bool PopupShown(int index) {
   return Main_Manager::inst && Main_Manager::inst->PopupActive(index);
 }
 
+// The emergency call's arrival, which plays over the lobby and leaves by itself.
+bool EmergencyArriving() {
+  if (!Main_Manager::inst) return false;
+  for (engine::Object* root : Main_Manager::inst->world().Roots())
+    if (const auto* open = root->GetComponentInChildren<EmergencyOpen>(true))
+      return open->bg && open->bg->object().ActiveInHierarchy();
+  return false;
+}
+
 // What a player has after the lesson and a first evening of play: the lesson's reward still to
 // take, the first five stages of part 1 won with three stars, cards at level 6 and some gold
 // and dia.
@@ -166,13 +177,33 @@ const std::vector<Tour_Visit>& LobbyVisits() {
         Press(engine::Key::kBackspace), Press(engine::Key::kBackspace),
         Press(engine::Key::kBackspace), Press(engine::Key::kBackspace), Type("Mira")},
        {Tap("Popup/#Confirm_Button"),
-        Until("the name", [] { return !PopupShown(lobby_popup::kNickname); })}},
-      // Back from the lesson, with its reward still due, a few stages won and some savings.
+        Until("the name", [] { return !PopupShown(lobby_popup::kNickname); })},
+       true},
+      // Once named, the player gets the day's login reward at once, over its calendar.
+      {"login-reward-given",
+       {Until("the login reward", [] { return PopupShown(lobby_popup::kProductTypeReward); })},
+       {Tap("ProductTypeReward_Pop/#Reward_Next"),
+        Until("the reward taken", [] { return !PopupShown(lobby_popup::kProductTypeReward); })}},
+      {"login-reward", {}, {Dismiss("DailyRewardPop/#DailyReward_Close"), Wait(0.5)}},
+      // Back from the lesson, with its reward still due, a few stages won and some savings: the
+      // starter reward, and over it the league's opening that fifteen stars announce.
       {"starter-reward",
        {Prepare("a player back from the lesson", ReadyProfile), Prepare("a new start", ReloadLobby),
         Until("the starter reward",
               [] { return LobbyReady() && PopupShown(lobby_popup::kTutorialReward); })},
-       {Tap("#TutorialReward_Ok"),
+       {},
+       true},
+      {"league-opening",
+       {Until("the league's opening", [] { return PopupShown(lobby_popup::kLeagueOpen); }),
+        Wait(3.0)},  // its button wakes once the announcement has played
+       {Tap("League_Open_UI/#League_Open_Ok"),
+        Until("the opening closed", [] { return !PopupShown(lobby_popup::kLeagueOpen); }),
+        Wait(0.5)},
+       true},
+      // Winning stage 1-3 opened the emergency calls: the first one arrives next.
+      {"emergency-call-arrives",
+       {Until("the emergency call", EmergencyArriving), Wait(1.0)},
+       {Until("the arrival over", [] { return !EmergencyArriving(); }), Tap("#TutorialReward_Ok"),
         Until("the reward closed", [] { return !PopupShown(lobby_popup::kTutorialReward); })}},
       {"lobby-title", {}, {}},
       // The pages, by their tabs and by a swipe.
