@@ -7,6 +7,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <future>
 #include <memory>
-#include <unistd.h>
 
 #include "FuzzInput.h"
 #include "server/GameTables.h"
@@ -53,17 +53,20 @@ struct Backend {
     const fs::path assets = fs::path(MORVANDEL_SOURCE_ASSETS) / "server";
     std::vector<std::string> problems;
     server::SeedOnFirstStart(*store, assets, &problems);
-    service = std::make_unique<server::Service>(
-        *store, server::LoadGameTables(assets, &problems), /*accept_standin_receipts=*/true);
+    service = std::make_unique<server::Service>(*store, server::LoadGameTables(assets, &problems),
+                                                /*accept_standin_receipts=*/true);
     const auto account =
         nlohmann::json::parse(Answer({.method = "POST", .path = "/auth/v1/anonymous"}).body);
     uid = account.at("uid");
     token = account.at("token");
-    nlohmann::json record = {{"UserName", "player"}, {"Gold", 100000}, {"Dia", 5000},
-                             {"SoulPiece", 400},     {"Energy", 30},   {"SelectDeck", 0},
+    nlohmann::json record = {{"UserName", "player"},     {"Gold", 100000}, {"Dia", 5000},
+                             {"SoulPiece", 400},         {"Energy", 30},   {"SelectDeck", 0},
                              {"Deck_1", {0, 1, 2, 3, 4}}};
     for (int i = 0; i < 30; ++i)
-      record["UserCard"].push_back({{"Grade", i <= 5 ? 0 : i <= 10 ? 1 : i <= 15 ? 2 : 3},
+      record["UserCard"].push_back({{"Grade", i <= 5    ? 0
+                                              : i <= 10 ? 1
+                                              : i <= 15 ? 2
+                                                        : 3},
                                     {"Level", i <= 5 ? 1 : 0},
                                     {"Count", 3}});
     const auto written = Answer({.method = "PUT",
@@ -83,9 +86,8 @@ struct Backend {
   server::Outcome Answer(const server::HttpRequest& request) {
     auto answer = std::make_shared<std::promise<server::Outcome>>();
     auto answered = answer->get_future();
-    service->Handle(request, [answer](server::Outcome outcome) {
-      answer->set_value(std::move(outcome));
-    });
+    service->Handle(request,
+                    [answer](server::Outcome outcome) { answer->set_value(std::move(outcome)); });
     if (answered.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
       fprintf(stderr, "no answer to %s %s\n", request.method.c_str(), request.path.c_str());
       std::abort();
@@ -113,8 +115,7 @@ struct Backend {
 // A connection's bytes: requests one after another, as a kept-alive connection reads them.
 void ServeStream(Backend& backend, const std::string& bytes) {
   boost::beast::flat_buffer buffer;
-  buffer.commit(boost::asio::buffer_copy(buffer.prepare(bytes.size()),
-                                         boost::asio::buffer(bytes)));
+  buffer.commit(boost::asio::buffer_copy(buffer.prepare(bytes.size()), boost::asio::buffer(bytes)));
   for (int requests = 0; requests < 4 && buffer.size() > 0; ++requests) {
     http::request_parser<http::string_body> parser;
     parser.body_limit(server::kMaxRequestBody);

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 #include "FuzzInput.h"
 #include "battle/Battle_Scene_Data.h"
@@ -47,14 +47,15 @@ struct ServerTables {
   fs::path tables;
 
   ServerTables() {
-    const fs::path root = fs::temp_directory_path() / ("morvandel-fuzz-" + std::to_string(getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("morvandel-fuzz-" + std::to_string(getpid()));
     assets = root / "server";
     tables = root / "tables";
     fs::create_directories(assets);
     fs::create_directories(tables);
     const fs::path shipped = fs::path(MORVANDEL_SOURCE_ASSETS) / "tables";
-    for (const char* name : kFiles) fs::copy_file(shipped / name, tables / name,
-                                                  fs::copy_options::overwrite_existing);
+    for (const char* name : kFiles)
+      fs::copy_file(shipped / name, tables / name, fs::copy_options::overwrite_existing);
   }
   ~ServerTables() {
     std::error_code ec;
