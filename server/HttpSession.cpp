@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 
+#include "server/HttpMessage.h"
 #include "server/Service.h"
 
 namespace server {
@@ -21,8 +22,6 @@ namespace net = boost::asio;
 using tcp = net::ip::tcp;
 using namespace std::chrono_literals;
 
-constexpr size_t kMaxBody = 1 << 20;
-constexpr size_t kMaxHeader = 16 << 10;
 // A request must arrive whole within this time; an idle kept-alive connection is closed after
 // the longer one.
 constexpr auto kRequestTime = 15s;
@@ -68,8 +67,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   void ReadRequest() {
     parser_.emplace();
-    parser_->body_limit(kMaxBody);
-    parser_->header_limit(kMaxHeader);
+    parser_->body_limit(kMaxRequestBody);
+    parser_->header_limit(kMaxRequestHeader);
     stream_.expires_after(first_request_ ? kRequestTime : kIdleTime);
     http::async_read(
         stream_, buffer_, *parser_,
@@ -91,18 +90,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     stream_.expires_after(kRequestTime);
     const auto& message = parser_->get();
     keep_alive_ = message.keep_alive();
-    HttpRequest request;
-    request.method = std::string(message.method_string());
-    const std::string target(message.target());
-    const size_t question = target.find('?');
-    request.path = target.substr(0, question);
-    if (question != std::string::npos) request.query = target.substr(question + 1);
-    request.authorization = std::string(message[http::field::authorization]);
-    request.accept = std::string(message[http::field::accept]);
-    request.if_match = std::string(message[http::field::if_match]);
-    request.last_event_id = std::string(message["Last-Event-ID"]);
-    request.content_type = std::string(message[http::field::content_type]);
-    request.body = message.body();
+    const HttpRequest request = ToServiceRequest(message);
 
     if (request.method == "GET" && request.accept.find("text/event-stream") != std::string::npos) {
       sink_ = std::make_shared<StreamSink>(weak_from_this());

@@ -93,6 +93,9 @@ void Firebase_Manager::Initalilze_Firebase() {
   DB_League = db.league;
   DB_Common = db.common;
   client_ = std::make_unique<platform::HttpClient>(platform::HttpSystem::Of(world()).http());
+  // Writes kept while the server was out of reach outlive a run that is killed.
+  if (const auto& folder = OnlineDataFolder(); !folder.empty())
+    client_->KeepIn(folder / "kept-writes.json");
   CheckInit = true;
   status = FirebaseStatus::COMPLETED;
 }

@@ -233,10 +233,15 @@ void Device::LoadIdentifiers() {
     std::stringstream text;
     text << in.rdbuf();
     const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_object() && json.value("advertising_id", "").size() == 36 &&
-        json.value("device_id", "").size() == 32) {
-      advertising_id_ = json["advertising_id"];
-      device_id_ = json["device_id"];
+    // A value of another kind reads as empty, so a damaged file gives new identifiers.
+    const auto text_of = [&json](const char* key) {
+      const auto it = json.is_object() ? json.find(key) : json.end();
+      return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    if (std::string advertising = text_of("advertising_id"), device = text_of("device_id");
+        advertising.size() == 36 && device.size() == 32) {
+      advertising_id_ = std::move(advertising);
+      device_id_ = std::move(device);
       return;
     }
   }

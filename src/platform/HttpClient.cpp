@@ -1,8 +1,15 @@
 #include "platform/HttpClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "platform/AtomicFile.h"
 
 namespace platform {
 namespace {
@@ -35,6 +42,7 @@ void HttpClient::Send(HttpRequest request, Done done) {
     }
     deferred_.emplace_back(done, NoConnection(true));
     queue_.push_back(Entry{std::move(request), std::move(done), true});
+    WriteKept();
     return;
   }
   queue_.push_back(Entry{std::move(request), std::move(done), false});
@@ -74,6 +82,7 @@ void HttpClient::OnAnswer(HttpResponse response) {
       }
     }
     queue_ = std::move(kept);
+    WriteKept();
     for (auto& [done, answer] : calls)
       if (done) done(answer);
     return;
@@ -84,8 +93,64 @@ void HttpClient::OnAnswer(HttpResponse response) {
   }
   Entry head = std::move(queue_.front());
   queue_.pop_front();
+  if (head.answered) WriteKept();  // before anything after it is sent
   if (!head.answered && head.done) head.done(response);
   SendHead();
+}
+
+void HttpClient::KeepIn(std::filesystem::path file) {
+  kept_file_ = std::move(file);
+  std::ifstream in(kept_file_, std::ios::binary);
+  if (!in) return;
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto stored = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!stored.is_array()) {
+    engine::log::warn("the kept writes in {} are unreadable; they are lost", kept_file_.string());
+    return;
+  }
+  kept_file_written_ = true;
+  std::deque<Entry> earlier;
+  for (const auto& entry : stored) {
+    const auto field = [&](const char* key) {
+      const auto it = entry.is_object() ? entry.find(key) : entry.end();
+      return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    HttpRequest request(field("method"), field("url"), {}, field("body"));
+    if (request.method.empty() || request.url.empty()) continue;
+    if (const auto headers = entry.find("headers"); headers != entry.end() && headers->is_object())
+      for (const auto& [name, value] : headers->items())
+        if (value.is_string()) request.headers.emplace_back(name, value.get<std::string>());
+    request.keep_until_sent = true;
+    earlier.push_back(Entry{std::move(request), nullptr, true});
+  }
+  for (auto& entry : queue_) earlier.push_back(std::move(entry));
+  queue_ = std::move(earlier);
+  SendHead();
+}
+
+void HttpClient::WriteKept() {
+  if (kept_file_.empty()) return;
+  nlohmann::json kept = nlohmann::json::array();
+  for (const Entry& entry : queue_) {
+    if (!entry.answered || !entry.request.keep_until_sent) continue;
+    nlohmann::json headers = nlohmann::json::object();
+    for (const auto& [name, value] : entry.request.headers) headers[name] = value;
+    kept.push_back({{"method", entry.request.method},
+                    {"url", entry.request.url},
+                    {"headers", headers},
+                    {"body", entry.request.body}});
+  }
+  if (kept.empty()) {
+    if (!kept_file_written_) return;
+    std::error_code ec;
+    std::filesystem::remove(kept_file_, ec);
+    kept_file_written_ = false;
+    return;
+  }
+  if (!WriteFileAtomically(kept_file_, kept.dump()))
+    engine::log::warn("the kept writes could not be stored in {}", kept_file_.string());
+  kept_file_written_ = true;
 }
 
 void HttpClient::Tick(double now) {

@@ -6,6 +6,7 @@
 // behind them at once and other requests fail at once.
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 
 #include "platform/Http.h"
@@ -32,6 +33,11 @@ class HttpClient {
   // Pumps until the queue is empty or `seconds` have passed, retrying kept requests at once.
   // Blocks: only for quitting. True when everything was sent.
   bool Flush(double seconds);
+  // Keeps the kept requests in `file` too, written before their callers hear that they are
+  // kept, so that a run which ends first (a crash, a kill) leaves them to the next one. Queues
+  // first what the file holds from an earlier run; call it before sending anything. The file
+  // holds sign-in headers and is readable by the owner only; it goes once nothing is kept.
+  void KeepIn(std::filesystem::path file);
 
   // Pause before a kept request is sent again; doubles per failure up to the maximum.
   static constexpr double kFirstRetrySeconds = 1.0;
@@ -47,6 +53,7 @@ class HttpClient {
   void OnAnswer(HttpResponse response);
   void Tick(double now);
   void Finish(Entry& entry, const HttpResponse& response);
+  void WriteKept();
 
   Http& http_;
   uint64_t ticker_ = 0;
@@ -57,6 +64,8 @@ class HttpClient {
   double retry_delay_ = kFirstRetrySeconds;
   // Completions of requests that never left, delivered at the next pump.
   std::deque<std::pair<Done, HttpResponse>> deferred_;
+  std::filesystem::path kept_file_;
+  bool kept_file_written_ = false;
 };
 
 }  // namespace platform

@@ -142,10 +142,16 @@ TEST_F(DeviceTest, IdentifiersAreMadeOnceAndKept) {
   EXPECT_EQ(again.AdvertisingIdentifier(), advertising);
   EXPECT_EQ(again.DeviceUniqueIdentifier(), unique);
 
-  std::ofstream(folder / "device.json") << "garbage";
-  Device fresh(folder, true);
-  EXPECT_EQ(fresh.DeviceUniqueIdentifier().size(), 32u);
-  EXPECT_NE(fresh.DeviceUniqueIdentifier(), unique);
+  // A damaged file, or one with a value of another kind, gives new identifiers.
+  for (const char* damaged :
+       {"garbage", R"({"advertising_id": 5, "device_id": "0123456789abcdef0123456789abcdef"})",
+        R"({"advertising_id": "0123456789abcdef0123456789abcdef0123", "device_id": [1]})"}) {
+    std::ofstream(folder / "device.json") << damaged;
+    Device fresh(folder, true);
+    EXPECT_EQ(fresh.DeviceUniqueIdentifier().size(), 32u) << damaged;
+    EXPECT_NE(fresh.DeviceUniqueIdentifier(), unique) << damaged;
+    EXPECT_EQ(fresh.AdvertisingIdentifier().size(), 36u) << damaged;
+  }
 }
 
 TEST_F(DeviceTest, HeadlessServicesStillWork) {

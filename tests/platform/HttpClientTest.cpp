@@ -110,6 +110,32 @@ TEST_F(HttpClientTest, KeptWritesWaitForTheServerAndAreSentInOrder) {
   EXPECT_EQ(Read("/Gold"), 2);
 }
 
+TEST_F(HttpClientTest, KeptWritesOutliveAClientThatEndsBeforeSendingThem) {
+  std::tie(uid, bearer) = SignIn();
+  const auto file = server.Folder() / "client" / "kept.json";
+  server.Stop();
+  {
+    HttpClient killed(http);  // ends as a killed game does: nothing sent, no one called back
+    killed.KeepIn(file);
+    bool kept = false;
+    killed.Send(Put("/Gold", 41), {});
+    killed.Send(Put("/Gold", 42), [&](const HttpResponse& r) { kept = r.kept; });
+    ASSERT_TRUE(PumpUntil(http, [&] { return kept; }));
+  }
+  server.Start();
+  HttpClient next(http);
+  next.KeepIn(file);
+  std::vector<std::string> order;
+  next.Send(Put("/Dia", 3), [&](const HttpResponse& r) { order.push_back(r.Ok() ? "new" : "?"); });
+  EXPECT_EQ(next.Pending(), 3u);  // the two kept ones go first
+  ASSERT_TRUE(PumpUntil(
+      http, [&] { return next.Pending() == 0; }, 10));
+  EXPECT_EQ(order, std::vector<std::string>{"new"});
+  EXPECT_EQ(Read("/Gold"), 42);
+  EXPECT_EQ(Read("/Dia"), 3);
+  EXPECT_FALSE(std::filesystem::exists(file));  // nothing is kept any more
+}
+
 TEST_F(HttpClientTest, FlushSendsKeptWritesBeforeQuitting) {
   std::tie(uid, bearer) = SignIn();
   server.Stop();

@@ -62,7 +62,8 @@ std::optional<int> Precision(std::string_view format) {
   if (format.size() <= 1) return std::nullopt;
   int p = 0;
   const auto [ptr, ec] = std::from_chars(format.data() + 1, format.data() + format.size(), p);
-  if (ec != std::errc() || ptr != format.data() + format.size() || p > 99) return std::nullopt;
+  if (ec != std::errc() || ptr != format.data() + format.size() || p < 0 || p > 99)
+    return std::nullopt;
   return p;
 }
 
@@ -199,6 +200,9 @@ std::string FormatArg::ToString(std::string_view format) const {
   return Custom(value, format);
 }
 
+// A placeholder padded this wide or wider is shown as written.
+constexpr int64_t kMaxWidth = 1000000;
+
 std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args) {
   std::string out;
   out.reserve(pattern.size() + 16);
@@ -238,7 +242,7 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
       std::string_view w = head.substr(comma + 1);
       while (!w.empty() && w.front() == ' ') w.remove_prefix(1);
       auto [wp, wec] = std::from_chars(w.data(), w.data() + w.size(), width);
-      ok = wec == std::errc() && wp == w.data() + w.size();
+      ok = wec == std::errc() && wp == w.data() + w.size() && std::abs(int64_t(width)) < kMaxWidth;
     }
     if (!ok) {
       out += pattern.substr(i, close - i + 1);

@@ -3,12 +3,13 @@
 // "Gold {0:N0}", "{0:00}:{1:00}" or "{0:F2} s"; Format fills them in the en-US way (comma
 // groups, point decimals, halves rounded away from zero).
 //
-// A placeholder is {index[,width][:format]}: a negative width pads on the right; "{{" and "}}"
-// are literal braces. Formats: D digits (zero-padded integers), F fixed, N with group commas,
-// P percent, X hexadecimal, G or none for the plain value; or a custom picture of 0 (digit), #
-// (digit if any), "." (the decimal point), "," (groups of three when between digits) and "%"
-// (times 100), other characters kept as they are. A placeholder with no argument is left as
-// written, so a missing value shows instead of breaking the text.
+// A placeholder is {index[,width][:format]}: a negative width pads on the right, and one of a
+// million or more leaves the placeholder as written; "{{" and "}}" are literal braces. Formats: D
+// digits (zero-padded integers), F fixed, N with group commas, P percent, X hexadecimal, G or none
+// for the plain value; or a custom picture of 0 (digit), # (digit if any), "." (the decimal point),
+// "," (groups of three when between digits) and "%" (times 100), other characters kept as they are.
+// A placeholder with no argument is left as written, so a missing value shows instead of breaking
+// the text.
 
 #include <cstdint>
 #include <string>

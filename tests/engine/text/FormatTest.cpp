@@ -51,5 +51,15 @@ TEST(FormatTest, SeveralArgumentsAndMissingOnes) {
   EXPECT_EQ(Format("{0:N0}", int64_t(9007199254740993)), "9,007,199,254,740,993");
 }
 
+TEST(FormatTest, WidthsAndPrecisionsOutOfRange) {
+  // A width too great to pad is shown as written, the most negative one too.
+  EXPECT_TRUE(Format("{0,1000000}|", 5) == "{0,1000000}|");  // no million spaces in the log
+  EXPECT_EQ(Format("{0,-2147483648}|", 5), "{0,-2147483648}|");
+  EXPECT_EQ(Format("{0,999}", 5).size(), 999u);
+  // A negative precision makes no standard format: the text is a custom picture.
+  EXPECT_EQ(Format("{0:F-1}", 2.5), "F-13");
+  EXPECT_EQ(Format("{0:P-10}", 0.125), "P-10");
+}
+
 }  // namespace
 }  // namespace engine
