@@ -31,3 +31,4 @@ foreach(stage 11 12 13 14 15)
   set_tests_properties(autoplay.stage_1_${stage}_is_lost_idle PROPERTIES
     PASS_REGULAR_EXPRESSION "\"result\":\"lose\"" ENVIRONMENT "${autoplay_env}" TIMEOUT 180)
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/Campaign.cmake)

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "lobby/map/Lobby_Tables.h"
@@ -30,20 +31,19 @@ namespace {
 constexpr int kStagesPerPart = 15;
 constexpr int kDeckLength = 5;
 
-// What a player owns on reaching a stage: a new player has the five starter cards; the first
-// gold boxes bring magic cards, the dia boxes of part 2 unique ones, and by part 4 soul boxes
-// have brought legends. From each of these stages on, cards up to that grade count as owned.
-struct Collection_Step {
-  int part;
-  int stage;
+// What a player owns. A new player has the five starter cards; gold boxes bring magic cards,
+// dia boxes unique ones and soul boxes legends, so a player whose cards stand at a higher
+// level has also put better cards in the deck: from level 1 each level raises one more slot of
+// the deck by a grade, the first slot first (level 6: five magic cards, level 11: five unique
+// ones, level 12: the first legend). A player cannot own a grade before the stage where its
+// boxes start to come: only the starter cards before stage 1-3, magic cards in part 1, unique
+// ones in part 2, legends from part 3.
+constexpr int kTopGrade = 3;
+struct Grade_Step {
+  int from;       // the stage as part * 100 + stage
   int max_grade;  // -1: only the starter cards
 };
-constexpr Collection_Step kCollection[] = {
-    {1, 1, -1},
-    {1, 3, 1},
-    {2, 1, 2},
-    {4, 1, 3},
-};
+constexpr Grade_Step kGradeByStage[] = {{101, -1}, {103, 1}, {201, 2}, {301, kTopGrade}};
 constexpr int kStarterCards = 5;  // card indices 0 to 4
 // The feed and the copy unit are worth what the player makes of them by hand; the stage player
 // never feeds nor copies, so it leaves them at home.
@@ -72,9 +72,15 @@ const std::vector<Card>& Cards() {
 
 int MaxGrade(Campaign_Run::Stage_Id id) {
   int grade = -1;
-  for (const Collection_Step& step : kCollection)
-    if (std::pair(step.part, step.stage) <= std::pair(id.part, id.stage)) grade = step.max_grade;
+  for (const Grade_Step& step : kGradeByStage)
+    if (step.from <= id.part * 100 + id.stage) grade = step.max_grade;
   return grade;
+}
+
+// The grade of deck slot `slot` at `level`: the level's raises go round the five slots.
+int SlotGrade(int slot, int level) {
+  const int raises = level - 1;
+  return std::min(raises > slot ? (raises - slot + kDeckLength - 1) / kDeckLength : 0, kTopGrade);
 }
 
 // One battle of the campaign, running as a child process.
@@ -95,7 +101,6 @@ void RequestStop(int) {
 // The search of one stage: the highest level known to lose and the lowest known to win.
 struct Stage_Search {
   Campaign_Run::Stage_Id id;
-  std::vector<int> deck{};
   std::pair<int, int> bans{};
   int lost_at = Campaign_Run::kMinLevel - 1;
   int won_at = Campaign_Run::kMaxLevel + 1;
@@ -174,12 +179,13 @@ std::string ReadAll(const std::filesystem::path& file) {
   return text.str();
 }
 
-// Where the search goes next; 0 when the stage is decided.
+// Where the search goes next; 0 when the stage is decided. The first guess is usually close
+// (the stage before, or an earlier campaign), so its neighbour comes next; after that the
+// search halves what is left between the highest level lost and the lowest won.
 int NextLevel(const Stage_Search& search) {
   if (search.won_at == search.lost_at + 1) return 0;
-  if (search.won_at > Campaign_Run::kMaxLevel)
-    return std::min(search.lost_at + 2, Campaign_Run::kMaxLevel);
-  if (search.lost_at < Campaign_Run::kMinLevel) return search.won_at - 1;
+  if (search.tried.size() == 1)
+    return search.won_at <= Campaign_Run::kMaxLevel ? search.won_at - 1 : search.lost_at + 1;
   return (search.lost_at + search.won_at) / 2;
 }
 
@@ -191,7 +197,8 @@ nlohmann::json Line(const Stage_Search& search) {
       {"stage", search.id.stage},
       {"level", search.won_at <= Campaign_Run::kMaxLevel ? nlohmann::json(search.won_at)
                                                          : nlohmann::json(nullptr)},
-      {"deck", search.deck},
+      {"deck", Campaign_Run::DeckFor(search.id, std::min(search.won_at, Campaign_Run::kMaxLevel),
+                                     search.bans)},
       {"bans", {search.bans.first, search.bans.second}},
       {"tried", tried},
       {"wall_seconds",
@@ -203,22 +210,27 @@ nlohmann::json Line(const Stage_Search& search) {
 
 }  // namespace
 
-std::vector<int> Campaign_Run::DeckFor(Stage_Id id, std::pair<int, int> bans) {
+std::vector<int> Campaign_Run::DeckFor(Stage_Id id, int level, std::pair<int, int> bans) {
   const int max_grade = MaxGrade(id);
-  std::vector<Card> owned;
-  for (const Card& card : Cards()) {
-    const bool have = max_grade < 0 ? card.index < kStarterCards : card.grade <= max_grade;
+  const auto allowed = [&](const Card& card) {
     const bool hand_only = std::find(std::begin(kHandOnlyTypes), std::end(kHandOnlyTypes),
                                      card.type) != std::end(kHandOnlyTypes);
-    if (have && !hand_only && card.type != bans.first && card.type != bans.second)
-      owned.push_back(card);
-  }
-  std::stable_sort(owned.begin(), owned.end(), [](const Card& a, const Card& b) {
-    return std::tie(b.grade, b.attack) < std::tie(a.grade, a.attack);
-  });
+    const bool owned = max_grade < 0 ? card.index < kStarterCards : card.grade <= max_grade;
+    return owned && !hand_only && card.type != bans.first && card.type != bans.second;
+  };
+  // Each slot takes the strongest card of its grade not yet in the deck, or of the grade below
+  // when bans or the stage leave none.
   std::vector<int> deck;
-  for (const Card& card : owned)
-    if (deck.size() < kDeckLength) deck.push_back(card.index);
+  for (int slot = 0; slot < kDeckLength; ++slot) {
+    const Card* best = nullptr;
+    for (int grade = SlotGrade(slot, level); grade >= 0 && !best; --grade)
+      for (const Card& card : Cards())
+        if (card.grade == grade && allowed(card) &&
+            std::find(deck.begin(), deck.end(), card.index) == deck.end() &&
+            (!best || card.attack > best->attack))
+          best = &card;
+    if (best) deck.push_back(best->index);
+  }
   return deck;
 }
 
@@ -267,11 +279,11 @@ int Campaign_Run::Run(const Options& options, const std::string& self) {
   std::vector<Stage_Search> searches;
   for (const Stage_Id id : ids) {
     Stage_Search search{.id = id, .bans = tables.BannedCards(id.part, id.stage)};
-    search.deck = DeckFor(id, search.bans);
-    if (search.deck.size() != kDeckLength) {
-      std::fprintf(stderr, "stage %d-%d leaves no deck of five\n", id.part, id.stage);
-      return 1;
-    }
+    for (int level = kMinLevel; level <= kMaxLevel; ++level)
+      if (DeckFor(id, level, search.bans).size() != kDeckLength) {
+        std::fprintf(stderr, "stage %d-%d leaves no deck of five\n", id.part, id.stage);
+        return 1;
+      }
     searches.push_back(std::move(search));
   }
 
@@ -316,12 +328,13 @@ int Campaign_Run::Run(const Options& options, const std::string& self) {
     battle.pid = Spawn(self,
                        {"stage", "--part", std::to_string(search.id.part), "--stage",
                         std::to_string(search.id.stage), "--level", std::to_string(search.level),
-                        "--deck", DeckText(search.deck), "--seed", std::to_string(seed), "--speed",
-                        std::to_string(options.speed)},
+                        "--deck", DeckText(DeckFor(search.id, search.level, search.bans)), "--seed",
+                        std::to_string(seed), "--speed", std::to_string(options.speed)},
                        battle.out, folder);
     if (battle.pid < 0) {
-      search.errors.push_back("could not start a battle");
-      ++search.losses;
+      // The program may be being rebuilt under us: try that seed again in a moment.
+      --search.launched;
+      std::this_thread::sleep_for(std::chrono::seconds(1));
       return;
     }
     running.push_back(battle);
@@ -334,7 +347,7 @@ int Campaign_Run::Run(const Options& options, const std::string& self) {
     search.tried[search.level] = fmt::format("{}/{}", search.wins, search.wins + search.losses);
     for (Battle& battle : running)
       if (&searches[battle.stage] == &search && battle.pid > 0) {
-        kill(battle.pid, SIGTERM);
+        kill(battle.pid, SIGKILL);  // SDL makes a termination a quit event, unread headless
         waitpid(battle.pid, nullptr, 0);
         battle.pid = -1;
       }
@@ -356,7 +369,7 @@ int Campaign_Run::Run(const Options& options, const std::string& self) {
   sigaction(SIGTERM, &stop, nullptr);
   for (;;) {
     if (stop_requested) {
-      for (const Battle& battle : running) kill(battle.pid, SIGTERM);
+      for (const Battle& battle : running) kill(battle.pid, SIGKILL);
       for (const Battle& battle : running) waitpid(battle.pid, nullptr, 0);
       std::filesystem::remove_all(folder, ec);
       std::fprintf(stderr, "stopped\n");
@@ -408,16 +421,18 @@ int Campaign_Run::Run(const Options& options, const std::string& self) {
 
   std::printf("\n| stage | lowest level that wins most seeds | deck (card indices) | tried |\n");
   std::printf("| --- | --- | --- | --- |\n");
-  int undecided = 0;
+  int unwon = 0;
   for (const Stage_Search& search : searches) {
     std::string tried;
     for (const auto& [level, score] : search.tried)
       tried += fmt::format("{}L{} {}", tried.empty() ? "" : ", ", level, score);
     const bool won = search.won_at <= kMaxLevel;
-    if (!search.done) ++undecided;
-    std::printf("| %d-%d | %s | %s | %s |\n", search.id.part, search.id.stage,
-                won ? std::to_string(search.won_at).c_str() : "never",
-                DeckText(search.deck).c_str(), tried.c_str());
+    if (!search.done || !won) ++unwon;
+    std::printf(
+        "| %d-%d | %s | %s | %s |\n", search.id.part, search.id.stage,
+        won ? std::to_string(search.won_at).c_str() : "never",
+        DeckText(DeckFor(search.id, std::min(search.won_at, kMaxLevel), search.bans)).c_str(),
+        tried.c_str());
   }
-  return undecided == 0 ? 0 : 1;
+  return unwon == 0 ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 // each, the lowest card level at which the stage player wins most of its seeds. Every battle
 // is a child `stage` run of this same program, at most --jobs of them at once. Each stage is
 // played with the best deck a player can own by then that its two bans allow. The result is
-// one JSON line per stage as it is decided, and a table of all of them at the end.
+// one JSON line per stage as it is decided (with the deck of the level found), and a table of all
+// of them at the end.
 
 #include <string>
 #include <vector>
@@ -32,11 +33,11 @@ class Campaign_Run {
     int stage = 1;
   };
 
-  // The best deck that a player can own when reaching the stage and that the stage's bans
-  // (unit type codes) allow, as card indices, best card first.
-  static std::vector<int> DeckFor(Stage_Id id, std::pair<int, int> bans);
+  // The best deck that a player whose cards stand at `level` can own when reaching the stage,
+  // and that the stage's bans (unit type codes) allow: card indices, in slot order.
+  static std::vector<int> DeckFor(Stage_Id id, int level, std::pair<int, int> bans);
 
   static CLI::App& AddTo(CLI::App& app, Options& options);
-  // 0 when every stage was decided (won at some level or lost at the highest).
+  // 0 when every stage was won at some level; 1 when one was lost even at the highest.
   static int Run(const Options& options, const std::string& self);
 };
