@@ -20,10 +20,19 @@ set_tests_properties(autoplay.pictures_leave_the_digest_alone PROPERTIES
 
 # Stages 11 to 15 are the five special modes (the special win after the last wave, the fifth
 # quest, the special win again, a board filled for free, the time attack): each is won by the
-# player on one seed and lost by the idle one, at triple speed to keep the runs short.
-foreach(stage 11 12 13 14 15)
+# player on one seed and lost by the idle one, at triple speed to keep the runs short. They ask
+# for stronger cards than 1-1: the player has the campaign's deck (docs/BALANCE.md) two levels
+# above the lowest level that the campaign found winning most seeds.
+set(special_decks
+  "11:6:7,8,9,10,0" "12:7:6,8,9,0,1" "13:6:6,7,8,9,0" "14:6:6,8,9,10,0" "15:12:6,7,9,10,0")
+foreach(entry ${special_decks})
+  string(REPLACE ":" ";" fields "${entry}")
+  list(GET fields 0 stage)
+  list(GET fields 1 level)
+  list(GET fields 2 deck)
   add_test(NAME autoplay.stage_1_${stage}_is_won
-    COMMAND morvandel-autoplay stage --part 1 --stage ${stage} --seed 1 --speed 3)
+    COMMAND morvandel-autoplay stage --part 1 --stage ${stage} --seed 1 --speed 3
+            --level ${level} --deck ${deck})
   set_tests_properties(autoplay.stage_1_${stage}_is_won PROPERTIES
     PASS_REGULAR_EXPRESSION "\"result\":\"win\"" ENVIRONMENT "${autoplay_env}" TIMEOUT 180)
   add_test(NAME autoplay.stage_1_${stage}_is_lost_idle
@@ -34,3 +43,4 @@ endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/FirstRun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/League_Autoplay.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Tour.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Campaign.cmake)

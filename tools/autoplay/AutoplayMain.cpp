@@ -1,9 +1,12 @@
 // morvandel-autoplay: the game played by a program, as CI plays it. Each way of playing is a
-// subcommand with its own options: `stage` plays one stage battle to its end, `first-run` a new
-// player's first minutes, `league` one league run from the lobby, and `tour` visits every screen.
+// subcommand with its own options: `stage` plays one stage battle to its end, `campaign`
+// measures the card level that each story stage asks for, `first-run` plays a new player's first
+// minutes, `league` one league run from the lobby, and `tour` visits every screen.
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
+#include "Campaign_Run.h"
 #include "First_Run.h"
 #include "League_Run.h"
 #include "Stage_Run.h"
@@ -18,6 +21,8 @@ int main(int argc, char** argv) {
   CLI::App& first_run_command = First_Run::AddTo(cli, first_run);
   League_Run::Options league;
   CLI::App& league_command = League_Run::AddTo(cli, league);
+  Campaign_Run::Options campaign;
+  CLI::App& campaign_command = Campaign_Run::AddTo(cli, campaign);
   Tour_Run::Options tour;
   CLI::App& tour_command = Tour_Run::AddTo(cli, tour);
   CLI11_PARSE(cli, argc, argv);
@@ -25,5 +30,11 @@ int main(int argc, char** argv) {
   if (first_run_command.parsed()) return First_Run::Run(first_run);
   if (league_command.parsed()) return League_Run::Run(league);
   if (tour_command.parsed()) return Tour_Run::Run(tour);
+  if (campaign_command.parsed()) {
+    // The campaign's battles are child runs of this same program.
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return Campaign_Run::Run(campaign, ec ? std::string(argv[0]) : self.string());
+  }
   return 1;
 }

@@ -63,6 +63,8 @@ CLI::App& Stage_Run::AddTo(CLI::App& app, Options& options) {
       ->check(CLI::Range(1, 3));
   cmd.add_flag("--idle", options.idle, "Open the start buff, then never summon");
   cmd.add_option("--shots", options.shots, "Save pictures of the battle in this folder");
+  cmd.add_option("--until", options.until, "Leave the battle after this many game seconds")
+      ->check(CLI::PositiveNumber);
   return cmd;
 }
 
@@ -107,7 +109,12 @@ int Stage_Run::Run(const Options& options) {
   };
   std::string digest_hex;
   nlohmann::json counts;
+  bool stopped = false;
   while (!player.Done()) {
+    if (options.until > 0.0 && session->GameSeconds() >= options.until) {
+      stopped = true;
+      break;
+    }
     player.Act();
     session->Step();
     // The digest is read while the battle scene still stands.
@@ -133,7 +140,9 @@ int Stage_Run::Run(const Options& options) {
 
   const Stage_Player::Report& report = player.Result();
   nlohmann::json line = {
-      {"result", report.outcome == Stage_Player::Outcome::kWon ? "win" : "lose"},
+      {"result", stopped                                         ? "stopped"
+                 : report.outcome == Stage_Player::Outcome::kWon ? "win"
+                                                                 : "lose"},
       {"waves", report.waves},
       {"stars", report.stars},
       {"game_seconds", std::round(session->GameSeconds() * 100.0) / 100.0},

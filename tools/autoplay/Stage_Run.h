@@ -2,7 +2,8 @@
 // `morvandel-autoplay stage`: plays one stage battle from the start buff to the end popup with
 // the stage player, and prints what happened as one line of JSON: result, waves cleared, stars,
 // the stage bosses seen and killed, game and wall seconds and the battle's digest. A battle
-// that has not ended after an hour of game time is an error.
+// that has not ended after an hour of game time is an error. With --until the battle is left
+// after that many game seconds, its result "stopped": a look at a stage's board, with --shots.
 
 #include <filesystem>
 #include <string>
@@ -27,6 +28,7 @@ class Stage_Run {
     int speed = 1;
     bool idle = false;
     std::filesystem::path shots;  // empty: no pictures
+    double until = 0.0;           // above 0: stop after this many game seconds
   };
 
   // Adds the subcommand, which fills `options` when the command line names it.

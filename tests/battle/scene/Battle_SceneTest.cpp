@@ -22,6 +22,7 @@
 #include "battle/flow/Random_Buff.h"
 #include "battle/monsters/MonsterBalance.h"
 #include "battle/monsters/Monster_Ctr.h"
+#include "data/Player_Manager.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
@@ -224,11 +225,16 @@ TEST_P(Stage_PlayTest, AnIdlePlayerLoses) {
 }
 
 // Summons fall where chance puts them, so a stage counts as winnable when this player wins one
-// of three battles.
+// of three battles. Later stages ask for stronger cards than a new player's: this player keeps
+// the starter deck but with every card at level 15, well above what the campaign measures for part
+// 1 (docs/BALANCE.md).
 TEST_P(Stage_WinTest, APlayerWhoSummonsAndMergesWins) {
+  constexpr int kCardLevel = 15;
   std::string losses;
   for (const uint64_t seed : {5u, 1u, 2u}) {
     Enter(seed);
+    ASSERT_NE(Player_Manager::inst.Get(), nullptr);
+    for (core::UserCard& card : Player_Manager::inst.Get()->UserCard) card.Level = kCardLevel;
     TakeStartBuff();
     PlayToTheEnd();
     if (Shown(Ingame_Manager::kPopWin)) return;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/SceneList.h"
@@ -160,8 +161,22 @@ TEST(Stage_ContentTest, WaveTablesFitTheStagesAndTheirModes) {
 }
 
 // The lobby's boss column numbers a boss by its texts ("Boss_Ex_" and the number) and the battle
-// by the template its waves spawn (DVIdx + 1): both must name the same bosses for every stage.
+// by the template its waves spawn (DVIdx + 1): both must name the same bosses for every stage,
+// and every boss a stage sends has its name, skill and description in the four languages.
 TEST(Stage_ContentTest, TheLobbyNamesTheBossesTheBattleSends) {
+  const auto sheet = nlohmann::json::parse(
+      engine::Assets::ReadFile("text/Data/LanguageSheet.json").value_or("{}"), nullptr, false);
+  std::map<std::string, nlohmann::json> texts;
+  for (const auto& row : sheet.value("dataArray", nlohmann::json::array()))
+    texts[row.value("key", "")] = row;
+  const auto expect_texts = [&](int number) {
+    for (const char* prefix : {"Boss_Name_", "Boss_Skill_", "Boss_Ex_"}) {
+      const std::string key = prefix + std::to_string(number);
+      ASSERT_TRUE(texts.contains(key)) << key;
+      for (const char* language : {"eng", "kor", "jp", "tc"})
+        EXPECT_FALSE(texts[key].value(language, "").empty()) << key << " " << language;
+    }
+  };
   engine::ManualClock clock;
   engine::World world{clock, 1};
   MonsterData_Manager& lobby =
@@ -185,6 +200,7 @@ TEST(Stage_ContentTest, TheLobbyNamesTheBossesTheBattleSends) {
       for (const BossInfo_Data& boss : lobby.LoadStageBossInfo(part, s))
         listed.push_back(boss.bossIndex);
       EXPECT_EQ(listed, sent);
+      for (int number : sent) expect_texts(number);
     }
   }
 }
