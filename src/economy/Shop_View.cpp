@@ -142,6 +142,7 @@ void GoodsRow(Object& list, float y, const std::array<Goods, 3>& goods) {
     const glm::vec2 at{-kCardGap + kCardGap * float(i), y};
     const int tier = GoodsPictureTier(g.type, g.count);
     auto parts = Card(list, at, GoodsArtName(g.type, tier), "x" + Main_TopUI::FormatN0(g.count));
+    parts.card.SetName("Goods_Card");
     auto& item = parts.card.AddComponent<Shop_Item>();
     item.type = g.type;
     item.price_Type = g.price_type;

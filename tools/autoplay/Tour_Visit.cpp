@@ -208,11 +208,16 @@ const std::vector<Tour_Visit>& LobbyVisits() {
       {"lobby-title", {}, {}},
       // The pages, by their tabs and by a swipe.
       {"shop", {Tap("MainBottom/Tab[0]")}, {}},
-      {"shop-gold", {Tap("Shop_List/Button[0]")}, {Tap("Popup/Close")}},
-      {"shop-boxes", {Swipe({0.5f, 0.8f}, {0.5f, 0.15f}), Swipe({0.5f, 0.8f}, {0.5f, 0.3f})}, {}},
+      // A swipe flings past the day's offers to the box shelf; the gold lies just above it.
+      {"shop-boxes", {Swipe({0.5f, 0.8f}, {0.5f, 0.3f}), Wait(1.5)}, {}},
       // No visit to a box's own popup yet: the software renderer that draws the tour's pictures
       // crashes inside the graphics library on its turning glow at some angles.
-      {"soul-piece-box", {Tap("Box_Shelf/Button[8]")}, {Tap("SoulPieceBox_Pop/Close")}},
+      {"soul-piece-box",
+       {Swipe({0.5f, 0.7f}, {0.5f, 0.45f}), Wait(1.5), Tap("Box_Shelf/Button[8]")},
+       {Tap("SoulPieceBox_Pop/Close")}},
+      {"shop-gold",
+       {Swipe({0.5f, 0.3f}, {0.5f, 0.75f}), Wait(1.5), Tap("Shop_List/Goods_Card[0]")},
+       {Tap("Popup/Close")}},
       {"deck", {Tap("MainBottom/Tab[1]")}, {}},
       {"card-chosen", {Tap("CardDeck_Ctr/Card")}, {}},
       {"card-info", {Tap("CardDeck_Ctr/#Card_Info")}, {Tap("CardInfo_Pop/Close")}},

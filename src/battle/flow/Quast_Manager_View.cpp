@@ -22,7 +22,7 @@ constexpr glm::vec2 kRowAt{335.0f, -470.0f};
 constexpr float kRewardStep = 78.0f;
 constexpr glm::vec2 kRewardSize{70.0f, 70.0f};
 constexpr glm::vec2 kBadgeAt{335.0f, -610.0f};
-constexpr glm::vec2 kBarSize{250.0f, 30.0f};
+constexpr glm::vec2 kBarSize{170.0f, 30.0f};
 // A reward's bubble, from the row's centre: above the row, clear of the screen's right edge.
 constexpr glm::vec2 kBubbleAt{-60.0f, 130.0f};
 constexpr glm::vec2 kBubbleSize{440.0f, 130.0f};
@@ -57,8 +57,11 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
       hud::Picture(track, "Fill", "ui/bar_fill", {-kBarSize.x * 0.5f, 0.0f}, kBarSize, true);
   fill.object().GetComponent<engine::RectTransform>()->Pivot({0.0f, 0.5f});
   quests.Ig_QuastBar = &fill.object();
-  quests.Tx_QuestCount = &hud::Caption(p, {left + kBarSize.x + 55.0f, 14.0f}, {110.0f, 44.0f},
-                                       theme::kCaption, {}, true);
+  // The count takes the rest of the row: "( 1640 / 2750 )" of a soul quest must fit.
+  constexpr float kCountWidth = kInnerWidth - kBarSize.x;
+  quests.Tx_QuestCount =
+      &hud::Caption(p, {left + kBarSize.x + kCountWidth * 0.5f, 14.0f}, {kCountWidth, 44.0f},
+                    theme::kCaption, {}, true);
   engine::Text& label = line({0.0f, -42.0f}, {kInnerWidth, 40.0f}, theme::kPrimary);
   label.SetPlainText(hud::Word("Quest_Reward_Label"));
   quests.Tx_Reward = &line({0.0f, -98.0f}, {kInnerWidth, 76.0f}, theme::kTextDark);

@@ -51,7 +51,7 @@ Dayily_Item* MakeOffer(Object& anchor, DAYILY_TYPE kind) {
   auto& item = card.AddComponent<Dayily_Item>();
   item.Button = &tap.button;
   tap.button.on_click = economy_view::On(item, &Dayily_Item::BuyItem);
-  item.Tx_Name = &Txt(card, {0.0f, 170.0f}, {280.0f, 48.0f}, "", theme::kCaption, true);
+  item.Tx_Name = &Txt(card, {0.0f, 170.0f}, {296.0f, 48.0f}, "", theme::kCaption, true);
   item.Item_Image = &Pic(card, "Item_Image", OfferArt(kind), {0.0f, 40.0f}, {200.0f, 200.0f});
   item.Tx_Count = &Txt(card, {0.0f, -95.0f}, {280.0f, 56.0f}, "", theme::kBody, true);
   Object& tag = Node(card, "Price", {0.0f, -170.0f}, {260.0f, 76.0f});

@@ -362,7 +362,7 @@ engine::kit::ButtonParts SideButton(Object& page, glm::vec2 at, const char* art,
   if (glyph) *glyph = &picture.object();
   engine::kit::LabelOptions caption;
   caption.size = theme::kCaption;
-  Caption(button.object, {0.0f, -84.0f}, {150.0f, 44.0f}, key, caption);
+  Caption(button.object, {0.0f, -84.0f}, {176.0f, 44.0f}, key, caption);
   return button;
 }
 
