@@ -18,8 +18,11 @@
 #include "core/records/Tower_Info.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/missions/EmergencyOpen.h"
+#include "economy/rewards/DailyRewardPop.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "league/League_Manager.h"
 #include "league/League_Tab.h"
@@ -112,6 +115,44 @@ std::string PrepareProfile(const League_Run::Options& options) {
   return {};
 }
 
+// What the lobby hands a returning player at its start, taken as a player takes it: the day's
+// login reward over its calendar, the league's opening announcement (its button wakes once it
+// has played) and an emergency call's arrival, which leaves by itself. Done once the lobby has
+// been quiet for a few seconds.
+void TakeLobbyAnnouncements(Game_Session& session, Main_Manager& hub) {
+  constexpr int kQuietFrames = 180, kMostFrames = 60 * 60;
+  int quiet = 0;
+  for (int frame = 0; frame < kMostFrames && quiet < kQuietFrames; ++frame) {
+    engine::Object* button = nullptr;
+    bool busy = false;
+    if (hub.PopupActive(lobby_popup::kProductTypeReward)) {
+      busy = true;
+      if (engine::Object* popup = hub.Popup(lobby_popup::kProductTypeReward))
+        button = Game_Session::ButtonLabelled(*popup, "Reward_Next");
+    } else if (hub.PopupActive(lobby_popup::kLeagueOpen)) {
+      busy = true;
+      if (engine::Object* popup = hub.Popup(lobby_popup::kLeagueOpen))
+        button = Game_Session::ButtonLabelled(*popup, "League_Open_Ok");
+    } else {
+      for (engine::Object* root : hub.world().Roots()) {
+        if (auto* daily = root->GetComponentInChildren<DailyRewardPop>(true);
+            daily && daily->btn_end && daily->btn_end->object().ActiveInHierarchy()) {
+          busy = true;
+          button = &daily->btn_end->object();
+        }
+        if (auto* call = root->GetComponentInChildren<EmergencyOpen>(true);
+            call && call->bg && call->bg->object().ActiveInHierarchy())
+          busy = true;
+      }
+    }
+    quiet = busy ? 0 : quiet + 1;
+    if (button && button->GetComponent<engine::Button>() &&
+        button->GetComponent<engine::Button>()->interactable && frame % 30 == 0)
+      Tap(session, *button);
+    Step(session);
+  }
+}
+
 // From the lobby's first frame to the battle scene of league part `map`, by the pointer.
 std::string EnterLeague(Game_Session& session, const League_Run::Options& options) {
   Main_Manager* hub = Main_Manager::inst.Get();
@@ -119,6 +160,7 @@ std::string EnterLeague(Game_Session& session, const League_Run::Options& option
   hub->HidePopup(lobby_popup::kNickname, false);  // the name was given above
   if (League_Tab* tab = hub->LeagueTab.Get()) tab->InitCheckLayer();
   Settle(session);
+  TakeLobbyAnnouncements(session, *hub);
   if (hub->Bottom_Bttns.size() <= static_cast<size_t>(kChallengePage) ||
       !Tap(session, *hub->Bottom_Bttns[kChallengePage])) {
     std::string path;
