@@ -383,6 +383,9 @@ TEST_F(DailyThings, EachKindOfMissionRewardIsGrantedAndStoredAsHeld) {
     EXPECT_NE(player->ToStoredRecord()[r.field], before) << r.kind;
     ExpectStoredAsHeld(r.field, "mission reward " + std::to_string(r.kind));
     ExpectStoredAsHeld("Dayily_Missions", "mission reward " + std::to_string(r.kind));
+    // A key is announced by the key popup once it is stored.
+    EXPECT_EQ(hub->PopupActive(lobby_popup::kGetKey), std::string(r.field) == "BoxKey") << r.kind;
+    hub->HidePopup(lobby_popup::kGetKey, false);
     hub->HidePopup(lobby_popup::kRandomCard, false);
     hub->HidePopup(lobby_popup::kDayilyMission, false);
   }

@@ -7,6 +7,7 @@
 #include "cards/RandomCard_Pop.h"
 #include "data/Player_Manager.h"
 #include "economy/achievements/Star_Item.h"
+#include "economy/rewards/ProductTypeReward_Pop.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -194,9 +195,9 @@ bool Stage_Achive::GrantReward(Product_Type type, int count) {
   if (kind >= 2 && kind <= 9) {
     DBHelper* db = DBHelper::inst.Get();
     if (!db) return false;
-    db->SaveAddBoxKey(kind - 2, count, [] {
-      if (LoadingPop* loading = LoadingPop::inst.Get())
-        loading->SystemMsg_On(Tr("Star_Achive_Key_Get"), 0);
+    const int key = kind - 2;
+    db->SaveAddBoxKey(key, count, [key, count] {
+      if (Main_Manager* h = Main_Manager::inst.Get()) h->GetKeyPop_On(key, count);
     });
     return true;
   }
@@ -216,8 +217,10 @@ bool Stage_Achive::GrantReward(Product_Type type, int count) {
     }
     db->SaveCardAddCount(Number(*card), count);
     if (hub) hub->RefreshCardDeck();
-    if (LoadingPop* loading = LoadingPop::inst.Get())
-      loading->SystemMsg_On(Tr("Star_Achive_Card_Get"), 0);
+    // Granted above; the shared reward popup only shows it.
+    if (hub)
+      hub->ProductTypeReward_Pop_On(std::vector<ProductTypeRewardData>{{kind, count}}, nullptr,
+                                    false);
     return true;
   }
   return false;

@@ -92,6 +92,11 @@ void Dayily_Missions::Set_Mission() {
   }
 }
 
+void Dayily_Missions::ActionKey(int idx, int count) {
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  if (Main_Manager* hub = Main_Manager::inst.Get()) hub->GetKeyPop_On(idx, count);
+}
+
 bool Dayily_Missions::GrantReward(int kind, int count) {
   Player_Manager* player = Player_Manager::inst.Get();
   Main_Manager* hub = Main_Manager::inst.Get();
@@ -123,10 +128,7 @@ bool Dayily_Missions::GrantReward(int kind, int count) {
     DBHelper* db = DBHelper::inst.Get();
     if (!db) return false;
     if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
-    db->SaveAddBoxKey(key, 1, [] {
-      if (LoadingPop* loading = LoadingPop::inst.Get())
-        loading->SystemMsg_On(Tr("Dayily_Mission_Key_Get"), 0);
-    });
+    db->SaveAddBoxKey(key, 1, [key] { ActionKey(key, 1); });
     Analytics(0, 0, -1, 0, key, 1);
     return true;
   }

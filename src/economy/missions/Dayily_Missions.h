@@ -28,6 +28,8 @@ class Dayily_Missions final : public engine::Component {
   void GetReward();
   // Grants one mission reward; false when nothing could be granted.
   static bool GrantReward(int kind, int count);
+  // The key popup for keys a claim has stored.
+  static void ActionKey(int idx, int count);
 
  private:
   core::Dayily_Mission* Record() const;
