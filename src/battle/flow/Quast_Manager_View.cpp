@@ -59,9 +59,8 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
   quests.Ig_QuastBar = &fill.object();
   // The count takes the rest of the row: "( 1640 / 2750 )" of a soul quest must fit.
   constexpr float kCountWidth = kInnerWidth - kBarSize.x;
-  quests.Tx_QuestCount =
-      &hud::Caption(p, {left + kBarSize.x + kCountWidth * 0.5f, 14.0f}, {kCountWidth, 44.0f},
-                    theme::kCaption, {}, true);
+  quests.Tx_QuestCount = &hud::Caption(p, {left + kBarSize.x + kCountWidth * 0.5f, 14.0f},
+                                       {kCountWidth, 44.0f}, theme::kCaption, {}, true);
   engine::Text& label = line({0.0f, -42.0f}, {kInnerWidth, 40.0f}, theme::kPrimary);
   label.SetPlainText(hud::Word("Quest_Reward_Label"));
   quests.Tx_Reward = &line({0.0f, -98.0f}, {kInnerWidth, 76.0f}, theme::kTextDark);
