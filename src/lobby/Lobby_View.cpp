@@ -1,6 +1,7 @@
 #include "lobby/Lobby_View.h"
 
 #include <array>
+#include <string_view>
 
 #include "cards/Boxes_View.h"
 #include "cards/CardShop_View.h"
@@ -11,6 +12,7 @@
 #include "economy/Shop_View.h"
 #include "economy/missions/Missions_View.h"
 #include "economy/rewards/Rewards_View.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextureStore.h"
@@ -36,6 +38,7 @@
 #include "lobby/pages/Link_Btn.h"
 #include "lobby/pages/Main_Layer.h"
 #include "lobby/pages/ScrollRectSnap.h"
+#include "lobby/pages/Scroll_Item.h"
 #include "lobby/pages/Setting.h"
 #include "lobby/pages/Title.h"
 
@@ -482,6 +485,18 @@ Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
   return links;
 }
 
+// The vertical list `list` of a page decides with the strip who owns each drag on it.
+void ShareDrags(Object& page, std::string_view list, Layer_State state, ScrollRectSnap& snap) {
+  Object* viewport = page.Find(list);
+  if (!viewport || !viewport->GetComponent<engine::ScrollView>()) {
+    engine::log::error("the {} list is missing; its drags stay its own", list);
+    return;
+  }
+  auto& item = viewport->AddComponent<Scroll_Item>();
+  item.BodyScroll = &snap;
+  item.LayerIndex = static_cast<int>(state);
+}
+
 }  // namespace
 
 void BuildLobbyServices(engine::World& world) {
@@ -536,8 +551,13 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   layer.BodyScroll = &snap;
   hub.Main_Layer = &layer;
 
-  BuildShopPage(Page(strip, "Shop_Layer", 0), hub);
-  BuildDeckPage(Page(strip, "Deck_Layer", 1), hub);
+  Object& shop_page = Page(strip, "Shop_Layer", 0);
+  BuildShopPage(shop_page, hub);
+  Object& deck_page = Page(strip, "Deck_Layer", 1);
+  BuildDeckPage(deck_page, hub);
+  // The two long lists share their drags with the strip.
+  ShareDrags(shop_page, "Shop_Scroll", Layer_State::Layer_Shop, snap);
+  ShareDrags(deck_page, "Deck_Scroll", Layer_State::Layer_Deck, snap);
   BuildTitlePage(Page(strip, "Title_Layer", 2), hub);
   BuildLeaguePage(Page(strip, "Challenge_Layer", 3), hub);
   Link_Btn& links = BuildSettingPage(Page(strip, "Setting_Layer", 4), hub);

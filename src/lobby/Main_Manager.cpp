@@ -126,7 +126,7 @@ void Main_Manager::OfferNickname() {
 void Main_Manager::StartUp() {
   LoadPartFlags();
   if (Title) Title->SetStageIcon();
-  if (DBHelper* db = DBHelper::inst.Get()) db->LoadStageRank();
+  LoadStageRank();
   if (BGM_Manager* music = BGM_Manager::inst.Get()) music->Play_Main_BGM();
   if (Notice_Manager* notices = Notice_Manager::inst.Get()) notices->LoadCheckNoticeList();
   RefreshRedDots();

@@ -178,6 +178,8 @@ class Main_Manager final : public engine::Component {
   void CardInfo_Pop_Off();
   // The stage map's popups (1, 11, 19, 20, 24) open and close in Main_Manager_StageMap.cpp.
   void StageInfo_Pop_On(bool Open);  // 1
+  // Reads the shared stage statistics anew; the stage icons show the fresh clear counts.
+  void LoadStageRank();
   void StageInfo_Pop_Off(bool mute);
   void Energy_Pop_On();  // 3
   void Energy_Pop_Off();
@@ -359,6 +361,7 @@ class Main_Manager final : public engine::Component {
   void DailyMission_OpenCheck();
   void Emergency_OpenCheck();
   engine::Routine Cor_SupplyBox();
+  engine::Routine Cor_LoadStageRank();
   void StartUp();
   bool tall_checked_ = false;
 };

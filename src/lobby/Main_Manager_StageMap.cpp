@@ -9,6 +9,7 @@
 #include "lobby/map/StageInfo_Pop.h"
 #include "lobby/map/StageSelect_pop.h"
 #include "lobby/pages/Title.h"
+#include "online/DBHelper.h"
 
 namespace {
 
@@ -25,6 +26,18 @@ void Main_Manager::StageInfo_Pop_On(bool Open) {
   OpenPopup(lobby_popup::kStageInfo);
   if (auto* info = Filled<StageInfo_Pop>(*this, lobby_popup::kStageInfo)) info->SetStageinfo(Open);
 }
+// The icons have drawn the counts that were read before, say at the start of the game; they
+// would keep those, without the clear just won, if the fresh reading were not handed to them.
+void Main_Manager::LoadStageRank() {
+  if (DBHelper::inst) StartRoutine(Cor_LoadStageRank());
+}
+engine::Routine Main_Manager::Cor_LoadStageRank() {
+  DBHelper* db = DBHelper::inst.Get();
+  if (!db) co_return;
+  co_await DBHelper::WaitUntuilFirebaseProcessDone(db->LoadStageRank());
+  if (Title) Title->RefreshClearCounts();
+}
+
 void Main_Manager::StageInfo_Pop_Off(bool mute) {
   ClosePopup_Animated(lobby_popup::kStageInfo, !mute);
 }

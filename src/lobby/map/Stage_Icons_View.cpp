@@ -68,11 +68,14 @@ Stage_Icons BuildStageIcons(engine::Object& parent) {
     button.object().GetComponent<engine::Button>()->on_click = [icon] { icon->Scene_Ingame(); };
     Caption(*icon_object, {0.0f, 8.0f}, {120.0f, 80.0f}, theme::kTitle, std::to_string(n));
     engine::Object& empty = Node(*icon_object, "Star_Empty", {0.0f, -80.0f}, {180.0f, 60.0f});
+    // The earned stars have a layer of their own over the slots: the pop reorders them among
+    // themselves, and a star put first must not slip under the dark slots.
+    engine::Object& earned = Node(*icon_object, "Stars", {0.0f, 0.0f}, kNode);
     for (int s = 0; s < 3; ++s) {
       const glm::vec2 at{(static_cast<float>(s) - 1.0f) * 54.0f, s == 1 ? -86.0f : -76.0f};
       Picture(empty, "Slot", "battle/hud/star_slot", at - glm::vec2{0.0f, -80.0f}, {56.0f, 56.0f});
       icon->Star_Clear[s] =
-          &Picture(*icon_object, "Star", "battle/hud/star", at, {56.0f, 56.0f}).object();
+          &Picture(earned, "Star", "battle/hud/star", at, {56.0f, 56.0f}).object();
     }
     icon->Star_Empty = &empty;
     icon->Hide = &LockCover(*icon_object, kNode);

@@ -30,7 +30,7 @@ void ScrollRectSnap::StartDrag(glm::vec2 pointer, glm::vec2 canvas_pointer,
 }
 
 void ScrollRectSnap::FollowPointer(float canvas_x) {
-  if (Frozen() || !dragging || !scroll || !Panel) return;
+  if (Frozen() || scrollupdate || !dragging || !scroll || !Panel) return;
   Panel->anchored_position.x = canvas_x + Space;
   if (auto* marker = Bottom_Select ? Bottom_Select->GetComponent<engine::RectTransform>() : nullptr)
     marker->anchored_position.x = -Panel->anchored_position.x * (kMarkerPerPage / RectWidth);
@@ -63,6 +63,10 @@ void ScrollRectSnap::SetlayerState(int idx, bool init) {
 
 bool ScrollRectSnap::AcceptsDrag(const engine::PointerEvent& event) {
   return !Frozen() && std::abs(event.delta.x) > std::abs(event.delta.y);
+}
+
+void ScrollRectSnap::OnPotentialDrag(const engine::PointerEvent& /*event*/) {
+  scrollupdate = false;  // a press on the strip itself: no inner list owns this gesture
 }
 
 void ScrollRectSnap::OnBeginDrag(const engine::PointerEvent& event) {

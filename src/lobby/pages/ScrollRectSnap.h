@@ -28,7 +28,7 @@ class ScrollRectSnap final : public engine::Component, public engine::DragHandle
   bool dragging = false;
   bool scroll = false;
   bool Moveing = false;
-  bool scrollupdate = false;
+  bool scrollupdate = false;  // an inner list owns the current gesture: the strip stays
   glm::vec2 StartPoint{0.0f}, EndPoint{0.0f};
   float Space = 0.0f;  // strip x minus pointer x at the press, canvas pixels
 
@@ -41,6 +41,7 @@ class ScrollRectSnap final : public engine::Component, public engine::DragHandle
   void SetlayerState(int idx, bool init);
 
   bool AcceptsDrag(const engine::PointerEvent& event) override;
+  void OnPotentialDrag(const engine::PointerEvent& event) override;
   void OnBeginDrag(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;
   void OnEndDrag(const engine::PointerEvent& event) override;

@@ -58,6 +58,13 @@ void Title::SetStageIcon() {
   StartRoutine(Cor_PartClear());
 }
 
+void Title::RefreshClearCounts() {
+  for (const auto& icon : NormalStage_List)
+    if (Stage_Normal* stage = icon.Get()) stage->RefreshClearCount();
+  for (const auto& icon : SpecialStage_List)
+    if (Stage_Special* stage = icon.Get()) stage->RefreshClearCount();
+}
+
 engine::Routine Title::Cor_PartClear() {
   co_await engine::Seconds(kPartClearDelay);
   ShowBubbles(part_bubble.Get(), false);

@@ -32,6 +32,8 @@ class Title final : public engine::Component {
   std::vector<engine::Handle<Stage_Special>> SpecialStage_List;  // stages 11 to 15
 
   void SetStageIcon();
+  // Every icon shows its clear count again, from the statistics read last.
+  void RefreshClearCounts();
   void SetPartBubble();
   bool CheckPartClearPopup() const;
 
