@@ -147,6 +147,43 @@ void MarkPackageBought(RecordEdit& record, int package, std::optional<int> offer
   if (package == kPackageStarter) record.Set({"Starter_Buy"}, true);
 }
 
+// A grant that is made once per request id: its reply is kept under the id for the player, and
+// the same id again (an answer lost on the way, a second press) is answered with that reply,
+// marked "replayed", instead of granting anew. Store receipts are such ids too; `what` tells a
+// receipt's product from the endpoint of a box or level-up request. Nothing when the id is new.
+std::optional<Outcome> Replay(Txn& txn, const std::string& id, const std::string& uid,
+                              std::string_view what) {
+  SqlStatement used(txn.Db(), "SELECT uid, product, reply FROM receipt WHERE id = ?1");
+  used.Bind(1, id);
+  if (!used.Step()) return std::nullopt;
+  if (used.Text(0) != uid || used.Text(1) != what)
+    return ErrorOutcome(409, "the id belongs to another request");
+  // Marked, so that a game that restarted since (and loaded the record with these goods)
+  // knows not to add them once more.
+  json reply = json::parse(used.Text(2));
+  reply["replayed"] = true;
+  return JsonOutcome(reply);
+}
+
+void Remember(Txn& txn, const std::string& id, const std::string& uid, std::string_view what,
+              const json& reply) {
+  SqlStatement(txn.Db(), "INSERT INTO receipt(id, uid, product, reply) VALUES(?1, ?2, ?3, ?4)")
+      .Bind(1, id)
+      .Bind(2, uid)
+      .Bind(3, std::string(what))
+      .Bind(4, reply.dump())
+      .Run();
+}
+
+// The optional request id of a box or level-up request: absent (granted as it comes), valid,
+// or malformed (nothing).
+std::optional<std::optional<std::string>> RequestId(const Form& form) {
+  auto id = FormText(form, "requestId");
+  if (!id) return std::optional<std::string>{};
+  if (id->empty() || id->size() > kMaxReceiptBytes) return std::nullopt;
+  return id;
+}
+
 }  // namespace
 
 std::optional<Form> ParseForm(std::string_view body) {
@@ -209,6 +246,10 @@ Outcome WebService::UpgradeCard(Txn& txn, const Form& form, const std::string& u
   if (!tables_.upgrades_ok) return ErrorOutcome(503, "the level-up tables are not loaded");
   const auto card = FormInt(form, "cardType");
   if (!card || *card < 0 || *card >= 30) return ErrorOutcome(404, "no such card");
+  const auto request = RequestId(form);
+  if (!request) return ErrorOutcome(400, "the request id is malformed");
+  if (*request)
+    if (auto replay = Replay(txn, **request, uid, "upgrade/card")) return *replay;
   RecordEdit record(txn, uid);
   if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
   const std::string index = std::to_string(*card);
@@ -229,10 +270,10 @@ Outcome WebService::UpgradeCard(Txn& txn, const Form& form, const std::string& u
   record.Set({"UserCard", index, "Level"}, level + 1);
   record.Set({"UserCard", index, "Count"}, count - needed);
   record.Set({"Gold"}, gold - price);
-  return JsonOutcome({{"cardType", *card},
-                      {"level", level + 1},
-                      {"count", count - needed},
-                      {"gold", gold - price}});
+  const json reply = {
+      {"cardType", *card}, {"level", level + 1}, {"count", count - needed}, {"gold", gold - price}};
+  if (*request) Remember(txn, **request, uid, "upgrade/card", reply);
+  return JsonOutcome(reply);
 }
 
 Outcome WebService::OpenBox(Txn& txn, const Form& form, const std::string& uid) {
@@ -242,6 +283,10 @@ Outcome WebService::OpenBox(Txn& txn, const Form& form, const std::string& uid) 
   if (!box_id || *box_id < 0 || size_t(*box_id) >= tables_.boxes.size())
     return ErrorOutcome(404, "no such box");
   if (!token) return ErrorOutcome(400, "the payment kind is missing");
+  const auto request = RequestId(form);
+  if (!request) return ErrorOutcome(400, "the request id is malformed");
+  if (*request)
+    if (auto replay = Replay(txn, **request, uid, "purchases/box")) return *replay;
   const BoxInfo& box = tables_.boxes[size_t(*box_id)];
   RecordEdit record(txn, uid);
   if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
@@ -278,8 +323,10 @@ Outcome WebService::OpenBox(Txn& txn, const Form& form, const std::string& uid) 
   }
   if (box.gold > 0) record.AddGold(box.gold);
   if (box.dia > 0) record.AddDia(box.dia);
-  return JsonOutcome(
-      {{"boxType", box.type}, {"gold", box.gold}, {"diamond", box.dia}, {"cards", reply_cards}});
+  const json reply = {
+      {"boxType", box.type}, {"gold", box.gold}, {"diamond", box.dia}, {"cards", reply_cards}};
+  if (*request) Remember(txn, **request, uid, "purchases/box", reply);
+  return JsonOutcome(reply);
 }
 
 Outcome WebService::WriteRank(Txn& txn, const Form& form, const std::string& uid) {
@@ -409,17 +456,7 @@ Outcome WebService::StorePurchase(Txn& txn, const Form& form, const std::string&
   if (!tables_.products_ok) return ErrorOutcome(503, "the store table is not loaded");
 
   // A receipt grants once; sending it again (a lost answer, a restart) answers the same reply.
-  SqlStatement used(txn.Db(), "SELECT uid, product, reply FROM receipt WHERE id = ?1");
-  used.Bind(1, *receipt);
-  if (used.Step()) {
-    if (used.Text(0) != uid || used.Text(1) != *product_id)
-      return ErrorOutcome(409, "the receipt belongs to another purchase");
-    // Marked, so that a game that restarted since (and loaded the record with these goods)
-    // knows not to add them once more.
-    json reply = json::parse(used.Text(2));
-    reply["replayed"] = true;
-    return JsonOutcome(reply);
-  }
+  if (auto replay = Replay(txn, *receipt, uid, *product_id)) return *replay;
   const auto product = std::find_if(tables_.products.begin(), tables_.products.end(),
                                     [&](const StoreProduct& p) { return p.id == *product_id; });
   if (product == tables_.products.end()) return ErrorOutcome(404, "no such product");
@@ -446,12 +483,7 @@ Outcome WebService::StorePurchase(Txn& txn, const Form& form, const std::string&
     if (record.Int({"Energy"}, 30) < cap) record.Set({"Energy"}, cap);
   }
   const json reply = {{"result", items}};
-  SqlStatement(txn.Db(), "INSERT INTO receipt(id, uid, product, reply) VALUES(?1, ?2, ?3, ?4)")
-      .Bind(1, *receipt)
-      .Bind(2, uid)
-      .Bind(3, *product_id)
-      .Bind(4, reply.dump())
-      .Run();
+  Remember(txn, *receipt, uid, *product_id, reply);
   return JsonOutcome(reply);
 }
 

@@ -1,9 +1,12 @@
 #include "cards/RewardBoxManager.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 
 #include "cards/BoxOpen_Manager.h"
 #include "cards/Box_Types.h"
@@ -33,21 +36,66 @@ std::string RewardBoxManager::ErrorText(const platform::HttpResponse& response) 
   return "HTTP " + std::to_string(response.status);
 }
 
+std::string RewardBoxManager::NewRequestId() {
+  std::random_device device;
+  std::string id;
+  for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", device());
+  return id;
+}
+
+bool RewardBoxManager::MaySend() {
+  if (!in_flight_ && !unsettled_) return true;
+  // A second press while a request is on its way (its spinner gone with the watchdog) buys
+  // nothing more; one whose answer was lost is sent again first, and heard now.
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  Main_Manager* hub = Main_Manager::inst.Get();
+  const LanguageManager* language = LanguageManager::Instance();
+  if (hub && language) hub->Warring_Pop_On(language->translate("Store_Pending"));
+  SendUnsettled();
+  return false;
+}
+
+void RewardBoxManager::SendUnsettled() {
+  if (in_flight_ || !unsettled_) return;
+  Call again = std::move(*unsettled_);
+  unsettled_.reset();
+  Send(std::move(again), kSendAttempts);
+}
+
+void RewardBoxManager::Send(Call call, int attempts) {
+  in_flight_ = true;
+  if (attempts == kSendAttempts) StartWaitConnectServer();
+  const engine::Handle<RewardBoxManager> self(this);
+  const std::shared_ptr<const platform::HttpRequest> request = call.request;
+  auto heard = [self, call = std::move(call), attempts](const platform::HttpResponse& response) {
+    RewardBoxManager* manager = self.Get();
+    if (!manager) return;
+    // The service may have granted before the answer was lost: the same id again is answered
+    // with the same reply and takes nothing twice.
+    if (response.NetworkError() && attempts > 1) return manager->Send(call, attempts - 1);
+    manager->in_flight_ = false;
+    manager->StopWaitConnectServer();
+    if (response.NetworkError()) manager->unsettled_ = call;
+    call.answer(response);
+  };
+  ServerConnectHelper::Send(*request, std::move(heard));
+}
+
 void RewardBoxManager::UpgreadeCard(Tower_Type type, int lv, int count, int cardType, int price,
                                     bool deck, LevelUp_Success success, LevelUp_Failed failed) {
-  StartWaitConnectServer();
-  const engine::Handle<RewardBoxManager> self(this);
-  ServerConnectHelper::Send(ServerConnectHelper::inst(world()).WebRequest_CARD(cardType),
-                            [self, type, lv, count, price, deck, success = std::move(success),
-                             failed = std::move(failed)](const platform::HttpResponse& response) {
-                              if (RewardBoxManager* manager = self.Get())
-                                manager->StopWaitConnectServer();
-                              if (!response.Ok()) {
-                                if (failed) failed(ErrorText(response));
-                                return;
-                              }
-                              if (success) success(type, lv, count, price, deck);
-                            });
+  if (!MaySend()) return;
+  Answer answer = [type, lv, count, price, deck, success = std::move(success),
+                   failed = std::move(failed)](const platform::HttpResponse& response) {
+    if (!response.Ok()) {
+      if (failed) failed(ErrorText(response));
+      return;
+    }
+    if (success) success(type, lv, count, price, deck);
+  };
+  Send({std::make_shared<const platform::HttpRequest>(
+            ServerConnectHelper::inst(world()).WebRequest_CARD(cardType, NewRequestId())),
+        std::move(answer)},
+       kSendAttempts);
 }
 
 namespace {
@@ -104,20 +152,22 @@ RewardBoxManager::BoxReply RewardBoxManager::ReadBoxReply(std::string_view body)
 
 void RewardBoxManager::PurchasesBox(int boxType, int tokenType, int tokenAmount,
                                     std::function<void()> success, std::function<void()> failed) {
-  StartWaitConnectServer();
+  if (!MaySend()) return;
   const engine::Handle<RewardBoxManager> self(this);
-  ServerConnectHelper::Send(
-      ServerConnectHelper::inst(world()).WebRequest_BOX(boxType, tokenType, tokenAmount),
-      [self, success = std::move(success),
-       failed = std::move(failed)](const platform::HttpResponse& response) {
-        RewardBoxManager* manager = self.Get();
-        if (!manager) return;
-        manager->StopWaitConnectServer();
-        if (!response.Ok())
-          manager->UnboxingFailed(failed);
-        else
-          manager->UnboxingSuccess(response.body, success);
-      });
+  Answer answer = [self, success = std::move(success),
+                   failed = std::move(failed)](const platform::HttpResponse& response) {
+    RewardBoxManager* manager = self.Get();
+    if (!manager) return;
+    if (!response.Ok())
+      manager->UnboxingFailed(failed);
+    else
+      manager->UnboxingSuccess(response.body, success);
+  };
+  Send({std::make_shared<const platform::HttpRequest>(
+            ServerConnectHelper::inst(world()).WebRequest_BOX(boxType, tokenType, tokenAmount,
+                                                              NewRequestId())),
+        std::move(answer)},
+       kSendAttempts);
 }
 
 void RewardBoxManager::UnboxingSuccess(std::string_view body,

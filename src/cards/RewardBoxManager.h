@@ -5,6 +5,7 @@
 // it grants; the caller only mirrors it in memory. Lives for the whole run.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,9 @@
 #include "engine/core/Routine.h"
 
 namespace platform {
+struct HttpRequest;
 struct HttpResponse;
-}
+}  // namespace platform
 
 class RewardBoxManager final : public engine::Component {
  public:
@@ -81,7 +83,30 @@ class RewardBoxManager final : public engine::Component {
   // status, so that callers can look for the status the service chose.
   static std::string ErrorText(const platform::HttpResponse& response);
 
+  // Each box and level-up request carries an id of its own, under which the service keeps its
+  // reply. A request is kept until its answer is heard: one whose connection dropped through
+  // every attempt stays unsettled, and the next box or level-up request sends it again, with
+  // the same id, before anything else. The service answers it with the reply it kept, so what
+  // was paid for reaches the copy in memory and nothing is paid twice.
+  bool InFlight() const { return in_flight_; }
+  bool Unsettled() const { return unsettled_.has_value(); }
+  // Sends the unsettled request again, if there is one and none is on its way.
+  void SendUnsettled();
+  // A fresh request id: 32 random hex digits.
+  static std::string NewRequestId();
+
  private:
+  // Times a request is sent while its connection keeps dropping, before it is left unsettled.
+  static constexpr int kSendAttempts = 3;
+  using Answer = std::function<void(const platform::HttpResponse&)>;
+  struct Call {
+    std::shared_ptr<const platform::HttpRequest> request;
+    Answer answer;
+  };
+  // Refuses a request while another is on its way or unsettled; true when it may be sent.
+  bool MaySend();
+  void Send(Call call, int attempts);
+
   // The watchdog of the latest request; one slot, so the first answer stops it.
   void StartWaitConnectServer();
   void StopWaitConnectServer();
@@ -91,4 +116,6 @@ class RewardBoxManager final : public engine::Component {
   void UnboxingFailed(const std::function<void()>& failed);
 
   engine::RoutineHandle wait_Cor;
+  bool in_flight_ = false;
+  std::optional<Call> unsettled_;
 };

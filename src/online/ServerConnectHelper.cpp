@@ -103,21 +103,26 @@ platform::HttpRequest ServerConnectHelper::Post(const std::string& url,
           platform::FormEncode(fields)};
 }
 
-platform::HttpRequest ServerConnectHelper::WebRequest_CARD(int cardType) const {
-  return Post(
-      API_URL_PROVIDE_CARDLEVELUP,
-      {{"database", Database()}, {"playerId", PlayerId()}, {"cardType", std::to_string(cardType)}});
+platform::HttpRequest ServerConnectHelper::WebRequest_CARD(int cardType,
+                                                           const std::string& requestId) const {
+  Fields fields = {
+      {"database", Database()}, {"playerId", PlayerId()}, {"cardType", std::to_string(cardType)}};
+  if (!requestId.empty()) fields.emplace_back("requestId", requestId);
+  return Post(API_URL_PROVIDE_CARDLEVELUP, fields);
 }
 
 platform::HttpRequest ServerConnectHelper::WebRequest_BOX(int boxType, int tokenType,
-                                                          int tokenAmount) const {
-  return Post(API_URL_PROVIDE_BOX, {{"database", Database()},
-                                    {"playerId", PlayerId()},
-                                    {"gameId", std::to_string(GAME_ID)},
-                                    {"version", platform::Device::ApplicationVersion()},
-                                    {"boxId", std::to_string(boxType)},
-                                    {"tokenType", std::to_string(tokenType)},
-                                    {"tokenAmount", std::to_string(tokenAmount)}});
+                                                          int tokenAmount,
+                                                          const std::string& requestId) const {
+  Fields fields = {{"database", Database()},
+                   {"playerId", PlayerId()},
+                   {"gameId", std::to_string(GAME_ID)},
+                   {"version", platform::Device::ApplicationVersion()},
+                   {"boxId", std::to_string(boxType)},
+                   {"tokenType", std::to_string(tokenType)},
+                   {"tokenAmount", std::to_string(tokenAmount)}};
+  if (!requestId.empty()) fields.emplace_back("requestId", requestId);
+  return Post(API_URL_PROVIDE_BOX, fields);
 }
 
 std::string ServerConnectHelper::RankDeckText() {

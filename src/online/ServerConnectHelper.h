@@ -61,8 +61,11 @@ class ServerConnectHelper final : public engine::Component {
 
   ServerConnectHelper();
 
-  platform::HttpRequest WebRequest_CARD(int cardType) const;
-  platform::HttpRequest WebRequest_BOX(int boxType, int tokenType, int tokenAmount) const;
+  // A grant request may carry the id that the service keeps its reply under, so that the same
+  // request sent again (its answer lost) is answered again instead of granted twice.
+  platform::HttpRequest WebRequest_CARD(int cardType, const std::string& requestId = {}) const;
+  platform::HttpRequest WebRequest_BOX(int boxType, int tokenType, int tokenAmount,
+                                       const std::string& requestId = {}) const;
   // A league run's time in ms, with the selected deck as the service stores it.
   platform::HttpRequest WebRequest_RANKWIRTE(int leaguetype, int part, int time) const;
   platform::HttpRequest WebRequest_RANKREAD(int leaguetype, int part) const;

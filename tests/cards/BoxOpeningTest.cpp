@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "../online/DroppingProxy.h"
 #include "../online/OnlineTestWorld.h"
 #include "cards/BoxInfo_Pop.h"
 #include "cards/BoxOpen_Manager.h"
@@ -23,6 +24,7 @@
 #include "lobby/Warring_Pop.h"
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
+#include "online/ServerConnectHelper.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -78,10 +80,99 @@ class BoxOpening : public OnlineTestWorld {
     ASSERT_TRUE(screen.Result_Panel->ActiveSelf());
   }
 
+  // The copy in memory against the stored record, field by field that a box touches.
+  void ExpectCopyIsStored(const json& stored) {
+    EXPECT_EQ(player->Dia, stored["Dia"].get<int>());
+    EXPECT_EQ(player->Gold, stored["Gold"].get<int>());
+    for (int i = 0; i < 30; ++i) {
+      EXPECT_EQ(player->UserCard[size_t(i)].Count, stored["UserCard"][i]["Count"].get<int>()) << i;
+      EXPECT_EQ(player->UserCard[size_t(i)].Level, stored["UserCard"][i]["Level"].get<int>()) << i;
+    }
+  }
+  // Opens the box screen's contents and closes it, as a player does.
+  void OpenAndClose(BoxOpen_Manager& screen) {
+    ASSERT_TRUE(TickUntil([&] { return screen.Box_Pop->ActiveSelf(); }, 10.0));
+    TapThrough(screen);
+    ASSERT_TRUE(TickUntil([&] { return screen.Enter_Btn->ActiveSelf(); }, 3.0));
+    screen.Pop_Off();
+    ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  }
+  std::string Warning() const {
+    return hub->warring_Pop && hub->warring_Pop->object().ActiveSelf()
+               ? hub->warring_Pop->contents_text->GetText()
+               : "";
+  }
+  uint16_t ServerPort() const {
+    return uint16_t(std::stoi(server.Base().substr(std::string("http://127.0.0.1:").size())));
+  }
+
   Player_Manager* player = nullptr;
   Firebase_Manager* db = nullptr;
   Main_Manager* hub = nullptr;
 };
+
+TEST_F(BoxOpening, AnAnswerLostAfterTheChargeIsHeardOnTheRetryAndTheBoxIsPaidOnce) {
+  DroppingProxy proxy(ServerPort());
+  ServerConnectHelper::inst(world).API_URL_PROVIDE_BOX = proxy.Url("purchases/box");
+  BoxOpen_Manager& screen = *BoxOpen_Manager::inst;
+
+  // One answer lost: the request goes again with its id and the box opens, paid once.
+  proxy.Drop(1);
+  hub->BoxInfoPop_On(static_cast<int>(BOX_TYPE::Box_Dia));
+  hub->BoxInfo_Pop->Buy_Box();
+  OpenAndClose(screen);
+  EXPECT_EQ(proxy.Dropped(), 1);
+  json stored = StoredRecord();
+  EXPECT_EQ(stored["Dia"], 700);
+  ExpectCopyIsStored(stored);
+
+  // Every answer lost: the player is told it failed, though the service took the dia.
+  proxy.Drop(100);
+  hub->BoxInfoPop_On(static_cast<int>(BOX_TYPE::Box_Dia));
+  hub->BoxInfo_Pop->Buy_Box();
+  ASSERT_TRUE(TickUntil([&] { return !Warning().empty(); }, 10.0));
+  EXPECT_EQ(Warning(), LanguageManager::Instance()->translate("Buy_Fail"));
+  EXPECT_TRUE(RewardBoxManager::inst->Unsettled());
+  EXPECT_FALSE(screen.Box_Pop->ActiveSelf());
+  EXPECT_EQ(player->Dia, 700);
+  EXPECT_EQ(StoredRecord()["Dia"], 400);
+  const int dropped = proxy.Dropped();
+  hub->warring_Pop->object().SetActive(false);
+
+  // The next purchase sends the lost one first: its box opens, and nothing more is bought.
+  proxy.Drop(0);
+  hub->BoxInfoPop_On(static_cast<int>(BOX_TYPE::Box_Dia));
+  hub->BoxInfo_Pop->Buy_Box();
+  ASSERT_TRUE(TickUntil([&] { return !Warning().empty(); }, 10.0));
+  EXPECT_EQ(Warning(), LanguageManager::Instance()->translate("Store_Pending"));
+  OpenAndClose(screen);
+  EXPECT_FALSE(RewardBoxManager::inst->Unsettled());
+  EXPECT_EQ(proxy.Dropped(), dropped);
+  EXPECT_EQ(proxy.Passed(), 2);
+  stored = StoredRecord();
+  EXPECT_EQ(stored["Dia"], 400);
+  ExpectCopyIsStored(stored);
+}
+
+TEST_F(BoxOpening, ASecondPressWhileTheFirstIsOnItsWayBuysNothing) {
+  RewardBoxManager& requests = *RewardBoxManager::inst;
+  int bought = 0;
+  for (int press = 0; press < 2; ++press)
+    requests.PurchasesBox(
+        static_cast<int>(BOX_TYPE::Box_Dia), static_cast<int>(TOKEN_TYPE::Token_Dia), 300,
+        [&] {
+          player->AddDia_Local(-300);
+          ++bought;
+        },
+        nullptr);
+  EXPECT_EQ(Warning(), LanguageManager::Instance()->translate("Store_Pending"));
+  OpenAndClose(*BoxOpen_Manager::inst);
+  EXPECT_EQ(bought, 1);
+  EXPECT_FALSE(requests.InFlight());
+  const json stored = StoredRecord();
+  EXPECT_EQ(stored["Dia"], 700);
+  ExpectCopyIsStored(stored);
+}
 
 TEST_F(BoxOpening, ABoughtBoxLeavesTheClientsCopyWhereTheServiceStoredIt) {
   const json before = StoredRecord();

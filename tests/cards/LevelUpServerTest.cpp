@@ -23,6 +23,7 @@
 #include "lobby/Main_Manager.h"
 #include "lobby/Warring_Pop.h"
 #include "online/DBHelper.h"
+#include "online/DroppingProxy.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineTestWorld.h"
 #include "online/ServerConnectHelper.h"
@@ -213,6 +214,47 @@ TEST_F(LevelUpServerTest, ASilentServiceIsReportedAfterTenSecondsAndALateAnswerS
   ASSERT_TRUE(TickUntil([&] { return granted > 0 || !failure.empty(); })) << failure;
   EXPECT_EQ(granted, 1);
   EXPECT_TRUE(RewardBoxManager::inst->requestServer);
+}
+
+TEST_F(LevelUpServerTest, ALevelUpWhoseAnswerWasLostIsHeardOnTheRetryAndPaidOnce) {
+  player->UserCard[6] = {1, 3, 30};
+  player->Gold = 2000;
+  Store();
+  DroppingProxy proxy(uint16_t(std::stoi(server.Base().substr(17))));
+  ServerConnectHelper::inst(world).API_URL_PROVIDE_CARDLEVELUP = proxy.Url("upgrade/card");
+  const auto expect_copy_is_stored = [&] {
+    EXPECT_EQ(Stored("/UserCard/6"), json({{"Grade", 1},
+                                           {"Level", player->UserCard[6].Level},
+                                           {"Count", player->UserCard[6].Count}}));
+    EXPECT_EQ(Stored("/Gold"), player->Gold);
+  };
+
+  // One answer lost: sent again with its id, granted once (level 3 to 4: 8 copies, 400 gold).
+  proxy.Drop(1);
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 8, 400, false);
+  ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kCardLevelUp); }));
+  EXPECT_EQ(proxy.Dropped(), 1);
+  EXPECT_EQ(player->UserCard[6].Level, 4);
+  EXPECT_EQ(Stored("/Gold"), 1600);
+  expect_copy_is_stored();
+  hub->HidePopup(lobby_popup::kCardLevelUp);
+
+  // Every answer lost: the service raised the card (4 to 5: 12 copies, 700 gold), the copy
+  // does not know it yet, and the next level-up sends that one instead of a new one.
+  proxy.Drop(100);
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 4, 12, 700, false);
+  ASSERT_TRUE(TickUntil([&] { return RewardBoxManager::inst->Unsettled(); }));
+  EXPECT_FALSE(Open(lobby_popup::kCardLevelUp));
+  EXPECT_EQ(player->UserCard[6].Level, 4);
+  EXPECT_EQ(Stored("/UserCard/6/Level"), 5);
+  proxy.Drop(0);
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 4, 12, 700, false);
+  ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kCardLevelUp); }));
+  EXPECT_EQ(Warning(), Text("Store_Pending"));
+  EXPECT_FALSE(RewardBoxManager::inst->Unsettled());
+  EXPECT_EQ(player->UserCard[6].Level, 5);
+  EXPECT_EQ(player->Gold, 900);
+  expect_copy_is_stored();
 }
 
 }  // namespace

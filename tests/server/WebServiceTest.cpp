@@ -146,6 +146,51 @@ TEST_F(WebService, ConcurrentPurchasesPayOnce) {
   EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 500);
 }
 
+TEST_F(WebService, ARequestIdGrantsOnceAndAnswersARepeatWithTheSameReply) {
+  // Gold for one support box (1000) and one level-up of card 3 (100), not for two of either.
+  WriteRecord(port_, player_, {{"Gold", 1600}});
+  ASSERT_EQ(Http(port_, "PUT", "/db/user/User_Info/" + player_.uid + "/UserCard/3/Count", "5",
+                 {player_.Auth()})
+                .status,
+            200);
+  const std::string box = "boxId=8&tokenType=0&tokenAmount=1000&requestId=b1";
+  const auto first = Post(port_, player_, "purchases/box", box);
+  ASSERT_EQ(first.status, 200) << first.body;
+  // A repeat (an answer lost, a second press) is the same reply, marked, and charges nothing.
+  const auto again = Post(port_, player_, "purchases/box", box);
+  ASSERT_EQ(again.status, 200) << again.body;
+  EXPECT_FALSE(first.Json().contains("replayed"));
+  EXPECT_EQ(again.Json()["replayed"], true);
+  json replayed = again.Json();
+  replayed.erase("replayed");
+  EXPECT_EQ(replayed, first.Json());
+  EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 600);
+
+  // The box may have dealt copies of card 3 too.
+  const int copies = ReadRecord(port_, player_)["UserCard"][3]["Count"];
+  const auto level = Post(port_, player_, "upgrade/card", "cardType=3&requestId=c1");
+  ASSERT_EQ(level.status, 200) << level.body;
+  EXPECT_EQ(Post(port_, player_, "upgrade/card", "cardType=3&requestId=c1").Json()["level"], 2);
+  auto record = ReadRecord(port_, player_);
+  EXPECT_EQ(record["UserCard"][3]["Level"], 2);
+  EXPECT_EQ(record["UserCard"][3]["Count"], copies - 2);
+  EXPECT_EQ(record["Gold"], 500);
+
+  // An id is the player's own and its endpoint's; a refused request keeps no reply, and a new
+  // id is a new purchase.
+  const Account other = SignIn(port_);
+  WriteRecord(port_, other, {{"Gold", 5000}});
+  EXPECT_EQ(Post(port_, other, "purchases/box", box).status, 409);
+  EXPECT_EQ(Post(port_, player_, "upgrade/card", "cardType=3&requestId=b1").status, 409);
+  EXPECT_EQ(Post(port_, player_, "purchases/box", "boxId=8&tokenType=0&requestId=b2").status, 400);
+  EXPECT_EQ(Post(port_, player_, "purchases/box", "boxId=8&tokenType=0&requestId=").status, 400);
+  EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 500);
+  EXPECT_EQ(ReadRecord(port_, other)["Gold"], 5000);
+  WriteRecord(port_, player_, {{"Gold", 1000}});
+  EXPECT_EQ(Post(port_, player_, "purchases/box", "boxId=8&tokenType=0&requestId=b2").status, 200);
+  EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 0);
+}
+
 TEST_F(WebService, KeyOpensItsBoxAndIsUsedUp) {
   WriteRecord(port_, player_);
   ASSERT_EQ(Post(port_, player_, "purchases/box", "boxId=0&tokenType=2&tokenAmount=1").status, 200);
