@@ -7,10 +7,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
+class Image;
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 class Ingame_Warning;
 
 class LeagueMainUI final : public engine::Component {
@@ -25,6 +28,18 @@ class LeagueMainUI final : public engine::Component {
   engine::Handle<engine::Object> Pause_Popup;  // the run clock stands while it is shown
   engine::Handle<engine::Text> Tx_MyRank;      // the live place
 
+  // The ranking strip: the rank just passed on the left, the two ahead to its right. Four
+  // numbers with their dots, of which the fourth waits, invisible, to slide in from the right
+  // when a ranker is passed.
+  std::vector<engine::Handle<engine::Text>> Tx_Rank;
+  std::vector<engine::Handle<engine::Image>> Dots;
+  std::vector<float> Dot_Positions;                  // anchored x of the slots, left to right
+  engine::Handle<engine::RectTransform> myProgress;  // the player's own marker on the strip
+  float ranking_MinX = 0.0f, ranking_MaxX = 0.0f;    // its way from one ranker to the next
+  static constexpr float kStripSeconds = 0.3f;
+  static constexpr float kEnterShift = 10.0f;  // how far right of the last slot a pair enters
+  static constexpr engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
+
   bool GameEnd = false;
   // Run time, ms of real time. Summed in double precision: a float stops counting single
   // frames once a run passes a few hours of milliseconds.
@@ -35,7 +50,10 @@ class LeagueMainUI final : public engine::Component {
   engine::RoutineHandle updateTimer;
   // The part's ranked times, best first, as read when the run began.
   std::vector<int> Rank_Times;
-  int nowRank = 1;  // the player starts behind everyone listed
+  int nowRank = 1;            // the player starts behind everyone listed
+  double oldTick = 0.0;       // time of the ranker passed last
+  double segment_ms = 0.0;    // from that time to the next better ranker's
+  float ranking_Size = 0.0f;  // ranking_MaxX - ranking_MinX
 
   // A new run against `limit` live monsters: shown, empty bar, clock at zero.
   void initSetting(int limit);
@@ -45,11 +63,19 @@ class LeagueMainUI final : public engine::Component {
   void StartTimer();
   // Passes at most one ranker a frame: equal times are passed on consecutive frames.
   void PassRankers();
-  void DotRefreshText();
+  // The strip's numbers and the rank line for the player at `Player_Rank`.
+  void DotRefreshText(int Player_Rank);
+  // The strip moves one place left after a ranker was passed: the leftmost pair leaves, the
+  // waiting one slides in from the right, slots with nobody ahead fade out.
+  void DotChangeAction(int Player_Rank);
+  // Where the own marker is heading: its share of the way to the next better ranker.
+  float MarkerTargetX() const;
   // Stops the clock and answers the run time in whole milliseconds.
   int StopTimer();
 
  private:
   engine::Routine Cor_Timer();
   void ShowTime();
+  void PlaceStrip();
+  void MoveMarker(float scaled_delta);
 };

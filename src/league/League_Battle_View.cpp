@@ -92,6 +92,34 @@ void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
   bar.SetActive(false);  // shown once the buffs are picked and the run is set up
 }
 
+// The ranking strip under the run bar, right of the buffs: the rank just passed, the two
+// ahead, and the player's pin on its way to the next one. Part of the bar, shown with it.
+void BuildRankStrip(LeagueMainUI& ui) {
+  constexpr float kSlot = 190.0f;  // from one slot to the next
+  constexpr float kDotY = -14.0f;
+  Object& strip = Node(ui.object(), "Ranking", {115.0f, -140.0f}, {620.0f, 96.0f}, {0.5f, 1.0f});
+  strip.AddComponent<engine::Image>().SetColor(theme::Hex(0x2B1D3A, 0.72f));
+  // The road the pin travels, from the rank passed to the ones ahead.
+  Object& road = Node(strip, "Road", {0.0f, kDotY}, {2.0f * kSlot + 60.0f, 8.0f});
+  road.AddComponent<engine::Image>().SetColor(theme::Hex(0xFFF3D6, 0.35f));
+  ui.Dot_Positions = {-kSlot, 0.0f, kSlot};
+  ui.ranking_MinX = ui.Dot_Positions[0];
+  ui.ranking_MaxX = ui.Dot_Positions[1];
+  for (int i = 0; i < 4; ++i) {
+    const float x = i < 3 ? ui.Dot_Positions[static_cast<size_t>(i)]
+                          : ui.Dot_Positions.back() + LeagueMainUI::kEnterShift;
+    Object& dot = Node(strip, "Dot", {x, kDotY}, {30.0f, 30.0f});
+    auto& dot_image = dot.AddComponent<engine::Image>();
+    dot_image.SetSprite(Art("league/rank_dot"));
+    ui.Dots.emplace_back(&dot_image);
+    ui.Tx_Rank.emplace_back(
+        &Words(strip, {x, 24.0f}, {120.0f, 40.0f}, "", Options(theme::kMinText)));
+  }
+  Object& pin = Node(strip, "myProgress", {ui.ranking_MinX, kDotY + 6.0f}, {36.0f, 46.0f});
+  pin.AddComponent<engine::Image>().SetSprite(Art("league/rank_me"));
+  ui.myProgress = pin.GetComponent<engine::RectTransform>();
+}
+
 // The three buffs under the run bar; a tap opens what they do.
 StartLeagueBuff& BuildBuffHud(Object& canvas, Ingame_Manager& hub) {
   Object& root = Node(canvas, "StartLeagueBuff", {-330.0f, -290.0f}, {240.0f, 90.0f}, {0.5f, 1.0f});
@@ -281,6 +309,7 @@ void BuildLeagueBattleParts(Object& canvas, Ingame_Manager& hub, Skill_Ctr& skil
   skills.Pre_League_Mine = BuildRocconMine;
   skills.Pre_League_Meteor = BuildMeteor;
   BuildRunBar(canvas, hub);
+  if (hub.LeagueUI) BuildRankStrip(*hub.LeagueUI);
   BuildBlizzard(canvas, buffs);
   BuildBuffMarkers(canvas.world(), buffs);
   if (hub.LeagueUI) BuildLimitBadge(hub.LeagueUI->object(), buffs);

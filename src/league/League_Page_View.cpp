@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cards/Cards_View.h"
+#include "cards/Deck_Info.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -244,58 +246,86 @@ PartReward_Ctr& BuildRewardTrack(Object& panel, glm::vec2 at) {
   return ctr;
 }
 
+// A rounded plate that takes the part's colour.
+engine::Image& TintPlate(Object& o) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.SetSprite(Art("league/tint_plate"));
+  image.SetType(engine::Image::Type::kSliced);
+  return image;
+}
+
 League_Timelab_Map& BuildMapView(Object& layer, League_Tab& tab) {
   auto& map = layer.AddComponent<League_Timelab_Map>();
   map.Tab = &tab;
-  engine::Image& panel = kit::Panel(layer, {0.0f, 40.0f}, {900.0f, 1260.0f});
+  // The panel fills the page between the ribbon and the tab bar.
+  engine::Image& panel = kit::Panel(layer, {0.0f, -25.0f}, {900.0f, 1370.0f});
   Object& p = panel.object();
+  // The part's header band: its emblem in a halo, its title and what it asks of the player,
+  // over the part's pattern.
+  Object& band = Node(p, "Header", {0.0f, 520.0f}, {860.0f, 280.0f});
+  map.ChangeColors[0] = &TintPlate(band);
+  map.Pattern = &Picture(band, "Pattern", "league/map_pattern", {0.0f, 0.0f}, {860.0f, 280.0f});
+  map.ChangeColors[1] = &Picture(band, "Halo", "league/halo", {-300.0f, 0.0f}, {270.0f, 270.0f});
   map.Ig_PartSimbal =
-      &Picture(p, "Ig_PartSimbal", "league/part_1", {0.0f, 480.0f}, {210.0f, 210.0f});
-  map.Tx_Title = &Words(p, {0.0f, 335.0f}, {800.0f, 76.0f}, "", Dark(theme::kTitle));
-  map.Tx_PartEx = &Words(p, {0.0f, 245.0f}, {780.0f, 96.0f}, "", Dark(theme::kBody, true));
-  Words(p, {0.0f, 160.0f}, {600.0f, 46.0f}, LeagueText("League_My_Record"), Dark(theme::kCaption));
+      &Picture(band, "Ig_PartSimbal", "league/part_1", {-300.0f, 0.0f}, {200.0f, 200.0f});
+  kit::LabelOptions title = Light(theme::kTitle);
+  title.align = engine::TextAlign::kStart;
+  map.Tx_Title = &Words(band, {110.0f, 70.0f}, {540.0f, 76.0f}, "", title);
+  kit::LabelOptions about = Light(theme::kCaption);
+  about.align = engine::TextAlign::kStart;
+  about.wrap = true;
+  map.Tx_PartEx = &Words(band, {110.0f, -40.0f}, {540.0f, 130.0f}, "", about);
+  // The time of the entry's run.
+  Object& plaque = Node(p, "Record", {0.0f, 295.0f}, {820.0f, 120.0f});
+  map.ChangeColors[2] = &TintPlate(plaque);
+  Words(plaque, {-215.0f, 0.0f}, {340.0f, 56.0f}, LeagueText("League_My_Record"),
+        Light(theme::kBody));
   map.Tx_CurrentRecord =
-      &Words(p, {0.0f, 95.0f}, {600.0f, 84.0f}, "00:00:000", Dark(theme::kHeadline));
-  map.Tx_Noti = &Words(p, {0.0f, -5.0f}, {800.0f, 96.0f}, "", Dark(theme::kCaption, true));
-  PartReward_Ctr& track = BuildRewardTrack(p, {0.0f, -175.0f});
+      &Words(plaque, {185.0f, 0.0f}, {400.0f, 84.0f}, "00:00:000", Light(theme::kHeadline));
+  map.Tx_Noti = &Words(p, {0.0f, 180.0f}, {820.0f, 80.0f}, "", Dark(theme::kCaption, true));
+  // The deck the run is played with, on the part's tray.
+  Object& tray = Node(p, "Deck_Tray", {0.0f, -10.0f}, {860.0f, 300.0f});
+  map.ChangeColors[3] = &TintPlate(tray);
+  map.Decks = BuildDeckPreview(tray, 740.0f).GetComponent<Deck_Info>();
+  PartReward_Ctr& track = BuildRewardTrack(p, {0.0f, -295.0f});
   map.RewardCtr = &track;
   engine::Handle<League_Timelab_Map> handle(&map);
   engine::Handle<PartReward_Ctr> track_handle(&track);
-  kit::ButtonParts get_all = kit::MakeButton(p, kit::ButtonStyle::kPrimary, {200.0f, -355.0f},
+  kit::ButtonParts get_all = kit::MakeButton(p, kit::ButtonStyle::kPrimary, {200.0f, -475.0f},
                                              {380.0f, 100.0f}, LeagueText("League_Get_All"));
   get_all.button.on_click = [track_handle] {
     if (track_handle) track_handle->Get_All();
   };
   // Covers the claim-all while nothing waits to be claimed.
-  Object& hide_get = Node(p, "Hide_Get", {200.0f, -355.0f}, {390.0f, 110.0f});
+  Object& hide_get = Node(p, "Hide_Get", {200.0f, -475.0f}, {390.0f, 110.0f});
   auto& hide_get_image = hide_get.AddComponent<engine::Image>();
   hide_get_image.SetColor(theme::Hex(0xF3E6CF, 0.7f));
   hide_get_image.SetRaycastTarget(true);
   map.Hide_Get = &hide_get;
-  kit::ButtonParts ranking = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {-200.0f, -355.0f},
+  kit::ButtonParts ranking = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {-200.0f, -475.0f},
                                              {380.0f, 100.0f}, LeagueText("League_Rank_Button"));
   ranking.button.on_click = [handle] {
     if (handle) handle->OpenRankBoard();
   };
-  kit::ButtonParts play = kit::MakeButton(p, kit::ButtonStyle::kPrimary, {160.0f, -495.0f},
+  kit::ButtonParts play = kit::MakeButton(p, kit::ButtonStyle::kPrimary, {160.0f, -600.0f},
                                           {420.0f, 130.0f}, LeagueText("League_Play"));
   play.button.on_click = [handle] {
     if (handle) handle->ChangeScene_League();
   };
   map.Play_Btn = &play.object;
-  kit::ButtonParts done = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {160.0f, -495.0f},
+  kit::ButtonParts done = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {160.0f, -600.0f},
                                           {420.0f, 130.0f}, LeagueText("League_Run_Done"));
   done.button.on_click = [handle] {
     if (handle) handle->BackLayer();
   };
   map.Btn_End = &done.object;
-  kit::ButtonParts back = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {-250.0f, -495.0f},
+  kit::ButtonParts back = kit::MakeButton(p, kit::ButtonStyle::kSecondary, {-250.0f, -600.0f},
                                           {280.0f, 130.0f}, LeagueText("League_Leave"));
   back.button.on_click = [handle] {
     if (handle) handle->BackLayer();
   };
   // Covers the play button while the battle is being started, so it is pressed once.
-  Object& hide = Node(p, "Hide_Play", {160.0f, -495.0f}, {440.0f, 150.0f});
+  Object& hide = Node(p, "Hide_Play", {160.0f, -600.0f}, {440.0f, 150.0f});
   auto& hide_image = hide.AddComponent<engine::Image>();
   hide_image.SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
   hide_image.SetRaycastTarget(true);

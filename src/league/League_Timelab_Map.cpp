@@ -3,11 +3,13 @@
 #include <string>
 
 #include "battle/flow/Sound_1_Manager.h"
+#include "cards/Deck_Info.h"
 #include "core/Battle_Types.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/render/TextureStore.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "league/League_Entry.h"
@@ -18,6 +20,29 @@
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 #include "online/DBHelper.h"
+
+namespace {
+
+// Each part's colours: the four tinted parts of the view, then the pattern.
+constexpr const char* kPartColors[3][5] = {
+    {"#13337B", "#C225FD", "#7700FF", "#412E52", "#6B00B5"},
+    {"#7B1366", "#FF6E00", "#9F0093", "#784C35", "#BC6900"},
+    {"#3A0033", "#D9054C", "#540019", "#7B1E4C", "#9A002B"},
+};
+
+void Tint(engine::Image* image, const char* html) {
+  engine::Color color;
+  if (image && engine::ParseHexColor(html, color)) image->SetColor(color);
+}
+
+}  // namespace
+
+void League_Timelab_Map::SetColor(int idx) {
+  if (idx < 1 || idx > 3) return;
+  const auto& colors = kPartColors[idx - 1];
+  for (size_t i = 0; i < ChangeColors.size(); ++i) Tint(ChangeColors[i].Get(), colors[i]);
+  Tint(Pattern.Get(), colors[4]);
+}
 
 void League_Timelab_Map::SetLayer(int part) {
   if (part < 1 || part > 3) return;
@@ -35,6 +60,8 @@ void League_Timelab_Map::SetLayer(int part) {
   if (Hide_Play) Hide_Play->SetActive(false);
   if (RewardCtr) RewardCtr->Set_RewardItem(part);
   HideSet();
+  if (Decks) Decks->SetDeckInfo();
+  SetColor(part);
 }
 
 void League_Timelab_Map::HideSet() {

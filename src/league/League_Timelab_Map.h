@@ -1,7 +1,10 @@
 #pragma once
 // The league page's map view of one league part: its emblem, title and description, the time
-// of the entry's run, and the play button, which starts the paid run once. Leaving the view
-// closes the entry.
+// of the entry's run, the deck the run will be played with, and the play button, which starts
+// the paid run once. Each part dresses the view in its own colours. Leaving the view closes
+// the entry.
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -10,6 +13,7 @@ namespace engine {
 class Text;
 class Image;
 }  // namespace engine
+class Deck_Info;
 class League_Tab;
 class PartReward_Ctr;
 
@@ -20,12 +24,18 @@ class League_Timelab_Map final : public engine::Component {
   engine::Handle<engine::Object> Hide_Play, Play_Btn, Btn_End;
   engine::Handle<engine::Object> Hide_Get;  // covers the claim-all while nothing is claimable
   engine::Handle<PartReward_Ctr> RewardCtr;
+  engine::Handle<Deck_Info> Decks;  // the selected deck
+  // Tinted per part: the header band, the emblem's halo, the record plaque, the deck's tray.
+  std::array<engine::Handle<engine::Image>, 4> ChangeColors;
+  engine::Handle<engine::Image> Pattern;  // the header's pattern
   engine::Handle<League_Tab> Tab;
 
   void SetLayer(int part);
   // The play button while the run is to be played, the end button after it; the claim-all
   // while a reward waits.
   void HideSet();
+  // The colours of league part `idx` (1 to 3); any other value leaves them.
+  void SetColor(int idx);
   // Back to the main view; the entry is closed. A played entry with rewards still waiting
   // asks first.
   void BackLayer();

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "../lobby/LobbyFixture.h"
+#include "cards/Deck_Info.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -150,6 +152,34 @@ TEST_F(LeagueScreens, TheTrackShowsWhatTheRunReachedAndGuardsTheWayOut) {
   hub->Popup(lobby_popup::kLeagueBackWarring)->GetComponent<LeagueBack_Pop>()->LeageMain_Layer();
   EXPECT_FALSE(player->LeagueTimelabData.Open);
   EXPECT_EQ(hub->LeagueTab->LeagueLayer, League_Layer::League_Timelab);
+}
+
+TEST_F(LeagueScreens, TheMapViewWearsItsPartsColoursAndShowsTheSelectedDeck) {
+  player->LeagueTimelabData.Open = true;
+  player->LeagueTimelabData.MapIndex = 3;
+  player->SelectDeck = 1;
+  league->LeagueTimelab_SelectIdx = 3;
+  Build();
+  Frame();
+  League_Timelab_Map* map = hub->TimelabMap.Get();
+  ASSERT_TRUE(map && map->Decks && map->Pattern);
+  for (const auto& image : map->ChangeColors) ASSERT_TRUE(image);
+  const auto is = [](engine::Image* image, const char* html) {
+    engine::Color want;
+    return engine::ParseHexColor(html, want) && image->GetColor() == want;
+  };
+  EXPECT_TRUE(is(map->ChangeColors[0].Get(), "#3A0033"));
+  EXPECT_TRUE(is(map->ChangeColors[3].Get(), "#7B1E4C"));
+  EXPECT_TRUE(is(map->Pattern.Get(), "#9A002B"));
+  EXPECT_EQ(map->Decks->Shown(), 1);
+  // Another part redresses the view and shows the deck selected since.
+  player->SelectDeck = 2;
+  map->SetLayer(2);
+  EXPECT_TRUE(is(map->ChangeColors[1].Get(), "#FF6E00"));
+  EXPECT_TRUE(is(map->ChangeColors[2].Get(), "#9F0093"));
+  EXPECT_EQ(map->Decks->Shown(), 2);
+  map->SetColor(4);  // no such part: the colours stay
+  EXPECT_TRUE(is(map->ChangeColors[0].Get(), "#7B1366"));
 }
 
 TEST_F(LeagueScreens, TheCountdownStopsAtZeroAndEveryReloadRedraws) {
