@@ -34,9 +34,12 @@ void Individaul_Package::Refresh_Package() {
   player->individual_Package.Buy = false;
   const ServerTime* clock = ServerTime::inst.Get();
   engine::Random& random = world().random();
+  const auto draw = [&random](int low, int high) { return random.Range(low, high + 1); };
+  const auto upgradable = [player](int level, int count) {
+    return player->Check_UpdagrePossible(level, count);
+  };
   const Individual_Offer offer =
-      ChooseIndividualOffer(*player, Weekday(clock ? clock->Now() : 0),
-                            [&random](int low, int high) { return random.Range(low, high + 1); });
+      ChooseIndividualOffer(*player, Weekday(clock ? clock->Now() : 0), draw, upgradable);
   if (offer.beginner_changed)
     if (DBHelper* db = DBHelper::inst.Get()) db->SavePackage_Beginner();
   Set_Package(offer.pack);

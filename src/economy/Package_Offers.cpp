@@ -35,6 +35,14 @@ int WeekdayPick(int weekday, const Offer_Draw& draw) {
   }
 }
 
+// The rules in their order: dia spent, card level-ups, then the weekday's family.
+int DayPick(const core::UserRecord& record, int weekday, const Offer_Draw& draw,
+            const Upgrade_Check& upgradable) {
+  if (const int pack = DiaSpendingOffer(record.Collection.Before_Use_Dia); pack >= 0) return pack;
+  if (const int pack = CardUpgradeOffer(upgradable); pack >= 0) return pack;
+  return WeekdayPick(weekday, draw);
+}
+
 bool StageFiveOfPartOneHasAStar(const core::UserRecord& record) {
   if (record.Stage_Star.empty()) return false;
   const auto& stars = record.Stage_Star[0].Stars;
@@ -43,8 +51,22 @@ bool StageFiveOfPartOneHasAStar(const core::UserRecord& record) {
 
 }  // namespace
 
+int DiaSpendingOffer(int before_use_dia) {
+  if (before_use_dia >= 3000) return static_cast<int>(Package_Type::PACKAGE_DIA_3);
+  if (before_use_dia >= 1000) return static_cast<int>(Package_Type::PACKAGE_DIA_2);
+  if (before_use_dia >= 500) return static_cast<int>(Package_Type::PACKAGE_DIA_1);
+  return -1;
+}
+
+int CardUpgradeOffer(const Upgrade_Check& upgradable) {
+  if (!upgradable) return -1;
+  if (upgradable(9, 3)) return static_cast<int>(Package_Type::PACKAGE_GOLD_2);
+  if (upgradable(7, 3)) return static_cast<int>(Package_Type::PACKAGE_GOLD_1);
+  return -1;
+}
+
 Individual_Offer ChooseIndividualOffer(core::UserRecord& record, int weekday,
-                                       const Offer_Draw& draw) {
+                                       const Offer_Draw& draw, const Upgrade_Check& upgradable) {
   if (!record.Starter_Buy && !StageFiveOfPartOneHasAStar(record))
     return {static_cast<int>(Package_Type::PACKAGE_STARTER), false};
   if (record.Beginner_State) {
@@ -57,12 +79,12 @@ Individual_Offer ChooseIndividualOffer(core::UserRecord& record, int weekday,
     }
     if (record.Beginner_Idx > 1) {
       record.Beginner_State = false;
-      return {WeekdayPick(weekday, draw), true};
+      return {DayPick(record, weekday, draw, upgradable), true};
     }
     record.Beginner_Idx = std::max(record.Beginner_Idx, -1) + 1;
     return {static_cast<int>(Package_Type::PACKAGE_BEGINNER_1) + record.Beginner_Idx, true};
   }
-  return {WeekdayPick(weekday, draw), false};
+  return {DayPick(record, weekday, draw, upgradable), false};
 }
 
 int SpecialOfferFor(const std::vector<int>& weights, int a) {

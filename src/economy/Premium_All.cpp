@@ -45,4 +45,5 @@ void Premium_All::SetVipMode() {
     if (Premium_Vip* vip = section->vip.Get()) vip->ActiveHide(true);
     if (Premium_Vip_Pass* pass = section->vip_Pass.Get()) pass->ActiveHide(true);
   }
+  Premium_Ctr::RefreshStarTrack();
 }

@@ -16,6 +16,8 @@ class Premium_Ctr final : public engine::Component {
 
   // The card of the shop's VIP section, or none outside the lobby.
   static Premium_Ctr* Current();
+  // Redraws the VVIP track of the title page's star achievements after a pass was granted.
+  static void RefreshStarTrack();
 
   void OnStart() override;
 };

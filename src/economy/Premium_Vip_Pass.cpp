@@ -40,4 +40,5 @@ void Premium_Vip_Pass::SetVVipMode() {
   player->VVIP = true;
   if (Premium_Ctr* section = Premium_Ctr::Current())
     if (Premium_All* all = section->all.Get()) all->ActiveHide(true);
+  Premium_Ctr::RefreshStarTrack();
 }

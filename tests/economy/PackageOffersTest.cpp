@@ -80,6 +80,50 @@ TEST(PackageOffers, TheWeekdayPickDrawsFromEachDaysFamily) {
   }
 }
 
+TEST(PackageOffers, DiaSpentAndWaitingLevelUpsComeBeforeTheWeekdayPick) {
+  // Three cards at level `at`, each with copies to spare: they count for any level below `at`.
+  const auto three_at = [](int at) {
+    return [at](int level, int count) { return count <= 3 && level < at; };
+  };
+  const auto none = [](int, int) { return false; };
+  const struct {
+    int dia_spent;
+    Upgrade_Check upgradable;
+    int pack;
+  } cases[] = {
+      {499, none, 3},  // Monday's opo pack
+      {500, none, 18},
+      {999, none, 18},
+      {1000, none, 19},
+      {2999, none, 19},
+      {3000, none, 20},
+      {0, three_at(10), 22},  // past level 9 (and so past 7): the larger gold pack
+      {0, three_at(8), 21},   // past level 7 only
+      {0, three_at(7), 3},
+      {0, {}, 3},
+      {3000, three_at(10), 20},  // the dia rule is asked first
+  };
+  for (const auto& c : cases) {
+    for (const bool chain_ends_today : {false, true}) {
+      core::UserRecord r = PastStarter();
+      r.Collection.Before_Use_Dia = c.dia_spent;
+      if (chain_ends_today)
+        r.Beginner_Idx = 2;  // the third beginner pack was yesterday's
+      else
+        r.Beginner_State = false;
+      EXPECT_EQ(ChooseIndividualOffer(r, 1, Lowest, c.upgradable).pack, c.pack)
+          << c.dia_spent << (chain_ends_today ? ", the chain ending today" : "");
+    }
+  }
+  // Neither rule cuts the starter pack or the beginner chain short.
+  core::UserRecord fresh;
+  fresh.Collection.Before_Use_Dia = 5000;
+  EXPECT_EQ(ChooseIndividualOffer(fresh, 1, Lowest, three_at(15)).pack, kStarter);
+  core::UserRecord beginner = PastStarter();
+  beginner.Collection.Before_Use_Dia = 5000;
+  EXPECT_EQ(ChooseIndividualOffer(beginner, 1, Lowest, three_at(15)).pack, 0);
+}
+
 TEST(PackageOffers, TheSpecialOfferFollowsItsWeights) {
   // Weights 1, 1, 2: draws 1, 2 and 3 or 4 give types 3, 4 and 5.
   const std::vector<int> weights = {1, 1, 2};

@@ -238,4 +238,17 @@ TEST_F(DailyOffers, ANewDayChoosesAgainAndTheCardsAreBuyable) {
             clock_->Now() / 86400);
 }
 
+TEST_F(DailyOffers, ANewDayOffersGoldToAPlayerWithCardsWaitingOnALevelUp) {
+  // Three cards past level 7 (not 9) with copies to spare: the smaller gold pack.
+  for (size_t card : {0u, 1u, 2u}) {
+    player->UserCard[card].Level = 8;
+    player->UserCard[card].Count = 5000;
+  }
+  StartOn(false);
+  EXPECT_EQ(player->individual_Package.pack, int(Package_Type::PACKAGE_GOLD_1));
+  const Package* individual = Shown(shop->IndividaulPackage->List_Package_Pooling);
+  ASSERT_TRUE(individual);
+  EXPECT_EQ(individual->Type, Package_Type::PACKAGE_GOLD_1);
+}
+
 }  // namespace

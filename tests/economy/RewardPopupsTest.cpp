@@ -7,6 +7,7 @@
 #include "cards/Card_Ids.h"
 #include "cards/GetKey_Pop.h"
 #include "cards/KeyInfo_Pop.h"
+#include "economy/BannerScrollView.h"
 #include "economy/Shortage_Pop.h"
 #include "economy/rewards/DailyRewardPop.h"
 #include "economy/rewards/DailyReward_Board.h"
@@ -180,6 +181,28 @@ TEST_F(DailyRewardBoards, SevenDaysMakeOneBoardAndNothingIsDueOnceTheLastIsTaken
   EXPECT_EQ(pop.DailyReward_Boards.size(), 1u);
   EXPECT_TRUE(pop.DailyReward_Items[6]->Taken());
   EXPECT_TRUE(pop.firstCheck);
+}
+
+TEST_F(DailyRewardBoards, TheBoardsArePagesOfTheBannerPagerWhichTurnsBySwipeOnceOpen) {
+  DailyRewardPop& pop = Open(15, 15, "01/01/2000 10:00:00");  // all taken: nothing due
+  BannerScrollView* pager = pop.scrollView.Get();
+  ASSERT_TRUE(pager);
+  ASSERT_EQ(pager->Board_Items.size(), 2u);
+  EXPECT_EQ(pager->Board_Items[0].Get(),
+            pop.DailyReward_Boards[0]->object().GetComponent<engine::RectTransform>());
+  ASSERT_EQ(pager->Dot_Items.size(), 2u);
+  EXPECT_EQ(pager->SelectIndex, 1) << "the board of day 16 and on";
+  EXPECT_FALSE(pager->TouchEnabled) << "no paging before the reward check";
+  pop.OnPopup();
+  Frames(0.6);
+  EXPECT_TRUE(pager->TouchEnabled);
+  const glm::vec2 at = Where("Pager");
+  Swipe(at, at + glm::vec2(pager->RectWidth * 0.5f, 0.0f));
+  Frames(0.8);
+  EXPECT_EQ(pager->SelectIndex, 0);
+  EXPECT_NEAR(pager->content->GetComponent<engine::RectTransform>()->anchored_position.x, 0.0f,
+              0.5f);
+  EXPECT_EQ(pager->Dot_Items[0]->GetColor(), pager->dotSelectColor);
 }
 
 TEST(DailyRewardRule, DueOnAnotherDateWhileTheEventRunsAndADayIsLeft) {

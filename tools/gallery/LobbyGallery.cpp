@@ -77,17 +77,22 @@ void ShowDailyThings(Main_Manager& hub, int popup) {
 
 constexpr int kDailyReward = -7;
 
-// The shipped login calendar, running, with three days taken.
-void FillDailyReward(engine::World& world) {
+// The shipped login calendar, running, with three days taken; `days` above its length repeats
+// it, to look at a calendar of several boards (`taken` days taken then).
+void FillDailyReward(engine::World& world, int days, int taken) {
   auto& daily = world.CreateObject("DailyReward_Manager").AddComponent<DailyReward_Manager>();
   auto seed = nlohmann::json::parse(
       engine::Assets::ReadFile("server/seed/common.json").value_or("{}"), nullptr, false);
   if (!seed.is_object() || !seed.contains("DailyReward")) return;
   auto calendar = seed["DailyReward"];
   calendar["Time"] = "12/31/2099 00:00:00";
+  const nlohmann::json shipped = calendar["Reward"];
+  if (shipped.is_array() && !shipped.empty())
+    for (int day = int(shipped.size()); day < days; ++day)
+      calendar["Reward"].push_back(shipped[size_t(day) % shipped.size()]);
   daily.DailyRewardDataInit(calendar);
   Player_Manager::inst->DailyReward_Type = daily.Type;
-  Player_Manager::inst->DailyReward_index = 3;
+  Player_Manager::inst->DailyReward_index = taken;
 }
 
 // A mailbox and notice board with something in them.
@@ -123,6 +128,10 @@ int main(int argc, char** argv) {
                  "A lobby popup by index, -1 for the warning popup, -3 for the store's sheet, "
                  "-4 for the star rewards, -5 for a new emergency call's arrival, -6 for the "
                  "package opening, -7 for the daily login reward");
+  int login_days = 0, login_taken = 3;
+  cli.add_option("--login-days", login_days,
+                 "With --popup -7: a calendar this many days long (the shipped one repeated)");
+  cli.add_option("--login-taken", login_taken, "With --popup -7: the days already taken");
   int shop_section = -1;
   cli.add_option("--shop-section", shop_section, "Scroll the Shop page to section 0 to 4");
   int package_taps = 0;
@@ -198,7 +207,7 @@ int main(int argc, char** argv) {
     if (const auto table = engine::Assets::ReadFile("tables/Tower_Info.json"))
       Data_Manager::inst->SetData_Common_TowerInfo(nlohmann::json::parse(*table));
     Player_Manager::inst->BoxKey = {3, 1, 0, 2, 0, 5, 1, 0};
-    if (popup == kDailyReward) FillDailyReward(world);
+    if (popup == kDailyReward) FillDailyReward(world, login_days, login_taken);
     world.Tick(1.0 / 60);
     FillMailAndNotices();
     BuildLobby(world, {.battle_scene = [](int) { return -1; }});

@@ -3,6 +3,7 @@
 #include "battle/flow/Sound_1_Manager.h"
 #include "core/ServerTime.h"
 #include "data/Player_Manager.h"
+#include "economy/BannerScrollView.h"
 #include "economy/rewards/DailyReward_Board.h"
 #include "economy/rewards/DailyReward_Item.h"
 #include "economy/rewards/DailyReward_Manager.h"
@@ -12,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
@@ -54,17 +55,25 @@ void DailyRewardPop::Build() {
   const auto& rewards = event->Reward_Datas;
   const int days = int(rewards.size());
   const int per_board = days == kSevenDays ? kSevenDays : kTenDays;
-  pages_ = days == 0 ? 0 : (days + per_board - 1) / per_board;
-  for (int page = 0; page < pages_ && Temp_Banner; ++page) {
-    DailyReward_Board* board = Temp_Banner(per_board, page);
+  const int boards = days == 0 ? 0 : (days + per_board - 1) / per_board;
+  BannerScrollView* pager = scrollView.Get();
+  for (int page = 0; page < boards && Temp_Banner; ++page) {
+    DailyReward_Board* board = Temp_Banner(per_board);
     if (!board) continue;
+    if (auto* rect = board->object().GetComponent<engine::RectTransform>(); rect && pager)
+      pager->AddContentItem(*rect);
     board->InitPanel();
     DailyReward_Boards.emplace_back(board);
     for (int day = page * per_board; day < std::min(days, (page + 1) * per_board); ++day)
       DailyReward_Items.emplace_back(
           board->AddItem(rewards[size_t(day)], day + 1, day < NowReward));
   }
-  InitScrollView(per_board == kSevenDays ? 0 : NowReward / kTenDays);
+  // The board of the next reward first; paging waits until the reward check has ended.
+  if (pager) {
+    pager->InitScrollView(per_board == kSevenDays ? 0 : NowReward / kTenDays);
+    // One board needs no dots to tell where it is.
+    if (engine::RectTransform* dots = pager->dotCanvas.Get()) dots->object().SetActive(boards > 1);
+  }
   SetPaging(false);
   const bool due = DailyReward_Manager::RewardDue(
       player->DailyReward_Time, Now(), event->CheckDailyItemTime(Now()), NowReward, days);
@@ -73,16 +82,8 @@ void DailyRewardPop::Build() {
   StartRoutine(Cor_Timer());
 }
 
-void DailyRewardPop::InitScrollView(int page) {
-  engine::ScrollView* pager = scrollView.Get();
-  if (!pager) return;
-  const int last = std::max(pages_ - 1, 1);
-  pager->StopMovement();
-  pager->SetNormalizedPosition({float(std::clamp(page, 0, last)) / float(last), 0.0f});
-}
-
 void DailyRewardPop::SetPaging(bool on) {
-  if (engine::ScrollView* pager = scrollView.Get()) pager->SetEnabled(on);
+  if (BannerScrollView* pager = scrollView.Get()) pager->SetTouchEnable(on);
 }
 
 engine::Routine DailyRewardPop::Cor_WaitForName() {

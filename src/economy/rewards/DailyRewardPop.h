@@ -17,9 +17,9 @@ class Button;
 class Image;
 class Object;
 class RectTransform;
-class ScrollView;
 class Text;
 }  // namespace engine
+class BannerScrollView;
 class DailyReward_Board;
 class DailyReward_Item;
 
@@ -28,9 +28,9 @@ class DailyRewardPop final : public engine::Component {
   engine::Handle<engine::Image> BlackPanel;
   engine::Handle<engine::Object> Popup;  // the window, opened by its height
   engine::Handle<engine::Object> popupBase;
-  engine::Handle<engine::ScrollView> scrollView;  // the pager of the boards
-  // The templates of a board: makes one of seven or ten cells as page `page` of the pager.
-  std::function<DailyReward_Board*(int cells, int page)> Temp_Banner;
+  engine::Handle<BannerScrollView> scrollView;  // the pager of the boards
+  // The templates of a board: makes one of seven or ten cells, to be put in the pager.
+  std::function<DailyReward_Board*(int cells)> Temp_Banner;
   engine::Handle<engine::Button> btn_end;
   engine::Handle<engine::Text> Tx_Timer;
 
@@ -48,8 +48,7 @@ class DailyRewardPop final : public engine::Component {
 
   void OnPopup();
   void OffPopup();
-  // Shows the pager at `page` (0 first) and whether it follows the finger.
-  void InitScrollView(int page);
+  // Whether the pager follows the finger.
   void SetPaging(bool on);
 
  private:
@@ -60,5 +59,4 @@ class DailyRewardPop final : public engine::Component {
   void Usable(bool on);
   engine::Routine Cor_WaitForName();
   engine::Routine Cor_Timer();
-  int pages_ = 0;
 };

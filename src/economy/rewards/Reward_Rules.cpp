@@ -6,6 +6,8 @@
 #include "core/records/Box_Keys.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Premium_Vip.h"
+#include "economy/Premium_Vip_Pass.h"
 #include "engine/render/TextureStore.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Main_Manager.h"
@@ -41,12 +43,16 @@ bool IsCard(int type) {
   return type >= kFirstCard && type <= kLastCard;
 }
 
-void SetVip(Player_Manager& player, bool vvip, Reward_Credit credit) {
-  (vvip ? player.VVIP : player.VIP) = true;
+// A pass as a reward does what buying it does: VIP lifts the energy cap and fills the energy,
+// VVIP opens the star track's VVIP rewards; the shop's pass cards show it as owned.
+void SetVip(bool vvip, Reward_Credit credit) {
+  if (vvip)
+    Premium_Vip_Pass::SetVVipMode();
+  else
+    Premium_Vip::SetVipMode();
   DBHelper* db = DBHelper::inst.Get();
   if (credit == Reward_Credit::kSave && db) vvip ? db->Save_VVIP() : db->Save_Vip();
   if (vvip) return;
-  player.SetMaxEnergyCount();
   if (Data_Manager* data = Data_Manager::inst.Get()) data->AC_VIP.Raise();
 }
 
@@ -140,7 +146,7 @@ void CreditReward(const ProductTypeRewardData& reward, Reward_Credit credit) {
   } else if (IsCard(type)) {
     CreditCard(*player, type - kFirstCard, amount, credit);
   } else if (type == kVip || type == kVvip) {
-    SetVip(*player, type == kVvip, credit);
+    SetVip(type == kVvip, credit);
   } else if (type == kSoulPiece) {
     save ? player->AddSoulPiece(amount) : player->AddSoulPiece_Local(amount);
   } else if (type == kEnergy) {

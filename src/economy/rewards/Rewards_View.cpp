@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/BannerScrollView.h"
 #include "economy/Economy_ViewParts.h"
 #include "economy/rewards/DailyRewardPop.h"
 #include "economy/rewards/DailyReward_Board.h"
@@ -10,8 +11,9 @@
 #include "economy/rewards/RewardItem_Direction.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/kit/Widgets.h"
 #include "lobby/Lobby_ViewParts.h"
@@ -107,13 +109,17 @@ constexpr glm::vec2 kWindow{980.0f, 1260.0f};
 constexpr glm::vec2 kPage{900.0f, 860.0f};
 constexpr glm::vec2 kCell{200.0f, 260.0f};
 constexpr float kCellGap = 215.0f, kRowGap = 280.0f;
+constexpr glm::vec2 kDot{30.0f, 30.0f};
+constexpr float kDotGap = 18.0f;
+// The page dots: the shown board's in the ribbon's gold, the others a dim grey.
+constexpr engine::Color kDotSelect{1.0f, 0.82f, 0.3f, 1.0f};
+constexpr engine::Color kDotIdle{0.55f, 0.52f, 0.6f, 0.7f};
 
-// One board: ten cells in rows of four, four and two, or seven in rows of four and three.
-DailyReward_Board* MakeBoard(engine::RectTransform& content, int cells, int page) {
-  Object& board_object = Node(content.object(), "DailyReward_Board",
-                              {kPage.x * (float(page) + 0.5f), 0.0f}, kPage, {0.0f, 0.5f});
+// One board: ten cells in rows of four, four and two, or seven in rows of four and three. The
+// pager places it.
+DailyReward_Board* MakeBoard(Object& strip, int cells) {
+  Object& board_object = Node(strip, "DailyReward_Board", {0.0f, 0.0f}, kPage);
   auto& board = board_object.AddComponent<DailyReward_Board>();
-  content.size.x = std::max(content.size.x, kPage.x * float(page + 1));
   const int rows = (cells + 3) / 4;
   for (int i = 0; i < cells; ++i) {
     const int row = i / 4, in_row = i % 4;
@@ -156,21 +162,32 @@ void BuildDailyRewardPop(Object& canvas) {
   Pic(ribbon, "Ribbon", "battle/hud/ribbon", {0.0f, 0.0f}, {720.0f, 120.0f}, true);
   Txt(ribbon, {0.0f, 6.0f}, {620.0f, 80.0f}, lobby_view::Tr("DailyReward_Title"), theme::kTitle);
   pop.Tx_Timer = &Txt(window, {0.0f, 500.0f}, {820.0f, 56.0f}, "", theme::kBody, true);
-  Object& viewport = Node(window, "Pager", {0.0f, -20.0f}, kPage);
-  Object& content_object = Node(viewport, "Content", {0.0f, 0.0f}, kPage, {0.0f, 0.5f});
-  auto& content = *content_object.GetComponent<engine::RectTransform>();
-  content.Pivot({0.0f, 0.5f}).Anchor({0.0f, 0.5f});
-  content.size.x = kPage.x;
-  auto& pager = engine::ScrollView::Add(viewport, content);
-  pager.horizontal = true;
-  pager.vertical = false;
-  pop.scrollView = &pager;
-  const engine::Handle<engine::RectTransform> content_handle(&content);
-  pop.Temp_Banner = [content_handle](int cells, int page) -> DailyReward_Board* {
-    engine::RectTransform* c = content_handle.Get();
-    return c ? MakeBoard(*c, cells, page) : nullptr;
+  Object& viewport = Node(window, "Pager", {0.0f, 0.0f}, kPage);
+  viewport.AddComponent<engine::RectMask>();
+  auto& catcher = viewport.AddComponent<engine::Image>();  // a swipe between the cells counts
+  catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  catcher.SetRaycastTarget(true);
+  auto& pager = viewport.AddComponent<BannerScrollView>();
+  Object& strip = Node(viewport, "Content", {0.0f, 0.0f}, kPage);
+  pager.content = &strip;
+  Object& dots = Node(window, "Dots", {0.0f, -kPage.y / 2.0f - 25.0f}, {600.0f, kDot.y});
+  auto& row = dots.AddComponent<engine::RowLayout>();
+  row.direction = engine::RowLayout::Direction::kHorizontal;
+  row.spacing = kDotGap;
+  row.main_align = engine::TextAlign::kCenter;
+  pager.dotCanvas = dots.GetComponent<engine::RectTransform>();
+  pager.dot = [](Object& parent) -> engine::Image& {
+    return Pic(parent, "Dot", "lobby/page_dot", {0.0f, 0.0f}, kDot);
   };
-  auto close = kit::MakeButton(window, kit::ButtonStyle::kPrimary, {0.0f, -530.0f},
+  pager.dotSelectColor = kDotSelect;
+  pager.dotIdleColor = kDotIdle;
+  pop.scrollView = &pager;
+  const engine::Handle<Object> strip_handle(&strip);
+  pop.Temp_Banner = [strip_handle](int cells) -> DailyReward_Board* {
+    Object* s = strip_handle.Get();
+    return s ? MakeBoard(*s, cells) : nullptr;
+  };
+  auto close = kit::MakeButton(window, kit::ButtonStyle::kPrimary, {0.0f, -545.0f},
                                {420.0f, 130.0f}, lobby_view::Tr("DailyReward_Close"));
   close.button.on_click = economy_view::On(pop, &DailyRewardPop::OffPopup);
   pop.btn_end = &close.button;
