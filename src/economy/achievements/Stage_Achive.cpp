@@ -46,11 +46,6 @@ std::vector<Star_AchiveItem> ReadTrack(const nlohmann::json& parts) {
   return track;
 }
 
-std::string Tr(const char* key) {
-  const LanguageManager* language = LanguageManager::Instance();
-  return language ? language->translate(key) : key;
-}
-
 core::Star_Achive* Claim(int part, int idx) {
   Player_Manager* player = Player_Manager::inst.Get();
   if (!player || part < 0 || part >= static_cast<int>(player->AchiveData.size())) return nullptr;
