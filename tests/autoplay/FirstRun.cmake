@@ -33,3 +33,10 @@ add_test(NAME autoplay.first_run_in_a_tall_window
 set_tests_properties(autoplay.first_run_in_a_tall_window PROPERTIES
   PASS_REGULAR_EXPRESSION "\"last_step\":25,\"name\":\"Morvan\",\"restarts\":0,\"result\":\"lobby\""
   ENVIRONMENT "${autoplay_env}" TIMEOUT 120)
+
+# A window made taller in the middle of the lesson, just as it asks for the first swap.
+add_test(NAME autoplay.first_run_in_a_window_made_tall
+  COMMAND morvandel-autoplay first-run --seed 1 --window 720 1280 --resize 720 1560)
+set_tests_properties(autoplay.first_run_in_a_window_made_tall PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"last_step\":25,\"name\":\"Morvan\",\"restarts\":0,\"result\":\"lobby\""
+  ENVIRONMENT "${autoplay_env}" TIMEOUT 120)

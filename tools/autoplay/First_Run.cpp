@@ -99,6 +99,9 @@ CLI::App& First_Run::AddTo(CLI::App& app, Options& options) {
   cmd.add_option("--name", options.nickname, "The nickname typed");
   cmd.add_option("--window", options.window_size, "The window's width and height in pixels")
       ->expected(2);
+  cmd.add_option("--resize", options.resize,
+                 "Width and height the window takes as the lesson asks for the first swap")
+      ->expected(2);
   return cmd;
 }
 
@@ -156,6 +159,7 @@ int First_Run::Run(const Options& given) {
   int restarts = 0;
   int max_step = -1;
   int quit_frames = 0;
+  bool resized = options.resize.size() != 2;
   int shot_step = -2;
   int shot_frames = 0;
   double game_seconds = 0.0;
@@ -181,6 +185,12 @@ int First_Run::Run(const Options& given) {
       before = StarterCounts();
     if (player->Where() == First_Player::Place::kLesson)
       max_step = std::max(max_step, player->Step());
+    if (!resized && player->Where() == First_Player::Place::kLesson &&
+        player->Step() >= StepOf(TutorialStep::TowerSwitch)) {
+      resized = true;
+      session->Resize(
+          {static_cast<float>(options.resize[0]), static_cast<float>(options.resize[1])});
+    }
     // One picture a step, once it has settled; the lobby's popups count as steps too.
     if (!options.shots.empty()) {
       const Main_Manager* hub = Main_Manager::inst.Get();

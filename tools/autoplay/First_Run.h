@@ -7,7 +7,8 @@
 // follows only a wave that ends there while waves remain). With
 // --quit-at the game is quit when the lesson reaches that step (27: at the starter cards, 28: at
 // the nickname) and started again on the same data folder, and the player carries on from where
-// the game puts them.
+// the game puts them. With --resize the window changes size in the middle of the lesson, as a
+// player who drags its edge would have it.
 
 #include <filesystem>
 #include <glm/vec2.hpp>
@@ -34,6 +35,9 @@ class First_Run {
     std::string nickname = "Morvan";
     std::vector<int> window_size;  // width and height; empty: the canvas size
     glm::vec2 window{0.0f, 0.0f};
+    // A size the window takes as the lesson asks for its first swap, once the units, their
+    // highlights and the drag hand are placed; empty: it keeps its size.
+    std::vector<int> resize;
   };
 
   static CLI::App& AddTo(CLI::App& app, Options& options);

@@ -112,6 +112,11 @@ glm::vec2 Game_Session::WindowSize() const {
   return window_size_;
 }
 
+void Game_Session::Resize(glm::vec2 pixels) {
+  window_size_ = pixels;
+  render_->SetWindowSize(window_size_);
+}
+
 uint64_t Game_Session::Frame() const {
   return world_->time().frame;
 }

@@ -53,6 +53,8 @@ class Game_Session {
   const std::filesystem::path& DataFolder() const { return folder_; }
 
   glm::vec2 WindowSize() const;
+  // The window changes size, as a player dragging its edge would: the game lays out anew.
+  void Resize(glm::vec2 pixels);
 
   // One frame of the game on the virtual clock.
   void Step();
