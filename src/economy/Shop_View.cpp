@@ -265,6 +265,7 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   // The list of every key held, beside the shelf's first ribbon.
   auto keys = kit::MakeButton(list, ButtonStyle::kSecondary, {450.0f, kBoxShelfTop - 60.0f},
                               {120.0f, 100.0f});
+  keys.object.SetName("Key_List");
   keys.object.GetComponent<engine::RectTransform>()->Anchor({0.5f, 1.0f});
   lobby_view::Picture(keys.object, "Keys", "lobby/key", {0.0f, 4.0f}, {76.0f, 76.0f})
       .SetPreserveAspect(true);
