@@ -185,6 +185,8 @@ void Goods_Pop::SetBuyItem() {
         db->SaveAddBoxKey(index, count, nullptr);
       else
         player->AddBoxKey(static_cast<KEY_TYPE>(index), count);
+      // The key bought is shown, as a key won is.
+      if (Main_Manager* hub = Main_Manager::inst.Get()) hub->GetKeyPop_On(index, count);
       if (price_Type == PRICE_TYPE::GOLD) {
         if (stats) stats->Pur_gold_success(2, index, count, price);
         Track("pur_gold_success");

@@ -265,6 +265,7 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   // The list of every key held, beside the shelf's first ribbon.
   auto keys = kit::MakeButton(list, ButtonStyle::kSecondary, {450.0f, kBoxShelfTop - 60.0f},
                               {120.0f, 100.0f});
+  keys.object.SetName("Key_List");
   keys.object.GetComponent<engine::RectTransform>()->Anchor({0.5f, 1.0f});
   lobby_view::Picture(keys.object, "Keys", "lobby/key", {0.0f, 4.0f}, {76.0f, 76.0f})
       .SetPreserveAspect(true);
@@ -331,7 +332,7 @@ void GoodsPopup(Object& canvas, Main_Manager& hub) {
   pop.Goods_Image_2->SetPreserveAspect(true);
   pop.Tx_ProductsName =
       &Words(parts.frame, {0.0f, -60.0f}, {700.0f, 66.0f}, "", theme::kTitle - 10.0f, true);
-  pop.Tx_Count = &Words(parts.frame, {0.0f, -130.0f}, {500.0f, 56.0f}, "", theme::kBody, true);
+  pop.Tx_Count = &Words(parts.frame, {0.0f, -140.0f}, {500.0f, 76.0f}, "", theme::kTitle, true);
   auto buy = kit::MakeButton(parts.frame, ButtonStyle::kPrimary, {0.0f, -280.0f}, {420.0f, 130.0f});
   buy.button.on_click = [handle] {
     if (Goods_Pop* p = handle.Get()) p->BuyItem();
@@ -339,7 +340,7 @@ void GoodsPopup(Object& canvas, Main_Manager& hub) {
   pop.Price_Image = &lobby_view::Picture(buy.object, "Price_Image", "battle/hud/gem",
                                          {-120.0f, 4.0f}, {70.0f, 70.0f});
   pop.Price_Image->SetPreserveAspect(true);
-  pop.Tx_Price = &Words(buy.object, {40.0f, 4.0f}, {240.0f, 70.0f}, "", theme::kBody);
+  pop.Tx_Price = &Words(buy.object, {40.0f, 4.0f}, {240.0f, 70.0f}, "", theme::kTitle);
   hub.PopUp_List[lobby_popup::kGoods] = &parts.popup.object();
 }
 

@@ -159,6 +159,9 @@ void BuildOverallRanking(Object& canvas, Main_Manager& hub) {
   engine::ScrollView* view = nullptr;
   Object& content = ScrollList(frame, {0.0f, 90.0f}, {860.0f, 1040.0f}, &view);
   board.Rect = view;
+  board.Empty = &Words(frame, {0.0f, 90.0f}, {760.0f, 200.0f}, LeagueText("League_Rank_Empty"),
+                       Dark(theme::kBody, true))
+                     .object();
   engine::Handle<Object> rows(&content);
   board.Pre_Board = [rows]() -> AllRank_Board& {
     Object& row = Row(*rows, 840.0f, kRowHeight);
@@ -188,6 +191,9 @@ void BuildPartRanking(Object& canvas, Main_Manager& hub) {
   engine::ScrollView* view = nullptr;
   Object& content = ScrollList(frame, {0.0f, 60.0f}, {860.0f, 1000.0f}, &view);
   board.Rect = view;
+  board.Empty = &Words(frame, {0.0f, 60.0f}, {760.0f, 200.0f}, LeagueText("League_Rank_Empty"),
+                       Dark(theme::kBody, true))
+                     .object();
   engine::Handle<Object> rows(&content);
   board.Pre_Board = [rows]() -> PartRank_Board& {
     Object& row = Row(*rows, 840.0f, kRowHeight + 20.0f);

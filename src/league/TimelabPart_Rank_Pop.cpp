@@ -74,8 +74,9 @@ void TimelabPart_Rank_Pop::SetRankBorad(int part) {
     if (row) row->object().SetActive(false);
   if (Tx_Title && part >= 1 && part <= kLeagueParts)
     Tx_Title->SetText(LeagueText("League_Timelab_Title_" + std::to_string(part)));
-  if (const std::vector<Rank_Data>* list =
-          part >= 1 && part <= kLeagueParts ? PartList(part) : nullptr) {
+  const std::vector<Rank_Data>* list = part >= 1 && part <= kLeagueParts ? PartList(part) : nullptr;
+  if (Empty) Empty->SetActive(!list || list->empty());
+  if (list) {
     // A longer list than the board shows only its first rows.
     for (size_t i = 0; i < list->size() && i < Ranker_List.size(); ++i) {
       PartRank_Board* row = Ranker_List[i].Get();

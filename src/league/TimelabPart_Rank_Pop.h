@@ -41,6 +41,7 @@ class TimelabPart_Rank_Pop final : public engine::Component {
   engine::Handle<engine::Text> Tx_Ranking, Tx_Time, Tx_Title, Tx_Name;
   std::array<engine::Handle<engine::Image>, 5> Ig_DeckImage;
   std::vector<engine::Handle<PartRank_Board>> Ranker_List;
+  engine::Handle<engine::Object> Empty;  // the word that nobody has a time yet
   float ScrollPos = 1.0f;
 
   // Makes the 100 rows.

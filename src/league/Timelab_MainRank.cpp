@@ -49,6 +49,7 @@ void Timelab_MainRank::Create_Board() {
     row.SetBoard(static_cast<int>(i));
     Ranker_List.emplace_back(&row);
   }
+  if (Empty) Empty->SetActive(Ranker_List.empty());
 }
 
 void Timelab_MainRank::SetMyRank() {

@@ -38,6 +38,7 @@ class Timelab_MainRank final : public engine::Component {
   engine::Handle<engine::Image> Ig_RankIcon;
   engine::Handle<engine::Text> Tx_Ranking, Tx_Name, Tx_Time;
   std::vector<engine::Handle<AllRank_Board>> Ranker_List;
+  engine::Handle<engine::Object> Empty;  // the word that nobody has a time yet
 
   void OnStart() override;
   // One row per entry of the overall list.

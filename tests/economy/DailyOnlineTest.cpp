@@ -145,6 +145,7 @@ TEST_F(DailyOnline, AKeyOfferPressedTwiceChargesOnceAndIsStoredAsSold) {
   EXPECT_EQ(Stored("/Dia"), 260);
   EXPECT_EQ(Stored("/BoxKey/Key_Dia"), 2);
   EXPECT_EQ(Stored("/Dayily_Datas/2/Buy"), true);
+  EXPECT_TRUE(hub->PopupActive(lobby_popup::kGetKey)) << "the keys bought are shown";
   // Sold out: a press does nothing more.
   offer->BuyItem();
   EXPECT_EQ(player->BoxKey.Key_Dia, 2);

@@ -2,9 +2,13 @@
 
 #include "battle/flow/Ingame_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Emergency_Manager.h"
+#include "economy/daily_shop/DayilyShop_Ctr.h"
 #include "economy/missions/EmergencyOpen.h"
+#include "economy/rewards/RewardItem_Direction.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "league/League_Manager.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 #include "online/LoginScene.h"
@@ -137,6 +141,63 @@ void ReloadLobby() {
   if (LoadingPop* overlay = LoadingPop::inst.Get()) overlay->ChangeScene(1);
 }
 
+// The row of rewards has laid out every item and offers its button.
+bool RewardsCollectable() {
+  if (!Main_Manager::inst) return false;
+  for (engine::Object* root : Main_Manager::inst->world().Roots())
+    if (const auto* row = root->GetComponentInChildren<RewardItem_Direction>(true))
+      return Shown(row->Btn_Get);
+  return false;
+}
+
+// The day's offers, one of each kind that opens a popup of its own: random cards, copies of a
+// named card and keys.
+void DayilyOffers() {
+  Player_Manager* player = Player_Manager::inst.Get();
+  DayilyShop_Ctr* shop = DayilyShop_Ctr::inst.Get();
+  if (!player || !shop) return;
+  const auto offer = [](DAYILY_TYPE kind, PRICE_TYPE currency, int index, int count, int price) {
+    core::Dayily_Data data;
+    data.DayilyType = int(kind);
+    data.price_Type = int(currency);
+    data.Index = index;
+    data.Count = count;
+    data.Preice = price;
+    return data;
+  };
+  player->Dayily_Datas = {
+      offer(DAYILY_TYPE::DAYILY_NORMAL_RANDOM, PRICE_TYPE::GOLD, 0, 12, 960),
+      offer(DAYILY_TYPE::DAYILY_NORMAL_APPOINTED, PRICE_TYPE::GOLD, 101, 15, 1500),
+      offer(DAYILY_TYPE::DAYILY_KEY_GOLD, PRICE_TYPE::GOLD, 0, 2, 800),
+      offer(DAYILY_TYPE::DAYILY_MAGIC_RANDOM, PRICE_TYPE::GOLD, 0, 4, 1200),
+      offer(DAYILY_TYPE::DAYILY_KEY_DIA, PRICE_TYPE::DIA, 0, 1, 60),
+      offer(DAYILY_TYPE::DAYILY_KEY_FAIRY, PRICE_TYPE::GOLD, 0, 1, 900),
+  };
+  shop->Load_Item();
+}
+
+// Keys that no box has spent yet.
+void GiveKeys() {
+  if (Player_Manager* player = Player_Manager::inst.Get())
+    player->BoxKey = {3, 1, 0, 2, 0, 5, 1, 0};
+}
+
+// The emergency call standing now, won: its reward waits.
+void WinEmergencyCall() {
+  if (Emergency_Manager* call = Emergency_Manager::inst.Get()) call->Complete_EmergencyCall();
+}
+
+// A league run of five minutes behind the map just entered, as the lobby finds it on the way
+// back from that run.
+void LeagueRunTime() {
+  Player_Manager* player = Player_Manager::inst.Get();
+  League_Manager* league = League_Manager::inst.Get();
+  if (!player || !league) return;
+  player->LeagueTimelabData.Play = true;
+  player->LeagueTimelabData.CurrentTime = 312450;
+  league->Current_Time = 312450;
+}
+
 bool InBattle() {
   return Ingame_Manager::inst && LoadingPop::inst && !Shown(LoadingPop::inst->LoadingPanel);
 }
@@ -212,6 +273,7 @@ const std::vector<Tour_Visit>& LobbyVisits() {
       {"shop-boxes", {Swipe({0.5f, 0.8f}, {0.5f, 0.3f}), Wait(1.5)}, {}},
       // No visit to a box's own popup yet: the software renderer that draws the tour's pictures
       // crashes inside the graphics library on its turning glow at some angles.
+      {"key-list", {Prepare("keys of five kinds", GiveKeys), Tap("Key_List")}, {Tap("Close")}},
       {"soul-piece-box",
        {Swipe({0.5f, 0.7f}, {0.5f, 0.45f}), Wait(1.5), Tap("Box_Shelf/Button[8]")},
        {Tap("SoulPieceBox_Pop/Close")}},
@@ -272,6 +334,57 @@ const std::vector<Tour_Visit>& LobbyVisits() {
               [] { return LobbyReady() && PopupShown(lobby_popup::kPartClear); })},
        {Until("the part clear to end", [] { return !PopupShown(lobby_popup::kPartClear); })}},
       {"part-clear-after", {}, {}},
+      // The shop's day offers, each opening what sells it; the keys bought are announced.
+      {"dayily-shop",
+       {Prepare("the day's offers", DayilyOffers), Tap("MainBottom/Tab[0]"), Wait(1.0)},
+       {}},
+      {"dayily-random-card", {Tap("DayilyShop/Dayily_Item[0]")}, {Tap("Close")}},
+      {"dayily-card", {Tap("DayilyShop/Dayily_Item[1]")}, {Tap("Close")}},
+      {"dayily-keys", {Tap("DayilyShop/Dayily_Item[2]")}, {}, true},
+      {"key-received", {Tap("Popup/Button"), Wait(0.5)}, {Tap("GetKey_Pop/#Reward_Next")}},
+      // The packages, bought through the store's sheet, and their opening.
+      {"packages", {Swipe({0.5f, 0.7f}, {0.5f, 0.55f}), Wait(1.5)}, {}},
+      {"store-sheet", {Tap("Individaul_Package")}, {}, true},
+      {"package-opening",
+       {Tap("Popup/#Store_Standin_Buy"), Wait(2.5)},
+       {Tap("Package_Pop"), Wait(1.0), Tap("Package_Pop"), Wait(1.0), Tap("Package_Pop"), Wait(1.0),
+        Tap("Package_Pop"), Wait(1.5), Tap("Package_Pop/Button"), Wait(1.0)}},
+      {"passes",
+       {Swipe({0.5f, 0.8f}, {0.5f, 0.2f}), Wait(1.5), Swipe({0.5f, 0.8f}, {0.5f, 0.2f}), Wait(1.5)},
+       {}},
+      {"pass-sheet", {Tap("Premium_Ctr/Button[0]")}, {Tap("Popup/#Cancel_Button")}},
+      // The title page's daily things.
+      {"dayily-missions",
+       {Tap("MainBottom/Tab[2]"), Wait(0.5), Tap("#Dayily_Mission_Button")},
+       {Tap("Popup/Close")}},
+      {"star-rewards", {Tap("#Star_Achive_Title")}, {Tap("Popup/Close")}},
+      {"emergency-call", {Tap("#Emergency_Button")}, {}, true},
+      {"emergency-one-more",
+       {Tap("Popup/#Emergency_OneMore")},
+       {Tap("Popup/#Cancel_Button"), Wait(0.5), Tap("Popup/Close")}},
+      {"emergency-call-won",
+       {Prepare("the call won", WinEmergencyCall), Tap("#Emergency_Button")},
+       {Tap("Popup/Close")}},
+      // The league: its page, its boards and rewards, a part's map with its time rewards.
+      {"league", {Tap("MainBottom/Tab[3]"), Wait(0.5)}, {}},
+      {"league-ranks", {Tap("#League_Rank_Button"), Wait(1.0)}, {Tap("Popup/Close")}},
+      {"league-season-rewards", {Tap("#League_Reward_Button"), Wait(0.5)}, {}, true},
+      {"league-tier-reward",
+       {Tap("Popup/Btn_RankReward[1]"), Wait(0.5)},
+       {Tap("Popup/Close"), Wait(0.6), Tap("Popup/Close")}},
+      {"league-join", {Tap("#League_Timelab_Title_2")}, {}, true},
+      {"league-map", {Tap("#League_Enter"), Wait(1.0)}, {}},
+      {"league-part-ranks", {Tap("#League_Rank_Button"), Wait(1.0)}, {Tap("Popup/Close")}},
+      {"league-run-over",
+       {Prepare("a run of five minutes", LeagueRunTime), Prepare("a new start", ReloadLobby),
+        Until("the lobby", LobbyReady, 40.0), Wait(1.0), Tap("MainBottom/Tab[3]"), Wait(0.5)},
+       {}},
+      // Leaving with time rewards unclaimed is questioned.
+      {"league-leave-warning", {Tap("#League_Leave")}, {Tap("Popup/#Cancel_Button")}},
+      {"league-time-rewards",
+       {Tap("#League_Get_All"), Until("the rewards laid out", RewardsCollectable), Wait(0.5)},
+       {Tap("RewardItem_Direction/Frame/Button"),
+        Until("the rewards taken", [] { return !PopupShown(lobby_popup::kRewardDirection); })}},
   };
   return visits;
 }
