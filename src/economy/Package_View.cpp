@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/Economy_ViewParts.h"
 #include "economy/Individaul_Package.h"
 #include "economy/Package.h"
 #include "economy/Package_Item.h"
@@ -32,6 +33,10 @@
 
 namespace {
 
+using economy_view::Node;
+
+using economy_view::Txt;
+
 namespace theme = engine::theme;
 namespace kit = engine::kit;
 using engine::Object;
@@ -50,30 +55,9 @@ constexpr int kRowSlots = 10;
 constexpr float kRowY = -430.0f;
 constexpr float kRowStartX = -360.0f;
 
-Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size,
-             glm::vec2 anchor = {0.5f, 0.5f}) {
-  Object& o = parent.world().CreateObject(name, &parent);
-  o.AddComponent<engine::RectTransform>().Anchor(anchor).Pivot({0.5f, 0.5f}).At(at).Size(size);
-  return o;
-}
-
 engine::Sprite Art(const char* name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
   return store ? store->Get(name) : engine::Sprite{};
-}
-
-engine::Text& Words(Object& parent, glm::vec2 at, glm::vec2 size, const std::string& text, float px,
-                    bool dark = false) {
-  kit::LabelOptions options;
-  options.size = px;
-  if (dark) {
-    options.color = theme::kTextDark;
-    options.outline = false;
-  }
-  engine::Text& label = kit::Label(parent, at, size, text, options);
-  if (const LanguageManager* language = LanguageManager::Instance())
-    language->SetKessrinsFont(label);
-  return label;
 }
 
 // Effects are drawn just over the popups' canvas, as the box screen's are.
@@ -99,7 +83,7 @@ void Ribbon(Object& list, float y, const char* key) {
   auto& art = ribbon.AddComponent<engine::Image>();
   art.SetSprite(Art("battle/hud/ribbon"));
   art.SetType(engine::Image::Type::kSliced);
-  Words(ribbon, {0.0f, 6.0f}, {620.0f, 70.0f}, lobby_view::Tr(key), theme::kBody);
+  Txt(ribbon, {0.0f, 6.0f}, {620.0f, 70.0f}, lobby_view::Tr(key), theme::kBody);
 }
 
 // The sold or owned cover over a card, with its stamp.
@@ -112,7 +96,7 @@ Object& SoldCover(Object& card, glm::vec2 size, const char* key) {
   Object& stamp = Node(cover, "Stamp", {0.0f, 40.0f}, {size.x - 60.0f, 120.0f});
   stamp.AddComponent<engine::Image>().SetSprite(Art("shop/sold_stamp"));
   stamp.SetLocalRotation(12.0f);
-  Words(stamp, {0.0f, 0.0f}, {size.x - 120.0f, 70.0f}, lobby_view::Tr(key), theme::kBody);
+  Txt(stamp, {0.0f, 0.0f}, {size.x - 120.0f, 70.0f}, lobby_view::Tr(key), theme::kBody);
   cover.SetActive(false);
   return cover;
 }
@@ -137,7 +121,7 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
 
   Object& open = Node(card, "Opening", {0.0f, 0.0f}, kPackageCard);
   package.opening = &open;
-  Words(open, {0.0f, 282.0f}, {440.0f, 64.0f}, Name(p.id), theme::kBody);
+  Txt(open, {0.0f, 282.0f}, {440.0f, 64.0f}, Name(p.id), theme::kBody);
   Object& glow = Node(open, "Glow", {0.0f, 150.0f}, {280.0f, 280.0f});
   glow.AddComponent<engine::Image>().SetSprite(Art("boxes/glow"));
   lobby_view::Picture(open, "Art", PackageArtName(p.type), {0.0f, 145.0f}, {250.0f, 200.0f})
@@ -145,8 +129,8 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
   if (p.discount > 0.0) {
     Object& badge = Node(open, "Discount", {170.0f, 215.0f}, {140.0f, 90.0f});
     badge.AddComponent<engine::Image>().SetSprite(Art("shop/bonus_badge"));
-    Words(badge, {0.0f, 2.0f}, {120.0f, 56.0f},
-          "-" + std::to_string(int(p.discount * 100.0 + 0.5)) + "%", theme::kCaption);
+    Txt(badge, {0.0f, 2.0f}, {120.0f, 56.0f},
+        "-" + std::to_string(int(p.discount * 100.0 + 0.5)) + "%", theme::kCaption);
   }
   // What it holds, in up to two rows of three; a longer list ends in "+n".
   const int shown = std::min<int>(int(p.items.size()), kCardItems);
@@ -155,8 +139,8 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
     const glm::vec2 at{-140.0f + 140.0f * float(i % 3), -5.0f - 100.0f * float(i / 3)};
     Object& cell = Node(open, "Item", at, {120.0f, 100.0f});
     if (more) {
-      Words(cell, {0.0f, 0.0f}, {110.0f, 60.0f},
-            "+" + std::to_string(p.items.size() - size_t(kCardItems - 1)), theme::kBody, true);
+      Txt(cell, {0.0f, 0.0f}, {110.0f, 60.0f},
+          "+" + std::to_string(p.items.size() - size_t(kCardItems - 1)), theme::kBody, true);
       continue;
     }
     const auto& item = p.items[size_t(i)];
@@ -164,16 +148,16 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
                         {80.0f, 70.0f})
         .SetPreserveAspect(true);
     const bool pass = item.type >= 1000 && item.type <= 1001;
-    Words(cell, {0.0f, -34.0f}, {120.0f, 40.0f},
-          pass ? std::string() : "x" + std::to_string(item.count), theme::kCaption, true);
+    Txt(cell, {0.0f, -34.0f}, {120.0f, 40.0f},
+        pass ? std::string() : "x" + std::to_string(item.count), theme::kCaption, true);
   }
   Object& plate = Node(open, "Price", {0.0f, -262.0f}, {300.0f, 86.0f});
   auto& art = plate.AddComponent<engine::Image>();
   art.SetSprite(Art("shop/price_plate"));
   art.SetType(engine::Image::Type::kSliced);
-  package.textPrice = &Words(plate, {0.0f, 2.0f}, {260.0f, 64.0f}, "", theme::kBody);
+  package.textPrice = &Txt(plate, {0.0f, 2.0f}, {260.0f, 64.0f}, "", theme::kBody);
   Object& was = Node(open, "Original", {0.0f, -200.0f}, {220.0f, 44.0f});
-  package.textOriginalPrice = &Words(was, {0.0f, 0.0f}, {200.0f, 44.0f}, "", theme::kCaption, true);
+  package.textOriginalPrice = &Txt(was, {0.0f, 0.0f}, {200.0f, 44.0f}, "", theme::kCaption, true);
   Object& strike = Node(was, "Strike", {0.0f, 0.0f}, {150.0f, 6.0f});
   strike.AddComponent<engine::Image>().SetColor(theme::kDanger);
   package.Hide_List.emplace_back(&SoldCover(card, kPackageCard, "Package_Sold"));
@@ -218,7 +202,7 @@ Card& PassCard(Object& section, float x, const Shop_Pass& pass, const char* art)
   Object& card = tap.object;
   auto& component = card.AddComponent<Card>();
   component.price = float(pass.price);
-  Words(card, {0.0f, 215.0f}, {290.0f, 60.0f}, Name(pass.id), theme::kBody);
+  Txt(card, {0.0f, 215.0f}, {290.0f, 60.0f}, Name(pass.id), theme::kBody);
   lobby_view::Picture(card, "Art", art, {0.0f, 80.0f}, {220.0f, 190.0f}).SetPreserveAspect(true);
   kit::LabelOptions ex = lobby_view::OnPanel(theme::kCaption, true);
   kit::Label(card, {0.0f, -90.0f}, {290.0f, 150.0f}, lobby_view::Tr(("Pass_Ex_" + pass.id).c_str()),
@@ -227,7 +211,7 @@ Card& PassCard(Object& section, float x, const Shop_Pass& pass, const char* art)
   auto& plate_art = plate.AddComponent<engine::Image>();
   plate_art.SetSprite(Art("shop/price_plate"));
   plate_art.SetType(engine::Image::Type::kSliced);
-  component.priceText = &Words(plate, {0.0f, 2.0f}, {230.0f, 60.0f}, "", theme::kBody);
+  component.priceText = &Txt(plate, {0.0f, 2.0f}, {230.0f, 60.0f}, "", theme::kBody);
   component.hide_Arr.emplace_back(&SoldCover(card, kPassCard, "Pass_Owned"));
   return component;
 }
@@ -284,8 +268,8 @@ void BuildPackagePopup(Object& canvas) {
   dim.SetColor(theme::Hex(0x0E0A1C, 0.93f));
   dim.SetRaycastTarget(true);
   manager.Package_Pop = &pop;
-  Words(pop, {0.0f, 700.0f}, {900.0f, 90.0f}, lobby_view::Tr("Package_Open_Title"), theme::kTitle);
-  Words(pop, {0.0f, 620.0f}, {900.0f, 60.0f}, lobby_view::Tr("Package_Open_Tap"), theme::kCaption);
+  Txt(pop, {0.0f, 700.0f}, {900.0f, 90.0f}, lobby_view::Tr("Package_Open_Title"), theme::kTitle);
+  Txt(pop, {0.0f, 620.0f}, {900.0f, 60.0f}, lobby_view::Tr("Package_Open_Tap"), theme::kCaption);
 
   // The glow behind a centred item: turning rays over a soft light.
   Object& light = Node(pop, "BackLight", {0.0f, kRowY + Package_Item::kCenter.y}, {760.0f, 760.0f});
@@ -318,8 +302,8 @@ void BuildPackagePopup(Object& canvas) {
     auto& icon = lobby_view::Picture(slot, "Icon", "shop/gold_1", {0.0f, 0.0f}, {140.0f, 130.0f});
     icon.SetPreserveAspect(true);
     item.Icon = &icon;
-    item.Tx_Name = &Words(slot, {0.0f, -105.0f}, {420.0f, 50.0f}, "", theme::kCaption);
-    item.Tx_Count = &Words(slot, {0.0f, -145.0f}, {300.0f, 44.0f}, "", theme::kCaption);
+    item.Tx_Name = &Txt(slot, {0.0f, -105.0f}, {420.0f, 50.0f}, "", theme::kCaption);
+    item.Tx_Count = &Txt(slot, {0.0f, -145.0f}, {300.0f, 44.0f}, "", theme::kCaption);
     item.Ps_Light = &Effect(slot, "Ps_Light", "box_card_hit", {0.0f, 0.0f});
     item.Ps_PopEffect = &Effect(slot, "Ps_PopEffect", "box_burst", {0.0f, 0.0f});
     item.Index = i;

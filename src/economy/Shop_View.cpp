@@ -5,6 +5,7 @@
 
 #include "cards/Boxes_View.h"
 #include "economy/Dia_Panel.h"
+#include "economy/Economy_ViewParts.h"
 #include "economy/Energy_Pop.h"
 #include "economy/Goods_Pop.h"
 #include "economy/Package_View.h"
@@ -32,6 +33,10 @@
 #include "lobby/Main_TopUI.h"
 
 namespace {
+
+using economy_view::Node;
+
+using economy_view::Txt;
 
 namespace theme = engine::theme;
 namespace kit = engine::kit;
@@ -76,27 +81,6 @@ constexpr std::array<Goods, 3> kEnergyGoods = {{{GOODS_TYPE::ENERGY, PRICE_TYPE:
                                                 {GOODS_TYPE::ENERGY, PRICE_TYPE::DIA, 30, 100},
                                                 {GOODS_TYPE::ENERGY, PRICE_TYPE::DIA, 50, 150}}};
 
-Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size,
-             glm::vec2 anchor = {0.5f, 0.5f}) {
-  Object& o = parent.world().CreateObject(name, &parent);
-  o.AddComponent<engine::RectTransform>().Anchor(anchor).Pivot({0.5f, 0.5f}).At(at).Size(size);
-  return o;
-}
-
-engine::Text& Words(Object& parent, glm::vec2 at, glm::vec2 size, const std::string& text, float px,
-                    bool dark = false) {
-  kit::LabelOptions options;
-  options.size = px;
-  if (dark) {
-    options.color = theme::kTextDark;
-    options.outline = false;
-  }
-  engine::Text& label = kit::Label(parent, at, size, text, options);
-  if (const LanguageManager* language = LanguageManager::Instance())
-    language->SetKessrinsFont(label);
-  return label;
-}
-
 // A section ribbon across the list.
 void Section(Object& list, float y, const char* key) {
   // The same ribbon as the box shelf's sections.
@@ -105,7 +89,7 @@ void Section(Object& list, float y, const char* key) {
   if (engine::TextureStore* store = engine::TextureStore::Instance())
     art.SetSprite(store->Get("battle/hud/ribbon"));
   art.SetType(engine::Image::Type::kSliced);
-  Words(ribbon, {0.0f, 6.0f}, {620.0f, 70.0f}, lobby_view::Tr(key), theme::kBody);
+  Txt(ribbon, {0.0f, 6.0f}, {620.0f, 70.0f}, lobby_view::Tr(key), theme::kBody);
 }
 
 // A card with a picture and an amount over a price button; `button` is the card's tap.
@@ -125,14 +109,14 @@ CardParts Card(Object& list, glm::vec2 at, const char* art, const std::string& a
   tap.image.SetType(engine::Image::Type::kSliced);
   Object& card = tap.object;
   lobby_view::Picture(card, "Goods", art, {0.0f, 60.0f}, {220.0f, 200.0f}).SetPreserveAspect(true);
-  Words(card, {0.0f, -80.0f}, {280.0f, 60.0f}, amount, theme::kBody, true);
+  Txt(card, {0.0f, -80.0f}, {280.0f, 60.0f}, amount, theme::kBody, true);
   Object& tag = Node(card, "Price", {0.0f, -152.0f}, {260.0f, 76.0f});
   auto& plate = tag.AddComponent<engine::Image>();
   if (engine::TextureStore* store = engine::TextureStore::Instance())
     plate.SetSprite(store->Get("shop/price_plate"));
   plate.SetType(engine::Image::Type::kSliced);
   auto& icon = lobby_view::Picture(tag, "Icon", "battle/hud/gem", {-88.0f, 2.0f}, {54.0f, 54.0f});
-  auto& price = Words(tag, {24.0f, 2.0f}, {170.0f, 60.0f}, "", theme::kBody);
+  auto& price = Txt(tag, {24.0f, 2.0f}, {170.0f, 60.0f}, "", theme::kBody);
   return {card, tap.button, price, icon};
 }
 
@@ -183,8 +167,8 @@ void DiaPacksRows(Object& list, Main_Manager& hub) {
         auto& art = badge.AddComponent<engine::Image>();
         if (engine::TextureStore* store = engine::TextureStore::Instance())
           art.SetSprite(store->Get("shop/bonus_badge"));
-        Words(badge, {0.0f, 2.0f}, {130.0f, 60.0f}, lobby_view::Tr("Shop_First_Bonus"),
-              theme::kCaption);
+        Txt(badge, {0.0f, 2.0f}, {130.0f, 60.0f}, lobby_view::Tr("Shop_First_Bonus"),
+            theme::kCaption);
       }
       (first ? panel.OpoDia_List : panel.Dia_List)[i] = &parts.card;
       const engine::Handle<Shop_Dia> handle(&shop);
@@ -203,10 +187,10 @@ engine::RectTransform& Anchor(Object& list, const char* name, float y) {
 void Header(Object& list, Shop_Manager& shop) {
   Object& strip = Node(list, "Shop_Header", {0.0f, kHeaderY}, {1000.0f, 120.0f}, {0.5f, 1.0f});
   kit::Panel(strip, {0.0f, 0.0f}, {1000.0f, 120.0f});
-  Words(strip, {-250.0f, 22.0f}, {440.0f, 50.0f}, lobby_view::Tr("Shop_Refresh_Timer"),
-        theme::kCaption, true);
+  Txt(strip, {-250.0f, 22.0f}, {440.0f, 50.0f}, lobby_view::Tr("Shop_Refresh_Timer"),
+      theme::kCaption, true);
   shop.Tx_UpdateTime.push_back(
-      &Words(strip, {-250.0f, -24.0f}, {440.0f, 56.0f}, "", theme::kBody, true));
+      &Txt(strip, {-250.0f, -24.0f}, {440.0f, 56.0f}, "", theme::kBody, true));
   // The energy counter and its refill countdown.
   lobby_view::Picture(strip, "Energy_Icon", "shop/energy_0", {130.0f, 0.0f}, {90.0f, 90.0f})
       .SetPreserveAspect(true);
@@ -300,7 +284,7 @@ void EnergyPopup(Object& canvas, Main_Manager& hub) {
   };
   if (ad.label) ad.label->object().GetComponent<engine::RectTransform>()->At({0.0f, 16.0f});
   pop.Btn_Ad = &ad.button;
-  pop.Tx_Energe_Count = &Words(ad.object, {0.0f, -34.0f}, {200.0f, 44.0f}, "5/5", theme::kCaption);
+  pop.Tx_Energe_Count = &Txt(ad.object, {0.0f, -34.0f}, {200.0f, 44.0f}, "5/5", theme::kCaption);
   Object& cover = Node(ad.object, "Btn_Black", {0.0f, 0.0f}, {340.0f, 130.0f});
   auto& grey = cover.AddComponent<engine::Image>();
   if (engine::TextureStore* store = engine::TextureStore::Instance())
@@ -331,8 +315,8 @@ void GoodsPopup(Object& canvas, Main_Manager& hub) {
       &lobby_view::Picture(stage, "Goods_Image_2", "shop/gold_0", {0.0f, 10.0f}, {300.0f, 270.0f});
   pop.Goods_Image_2->SetPreserveAspect(true);
   pop.Tx_ProductsName =
-      &Words(parts.frame, {0.0f, -60.0f}, {700.0f, 66.0f}, "", theme::kTitle - 10.0f, true);
-  pop.Tx_Count = &Words(parts.frame, {0.0f, -140.0f}, {500.0f, 76.0f}, "", theme::kTitle, true);
+      &Txt(parts.frame, {0.0f, -60.0f}, {700.0f, 66.0f}, "", theme::kTitle - 10.0f, true);
+  pop.Tx_Count = &Txt(parts.frame, {0.0f, -140.0f}, {500.0f, 76.0f}, "", theme::kTitle, true);
   auto buy = kit::MakeButton(parts.frame, ButtonStyle::kPrimary, {0.0f, -280.0f}, {420.0f, 130.0f});
   buy.button.on_click = [handle] {
     if (Goods_Pop* p = handle.Get()) p->BuyItem();
@@ -340,7 +324,7 @@ void GoodsPopup(Object& canvas, Main_Manager& hub) {
   pop.Price_Image = &lobby_view::Picture(buy.object, "Price_Image", "battle/hud/gem",
                                          {-120.0f, 4.0f}, {70.0f, 70.0f});
   pop.Price_Image->SetPreserveAspect(true);
-  pop.Tx_Price = &Words(buy.object, {40.0f, 4.0f}, {240.0f, 70.0f}, "", theme::kTitle);
+  pop.Tx_Price = &Txt(buy.object, {40.0f, 4.0f}, {240.0f, 70.0f}, "", theme::kTitle);
   hub.PopUp_List[lobby_popup::kGoods] = &parts.popup.object();
 }
 
@@ -363,8 +347,8 @@ void StoreSheet(Object& canvas) {
       lobby_view::Picture(parts.frame, "Dia", "shop/dia_2", {0.0f, 200.0f}, {220.0f, 190.0f});
   product.SetPreserveAspect(true);
   store.Ig_Product = &product;
-  store.Tx_Product = &Words(parts.frame, {-60.0f, 60.0f}, {360.0f, 60.0f}, "", theme::kBody, true);
-  store.Tx_Price = &Words(parts.frame, {200.0f, 60.0f}, {220.0f, 60.0f}, "", theme::kBody, true);
+  store.Tx_Product = &Txt(parts.frame, {-60.0f, 60.0f}, {360.0f, 60.0f}, "", theme::kBody, true);
+  store.Tx_Price = &Txt(parts.frame, {200.0f, 60.0f}, {220.0f, 60.0f}, "", theme::kBody, true);
   lobby_view::Caption(parts.frame, {0.0f, -60.0f}, {720.0f, 140.0f}, "Store_Standin_Ex",
                       lobby_view::OnPanel(theme::kBody, true));
   auto cancel = lobby_view::TextButton(parts.frame, ButtonStyle::kSecondary, {-190.0f, -250.0f},
