@@ -23,6 +23,7 @@
 #include "league/League_Text.h"
 #include "league/League_Timelab.h"
 #include "league/League_Timelab_Map.h"
+#include "league/League_ViewParts.h"
 #include "league/PartReward_Ctr.h"
 #include "league/PartReward_Item.h"
 #include "league/RankEnergy_Pop.h"
@@ -37,40 +38,11 @@ namespace kit = engine::kit;
 constexpr float kTopBarHeight = 170.0f;
 constexpr float kTrackStep = 184.0f;  // canvas pixels from one time reward to the next
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
-}
-
-Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size,
-             glm::vec2 anchor = {0.5f, 0.5f}) {
-  Object& o = parent.world().CreateObject(name, &parent);
-  o.AddComponent<engine::RectTransform>().Anchor(anchor).Pivot(anchor).At(at).Size(size);
-  return o;
-}
-
-engine::Image& Picture(Object& parent, const char* name, const std::string& art, glm::vec2 at,
-                       glm::vec2 size) {
-  Object& o = Node(parent, name, at, size);
-  auto& image = o.AddComponent<engine::Image>();
-  image.SetSprite(Art(art));
-  return image;
-}
-
-kit::LabelOptions Dark(float size, bool wrap = false) {
-  kit::LabelOptions options;
-  options.size = size;
-  options.color = theme::kTextDark;
-  options.outline = false;
-  options.wrap = wrap;
-  return options;
-}
-
-kit::LabelOptions Light(float size) {
-  kit::LabelOptions options;
-  options.size = size;
-  return options;
-}
+using league_view::Art;
+using league_view::Dark;
+using league_view::Light;
+using league_view::Node;
+using league_view::Picture;
 
 engine::Text& Words(Object& parent, glm::vec2 at, glm::vec2 size, const std::string& text,
                     const kit::LabelOptions& options) {

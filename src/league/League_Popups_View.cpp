@@ -17,6 +17,7 @@
 #include "league/League_Lobby_Widgets.h"
 #include "league/League_Page_View.h"
 #include "league/League_Text.h"
+#include "league/League_ViewParts.h"
 #include "league/RankRewradDetail_Pop.h"
 #include "league/SeasonReward_Pop.h"
 #include "league/TimelabPart_Rank_Pop.h"
@@ -34,42 +35,11 @@ namespace kit = engine::kit;
 constexpr float kRowHeight = 150.0f;
 constexpr float kRowGap = 12.0f;
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
-}
-
-Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size,
-             glm::vec2 anchor = {0.5f, 0.5f}) {
-  Object& o = parent.world().CreateObject(name, &parent);
-  o.AddComponent<engine::RectTransform>().Anchor(anchor).Pivot(anchor).At(at).Size(size);
-  return o;
-}
-
-engine::Image& Picture(Object& parent, const char* name, const std::string& art, glm::vec2 at,
-                       glm::vec2 size) {
-  auto& image = Node(parent, name, at, size).AddComponent<engine::Image>();
-  image.SetSprite(Art(art));
-  return image;
-}
-
-kit::LabelOptions Dark(float size, bool wrap = false,
-                       engine::TextAlign align = engine::TextAlign::kCenter) {
-  kit::LabelOptions options;
-  options.size = size;
-  options.color = theme::kTextDark;
-  options.outline = false;
-  options.wrap = wrap;
-  options.align = align;
-  return options;
-}
-
-kit::LabelOptions Light(float size, bool wrap = false) {
-  kit::LabelOptions options;
-  options.size = size;
-  options.wrap = wrap;
-  return options;
-}
+using league_view::Art;
+using league_view::Dark;
+using league_view::Light;
+using league_view::Node;
+using league_view::Picture;
 
 kit::LabelOptions NameText() {
   kit::LabelOptions options;
