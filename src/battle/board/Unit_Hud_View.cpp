@@ -110,8 +110,8 @@ void BuildPowerUpBar(engine::Object& canvas, Battle_Hub& hub) {
     power.PowerMax =
         &Picture(o, "PowerMax", "battle/units/powerup_arrow", {58, 58}, {48, 48}).object();
     power.CountFrame = &Picture(o, "CountFrame", "battle/units/count_frame", {-66, 78}, {52, 52});
-    power.Tx_Count =
-        &Caption(power.CountFrame->object(), {0, 2}, {44, 40}, theme::kMinText, theme::kTextDark);
+    // Light, outlined figures: the frame takes the card's grade colour, dark grey to yellow.
+    power.Tx_Count = &Caption(power.CountFrame->object(), {0, 2}, {44, 40}, theme::kMinText);
     power.Hide = {&Cover(o, "battle/units/powerup_button", kPowerSize)};
     ctr.PowerUp_List.push_back(&power);
   }
