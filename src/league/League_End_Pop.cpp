@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "league/League_Manager.h"
 #include "league/League_Text.h"
+#include "online/Analytics_Manager.h"
 #include "online/DBHelper.h"
 
 namespace {
@@ -169,6 +170,7 @@ engine::Routine League_End_Pop::StartAction() {
     if (NewRank >= 1 && NewRank <= kListedPlaces) Show(New_Record.Get(), true);
   }
   co_await engine::Seconds(0.5f);
+  if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->League_end(NowTime);
   Show(Btn_End.Get(), true);
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "core/ServerTime.h"
 #include "core/records/TimeText.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -36,11 +37,17 @@ void Analytics_Manager::Send(const std::string& event, const std::vector<Paramet
 }
 
 std::vector<Parameter> Analytics_Manager::Common() {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  return {{"MV_Unique_User_ID", player ? player->UserID.Uid : user_id_}, {"MV_Date", DateText()}};
+}
+
+// The game's clock, so that events line up with the daily rules; the device clock only before
+// the clock exists.
+std::string Analytics_Manager::DateText() const {
+  if (const ServerTime* clock = ServerTime::inst.Get()) return clock->NowToString();
   const auto now =
       std::chrono::duration_cast<std::chrono::seconds>(world().clock().Now().time_since_epoch());
-  const Player_Manager* player = Player_Manager::inst.Get();
-  return {{"MV_Unique_User_ID", player ? player->UserID.Uid : user_id_},
-          {"MV_Date", core::FormatTimeText(now.count())}};
+  return core::FormatTimeText(now.count());
 }
 
 std::string Analytics_Manager::LastStageText() const {

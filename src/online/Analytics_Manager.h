@@ -66,6 +66,7 @@ class Analytics_Manager final : public engine::Component {
  private:
   void Send(const std::string& event, const std::vector<Parameter>& parameters);
   std::vector<Parameter> Common();
+  std::string DateText() const;
   void AddDeck(std::vector<Parameter>& parameters) const;
   void Purchase(const char* event, int type, int index, int count, const double* price);
 

@@ -307,6 +307,8 @@ void TutorialUIPopup::BgNextStep() {
               S::QuestInfo, S::PlayWave3Ready})) {
     NextStepButton();
   } else if (StepIn({S::PlayWaveInfo})) {
+    // "Tap to start the wave": the lesson's play press, reported once since the dim goes.
+    if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Tut_2_play();
     DisableTutorialUI();
     SetActiveBg(false);
     SetText(nullptr);

@@ -1,11 +1,13 @@
-// A league run played through the real scene list: the picker hands three buffs over once,
-// the run ends when the road is full, the end popup gets the clock's time, and a player who
-// summons holds out longer than one who does not.
+// A league run played through the real scene list: the picker hands three buffs over once and
+// the league's music starts, the run ends when the road is full, the end popup gets the clock's
+// time, both ends of the run are reported, and a player who summons holds out longer than one
+// who does not.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "app/scenes/SceneList.h"
+#include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/animation/AnimationSystem.h"
@@ -18,6 +20,7 @@
 #include "league/LeagueMainUI.h"
 #include "league/League_End_Pop.h"
 #include "league/League_Random_Buf.h"
+#include "platform/EventLog.h"
 
 namespace {
 
@@ -26,6 +29,17 @@ constexpr float kRunLimit = 900.0f;  // game seconds: every run ends well before
 
 class LeagueRunTest : public ::testing::Test {
  protected:
+  void SetUp() override { platform::EventLog::Install(&log); }
+  void TearDown() override {
+    world.reset();
+    platform::EventLog::Install(nullptr);
+  }
+  int Reported(const std::string& event) const {
+    int count = 0;
+    for (const std::string& line : log.RecentLines())
+      if (line.find("\"event\":\"" + event + "\"") != std::string::npos) ++count;
+    return count;
+  }
   void Enter(uint64_t seed) {
     world = std::make_unique<engine::World>(clock, seed);
     world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
@@ -62,6 +76,7 @@ class LeagueRunTest : public ::testing::Test {
     return played;
   }
 
+  platform::EventLog log{{}, 256 * 1024};
   engine::ManualClock clock;
   std::unique_ptr<engine::World> world;
   Ingame_Manager* hub = nullptr;
@@ -71,10 +86,18 @@ class LeagueRunTest : public ::testing::Test {
 TEST_F(LeagueRunTest, AnIdleRunEndsWhenTheRoadIsFullAndHandsItsTimeToTheEnd) {
   Enter(3);
   EXPECT_TRUE(hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->ActiveSelf());
+  for (int i = 0; i < 3; ++i) Picker()->OnTouch();
+  Run(3.0f);
+  ASSERT_NE(BGM_Manager::inst.Get(), nullptr);
+  const engine::AudioClip* music = BGM_Manager::inst->Source->Clip();
+  const auto& clips = BGM_Manager::inst->Clip_List;
+  EXPECT_TRUE(music == clips[11].get() || music == clips[12].get() || music == clips[13].get())
+      << "the league's own music plays once the buffs are picked";
   const float played = Play(false);
   ASSERT_TRUE(hub->EndGame) << "the run never ended";
   EXPECT_FALSE(hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->ActiveSelf());
   EXPECT_TRUE(hub->Popup_List[Ingame_Manager::kPopLeagueEnd]->ActiveSelf());
+  EXPECT_EQ(Reported("league_start"), 1);
   EXPECT_GE(static_cast<int>(hub->Monster_Ctr->listLiveMonsters.size()),
             hub->League_Max_HP + hub->Buff_League_DeathCount);
   // The clock ran from the wave start on: the whole run less the picker and the countdown.
@@ -83,6 +106,8 @@ TEST_F(LeagueRunTest, AnIdleRunEndsWhenTheRoadIsFullAndHandsItsTimeToTheEnd) {
   EXPECT_GT(end->NowTime, 10000);
   EXPECT_LT(end->NowTime, static_cast<int>(played * 1000.0f));
   EXPECT_EQ(end->NowTime, static_cast<int>(hub->LeagueUI->nowTick));
+  Run(5.0f);  // the result counts up, then the run is reported
+  EXPECT_EQ(Reported("league_end"), 1);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

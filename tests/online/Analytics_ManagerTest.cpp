@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/ServerTime.h"
 #include "online/Analytics_Manager.h"
 #include "online/InstallTracking.h"
 #include "platform/EventLog.h"
@@ -44,6 +45,13 @@ TEST_F(AnalyticsTest, CommonParametersComeFirstExceptInLeagueEvents) {
   EXPECT_EQ(event["params"][0]["name"], "MV_Unique_User_ID");
   EXPECT_EQ(event["params"][0]["value"], "uid-7");
   EXPECT_EQ(event["params"][1]["name"], "MV_Date");
+  // The date is the game's clock, the server's time once it answered.
+  ServerTime& clock = world->CreateObject("ServerTime").AddComponent<ServerTime>();
+  clock.defaultTime = "03/14/2031 09:26:53";
+  clock.timeOffSet = float(world->time().real_seconds);
+  analytics->EC_open();
+  EXPECT_EQ(Param("MV_Date"), "03/14/2031 09:26:53");
+  analytics->EC_getreward(2, 5);
   EXPECT_EQ(Param("MV_EmerencyReward_Garde"), 2);
   EXPECT_EQ(Param("MV_EmerencyReward_Count"), 5);
 

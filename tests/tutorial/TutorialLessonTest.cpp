@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/Main_Manager.h"
+#include "online/Analytics_Manager.h"
 #include "tutorial/TutorialCutScenePopup.h"
 #include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialQuest.h"
@@ -116,10 +117,14 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   ASSERT_EQ(Step(), StepOf(TutorialStep::PlayWaveInfo));
 
   // The countdown stops the game for its explanation; a tap lets it run, and wave 1 starts.
+  // That tap is the lesson's play press, which analytics hears of as its step 2.
+  auto& analytics = world->CreateObject("Analytics").AddComponent<Analytics_Manager>();
   Run(0.2f);
   EXPECT_EQ(director->GameSpeed, GAMESPEED::Speed_Stop);
+  EXPECT_EQ(analytics.tut_Step, 0);
   TapDim();
   EXPECT_EQ(director->GameSpeed, GAMESPEED::Speed_Normal);
+  EXPECT_EQ(analytics.tut_Step, 2);
   Run(4.0f);
   ASSERT_TRUE(director->bStartWave);
   FinishWave();

@@ -45,6 +45,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
 #include "gallery/Showcase.h"
+#include "lobby/LanguageManager.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ class Gallery_Hub final : public Battle_Hub {
 void BuildBoard(engine::World& world) {
   engine::Object& camera = world.CreateObject("Main Camera");
   camera.AddComponent<engine::Camera>().SetBackground(engine::theme::kDuskDeep);
+  BuildLanguageManager(world);
   engine::Object& managers = world.CreateObject("Managers");
   managers.AddComponent<Data_Manager>();
   managers.AddComponent<Player_Manager>();

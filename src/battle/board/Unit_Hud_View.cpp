@@ -110,8 +110,8 @@ void BuildPowerUpBar(engine::Object& canvas, Battle_Hub& hub) {
     power.PowerMax =
         &Picture(o, "PowerMax", "battle/units/powerup_arrow", {58, 58}, {48, 48}).object();
     power.CountFrame = &Picture(o, "CountFrame", "battle/units/count_frame", {-66, 78}, {52, 52});
-    power.Tx_Count =
-        &Caption(power.CountFrame->object(), {0, 2}, {44, 40}, theme::kMinText, theme::kTextDark);
+    // Light, outlined figures: the frame takes the card's grade colour, dark grey to yellow.
+    power.Tx_Count = &Caption(power.CountFrame->object(), {0, 2}, {44, 40}, theme::kMinText);
     power.Hide = {&Cover(o, "battle/units/powerup_button", kPowerSize)};
     ctr.PowerUp_List.push_back(&power);
   }
@@ -133,7 +133,7 @@ void BuildInfoPanel(engine::Object& canvas, Battle_Hub& hub) {
   panel.Select_Image->SetPreserveAspect(true);
   for (int i = 0; i < 5; ++i)
     panel.Stars[i] =
-        &Picture(f, "Star", "placeholder/star",
+        &Picture(f, "Star", "battle/hud/star",
                  {left + 160.0f + (static_cast<float>(i) - 2.0f) * 44.0f, top - 310.0f}, {44, 44})
              .object();
   const engine::Color ink = theme::kTextDark;
@@ -150,6 +150,13 @@ void BuildInfoPanel(engine::Object& canvas, Battle_Hub& hub) {
   panel.Tx_Range = &Caption(f, {column + 140.0f, top - 250.0f}, {240, 44}, theme::kBody, ink);
   panel.Tx_SkillActive =
       &Caption(f, {column, top - 300.0f}, {400, 44}, theme::kCaption, theme::kSecondary);
+  // What each figure is, told by the same icons as the card's own information page.
+  constexpr glm::vec2 kIcon{44.0f, 44.0f};
+  constexpr float kIconGap = 80.0f;  // from a figure's centre to its icon's
+  Picture(f, "Att_Icon", "battle/hud/sword", {column - 140.0f - kIconGap, top - 200.0f}, kIcon);
+  Picture(f, "SPD_Icon", "battle/hud/speed", {column - 140.0f - kIconGap, top - 250.0f}, kIcon);
+  Picture(f, "Range_Icon", "battle/hud/target", {column + 140.0f - kIconGap, top - 250.0f}, kIcon);
+  Picture(f, "Skill_Icon", "battle/hud/bolt", {column - kIconGap, top - 300.0f}, kIcon);
   kit::LabelOptions body;
   body.size = theme::kCaption;
   body.color = ink;

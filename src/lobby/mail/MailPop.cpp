@@ -49,12 +49,17 @@ void MailPop::OnSelectItem(int index, const Mail_Item& item) {
       item.mailID,
       [self, index](const std::vector<ProductTypeRewardData>& rewards) {
         if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
-        // The service stored the claim: the reward popup shows it and the copy follows.
-        if (Main_Manager* hub = Main_Manager::inst.Get())
-          hub->ProductTypeReward_Pop_On(rewards, nullptr, true);
-        else
-          CreditRewards(rewards);
-        if (MailPop* pop = self.Get()) pop->RemoveItemAction(index);
+        // The service stored the claim: the reward popup shows it and the copy follows. The
+        // row folds away once the player has seen the rewards and closed that popup.
+        const auto remove_row = [self, index] {
+          if (MailPop* pop = self.Get()) pop->RemoveItemAction(index);
+        };
+        if (Main_Manager* hub = Main_Manager::inst.Get()) {
+          hub->ProductTypeReward_Pop_On(rewards, remove_row, true);
+          return;
+        }
+        CreditRewards(rewards);
+        remove_row();
       },
       [] {
         if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
