@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "league/LeagueMainUI.h"
 #include "league/League_Manager.h"
+#include "online/Analytics_Manager.h"
 
 namespace {
 constexpr float kRangeBuff = 0.5f;
@@ -140,6 +141,7 @@ void Ingame_Manager::Start_BGM() {
 }
 
 void Ingame_Manager::SetStartBuffTriple() {
+  if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->League_start();
   ShowPopup(kPopLeagueStartBuff, false);
   if (LeagueUI) LeagueUI->initSetting(League_Max_HP + Buff_League_DeathCount);
   if (Tile_Ctr) Tile_Ctr->BrokenTile_Noti();
