@@ -243,7 +243,7 @@ engine::Routine LeagueMainUI::Cor_Timer() {
   }
   while (true) {
     co_await engine::NextFrame();
-    if (Pause_Popup && Pause_Popup->ActiveSelf()) continue;
+    if ((Pause_Popup && Pause_Popup->ActiveSelf()) || ActiveHome) continue;
     nowTick += static_cast<double>(world().time().unscaled_delta) * kMsPerSecond;
     ShowTime();
     PassRankers();

@@ -41,6 +41,8 @@ class LeagueMainUI final : public engine::Component {
   static constexpr engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
   bool GameEnd = false;
+  // The game is in the background or has lost focus: the clock holds.
+  bool ActiveHome = false;
   // Run time, ms of real time. Summed in double precision: a float stops counting single
   // frames once a run passes a few hours of milliseconds.
   double nowTick = 0.0;
@@ -59,8 +61,10 @@ class LeagueMainUI final : public engine::Component {
   void initSetting(int limit);
   // The live count; unless the run ended. Enters or leaves the hard mode.
   void SetHPCount(int count);
-  // The run clock: real time, standing while the pause popup is open.
+  // The run clock: real time, standing while the pause popup is open or the game is away.
   void StartTimer();
+  void OnFocus(bool focused) override { ActiveHome = !focused; }
+  void OnPause(bool paused) override { ActiveHome = paused; }
   // Passes at most one ranker a frame: equal times are passed on consecutive frames.
   void PassRankers();
   // The strip's numbers and the rank line for the player at `Player_Rank`.

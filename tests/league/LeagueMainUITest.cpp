@@ -47,7 +47,7 @@ class LeagueClockTest : public ::testing::Test {
   engine::Object* pause = nullptr;
 };
 
-TEST_F(LeagueClockTest, CountsRealTimeAtAnySpeedAndStandsWhilePaused) {
+TEST_F(LeagueClockTest, CountsRealTimeAtAnySpeedAndStandsWhilePausedOrAway) {
   world->SetTimeScale(3.0f);
   Run(60);
   EXPECT_NEAR(ui->nowTick, 1000.0, 20.0);
@@ -55,6 +55,10 @@ TEST_F(LeagueClockTest, CountsRealTimeAtAnySpeedAndStandsWhilePaused) {
   Run(120);
   EXPECT_NEAR(ui->nowTick, 1000.0, 20.0);
   pause->SetActive(false);
+  world->SendFocus(false);  // the game in the background holds the clock too
+  Run(120);
+  EXPECT_NEAR(ui->nowTick, 1000.0, 20.0);
+  world->SendFocus(true);
   Run(60);
   EXPECT_NEAR(ui->StopTimer(), 2000, 20);
   Run(60);  // a stopped clock stays
