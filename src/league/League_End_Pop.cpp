@@ -40,6 +40,7 @@ void League_End_Pop::OnLeagueEnd(int Now_Time) {
   Show(Panel_End.Get(), false);
   Show(Panel_Reconnect.Get(), false);
   Show(Panel_Loading.Get(), false);
+  Show(Ps_Effect.Get(), false);
   const League_Manager* league = League_Manager::inst.Get();
   const Rank_Data* mine =
       league ? league->Get_MyRankData(league->LeagueTimelab_SelectIdx) : nullptr;
