@@ -252,6 +252,10 @@ int main(int argc, char** argv) {
       hub.GetKeyPop_On(6, 2);
     else if (popup == lobby_popup::kKeyInfo)
       hub.KeyInfo_Pop_On();
+    else if (popup == lobby_popup::kBossCollection)
+      hub.BossCollection_Pop_On();
+    else if (popup == lobby_popup::kBossInfo)
+      hub.BossInfo_Pop_On(2, 1);
     else if (popup == lobby_popup::kRankAll)
       hub.RankAll_Pop_On();
     else if (popup == lobby_popup::kRankPart)
