@@ -81,8 +81,10 @@ void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
   ui.Tx_Timer = &Words(bar, {0.0f, 28.0f}, {420.0f, 64.0f}, "00:00:000", Options(theme::kTitle));
   ui.Tx_MyRank = &Words(bar, {-320.0f, 28.0f}, {200.0f, 50.0f}, "", Options(theme::kCaption));
   kit::BarParts fill = kit::ProgressBar(bar, {-60.0f, -32.0f}, {620.0f, 40.0f}, 0.0f);
-  fill.fill.SetColor(theme::kDanger);
-  ui.Count_Bar = &fill.fill.object();
+  ui.Count_Bar = &fill.object;
+  ui.Count_Fill = &fill.fill;
+  ui.Fill_Normal = theme::kPrimary;
+  ui.Fill_Hard = theme::kDanger;
   ui.Tx_Count = &Words(bar, {335.0f, -32.0f}, {170.0f, 52.0f}, "0 / 50", Options(theme::kBody));
   // The red edge that pulses near the limit.
   Object& edge = kit::Stretched(canvas, "Ingame_Warning");
