@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/flow/Ingame_Warning.h"
 #include "data/Data_Manager.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/kit/Widgets.h"
 #include "league/League_Manager.h"
 #include "league/League_Text.h"
 
@@ -60,7 +62,9 @@ void LeagueMainUI::initSetting(int limit) {
   GameEnd = false;
   nowTick = 0.0;
   HardMode = false;
+  SetHardLook(false);
   SetHPCount(0);
+  ShowFill(0.0f);
   ShowTime();
   Rank_Times.clear();
   const League_Manager* league = League_Manager::inst.Get();
@@ -199,22 +203,46 @@ void LeagueMainUI::SetHPCount(int count) {
   if (GameEnd) return;
   Count = count;
   if (Tx_Count) Tx_Count->SetPlainText(fmt::format("{} / {}", count, Limit));
-  if (Count_Bar) {
-    glm::vec3 scale = Count_Bar->LocalScale();
-    scale.x = Limit > 0
-                  ? std::clamp(static_cast<float>(count) / static_cast<float>(Limit), 0.0f, 1.0f)
-                  : 0.0f;
-    Count_Bar->SetLocalScale(scale);
-  }
+  Fill_Target = Limit > 0
+                    ? std::clamp(static_cast<float>(count) / static_cast<float>(Limit), 0.0f, 1.0f)
+                    : 0.0f;
   const bool hard = static_cast<float>(count) > kHardShare * static_cast<float>(Limit);
   if (hard == HardMode) return;
   HardMode = hard;
+  SetHardLook(hard);
   if (Ingame_Warning* warning = Warning.Get()) {
     if (hard)
       warning->OnAction();
     else
       warning->OffAction();
   }
+}
+
+void LeagueMainUI::OnFrame() {
+  if (Fill_Shown == Fill_Target) return;
+  const float step = std::clamp(kFillFollow * world().time().delta, 0.0f, 1.0f);
+  float shown = Fill_Shown + (Fill_Target - Fill_Shown) * step;
+  if (std::abs(Fill_Target - shown) < 0.001f) shown = Fill_Target;
+  ShowFill(shown);
+}
+
+void LeagueMainUI::ShowFill(float amount) {
+  Fill_Shown = amount;
+  if (engine::Object* bar = Count_Bar.Get())
+    if (engine::Image* fill = Count_Fill.Get())
+      engine::kit::BarParts{*bar, *fill}.SetAmount(amount);
+}
+
+// The hard mode's look: the hot fill and the count beating; the normal look stands still.
+void LeagueMainUI::SetHardLook(bool hard) {
+  if (engine::Image* fill = Count_Fill.Get()) fill->SetColor(hard ? Fill_Hard : Fill_Normal);
+  engine::Object* badge = Tx_Count ? &Tx_Count->object() : nullptr;
+  if (!badge) return;
+  engine::tween::Kill(*badge);
+  badge->SetLocalScale(glm::vec3(1.0f));
+  if (hard)
+    engine::tween::Scale(*badge, kPulseScale, kPulseSeconds)
+        .SetLoops(-1, engine::tween::LoopType::kYoyo);
 }
 
 void LeagueMainUI::StartTimer() {
@@ -243,7 +271,7 @@ engine::Routine LeagueMainUI::Cor_Timer() {
   }
   while (true) {
     co_await engine::NextFrame();
-    if (Pause_Popup && Pause_Popup->ActiveSelf()) continue;
+    if ((Pause_Popup && Pause_Popup->ActiveSelf()) || ActiveHome) continue;
     nowTick += static_cast<double>(world().time().unscaled_delta) * kMsPerSecond;
     ShowTime();
     PassRankers();

@@ -21,8 +21,17 @@ class LeagueMainUI final : public engine::Component {
   static constexpr float kHardShare = 0.8f;
 
   // Scene data; any may be empty.
-  engine::Handle<engine::Text> Tx_Count;       // "alive / limit"
-  engine::Handle<engine::Object> Count_Bar;    // its x scale is alive / limit
+  engine::Handle<engine::Text> Tx_Count;  // "alive / limit"
+  // The bar of live monsters (a kit progress bar and its fill): the fill glides towards
+  // alive / limit, closing twice the frame time's share of the gap each frame, and takes the
+  // hard colour in the hard mode, while the count pulses.
+  engine::Handle<engine::Object> Count_Bar;
+  engine::Handle<engine::Image> Count_Fill;
+  engine::Color Fill_Normal{1.0f, 0.6f, 0.24f, 1.0f};
+  engine::Color Fill_Hard{0.94f, 0.33f, 0.35f, 1.0f};
+  static constexpr float kFillFollow = 2.0f;  // share of the gap per second
+  static constexpr float kPulseScale = 1.1f;
+  static constexpr float kPulseSeconds = 0.2f;
   engine::Handle<engine::Text> Tx_Timer;       // the run time
   engine::Handle<Ingame_Warning> Warning;      // pulses in the hard mode
   engine::Handle<engine::Object> Pause_Popup;  // the run clock stands while it is shown
@@ -41,11 +50,15 @@ class LeagueMainUI final : public engine::Component {
   static constexpr engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
   bool GameEnd = false;
+  // The game is in the background or has lost focus: the clock holds.
+  bool ActiveHome = false;
   // Run time, ms of real time. Summed in double precision: a float stops counting single
   // frames once a run passes a few hours of milliseconds.
   double nowTick = 0.0;
   int Limit = 0;
   int Count = 0;
+  float Fill_Shown = 0.0f;   // the bar's fill as drawn, 0 to 1
+  float Fill_Target = 0.0f;  // alive / limit
   bool HardMode = false;
   engine::RoutineHandle updateTimer;
   // The part's ranked times, best first, as read when the run began.
@@ -59,8 +72,11 @@ class LeagueMainUI final : public engine::Component {
   void initSetting(int limit);
   // The live count; unless the run ended. Enters or leaves the hard mode.
   void SetHPCount(int count);
-  // The run clock: real time, standing while the pause popup is open.
+  // The run clock: real time, standing while the pause popup is open or the game is away.
   void StartTimer();
+  void OnFocus(bool focused) override { ActiveHome = !focused; }
+  void OnFrame() override;
+  void OnPause(bool paused) override { ActiveHome = paused; }
   // Passes at most one ranker a frame: equal times are passed on consecutive frames.
   void PassRankers();
   // The strip's numbers and the rank line for the player at `Player_Rank`.
@@ -74,6 +90,8 @@ class LeagueMainUI final : public engine::Component {
   int StopTimer();
 
  private:
+  void ShowFill(float amount);
+  void SetHardLook(bool hard);
   engine::Routine Cor_Timer();
   void ShowTime();
   void PlaceStrip();

@@ -9,6 +9,7 @@
 #include "battle/units/Unit_Catalog.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
@@ -24,6 +25,7 @@
 #include "league/League_End_Pop.h"
 #include "league/League_Random_Buf.h"
 #include "league/League_Text.h"
+#include "league/League_ViewParts.h"
 #include "league/StartLeagueBuff.h"
 
 namespace {
@@ -31,6 +33,9 @@ namespace {
 using engine::Object;
 namespace theme = engine::theme;
 namespace kit = engine::kit;
+
+// The end popup's sparkle draws over the battle's canvas and under the battle's popups.
+constexpr int kSparkleOrder = 1;
 
 engine::Sprite Art(const std::string& name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -76,8 +81,10 @@ void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
   ui.Tx_Timer = &Words(bar, {0.0f, 28.0f}, {420.0f, 64.0f}, "00:00:000", Options(theme::kTitle));
   ui.Tx_MyRank = &Words(bar, {-320.0f, 28.0f}, {200.0f, 50.0f}, "", Options(theme::kCaption));
   kit::BarParts fill = kit::ProgressBar(bar, {-60.0f, -32.0f}, {620.0f, 40.0f}, 0.0f);
-  fill.fill.SetColor(theme::kDanger);
-  ui.Count_Bar = &fill.fill.object();
+  ui.Count_Bar = &fill.object;
+  ui.Count_Fill = &fill.fill;
+  ui.Fill_Normal = theme::kPrimary;
+  ui.Fill_Hard = theme::kDanger;
   ui.Tx_Count = &Words(bar, {335.0f, -32.0f}, {170.0f, 52.0f}, "0 / 50", Options(theme::kBody));
   // The red edge that pulses near the limit.
   Object& edge = kit::Stretched(canvas, "Ingame_Warning");
@@ -196,22 +203,61 @@ void BuildEndPopup(Object& canvas, Ingame_Manager& hub) {
   engine::Image& panel = kit::Panel(root, {0.0f, 0.0f}, {900.0f, 1100.0f});
   Object& p = panel.object();
   pop.Panel_End = &p;
-  pop.Tx_Title = &Words(p, {0.0f, 420.0f}, {800.0f, 100.0f}, "", Options(theme::kHeadline, true));
+  pop.Color_TitleRed = theme::kDanger;
+  pop.Color_TitlePurple = theme::kGradeFrames[2];
+  // The flag with the result's title, between two wings that only a new record keeps.
+  for (float side : {-1.0f, 1.0f}) {
+    engine::Image& wing =
+        league_view::Picture(p, "Wing", "league/wing", {side * 400.0f, 440.0f}, {150.0f, 176.0f});
+    if (side > 0.0f) wing.object().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    pop.listTop.emplace_back(&wing.object());
+    pop.NewRecord_Objects.emplace_back(&wing);
+  }
+  engine::Image& flag =
+      league_view::Picture(p, "Image_Flag", "league/tint_plate", {0.0f, 440.0f}, {700.0f, 140.0f});
+  flag.SetType(engine::Image::Type::kSliced);
+  pop.Image_Flag = &flag;
+  pop.Title = &flag.object();
+  pop.Tx_Title =
+      &Words(flag.object(), {0.0f, 0.0f}, {640.0f, 100.0f}, "", Options(theme::kHeadline));
   pop.Season_End_UI = &Words(p, {0.0f, 320.0f}, {800.0f, 60.0f}, LeagueText("League_Season_Over"),
                              Options(theme::kBody, true))
                            .object();
-  Words(p, {0.0f, 220.0f}, {700.0f, 50.0f}, LeagueText("League_Old_Record"),
-        Options(theme::kCaption, true));
-  pop.Tx_Old_Record = &Words(p, {0.0f, 150.0f}, {600.0f, 80.0f}, "", Options(theme::kTitle, true));
-  Words(p, {0.0f, 50.0f}, {700.0f, 50.0f}, LeagueText("League_My_Record"),
-        Options(theme::kCaption, true));
+  pop.Tx_Old_Record_Title = &Words(p, {0.0f, 235.0f}, {700.0f, 50.0f},
+                                   LeagueText("League_Old_Record"), Options(theme::kCaption, true));
+  pop.Title_Center = &pop.Tx_Old_Record_Title->object();
+  pop.Tx_Old_Record = &Words(p, {0.0f, 165.0f}, {600.0f, 80.0f}, "", Options(theme::kTitle, true));
+  pop.Record_Old = &pop.Tx_Old_Record->object();
+  pop.Title_King = &Words(p, {0.0f, 65.0f}, {700.0f, 50.0f}, LeagueText("League_My_Record"),
+                          Options(theme::kCaption, true))
+                        .object();
+  Object& now = Node(p, "Record_Now", {0.0f, -30.0f}, {700.0f, 120.0f});
+  engine::Image& shine =
+      league_view::Picture(now, "Shine", "league/halo", {0.0f, 0.0f}, {620.0f, 150.0f});
+  shine.SetColor(theme::Hex(0xFFD45A, 0.55f));
+  pop.NewRecord_Objects.emplace_back(&shine);
   pop.Tx_Now_Record =
-      &Words(p, {0.0f, -40.0f}, {700.0f, 110.0f}, "", Options(theme::kHeadline, true));
-  pop.Tx_Plus_Record = &Words(p, {0.0f, -140.0f}, {760.0f, 60.0f}, "", Options(theme::kBody, true));
-  pop.Tx_New_Rank = &Words(p, {0.0f, -240.0f}, {760.0f, 70.0f}, "", Options(theme::kTitle, true));
-  pop.New_Record = &pop.Tx_New_Rank->object();
+      &Words(now, {0.0f, 0.0f}, {700.0f, 110.0f}, "", Options(theme::kHeadline, true));
+  pop.Record_Now = &now;
+  pop.Tx_Plus_Record = &Words(p, {0.0f, -130.0f}, {760.0f, 60.0f}, "", Options(theme::kBody, true));
+  pop.Plus_Time = &pop.Tx_Plus_Record->object();
+  Object& place = Node(p, "New_Record", {0.0f, -245.0f}, {760.0f, 110.0f});
+  pop.Rank_Icon = &league_view::Picture(place, "Rank_Icon", "league/rank_other", {-250.0f, 0.0f},
+                                        {104.0f, 104.0f});
+  pop.Tx_New_Rank = &Words(place, {60.0f, 0.0f}, {520.0f, 80.0f}, "", Options(theme::kTitle, true));
+  pop.New_Record = &place;
+  // The sparkle of a new record, bursting over the flag.
+  Object& effect = Node(p, "Ps_Effect", {0.0f, 440.0f}, {0.0f, 0.0f});
+  auto& particles = effect.AddComponent<engine::ParticleSystem>();
+  particles.LoadSettings("league_record");
+  particles.SetSprite(Art("title/twinkle"));
+  particles.SetSortingLayer(engine::SortingLayer::kUi);
+  particles.SetOrder(kSparkleOrder);
+  effect.SetActive(false);
+  pop.Ps_Effect = &effect;
   kit::ButtonParts home = kit::MakeButton(p, kit::ButtonStyle::kPrimary, {0.0f, -420.0f},
                                           {420.0f, 150.0f}, LeagueText("League_Home"));
+  pop.Btn_Y_Pos = -300.0f;  // without a gain and a place the button moves up
   engine::Handle<Ingame_Manager> self(&hub);
   home.button.on_click = [self] {
     if (self) self->Scene_Home();

@@ -10,6 +10,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureStore.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "league/League_Manager.h"
 #include "league/League_Text.h"
@@ -20,7 +26,9 @@ namespace {
 
 constexpr int kSeasonRunning = 1;
 constexpr int kOverall = 0;
-constexpr int kListedPlaces = 100;
+// The medals of the first three places and the badge of every other listed place.
+constexpr const char* kRankArt[] = {"league/rank_1", "league/rank_2", "league/rank_3",
+                                    "league/rank_other"};
 
 void Show(engine::Object* object, bool shown) {
   if (object) object->SetActive(shown);
@@ -32,6 +40,7 @@ void League_End_Pop::OnLeagueEnd(int Now_Time) {
   Show(Panel_End.Get(), false);
   Show(Panel_Reconnect.Get(), false);
   Show(Panel_Loading.Get(), false);
+  Show(Ps_Effect.Get(), false);
   const League_Manager* league = League_Manager::inst.Get();
   const Rank_Data* mine =
       league ? league->Get_MyRankData(league->LeagueTimelab_SelectIdx) : nullptr;
@@ -121,7 +130,6 @@ void League_End_Pop::ActionInit() {
   if (shown_) return;  // the save's answer and its wait both lead here; the result plays once
   shown_ = true;
   Show(Panel_Loading.Get(), false);
-  Show(Panel_Reconnect.Get(), false);
   const League_Manager* league = League_Manager::inst.Get();
   const Rank_Data* mine =
       league ? league->Get_MyRankData(league->LeagueTimelab_SelectIdx) : nullptr;
@@ -135,10 +143,21 @@ void League_End_Pop::ActionInit() {
   if (Tx_Plus_Record)
     Tx_Plus_Record->SetPlainText(League_Manager::TimeToString(std::abs(NowTime - OldTime)) + " " +
                                  LeagueText("League_Upturn_Record"));
-  Show(Season_End_UI.Get(), SeasonEnded);
-  Show(New_Record.Get(), false);
-  Show(Btn_End.Get(), false);
-  if (Tx_Plus_Record) Tx_Plus_Record->object().SetActive(false);
+  if (Tx_Old_Record_Title) Tx_Old_Record_Title->SetText(LeagueText("League_Old_Record"));
+  if (Image_Flag) Image_Flag->SetColor(NewRecordState ? Color_TitleRed : Color_TitlePurple);
+  if (!NewRecordState) {
+    for (const auto& decoration : NewRecord_Objects)
+      if (engine::Image* image = decoration.Get()) image->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    if (engine::Object* button = Btn_End.Get())
+      if (auto* rect = button->GetComponent<engine::RectTransform>())
+        rect->anchored_position.y = Btn_Y_Pos;
+  }
+  for (const auto& element : listTop) Show(element.Get(), false);
+  for (engine::Object* element :
+       {Title.Get(), Title_Center.Get(), Title_King.Get(), Record_Old.Get(), Record_Now.Get(),
+        Plus_Time.Get(), New_Record.Get(), Btn_End.Get()})
+    Show(element, false);
+  Show(Panel_Reconnect.Get(), false);
   Show(Panel_End.Get(), true);
   if (BGM_Manager* music = BGM_Manager::inst.Get()) {
     if (NewRecordState)
@@ -149,9 +168,39 @@ void League_End_Pop::ActionInit() {
   StartRoutine(StartAction());
 }
 
+// Shown from nothing, back to the size it had, with a little overshoot.
+void League_End_Pop::PopIn(engine::Object* element) {
+  if (!element) return;
+  element->SetActive(true);
+  const glm::vec3 size = element->LocalScale();
+  element->SetLocalScale(glm::vec3(0.0f));
+  engine::tween::Scale(*element, size, kPopIn).SetEase(engine::tween::Ease::kOutBack);
+}
+
 engine::Routine League_End_Pop::StartAction() {
+  Show(Season_End_UI.Get(), SeasonEnded);
+  if (engine::Object* title = Title.Get()) {
+    title->SetActive(true);
+    const glm::vec3 size = title->LocalScale();
+    title->SetLocalScale({0.0f, size.y, size.z});
+    engine::tween::Scale(*title, size, kPopIn).SetEase(engine::tween::Ease::kOutBack);
+  }
+  co_await engine::Seconds(0.2f);
+  for (const auto& element : listTop) PopIn(element.Get());
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEnd_Result();
-  co_await engine::Seconds(0.5f);
+  co_await engine::Seconds(0.1f);
+  if (NewRecordState)
+    if (engine::Object* effect = Ps_Effect.Get()) {
+      effect->SetActive(true);
+      if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
+    }
+  PopIn(Title_Center.Get());
+  PopIn(Record_Old.Get());
+  co_await engine::Seconds(0.1f);
+  PopIn(Title_King.Get());
+  PopIn(Record_Now.Get());
+  co_await engine::Seconds(0.4f);
+
   TimerStart = true;
   double shown = 0.0;
   while (true) {
@@ -164,14 +213,21 @@ engine::Routine League_End_Pop::StartAction() {
     co_await engine::NextFrame();
   }
   co_await engine::NextFrame();
-  if (NewRecordState) {
-    if (Tx_Plus_Record) Tx_Plus_Record->object().SetActive(true);
-    co_await engine::Seconds(0.3f);
-    if (NewRank >= 1 && NewRank <= kListedPlaces) Show(New_Record.Get(), true);
+
+  const bool ranked = NewRank >= 1 && NewRank <= kListedPlaces;
+  if (NewRecordState) PopIn(Plus_Time.Get());
+  if (NewRecordState && ranked) {
+    co_await engine::Seconds(0.1f);
+    if (engine::Image* icon = Rank_Icon.Get()) {
+      if (engine::TextureStore* store = engine::TextureStore::Instance())
+        icon->SetSprite(store->Get(kRankArt[RankIconIndex(NewRank)]));
+    }
+    PopIn(New_Record.Get());
   }
   co_await engine::Seconds(0.5f);
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->League_end(NowTime);
-  Show(Btn_End.Get(), true);
+  PopIn(Btn_End.Get());
+  finished_ = true;
 }
 
 void League_End_Pop::OnFrame() {

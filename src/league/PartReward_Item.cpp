@@ -1,5 +1,6 @@
 #include "league/PartReward_Item.h"
 
+#include "battle/flow/Bezier_Controller.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,26 @@ namespace {
 
 void Show(const engine::Handle<engine::Object>& object, bool on) {
   if (object) object->SetActive(on);
+}
+
+constexpr int kFirstKey = static_cast<int>(Product_Type::PRODUCT_GOLDKEY);
+constexpr int kLastKey = static_cast<int>(Product_Type::PRODUCT_MACHINEKEY);
+constexpr int kFlyFrom = 5;  // the fly-in's anchor in the middle of the screen
+
+// The fly-in token of a currency: 0 gold, 1 dia, 2 energy, 4 soul pieces; -1 for the rest.
+int FlyInKind(Product_Type type) {
+  switch (type) {
+    case Product_Type::PRODUCT_GOLD:
+      return 0;
+    case Product_Type::PRODUCT_DIA:
+      return 1;
+    case Product_Type::PRODUCT_ENERGY:
+      return 2;
+    case Product_Type::PRODUCT_SOULPIECE:
+      return 4;
+    default:
+      return -1;
+  }
 }
 
 int RunTime() {
@@ -96,10 +117,22 @@ void PartReward_Item::GetItem() {
     if (League_Timelab_Map* map = lobby->TimelabMap.Get()) map->HideSet();
 }
 
-// The lobby has no key popup or fly-in of its own yet: every single claim is shown in the
-// reward presentation, as a claim-all is.
+// A single claim shows its reward the lobby's way: keys open the key popup, gold, dia, soul
+// pieces and energy fly into their counters; anything else is shown in the reward
+// presentation.
 void PartReward_Item::Success_CallBack() {
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
-  if (Main_Manager* lobby = Main_Manager::inst.Get())
-    lobby->RewardItem_Direction_Pop_On({Type}, {Count});
+  Main_Manager* lobby = Main_Manager::inst.Get();
+  const int kind = static_cast<int>(Type);
+  if (kind >= kFirstKey && kind <= kLastKey) {
+    if (lobby) lobby->GetKeyPop_On(kind - kFirstKey, Count);
+    return;
+  }
+  const int token = FlyInKind(Type);
+  if (token >= 0) {
+    if (Bezier_Controller* fly = Bezier_Controller::inst.Get())
+      fly->StartBezier_One(token, kFlyFrom, token);
+    return;
+  }
+  if (lobby) lobby->RewardItem_Direction_Pop_On({Type}, {Count});
 }

@@ -1,8 +1,11 @@
 #include "lobby/Lobby_View.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "battle/flow/BezierCruve.h"
+#include "battle/flow/Bezier_Controller.h"
 #include "cards/Boxes_View.h"
 #include "cards/CardShop_View.h"
 #include "cards/Cards_View.h"
@@ -10,11 +13,13 @@
 #include "data/Player_Manager.h"
 #include "economy/Package_View.h"
 #include "economy/Shop_View.h"
+#include "economy/UI_Energy.h"
 #include "economy/missions/Missions_View.h"
 #include "economy/rewards/Rewards_View.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -497,6 +502,50 @@ void ShareDrags(Object& page, std::string_view list, Layer_State state, ScrollRe
   item.LayerIndex = static_cast<int>(state);
 }
 
+// Reward tokens fly over every page and popup into their counters: gold and dia into the top
+// bar, energy into the shop's energy counter, soul pieces (and the unused kind 3) into the
+// Shop tab, under which their box waits. Every start anchor is the middle of the screen, where
+// the popups that hand rewards out stand.
+constexpr int kFlyInOrder = 30;        // over the popups' canvas (10) and their effects
+constexpr float kTokenPixels = 64.0f;  // a token's larger side on the canvas
+constexpr int kFlyInStartAnchors = 8;  // the callers start from anchors 2 to 7
+constexpr std::array<const char*, 5> kTokenArt = {
+    "battle/hud/coin", "battle/hud/gem", "shop/energy_0", "boxes/soul_piece", "boxes/soul_piece"};
+
+Object& FlyToken(engine::World& w, const char* art) {
+  Object& token = w.CreateObject("Bezier_Token");
+  token.AddComponent<BezierCruve>().Reach = engine::Camera::kCanvasPixelsPerUnit;
+  Object& look = w.CreateObject("Art", &token);
+  auto& sprite = look.AddComponent<engine::SpriteRenderer>(Art(art));
+  sprite.SetSortingLayer(engine::SortingLayer::kUi);
+  sprite.SetOrder(kFlyInOrder);
+  // A sprite draws a world unit per 100 of its pixels; on the canvas a unit is one pixel.
+  const glm::vec2 size = sprite.GetSprite().size;
+  const float side = std::max(size.x, size.y);
+  if (side > 0.0f)
+    look.SetLocalScale(glm::vec3(kTokenPixels * engine::Camera::kCanvasPixelsPerUnit / side));
+  return token;
+}
+
+void BuildRewardFlyIn(engine::World& world, Object& lobby, const Main_TopUI& top,
+                      const Main_Layer& layer) {
+  Object& canvas = world.CreateObject("FlyIn_Canvas");
+  engine::Canvas::Add(canvas, kFlyInOrder);
+  Object& holder = engine::kit::Stretched(canvas, "Bezier_Controller");
+  auto& fly = holder.AddComponent<Bezier_Controller>();
+  for (const char* art : kTokenArt)
+    fly.Pre_Bezier.emplace_back([art](engine::World& w) -> Object& { return FlyToken(w, art); });
+  for (int i = 0; i < kFlyInStartAnchors; ++i)
+    fly.Start_Pos.emplace_back(&Node(canvas, "Start_Pos", {0.5f, 0.5f}, {0.0f, 0.0f}, {0, 0}));
+  std::vector<UI_Energy*> energy;
+  lobby.GetComponentsInChildren(energy, true);
+  engine::Object* shop_tab = layer.Bttns[0].Get();
+  fly.End_Pos = {top.Tx_Gold ? &top.Tx_Gold->object() : nullptr,
+                 top.Tx_Dia ? &top.Tx_Dia->object() : nullptr,
+                 !energy.empty() && energy[0]->Tx_Count ? &energy[0]->Tx_Count->object() : shop_tab,
+                 shop_tab, shop_tab};
+}
+
 }  // namespace
 
 void BuildLobbyServices(engine::World& world) {
@@ -565,6 +614,8 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildTopBar(root, hub);
   BuildTabBar(root, hub, layer);
   snap.Bottom_Select = layer.Bottom_Select;
+  if (const Main_TopUI* top = hub.Top_UI ? hub.Top_UI->GetComponent<Main_TopUI>() : nullptr)
+    BuildRewardFlyIn(world, root, *top, layer);
 
   for (size_t part = 0; part < kLands.size(); ++part) {
     Main_Manager::Part_Theme& t = hub.PartThemes[part];

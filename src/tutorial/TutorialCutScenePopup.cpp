@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "online/Analytics_Manager.h"
+#include "online/InstallTracking.h"
 #include "tutorial/TutorialCutScene.h"
 #include "tutorial/TutorialManager.h"
 
@@ -23,6 +24,8 @@ void TutorialCutScenePopup::SetChangeStep(CutSceneStep next) {
   switch (next) {
     case CutSceneStep::Step1:
       if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Tut_0_Start();
+      if (InstallTracking* tracking = InstallTracking::inst.Get())
+        tracking->TrackEvent("tut_0_start");
       if (skipButton) skipButton->SetActive(false);
       ShowPage(0, true);
       ShowPage(1, false);

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/LoadingPop.h"
 #include "online/Analytics_Manager.h"
+#include "online/InstallTracking.h"
 #include "tutorial/TutorialCutScenePopup.h"
 #include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialUIPopup.h"
@@ -343,6 +344,8 @@ void TutorialManager::ExitTutorial() {
     player->SetTutorialClear();
   }
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Tut_6_complete();
+  if (InstallTracking* tracking = InstallTracking::inst.Get())
+    tracking->TrackEvent("tut_6_complete");
   LeaveTo(kLobbyScene);
 }
 

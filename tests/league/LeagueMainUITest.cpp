@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/kit/Widgets.h"
 #include "league/League_Manager.h"
 
 namespace {
@@ -47,7 +48,7 @@ class LeagueClockTest : public ::testing::Test {
   engine::Object* pause = nullptr;
 };
 
-TEST_F(LeagueClockTest, CountsRealTimeAtAnySpeedAndStandsWhilePaused) {
+TEST_F(LeagueClockTest, CountsRealTimeAtAnySpeedAndStandsWhilePausedOrAway) {
   world->SetTimeScale(3.0f);
   Run(60);
   EXPECT_NEAR(ui->nowTick, 1000.0, 20.0);
@@ -55,6 +56,10 @@ TEST_F(LeagueClockTest, CountsRealTimeAtAnySpeedAndStandsWhilePaused) {
   Run(120);
   EXPECT_NEAR(ui->nowTick, 1000.0, 20.0);
   pause->SetActive(false);
+  world->SendFocus(false);  // the game in the background holds the clock too
+  Run(120);
+  EXPECT_NEAR(ui->nowTick, 1000.0, 20.0);
+  world->SendFocus(true);
   Run(60);
   EXPECT_NEAR(ui->StopTimer(), 2000, 20);
   Run(60);  // a stopped clock stays
@@ -69,11 +74,26 @@ TEST_F(LeagueClockTest, ALongRunStillAddsEachFrame) {
   EXPECT_NEAR(ui->nowTick - before, 10000.0, 1.0);
 }
 
-TEST_F(LeagueClockTest, TheHardModeIsAboveFourFifthsOfTheLimit) {
+TEST_F(LeagueClockTest, TheBarFillsTowardsTheLiveCountAndTheHardModeIsAboveFourFifths) {
+  engine::kit::BarParts bar = engine::kit::ProgressBar(ui->object(), {}, {600.0f, 40.0f}, 0.0f);
+  ui->Count_Bar = &bar.object;
+  ui->Count_Fill = &bar.fill;
+  ui->initSetting(50);  // the run set up with its bar
+  const auto filled = [&] {
+    return bar.fill.object().GetComponent<engine::RectTransform>()->anchor_max.x;
+  };
+  ui->SetHPCount(25);
+  Run(120);
+  EXPECT_NEAR(filled(), 0.5f, 0.03f) << "the bar shows half the limit alive";
+  EXPECT_TRUE(bar.fill.Visible());
+  EXPECT_EQ(bar.fill.GetColor(), ui->Fill_Normal);
   ui->SetHPCount(40);
   EXPECT_FALSE(ui->HardMode);
   ui->SetHPCount(41);
   EXPECT_TRUE(ui->HardMode);
+  EXPECT_EQ(bar.fill.GetColor(), ui->Fill_Hard);
+  Run(120);
+  EXPECT_NEAR(filled(), 0.82f, 0.03f);
   ui->SetHPCount(40);
   EXPECT_FALSE(ui->HardMode);
   ui->GameEnd = true;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <vector>
+
 #include "LobbyFixture.h"
+#include "battle/flow/BezierCruve.h"
+#include "battle/flow/Bezier_Controller.h"
 #include "core/ServerTime.h"
 #include "economy/daily_shop/Dayily_Rules.h"
 #include "engine/ui/Theme.h"
@@ -247,6 +252,32 @@ TEST_F(LobbyHubTest, TheTopBarRollsASpendInRedAndEndsOnTheTotalsInWhite) {
   EXPECT_EQ(Main_TopUI::FormatN0(1234567), "1,234,567");
   EXPECT_EQ(Main_TopUI::FormatN0(-1000), "-1,000");
   EXPECT_EQ(Main_TopUI::FormatN0(999), "999");
+}
+
+TEST_F(LobbyHubTest, RewardTokensPopOutOfTheMiddleAndLandInTheirCounters) {
+  Build();
+  Bezier_Controller* fly = Bezier_Controller::inst.Get();
+  ASSERT_TRUE(fly) << "the lobby has no reward fly-in";
+  const auto tokens = [fly] {
+    std::vector<BezierCruve*> found;
+    fly->object().GetComponentsInChildren(found, true);
+    return found;
+  };
+  // Every kind and anchor that the lobby's callers ask for exists (a miss is an error).
+  for (int kind : {0, 1, 2, 4})
+    for (int start = 2; start <= 7; ++start) fly->StartBezier(kind, start, kind, true);
+  Frames(1.5);
+  EXPECT_TRUE(tokens().empty());
+
+  fly->StartBezier_One(0, 5, 0);
+  ASSERT_EQ(tokens().size(), 20u);
+  const glm::vec2 middle = tokens()[0]->object().Position();
+  Frames(0.4);
+  // The pop is measured on the canvas: well clear of the middle, not a pixel or two.
+  for (BezierCruve* token : tokens())
+    EXPECT_GT(glm::length(glm::vec2(token->object().Position()) - middle), 100.0f);
+  Frames(1.0);
+  EXPECT_TRUE(tokens().empty()) << "every token lands in the gold counter and goes";
 }
 
 TEST_F(LobbyHubTest, TheNoticeQueueShowsOneAnnouncementAtATimeInItsOrder) {

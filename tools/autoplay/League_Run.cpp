@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "league/League_End_Pop.h"
 #include "league/League_Manager.h"
 #include "league/League_Tab.h"
 #include "league/League_Timelab.h"
@@ -193,6 +194,15 @@ std::string EnterLeague(Game_Session& session, const League_Run::Options& option
   return {};
 }
 
+// The end popup has played its whole result and offers the way home.
+bool ResultPlayed() {
+  const Ingame_Manager* hub = Ingame_Manager::inst.Get();
+  if (!hub || !hub->League || hub->Popup_List.size() <= Ingame_Manager::kPopLeagueEnd) return false;
+  const engine::Object* popup = hub->Popup_List[Ingame_Manager::kPopLeagueEnd].Get();
+  const auto* end = popup ? popup->GetComponent<League_End_Pop>() : nullptr;
+  return end && end->Finished();
+}
+
 }  // namespace
 
 CLI::App& League_Run::AddTo(CLI::App& app, Options& options) {
@@ -204,13 +214,15 @@ CLI::App& League_Run::AddTo(CLI::App& app, Options& options) {
       ->expected(kDeckLength)
       ->check(CLI::Range(0, 29));
   cmd.add_option("--seed", options.seed, "Seed of the world's randomness");
+  cmd.add_option("--shot", options.shot, "Save a picture of the run's result as this PNG");
   return cmd;
 }
 
 int League_Run::Run(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   std::string error;
-  auto session = Game_Session::Start({.seed = options.seed}, error);
+  auto session =
+      Game_Session::Start({.seed = options.seed, .pictures = !options.shot.empty()}, error);
   if (!session) {
     std::fprintf(stderr, "the game could not start: %s\n", error.c_str());
     return 1;
@@ -243,7 +255,15 @@ int League_Run::Run(const Options& options) {
   }
   const double run_started = session->GameSeconds();
   Stage_Player player(*session, {});
+  bool shot_taken = options.shot.empty();
   while (!player.Done()) {
+    if (!shot_taken && ResultPlayed()) {
+      shot_taken = true;
+      for (int i = 0; i < kSettleFrames; ++i) Step(*session);  // the home button pops in
+      std::string shot_error;
+      if (!session->Shot(options.shot, shot_error))
+        std::fprintf(stderr, "--shot: %s\n", shot_error.c_str());
+    }
     player.Act();
     Step(*session);
     if (session->GameSeconds() - run_started > kGameSecondsLimit) {

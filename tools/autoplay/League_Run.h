@@ -3,9 +3,11 @@
 // server and opens the lobby; the player (15 stars, the given cards) goes to the challenge
 // page, taps the league part's banner, joins, presses play, turns the buff cards over, plays
 // the run to its end with the stage player and goes home. It prints one line of JSON with
-// "result": "ranked" once the lobby's rankings hold the run's time, else "unranked".
+// "result": "ranked" once the lobby's rankings hold the run's time, else "unranked". With
+// --shot it also saves a picture of the end popup's result.
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace CLI {
@@ -21,6 +23,7 @@ class League_Run {
     int level = 1;          // every card's level
     std::vector<int> deck;  // card indices; empty: the starter deck
     uint64_t seed = 1;
+    std::filesystem::path shot;  // a picture of the run's result, once it has played
   };
 
   static CLI::App& AddTo(CLI::App& app, Options& options);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/flow/Bezier_Controller.h"
 #include "battle/flow/Sound_Object.h"
 #include "core/ServerTime.h"
 #include "data/Data_Manager.h"
@@ -114,6 +115,8 @@ void FillMailAndNotices() {
 
 }  // namespace
 
+constexpr int kFlyInMiddle = 5;  // the fly-in's start anchor in the middle of the screen
+
 int main(int argc, char** argv) {
   std::string screenshot;
   int frames = 0;
@@ -144,6 +147,10 @@ int main(int argc, char** argv) {
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
   int league_view = 1;
   cli.add_option("--league", league_view, "The challenge page's view: 0 locked, 1 main, 2 map");
+  int fly_in = -1;
+  cli.add_option("--fly-in", fly_in,
+                 "Reward tokens of this kind fly from the middle: 0 gold, 1 dia, 2 energy, 4 "
+                 "soul pieces");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = 90;
   return RunShowcase({screenshot, frames}, [=](engine::World& world) {
@@ -245,6 +252,10 @@ int main(int argc, char** argv) {
       hub.GetKeyPop_On(6, 2);
     else if (popup == lobby_popup::kKeyInfo)
       hub.KeyInfo_Pop_On();
+    else if (popup == lobby_popup::kBossCollection)
+      hub.BossCollection_Pop_On();
+    else if (popup == lobby_popup::kBossInfo)
+      hub.BossInfo_Pop_On(2, 1);
     else if (popup == lobby_popup::kRankAll)
       hub.RankAll_Pop_On();
     else if (popup == lobby_popup::kRankPart)
@@ -272,5 +283,8 @@ int main(int argc, char** argv) {
         });
     } else if (popup >= 0)
       hub.OpenPopup(popup);
+    if (fly_in >= 0)
+      if (Bezier_Controller* fly = Bezier_Controller::inst.Get())
+        fly->StartBezier_One(fly_in, kFlyInMiddle, fly_in);
   });
 }

@@ -51,7 +51,7 @@ void BezierCruve::Pop(glm::vec3 from, std::string_view flight) {
   const float angle = random.Range(0.0f, kTwoPi);
   Dir = {std::cos(angle), std::sin(angle), 0.0f};
   object().SetPosition(from);
-  const float distance = random.Range(kPopDistanceMin, kPopDistanceMax);
+  const float distance = random.Range(kPopDistanceMin, kPopDistanceMax) * Reach;
   const float duration = random.Range(kPopTimeMin, kPopTimeMax);
   engine::tween::Move(object(), from + Dir * distance, duration)
       .SetEase(engine::tween::Ease::kOutQuart)
@@ -67,10 +67,12 @@ void BezierCruve::DrawViaPoints() {
   Rand_y_min = s.y;
   Rand_y_max = e.y;
   const float mid = (s.x + e.x) / 2.0f;
-  ViaPos_1.x = random.Range(mid - kViaSpreadX, mid + kViaSpreadX);
+  const float spread = kViaSpreadX * Reach;
+  const float swing = kViaSwingX * Reach;
+  ViaPos_1.x = random.Range(mid - spread, mid + spread);
   ViaPos_1.y = (s.y + e.y) / 2.0f;
-  ViaPos_2.x = random.Range(std::min(Rand_x_min - kViaSwingX, Rand_x_max + kViaSwingX),
-                            std::max(Rand_x_min - kViaSwingX, Rand_x_max + kViaSwingX));
+  ViaPos_2.x = random.Range(std::min(Rand_x_min - swing, Rand_x_max + swing),
+                            std::max(Rand_x_min - swing, Rand_x_max + swing));
   ViaPos_2.y = random.Range(std::min(s.y, e.y), std::max(s.y, e.y));
   MoveTime = kFlightTime;
 }

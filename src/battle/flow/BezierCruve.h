@@ -27,6 +27,9 @@ class BezierCruve final : public engine::Component {
   float Rand_y_max = 0.0f;
   float MoveTime = kFlightTime;
   int Index = 0;  // reward kind: 0 gold, 1 dia, 2 energy, 4 soul piece
+  // How long a world unit is where the token flies: 1 in the world, 100 on a canvas, whose
+  // positions are canvas pixels. The pop and the curves' swings are measured in world units.
+  float Reach = 1.0f;
 
   void SetPoint(engine::Object* start, engine::Object* end);
   void SetIndex(int kind) { Index = kind; }

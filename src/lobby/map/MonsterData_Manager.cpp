@@ -1,12 +1,9 @@
 #include "lobby/map/MonsterData_Manager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "battle/Battle_Scene_Data.h"
 #include "battle/bosses/Boss_Catalog.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
@@ -58,15 +55,13 @@ const Stage_Path* MonsterData_Manager::StageWaves(int part, int stage) {
   if (part < 1 || part > kParts) return nullptr;
   auto it = waves_.find(part);
   if (it == waves_.end()) {
-    // A part whose battle is not built yet has no wave file: its stages send no boss.
+    // Read once; a part whose wave file cannot be read lists no boss, and says why.
     std::optional<Part_Path> read;
-    if (engine::Assets::ReadFile(fmt::format("stages/Part_{}/Waves.json", part))) {
-      std::string error;
-      if (auto data = ReadPartWaves(part, error))
-        read = std::move(data->Waves);
-      else
-        engine::log::error("{}", error);
-    }
+    std::string error;
+    if (auto data = ReadPartWaves(part, error))
+      read = std::move(data->Waves);
+    else
+      engine::log::error("{}", error);
     it = waves_.emplace(part, std::move(read)).first;
   }
   return it->second ? it->second->Stage(stage) : nullptr;

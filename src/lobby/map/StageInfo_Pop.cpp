@@ -198,20 +198,11 @@ void StageInfo_Pop::PlayGame() {
   }
   const int p = player->SelectPart;
   const int s = data->Select_Stage;
-  // A part whose battle the game does not have yet is refused before anything is spent.
+  // Only the five story parts have a battle; any other part number enters nothing.
   const int scene = BattleScene ? BattleScene(p) : -1;
-  if (scene < 0) {
-    if (LoadingPop* loading = LoadingPop::inst.Get())
-      loading->SystemMsg_On(map_view::Word("Part_Coming_Soon"), kToastBottom);
-    return;
-  }
+  if (scene < 0) return;
   if (player->Energy < kEntryEnergy) {
-    // Until the game has its energy popup, a toast says what is missing.
-    Main_Manager* hub = Main_Manager::inst.Get();
-    if (hub && hub->Popup(lobby_popup::kEnergy))
-      hub->Energy_Pop_On();
-    else if (LoadingPop* loading = LoadingPop::inst.Get())
-      loading->SystemMsg_On(map_view::Word("Stage_No_Energy"), kToastBottom);
+    if (Main_Manager* hub = Main_Manager::inst.Get()) hub->Energy_Pop_On();
     return;
   }
   player->AddEnergy_Nolimit(-kEntryEnergy);

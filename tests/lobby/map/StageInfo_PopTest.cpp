@@ -47,6 +47,9 @@ class StageInfo_PopTest : public ::testing::Test {
     world->Tick(kFrame);
     engine::Object& lobby = world->CreateObject("Lobby");
     hub = &lobby.AddComponent<Main_Manager>();
+    energy_pop = &world->CreateObject("Energy_Pop", &lobby);
+    energy_pop->SetActive(false);
+    hub->PopUp_List[lobby_popup::kEnergy] = energy_pop;
     engine::Object& canvas = world->CreateObject("Canvas", &lobby);
     engine::Canvas::Add(canvas);
     info = &BuildStageInfoPop(canvas);
@@ -76,6 +79,7 @@ class StageInfo_PopTest : public ::testing::Test {
   engine::ManualClock clock;
   std::unique_ptr<engine::World> world;
   Main_Manager* hub = nullptr;
+  engine::Object* energy_pop = nullptr;
   StageInfo_Pop* info = nullptr;
 };
 
@@ -97,11 +101,12 @@ TEST_F(StageInfo_PopTest, PlayRefusesLockedStagesBannedCardsAndLowEnergyInThatOr
     bool banned;
     int energy;
     std::string toast;
+    bool energy_pop;
   };
   const Case cases[] = {
-      {"locked", false, true, 0, ""},
-      {"banned before energy", true, true, 0, Word("Ban_Kessrin_Ex")},
-      {"four energy", true, false, 4, Word("Stage_No_Energy")},
+      {"locked", false, true, 0, "", false},
+      {"banned before energy", true, true, 0, Word("Ban_Kessrin_Ex"), false},
+      {"four energy", true, false, 4, "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,6 +119,7 @@ TEST_F(StageInfo_PopTest, PlayRefusesLockedStagesBannedCardsAndLowEnergyInThatOr
     EXPECT_EQ(player().Energy, c.energy);
     EXPECT_FALSE(SceneChangeStarted());
     EXPECT_EQ(Toast(), c.toast);
+    EXPECT_EQ(energy_pop->ActiveSelf(), c.energy_pop);
   }
 }
 
