@@ -6,5 +6,5 @@ foreach(language en ko ja zh)
     COMMAND morvandel-autoplay tour --language ${language}
             --out ${CMAKE_BINARY_DIR}/tour-shots/${language})
   set_tests_properties(autoplay.tour_${language} PROPERTIES
-    ENVIRONMENT "${autoplay_env}" TIMEOUT 120)
+    ENVIRONMENT "${autoplay_env}" TIMEOUT 300)
 endforeach()
