@@ -342,7 +342,6 @@ void Tower::LevelUp_Value(int value) {
   TowerStar = std::min(TowerStar + value, kMaxStar);
   LevelUp_Effect_On();
   SetTowerStar();
-  StarFigures();
 }
 
 void Tower::LevelUpTower() {
@@ -350,15 +349,6 @@ void Tower::LevelUpTower() {
   TowerStar += 1;
   LevelUp_Effect_On();
   SetTowerStar();
-  StarFigures();
-}
-
-// A star given by a reward is worth as much as a merged one: range, interval and attack all
-// follow the new star at once, not only at the unit's next move or power-up.
-void Tower::StarFigures() {
-  SetRange();
-  SetSpeed();
-  SetAtt();
 }
 
 void Tower::PowerUpTower() {

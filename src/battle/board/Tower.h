@@ -250,8 +250,6 @@ class Tower : public engine::Component,
   void End_Buff_Speed();
   void End_Buff_Range();
   void End_Fixed_Speed();
-  // Range, interval and attack again, after a star was given.
-  void StarFigures();
   // The panel is refilled when a figure of the selected unit changed.
   void RefreshIfChanged(float before, float after);
   void CopyTo(Tower& target);
