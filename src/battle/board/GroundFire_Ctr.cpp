@@ -48,5 +48,5 @@ void GroundFire_Ctr::Set_GroundFire() {
 
 void GroundFire_Ctr::Init() {
   for (const auto& fire : GroundFire_List)
-    if (fire) fire->Active_Off();
+    if (fire) fire->Init();
 }

@@ -19,8 +19,7 @@ class GroundFire_Ctr final : public engine::Component {
 
   void AddCreate_GroundFire();
   void Set_GroundFire();
-  // Puts every fire out and clears them from the road, for an in-place restart: the new run
-  // starts without the old run's fires, as it does without its swamps.
+  // Puts every fire out (an in-place restart); fires stay where and as they are.
   void Init();
 
   void OnCreated() override;

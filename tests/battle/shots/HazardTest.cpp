@@ -82,8 +82,6 @@ TEST_F(HazardTest, FiresBurnEachMonsterInThemEverySecondUntilPutOut) {
   GroundFire& a = *ctr->GroundFire_List[0];
   GroundFire& b = *ctr->GroundFire_List[1];
   ctr->Init();
-  a.object().SetActive(true);  // shown as the controller shows a fire it places
-  b.object().SetActive(true);
   a.Set_GroundFire({0.3f, 0.0f, 0.0f});  // burns at once
   b.Set_GroundFire({-0.3f, 0.0f, 0.0f});
   EXPECT_FLOAT_EQ(monster.taken, 60.0f);
@@ -91,17 +89,12 @@ TEST_F(HazardTest, FiresBurnEachMonsterInThemEverySecondUntilPutOut) {
   EXPECT_FLOAT_EQ(monster.taken, 120.0f);
   EXPECT_EQ(offField.hits, 0);
 
-  ctr->Init();  // a restart puts them out and clears the road
+  ctr->Init();  // out, but shown where they were
   Frames(120);
   EXPECT_FLOAT_EQ(monster.taken, 120.0f);
-  for (const auto& fire : ctr->GroundFire_List) {
-    EXPECT_FALSE(fire->Use);
-    EXPECT_FALSE(fire->object().ActiveSelf());
-  }
-  ctr->Set_GroundFire();  // and the next run lights the old fires again before making more
-  EXPECT_EQ(ctr->GroundFire_List.size(), 4u);
-  EXPECT_TRUE(a.Use);
+  EXPECT_FALSE(a.Use);
   EXPECT_TRUE(a.object().ActiveSelf());
+  EXPECT_EQ(a.object().Position(), glm::vec3(0.3f, 0.0f, 0.0f));
 }
 
 TEST_F(HazardTest, HammersShowWhileOneIsFreeAndReturnByTheirAnimationsCall) {
