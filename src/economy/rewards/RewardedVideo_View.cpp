@@ -1,4 +1,4 @@
-#include "online/RewardedVideo_View.h"
+#include "economy/rewards/RewardedVideo_View.h"
 
 #include <algorithm>
 #include <cmath>
