@@ -32,9 +32,8 @@ using engine::Object;
 namespace theme = engine::theme;
 namespace kit = engine::kit;
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size,
