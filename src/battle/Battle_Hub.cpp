@@ -146,3 +146,11 @@ void Battle_Hub::FixPop_Off() {
 void Battle_Hub::FixTile() {
   if (Tile_Ctr) Tile_Ctr->FixTile(Select_BrokenTile_Zone, Select_BrokenTile_Idx);
 }
+
+bool Battle_Hub::PopupShown(size_t index) const {
+  return index < Popup_List.size() && Popup_List[index] && Popup_List[index]->ActiveSelf();
+}
+
+void Battle_Hub::ShowPopup(size_t index, bool shown) {
+  if (index < Popup_List.size() && Popup_List[index]) Popup_List[index]->SetActive(shown);
+}

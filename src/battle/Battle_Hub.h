@@ -41,6 +41,16 @@ class Battle_Hub : public engine::Component {
   // The hub of the loaded battle scene, story or lesson; null outside a battle.
   static Battle_Hub* Current();
 
+  // Fixed entries of Popup_List, the same in the story battle and the lesson.
+  static constexpr size_t kPopWave = 0;
+  static constexpr size_t kPopWaveClear = 1;
+  static constexpr size_t kPopWin = 3;
+  static constexpr size_t kPopLose = 4;
+  static constexpr size_t kPopPause = 5;
+  static constexpr size_t kPopStartBuff = 6;
+  static constexpr size_t kPopReward = 8;         // the lesson: a cleared quest's reward
+  static constexpr float kStartWaveDelay = 0.7f;  // from the countdown's end
+
   virtual const Battle_Rules& Rules() const = 0;
   // The story battle's hooks allow everything and pick nothing.
   virtual Battle_Hooks& Hooks();
@@ -109,6 +119,7 @@ class Battle_Hub : public engine::Component {
   // The league shield a unit wears under the shield buff (the league buffs' template).
   std::function<engine::Object&(engine::World&)> Make_Shield;
   std::vector<engine::Handle<engine::Object>> Popup_List;  // entry 7 is the tile repair popup
+  engine::Handle<engine::Object> BlurMask;                 // dims the board behind a popup
 
   // Events; raising one without subscribers does nothing.
   engine::Event<int> GoldAction;  // the souls changed by this amount
@@ -190,6 +201,9 @@ class Battle_Hub : public engine::Component {
   virtual void ShowDamage(glm::vec3 /*pos*/, int /*damage*/, bool /*critical*/) {}
 
  protected:
+  // Shows or hides entry `index` of Popup_List; a missing entry is skipped.
+  void ShowPopup(size_t index, bool shown);
+  bool PopupShown(size_t index) const;
   // A hub claims Current() when it is created and gives it up when it goes.
   void OnCreated() override;
   void OnDestroyed() override;

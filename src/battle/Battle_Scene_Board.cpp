@@ -47,9 +47,8 @@ constexpr float kBorder = 0.07f;  // half the width of a border strip
 constexpr float kBottomDepth = 0.2f;
 constexpr float kFixHintScale = 0.6f;
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 engine::SpriteRenderer& Picture(engine::Object& object, const std::string& art,

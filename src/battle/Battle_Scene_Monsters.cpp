@@ -41,9 +41,8 @@ constexpr Kind_Look kFast{"fast", 0.24f, 0.26f};
 constexpr Kind_Look kSlow{"slow", 0.32f, 0.36f};
 constexpr Kind_Look kMidBoss{"midboss", 0.38f, 0.42f};
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 const std::shared_ptr<const engine::AnimatorController>& MonsterClips() {

@@ -17,9 +17,8 @@
 
 namespace {
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 void Show(const engine::Handle<engine::Object>& o, bool on) {

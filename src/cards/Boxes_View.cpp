@@ -46,9 +46,8 @@ constexpr glm::vec2 kCardSize{400.0f, 520.0f};
 constexpr int kEffectOrder = 11;
 constexpr int kOddsEntries = 8;
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 std::string Tr(const std::string& key) {

@@ -4,7 +4,6 @@
 #include "economy/Premium_Ctr.h"
 #include "economy/Premium_Vip.h"
 #include "economy/Premium_Vip_Pass.h"
-#include "online/Analytics_Manager.h"
 
 namespace {
 
@@ -21,11 +20,6 @@ bool Premium_All::Owned() const {
 
 void Premium_All::InitVip() {
   ActiveHide(HasEither());
-}
-
-void Premium_All::AttemptEvent() {
-  if (Analytics_Manager* stats = Analytics_Manager::inst.Get())
-    stats->Pur_inaap_try(kAnalyticsIndex, 1);
 }
 
 void Premium_All::BuyVipSuccess() {

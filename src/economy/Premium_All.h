@@ -19,7 +19,7 @@ class Premium_All final : public Premium_Card {
 
  protected:
   bool Owned() const override;
-  void AttemptEvent() override;
+  int AnalyticsIndex() const override { return kAnalyticsIndex; }
   bool AttemptAtCompletion() const override { return true; }
   void Completed() override { BuyVipSuccess(); }
 };

@@ -80,6 +80,11 @@ void Premium_Card::PurchaseFailed() {
   HideSpinner();
 }
 
+void Premium_Card::AttemptEvent() const {
+  if (Analytics_Manager* stats = Analytics_Manager::inst.Get())
+    stats->Pur_inaap_try(AnalyticsIndex(), 1);
+}
+
 void Premium_Card::CompletionEvents(int index, bool first_only) const {
   const Player_Manager* player = Player_Manager::inst.Get();
   Analytics_Manager* stats = Analytics_Manager::inst.Get();

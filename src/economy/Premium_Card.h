@@ -30,8 +30,11 @@ class Premium_Card : public engine::Component {
 
  protected:
   virtual bool Owned() const = 0;
-  // Sent before the store is asked, or, for the all-in-one pass, at completion.
-  virtual void AttemptEvent() = 0;
+  // The pass's number in the purchase analytics.
+  virtual int AnalyticsIndex() const = 0;
+  // The purchase attempt's analytics, sent before the store is asked, or, for the all-in-one
+  // pass, at completion.
+  void AttemptEvent() const;
   virtual bool AttemptAtCompletion() const { return false; }
   virtual void Completed() = 0;
 

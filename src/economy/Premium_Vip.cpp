@@ -4,7 +4,6 @@
 #include "data/Player_Manager.h"
 #include "economy/Premium_All.h"
 #include "economy/Premium_Ctr.h"
-#include "online/Analytics_Manager.h"
 
 namespace {
 
@@ -21,11 +20,6 @@ bool Premium_Vip::Owned() const {
 
 void Premium_Vip::InitVip() {
   ActiveHide(HasVip());
-}
-
-void Premium_Vip::AttemptEvent() {
-  if (Analytics_Manager* stats = Analytics_Manager::inst.Get())
-    stats->Pur_inaap_try(kAnalyticsIndex, 1);
 }
 
 void Premium_Vip::BuyVipSuccess() {

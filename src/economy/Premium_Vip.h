@@ -20,6 +20,6 @@ class Premium_Vip final : public Premium_Card {
 
  protected:
   bool Owned() const override;
-  void AttemptEvent() override;
+  int AnalyticsIndex() const override { return kAnalyticsIndex; }
   void Completed() override { BuyVipSuccess(); }
 };

@@ -3,7 +3,6 @@
 #include "data/Player_Manager.h"
 #include "economy/Premium_All.h"
 #include "economy/Premium_Ctr.h"
-#include "online/Analytics_Manager.h"
 
 namespace {
 
@@ -20,11 +19,6 @@ bool Premium_Vip_Pass::Owned() const {
 
 void Premium_Vip_Pass::InitVip_pass() {
   ActiveHide(HasVvip());
-}
-
-void Premium_Vip_Pass::AttemptEvent() {
-  if (Analytics_Manager* stats = Analytics_Manager::inst.Get())
-    stats->Pur_inaap_try(kAnalyticsIndex, 1);
 }
 
 void Premium_Vip_Pass::BuyVip_passSuccess() {

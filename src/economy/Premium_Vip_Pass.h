@@ -19,6 +19,6 @@ class Premium_Vip_Pass final : public Premium_Card {
 
  protected:
   bool Owned() const override;
-  void AttemptEvent() override;
+  int AnalyticsIndex() const override { return kAnalyticsIndex; }
   void Completed() override { BuyVip_passSuccess(); }
 };

@@ -37,9 +37,8 @@ namespace kit = engine::kit;
 // The end popup's sparkle draws over the battle's canvas and under the battle's popups.
 constexpr int kSparkleOrder = 1;
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size,

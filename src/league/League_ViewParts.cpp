@@ -10,8 +10,7 @@
 namespace league_view {
 
 engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+  return engine::TextureStore::Art(name);
 }
 
 engine::Object& Node(engine::Object& parent, const char* name, glm::vec2 at, glm::vec2 size,

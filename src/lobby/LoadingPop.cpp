@@ -9,6 +9,7 @@
 #include "engine/core/Singleton.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/SystemMessege_Pop.h"
+#include "online/DBHelper.h"
 #include "platform/Device.h"
 
 namespace {
@@ -39,10 +40,49 @@ engine::Handle<LoadingPop> LoadingPop::inst;
 
 void LoadingPop::OnCreated() {
   if (!engine::ClaimPersistentSingleton(inst, *this)) return;
+  FillSignInHooks();
   WaitPop_Off();
   DummyTime_Min = 1.0f;
   DummyTime_Max = 1.5f;
   LoadingPop_Off();
+}
+
+void LoadingPop::OnDestroyed() {
+  if (inst.Get() == this) {
+    DBHelper::Screens& screens = DBHelper::screens;
+    screens.wait_spinner = nullptr;
+    screens.connection_lost = screens.update_needed = nullptr;
+    screens.server_closed = nullptr;
+    screens.stored_record_found = nullptr;
+    screens.change_scene = nullptr;
+  }
+}
+
+// The sign-in chain and the saves show their waits and popups through these hooks.
+void LoadingPop::FillSignInHooks() {
+  DBHelper::Screens& screens = DBHelper::screens;
+  screens.wait_spinner = [](bool shown) {
+    if (LoadingPop* pop = inst.Get()) shown ? pop->WaitPop_On() : pop->WaitPop_Off();
+  };
+  screens.connection_lost = [] {
+    LoadingPop* pop = inst.Get();
+    if (!pop) return;
+    pop->WaitPop_Off();
+    if (engine::Object* panel = pop->InternetPanel.Get()) panel->SetActive(true);
+  };
+  screens.update_needed = [] {
+    if (LoadingPop* pop = inst.Get()) pop->VersionPop_On();
+  };
+  screens.server_closed = [](const std::string& notice) {
+    if (LoadingPop* pop = inst.Get()) pop->StatusPop_On(notice);
+  };
+  screens.stored_record_found = [](bool shown) {
+    if (LoadingPop* pop = inst.Get())
+      shown ? pop->DataExistencePop_On() : pop->DataExistencePop_Off();
+  };
+  screens.change_scene = [](int scene) {
+    if (LoadingPop* pop = inst.Get()) pop->ChangeScene(scene);
+  };
 }
 
 void LoadingPop::SetLoadingState_Text(std::string tx) {

@@ -48,6 +48,7 @@ class LoadingPop final : public engine::Component {
   void ApplicationQuitButton();
 
   void OnCreated() override;
+  void OnDestroyed() override;
 
   // Scene data and the state the loading panel shows.
   engine::Handle<TipText> Tip;
@@ -82,6 +83,7 @@ class LoadingPop final : public engine::Component {
   std::string StorePage;  // the configured store link
 
  private:
+  void FillSignInHooks();
   engine::Routine Cor_PreLoad(int idx);
   engine::Routine Cor_SceneChange(int idx);
   void Start_PercentStyle();

@@ -57,9 +57,8 @@ constexpr float kToastFadeOut = 0.3f;
 // clears the screen's edge.
 constexpr float kToastInset = 80.0f;
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 std::string Translate(const std::string& key) {

@@ -9,7 +9,6 @@
 #include "data/Player_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "lobby/LoadingPop.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineSettings.h"
 #include "online/ServerConnectHelper.h"
@@ -19,6 +18,7 @@
 
 engine::Handle<DBHelper> DBHelper::inst;
 DBHelper::Receivers DBHelper::receivers;
+DBHelper::Screens DBHelper::screens;
 
 namespace {
 
@@ -32,10 +32,10 @@ bool Refused(const FirebaseOp& op) {
 }
 
 void SpinnerOn() {
-  if (LoadingPop* pop = LoadingPop::inst.Get()) pop->WaitPop_On();
+  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(true);
 }
 void SpinnerOff() {
-  if (LoadingPop* pop = LoadingPop::inst.Get()) pop->WaitPop_Off();
+  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(false);
 }
 
 // Adds to a statistics counter without running past the largest stored number.

@@ -21,7 +21,6 @@ class HttpClient;
 }
 
 class Firebase_Manager;
-class LoginScene;
 
 enum class InternetState { INTERNET_NOTREACHABLE = 0, INTERNET_DATA = 1, INTERNET_WIFI = 2 };
 
@@ -45,6 +44,21 @@ class DBHelper final : public Profile_Saves {
     std::function<void(int)> league_time_saved;  // the league's timer takes the stored time
   };
   static Receivers receivers;
+
+  // The loading screen and the title, which this layer cannot see either: each fills its hooks
+  // while it lives, and the chain and the saves skip an unset one.
+  struct Screens {
+    std::function<void(bool)> wait_spinner;                 // shown or hidden
+    std::function<void()> connection_lost;                  // spinner off, the retry panel on
+    std::function<void()> update_needed;                    // the server wants a newer build
+    std::function<void(const std::string&)> server_closed;  // maintenance, with its notice
+    std::function<void(bool)> stored_record_found;          // the load-it popup, on or off
+    std::function<void(int)> change_scene;                  // through the loading screen
+    std::function<void(std::string_view)> title_label;      // a text key for the title's line
+    std::function<void()> choose_sign_in;                   // by the stored sign-in kind
+    std::function<void()> social_refused;                   // the title offers the choice again
+  };
+  static Screens screens;
 
   InternetState internetState = InternetState::INTERNET_WIFI;
 
@@ -79,8 +93,6 @@ class DBHelper final : public Profile_Saves {
   static constexpr const char* kTutorialPlayKey = "TutorialPlay";  // finished on this device
 
   engine::Handle<Firebase_Manager> Database;
-  // The title scene's controller while the title lives; the chain's labels go to it.
-  engine::Handle<LoginScene> loginScene;
 
   static void SaveLoginType(int type);
   static int LoadLoginType();

@@ -13,10 +13,8 @@
 #include "data/Player_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "lobby/LoadingPop.h"
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
-#include "online/LoginScene.h"
 #include "online/Social_Manager.h"
 #include "platform/Preferences.h"
 
@@ -89,16 +87,13 @@ bool DBHelper::CheckVersion(std::string_view Server_Version, std::string_view De
 }
 
 void DBHelper::SetLabel(std::string_view key) {
-  if (LoginScene* scene = LoginScene::inst.Get()) scene->SetStateText(key);
+  if (screens.title_label) screens.title_label(key);
 }
 
 void DBHelper::StopChain(std::string_view step) {
   engine::log::warn("the sign-in stopped at {}", step);
   chain_ = ChainState::kStopped;
-  if (LoadingPop* pop = LoadingPop::inst.Get()) {
-    pop->WaitPop_Off();
-    if (engine::Object* panel = pop->InternetPanel.Get()) panel->SetActive(true);
-  }
+  if (screens.connection_lost) screens.connection_lost();
 }
 
 void DBHelper::AppCheck() {
@@ -116,16 +111,16 @@ engine::Routine DBHelper::Cor_AppCheck() {
   co_await WaitUntuilFirebaseProcessDone(Load_ServerAppVersion());
   if (!CheckVersion(database->Server_AppVersion, Data_Manager::AOS_Version)) {
     chain_ = ChainState::kStopped;
-    if (LoadingPop* pop = LoadingPop::inst.Get()) pop->VersionPop_On();
+    if (screens.update_needed) screens.update_needed();
     co_return;
   }
   co_await WaitUntuilFirebaseProcessDone(Load_ServerState());
   if (database->Server_State == 0) {
     chain_ = ChainState::kStopped;
-    if (LoadingPop* pop = LoadingPop::inst.Get()) pop->StatusPop_On(database->ServerNoticeMSG);
+    if (screens.server_closed) screens.server_closed(database->ServerNoticeMSG);
     co_return;
   }
-  if (LoginScene* scene = LoginScene::inst.Get()) scene->LoginTypeCheck();
+  if (screens.choose_sign_in) screens.choose_sign_in();
   if (chain_ == ChainState::kRunning && database->LoginType == 0) chain_ = ChainState::kChoosing;
 }
 
@@ -161,8 +156,8 @@ void DBHelper::SignIn_After_Social() {
 
 void DBHelper::SocialRefused() {
   chain_ = ChainState::kRefused;
-  if (LoadingPop* pop = LoadingPop::inst.Get()) pop->WaitPop_Off();
-  if (LoginScene* scene = LoginScene::inst.Get()) scene->SocialRefused();
+  if (screens.wait_spinner) screens.wait_spinner(false);
+  if (screens.social_refused) screens.social_refused();
 }
 
 engine::Routine DBHelper::Cor_AfterSignIn(bool guest) {
@@ -197,14 +192,14 @@ engine::Routine DBHelper::Cor_AfterSignIn(bool guest) {
   } else {
     SetLabel("Login_OverlapLog");
     chain_ = ChainState::kDataExists;
-    if (LoadingPop* pop = LoadingPop::inst.Get()) pop->DataExistencePop_On();
+    if (screens.stored_record_found) screens.stored_record_found(true);
   }
 }
 
 void DBHelper::ExistenceUserLoad() {
   if (chain_ != ChainState::kDataExists) return;
   chain_ = ChainState::kRunning;
-  if (LoadingPop* pop = LoadingPop::inst.Get()) pop->DataExistencePop_Off();
+  if (screens.stored_record_found) screens.stored_record_found(false);
   SetLabel("Login_DataLoad");
   StartRoutine(Cor_LoadUserInfo());
 }
@@ -258,7 +253,7 @@ void DBHelper::ChangeSceneByTutorial() {
   const bool tutorial_done = (player && player->Tutorial) ||
                              platform::Preferences::Instance().GetBool(kTutorialPlayKey, false);
   chain_ = ChainState::kEntered;
-  if (LoadingPop* pop = LoadingPop::inst.Get()) pop->WaitPop_Off();
+  if (screens.wait_spinner) screens.wait_spinner(false);
   if (!tutorial_done && world().SceneCount() > kTutorialScene) {
     entered_scene_ = kTutorialScene;
     world().LoadSceneAsync(kTutorialScene);
@@ -266,5 +261,5 @@ void DBHelper::ChangeSceneByTutorial() {
   }
   if (!tutorial_done) engine::log::info("this build has no tutorial yet; on to the lobby");
   entered_scene_ = kLobbyScene;
-  if (LoadingPop* pop = LoadingPop::inst.Get()) pop->ChangeScene(kLobbyScene);
+  if (screens.change_scene) screens.change_scene(kLobbyScene);
 }

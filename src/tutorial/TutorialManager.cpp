@@ -99,10 +99,6 @@ void TutorialManager::Set_StartSoul() {
   if (Create_Btn) Create_Btn->Init();
 }
 
-void TutorialManager::ShowPopup(size_t index, bool on) {
-  if (index < Popup_List.size() && Popup_List[index]) Popup_List[index]->SetActive(on);
-}
-
 void TutorialManager::AllPopOff() {
   for (auto& popup : Popup_List)
     if (popup) popup->SetActive(false);

@@ -28,15 +28,6 @@ class TutorialManager final : public Battle_Hub {
   // empty through the handle.
   static engine::Handle<TutorialManager> Instance;
 
-  // Fixed entries of Popup_List.
-  static constexpr size_t kPopWave = 0;
-  static constexpr size_t kPopWaveClear = 1;
-  static constexpr size_t kPopWin = 3;
-  static constexpr size_t kPopLose = 4;
-  static constexpr size_t kPopPause = 5;
-  static constexpr size_t kPopStartBuff = 6;
-  static constexpr size_t kPopReward = 8;         // a cleared quest's reward
-  static constexpr float kStartWaveDelay = 0.7f;  // from the countdown's end
   static constexpr float kAutoRestartDelay = 4.0f;
   static constexpr int kPowerUpGift = 500;  // the souls the power-up step hands out
   static constexpr int kLobbyScene = 1;
@@ -54,7 +45,6 @@ class TutorialManager final : public Battle_Hub {
   engine::Handle<TutorialCutScenePopup> cutScenePopup;
   engine::Handle<TutorialUIPopup> t_ui;
   engine::Handle<::Goal> Goal;
-  engine::Handle<engine::Object> BlurMask;
   engine::Handle<engine::Object> Top_UI;
   engine::Handle<engine::Object> Btn_StartBuff;
   engine::Handle<engine::Object> Create_Btn_View;  // the summon button's object
@@ -127,7 +117,6 @@ class TutorialManager final : public Battle_Hub {
 
  private:
   engine::Routine Cor_Countdown();
-  void ShowPopup(size_t index, bool on);
   void LeaveTo(int scene);
 
   Battle_Rules rules_;

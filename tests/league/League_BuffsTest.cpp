@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/scenes/SceneList.h"
+#include "battle/Battle_World.h"
 #include "battle/board/GroundFire.h"
 #include "battle/board/GroundFire_Ctr.h"
 #include "battle/board/Skill_Ctr.h"
@@ -19,13 +20,8 @@
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/monsters/Monster.h"
 #include "battle/monsters/Monster_Ctr.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
-#include "engine/particles/Particles.h"
-#include "engine/physics/Physics.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "league/League_Buffs.h"
 
 namespace {
@@ -36,12 +32,7 @@ class LeagueBuffs : public ::testing::Test {
  public:
   void Enter() {
     world = std::make_unique<engine::World>(clock, 11);
-    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
-    engine::tween::TweenSystem::Of(*world);
-    engine::AnimationSystem::Of(*world);
-    engine::Physics::Of(*world);
-    engine::Particles::Of(*world);
-    engine::UiSystem::Install(*world);
+    AddBattleSystems(*world, errors);
     world->SetSceneList(GameScenes({}));
     ASSERT_TRUE(EnterStageDirectly(*world, 10001, 2, {}));
     Run(0.2f);

@@ -7,16 +7,12 @@
 #include <memory>
 
 #include "app/scenes/SceneList.h"
+#include "battle/Battle_World.h"
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/monsters/Monster_Ctr.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
-#include "engine/particles/Particles.h"
-#include "engine/physics/Physics.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "league/LeagueMainUI.h"
 #include "league/League_End_Pop.h"
 #include "league/League_Random_Buf.h"
@@ -42,12 +38,7 @@ class LeagueRunTest : public ::testing::Test {
   }
   void Enter(uint64_t seed) {
     world = std::make_unique<engine::World>(clock, seed);
-    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
-    engine::tween::TweenSystem::Of(*world);
-    engine::AnimationSystem::Of(*world);
-    engine::Physics::Of(*world);
-    engine::Particles::Of(*world);
-    engine::UiSystem::Install(*world);
+    AddBattleSystems(*world, errors);
     world->SetSceneList(GameScenes({}));
     ASSERT_TRUE(EnterStageDirectly(*world, 10002, 3, {}));
     Run(0.2f);

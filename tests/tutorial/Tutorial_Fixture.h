@@ -10,19 +10,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/SceneList.h"
+#include "battle/Battle_World.h"
 #include "battle/board/CreateTower.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
-#include "engine/particles/Particles.h"
-#include "engine/physics/Physics.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/Preferences.h"
@@ -37,12 +34,7 @@ class Tutorial_Fixture : public ::testing::Test {
 
   void SetUp() override {
     world = std::make_unique<engine::World>(clock, 5);
-    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
-    engine::tween::TweenSystem::Of(*world);
-    engine::AnimationSystem::Of(*world);
-    engine::Physics::Of(*world);
-    engine::Particles::Of(*world);
-    ui = &engine::UiSystem::Install(*world);
+    ui = &AddBattleSystems(*world, errors);
     ui->SetScreenToWorld(
         [this](glm::vec2 window) { return ui->TopCanvas()->WindowToCanvas(window) / 100.0f; });
     // The title's managers, as a first start has them: the card table and a new profile.

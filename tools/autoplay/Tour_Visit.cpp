@@ -11,7 +11,7 @@
 #include "league/League_Manager.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
-#include "online/LoginScene.h"
+#include "lobby/title/LoginScene.h"
 
 Tour_Step Tap(std::string path) {
   Tour_Step step;

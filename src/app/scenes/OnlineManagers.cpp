@@ -8,6 +8,7 @@
 #include "economy/Emergency_Manager.h"
 #include "economy/missions/DayilyMission_Manager.h"
 #include "economy/rewards/DailyReward_Manager.h"
+#include "economy/rewards/RewardedVideo_View.h"
 #include "engine/core/Log.h"
 #include "league/League_Manager.h"
 #include "lobby/LanguageManager.h"
@@ -18,7 +19,6 @@
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
 #include "online/InstallTracking.h"
-#include "online/RewardedVideo_View.h"
 #include "online/Social_Manager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop_View.h"
 #include "lobby/Lobby_View.h"
-#include "online/LoginScene_View.h"
+#include "lobby/title/LoginScene_View.h"
 #include "tutorial/Tutorial_Scene.h"
 
 namespace {

@@ -22,9 +22,8 @@ constexpr glm::vec3 kRockScale{1.3f};
 constexpr float kSwirlTurn = -300.0f;  // degrees a second: clockwise, towards its centre
 constexpr float kVolleyLife = Meteo::kFallTime + 1.2f;  // the fall, then the burst fading
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 // The scorch and flash where a meteor strikes: it pops up large and fades within half a

@@ -26,9 +26,8 @@ constexpr glm::vec3 kBadgeScale{0.75f};
 constexpr int kCardCount = 30;
 constexpr std::array<const char*, 5> kFamilies = {"ghost", "human", "animal", "fairy", "machine"};
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 engine::Object& Child(engine::World& world, const char* name, engine::Object& parent,

@@ -67,9 +67,8 @@ constexpr std::array<Boss_Values, kStageBossCount> kValues{{
     {0.4f, 12.0f},   // 3_5 lantern shaman
 }};
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 const std::shared_ptr<const engine::AnimatorController>& BossClips() {

@@ -379,19 +379,7 @@ void Stage_Boss::StunMonster(float timer, float damage) {
   SetMonsterAni(Monster_Ani::Ani_Hit);
   State = Monster_State::State_Stun;
   StunTimer = timer == 0.0f ? kStunDefaultTime : Boss_CC * timer;
-  Cor_Stun = StartRoutine(StartBossStunTimer());
-}
-
-engine::Routine Stage_Boss::StartBossStunTimer() {
-  Show(Stun_Effect, true);
-  if (Stun_Effect)
-    if (auto* particles = Stun_Effect->GetComponent<engine::ParticleSystem>()) particles->Play();
-  while (StunTimer > 0.0f) {
-    co_await engine::NextFrame();
-    StunTimer -= world().time().delta;
-  }
-  StunTimer = 0.0f;
-  ContinueMove();
+  Cor_Stun = StartRoutine(Cor_StunCountdown());
 }
 
 void Stage_Boss::FreezeMonster(float timer, float damage) {
@@ -403,17 +391,7 @@ void Stage_Boss::FreezeMonster(float timer, float damage) {
   FreezeTimer = timer == 0.0f ? kFreezeDefaultTime : share * timer;
   Show(Freeze, true);
   SetMonsterState(Monster_State::State_Freeze);
-  Cor_Freeze = StartRoutine(StartBossFreezeTimer());
-}
-
-engine::Routine Stage_Boss::StartBossFreezeTimer() {
-  while (FreezeTimer > 0.0f) {
-    co_await engine::NextFrame();
-    FreezeTimer -= world().time().delta;
-  }
-  Show(Freeze, false);
-  FreezeTimer = 0.0f;
-  ContinueMove();
+  Cor_Freeze = StartRoutine(Cor_FreezeCountdown());
 }
 
 void Stage_Boss::KnockbackMonster(float damage, float distance) {

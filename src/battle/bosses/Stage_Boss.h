@@ -57,6 +57,7 @@ class Stage_Boss : public Monster_Normal {
   void AttGoal() override;
   void ReturnMove() override;
   void ContinueMove() override;
+  void AfterHold() override { ContinueMove(); }
   void UseSkill_1() override;
   void WinMonster() override;
   void StartAttTimer() override;
@@ -108,8 +109,6 @@ class Stage_Boss : public Monster_Normal {
 
   engine::Routine Skill_Timer();
   engine::Routine Cor_StartAttTimer();
-  engine::Routine StartBossStunTimer();
-  engine::Routine StartBossFreezeTimer();
   engine::Routine Start_BossPoison();
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
+#include "online/Ad_Manager.h"
 
 void Continue_Pop::SetCountPop() {
   Countdown = kCountFrom;
@@ -30,10 +31,15 @@ void Continue_Pop::SetCount() {
 }
 
 void Continue_Pop::Continue_Ad() {
-  // The countdown is held from here on. This build has no advert service, which is the case of
-  // "no video loaded": the player is told and may still pay or skip.
+  // The countdown is held from here on. Without a video to show, the advert service tells the
+  // player so, and they may still pay or skip.
   StopRoutine(countdown_);
-  ShowMessage("Not_Ad");
+  Ad_Manager* ads = Ad_Manager::inst.Get();
+  if (!ads) return ShowMessage("Not_Ad");
+  const engine::Handle<Continue_Pop> self(this);
+  ads->ShowRewardVideo([self] {
+    if (Continue_Pop* offer = self.Get()) offer->AdRewarded();
+  });
 }
 
 void Continue_Pop::AdRewarded() {

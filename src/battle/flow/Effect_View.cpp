@@ -25,9 +25,8 @@ constexpr float kBonusTime = 0.8f;
 constexpr float kBonusRise = 0.8f;  // world units the bonus picture floats up
 constexpr glm::vec3 kSoulScale{0.6f};
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 engine::AnimationTrack Track(const char* path, engine::TrackProperty property,

@@ -83,14 +83,6 @@ int Ingame_Manager::StageIndex() const {
   return Data_Manager::inst ? Data_Manager::inst->Select_Stage - 1 : 0;
 }
 
-bool Ingame_Manager::PopupShown(size_t index) const {
-  return index < Popup_List.size() && Popup_List[index] && Popup_List[index]->ActiveSelf();
-}
-
-void Ingame_Manager::ShowPopup(size_t index, bool shown) {
-  if (index < Popup_List.size() && Popup_List[index]) Popup_List[index]->SetActive(shown);
-}
-
 void Ingame_Manager::SetBlur(bool shown) {
   if (BlurMask) BlurMask->SetActive(shown);
 }

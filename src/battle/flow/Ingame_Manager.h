@@ -28,19 +28,11 @@ class Ingame_Manager final : public Battle_Hub {
  public:
   static engine::Handle<Ingame_Manager> inst;
 
-  // Fixed entries of Popup_List.
-  static constexpr size_t kPopWave = 0;
-  static constexpr size_t kPopWaveClear = 1;
-  static constexpr size_t kPopWin = 3;
-  static constexpr size_t kPopLose = 4;
-  static constexpr size_t kPopPause = 5;
-  static constexpr size_t kPopStartBuff = 6;
-  static constexpr size_t kPopReward = 8;
+  // The league's own entries of Popup_List.
   static constexpr size_t kPopContinue = 9;  // the league start-buff picker in league scenes
   static constexpr size_t kPopLeagueStartBuff = 9;
   static constexpr size_t kPopLeagueEnd = 10;
-  static constexpr float kStartWaveDelay = 0.7f;  // from the countdown's end
-  static constexpr float kPathInfoDelay = 1.0f;   // after a wave's end
+  static constexpr float kPathInfoDelay = 1.0f;  // after a wave's end
   static constexpr float kSoulPieceDelay = 1.0f;
   static constexpr float kAllTileDelay = 0.8f;  // special mode 4 fills the board
   static constexpr int kRestartEnergy = 5;
@@ -62,7 +54,6 @@ class Ingame_Manager final : public Battle_Hub {
   engine::Handle<::SoulPiece_Ctr> SoulPiece_Ctr;
   engine::Handle<League_Buffs> LeagueBuff_Ctr;
   engine::Handle<LeagueMainUI> LeagueUI;
-  engine::Handle<engine::Object> BlurMask;
   engine::Handle<engine::Object> Top_UI;
   engine::Handle<engine::Object> Btn_StartBuff;
   engine::Handle<engine::Object> Time_Attack;
@@ -194,8 +185,6 @@ class Ingame_Manager final : public Battle_Hub {
   void RemoveAllUnits();
   // Places a unit made by `make` on a random free tile, at no cost; false when none is free.
   bool PlaceOnFreeTile(const std::function<Tower*(glm::vec3, int, int)>& make);
-  bool PopupShown(size_t index) const;
-  void ShowPopup(size_t index, bool shown);
   void SetBlur(bool shown);
   int StageIndex() const;
 

@@ -167,3 +167,26 @@ void Monster::ClearBlockers() {
   MoveRock = false;
   Slow_Clouds.clear();
 }
+
+engine::Routine Monster::Cor_StunCountdown() {
+  if (engine::Object* effect = Stun_Effect.Get()) {
+    effect->SetActive(true);
+    if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
+  }
+  while (StunTimer > 0.0f) {
+    co_await engine::NextFrame();
+    StunTimer -= world().time().delta;
+  }
+  StunTimer = 0.0f;
+  AfterHold();
+}
+
+engine::Routine Monster::Cor_FreezeCountdown() {
+  while (FreezeTimer > 0.0f) {
+    co_await engine::NextFrame();
+    FreezeTimer -= world().time().delta;
+  }
+  if (engine::Object* ice = Freeze.Get()) ice->SetActive(false);
+  FreezeTimer = 0.0f;
+  AfterHold();
+}

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/NamedMethods.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Tintable.h"
 
 namespace engine {
@@ -176,4 +177,13 @@ class Monster : public engine::Component {
   void EnterSlowCloud(engine::Object& cloud, float factor);
   // A new life starts outside every rock and cloud.
   void ClearBlockers();
+
+ protected:
+  // The stun and the freeze run the same way on every kind: the stun effect plays, or the ice
+  // stays, while StunTimer or FreezeTimer runs down by game time (a second hit may raise it
+  // meanwhile); then the monster gets going again through AfterHold.
+  engine::Routine Cor_StunCountdown();
+  engine::Routine Cor_FreezeCountdown();
+  // A monster walks on after a stun or a freeze; a stage boss resumes what it was doing.
+  virtual void AfterHold() { ReturnMove(); }
 };

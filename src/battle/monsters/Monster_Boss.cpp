@@ -154,19 +154,6 @@ void Monster_Boss::SetMonster_AniState() {
   Tr_Weapon->SetLocalRotation(0.0f);
 }
 
-void Monster_Boss::GetDemageInstantly(float damage, bool) {
-  if (State == Monster_State::State_Dead) return;
-  ShowGauge(true);
-  Hp -= damage;
-  FlashBody();
-  ShowNumber(damage, false);
-  Sum_Hp();
-  if (Hp <= 0.0f) {
-    SetMonsterState(Monster_State::State_Dead);
-    InScreen = false;
-  }
-}
-
 void Monster_Boss::StunMonster(float timer, float damage) {
   StopAtt();
   Monster_Normal::StunMonster(timer, damage);

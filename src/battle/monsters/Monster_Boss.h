@@ -22,7 +22,6 @@ class Monster_Boss final : public Monster_MidBoss {
   void UseSkill_1() override;
   void AttGoal() override;
   void MonsterHeal(float /*value*/) override {}
-  void GetDemageInstantly(float damage, bool instantly) override;
   void StunMonster(float timer, float damage) override;
   void FreezeMonster(float timer, float damage) override;
   void KnockbackMonster(float damage, float distance) override;

@@ -136,7 +136,7 @@ void Monster_MidBoss::StunMonster(float timer, float damage) {
   SetMonsterAni(Monster_Ani::Ani_Hit);
   StunTimer = timer == 0.0f ? kStunDefaultTime : CrowdControl() * timer;
   State = Monster_State::State_Stun;
-  Cor_Stun = StartRoutine(StartStunTimer());
+  Cor_Stun = StartRoutine(Cor_StunCountdown());
 }
 
 void Monster_MidBoss::FreezeMonster(float timer, float damage) {
@@ -150,7 +150,7 @@ void Monster_MidBoss::FreezeMonster(float timer, float damage) {
   FreezeTimer = timer == 0.0f ? kFreezeDefaultTime : CrowdControl() * timer;
   if (Freeze) Freeze->SetActive(true);
   SetMonsterState(Monster_State::State_Freeze);
-  Cor_Freeze = StartRoutine(StartFreezeTimer());
+  Cor_Freeze = StartRoutine(Cor_FreezeCountdown());
 }
 
 void Monster_MidBoss::KnockbackMonster(float damage, float distance) {

@@ -497,19 +497,7 @@ void Monster_Normal::StunMonster(float timer, float damage) {
   }
   if (State == Monster_State::State_Dead) return;
   State = Monster_State::State_Stun;
-  Cor_Stun = StartRoutine(StartStunTimer());
-}
-
-engine::Routine Monster_Normal::StartStunTimer() {
-  Show(Stun_Effect, true);
-  if (Stun_Effect)
-    if (auto* particles = Stun_Effect->GetComponent<engine::ParticleSystem>()) particles->Play();
-  while (StunTimer > 0.0f) {
-    co_await engine::NextFrame();
-    StunTimer -= world().time().delta;
-  }
-  StunTimer = 0.0f;
-  ReturnMove();
+  Cor_Stun = StartRoutine(Cor_StunCountdown());
 }
 
 void Monster_Normal::FreezeMonster(float timer, float damage) {
@@ -522,23 +510,13 @@ void Monster_Normal::FreezeMonster(float timer, float damage) {
   if (State == Monster_State::State_Dead) return;
   Show(Freeze, true);
   SetMonsterState(Monster_State::State_Freeze);
-  Cor_Freeze = StartRoutine(StartFreezeTimer());
+  Cor_Freeze = StartRoutine(Cor_FreezeCountdown());
 }
 
 void Monster_Normal::FreezeMonster() {
   Show(Freeze, true);
   if (Freeze)
     if (auto* animator = Freeze->GetComponent<engine::Animator>()) animator->Play("Freeze");
-}
-
-engine::Routine Monster_Normal::StartFreezeTimer() {
-  while (FreezeTimer > 0.0f) {
-    co_await engine::NextFrame();
-    FreezeTimer -= world().time().delta;
-  }
-  Show(Freeze, false);
-  FreezeTimer = 0.0f;
-  ReturnMove();
 }
 
 void Monster_Normal::KnockbackMonster(float damage, float distance) {

@@ -99,7 +99,5 @@ class Monster_Normal : public Monster {
   float StageTerm() const;  // the selected stage number minus 1
 
   engine::Routine StartSlowTimer();
-  engine::Routine StartStunTimer();
-  engine::Routine StartFreezeTimer();
   engine::Routine Start_PoisonDamage();
 };

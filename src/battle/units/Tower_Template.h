@@ -123,7 +123,6 @@ class Tower_Template : public Tower {
 
  private:
   engine::Routine Shot();
-  engine::Routine Gauge_Cycle();
   engine::Routine SkillReady_Color();
   engine::Routine Start_Range_In();
 

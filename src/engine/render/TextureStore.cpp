@@ -423,6 +423,9 @@ TextureStore::~TextureStore() {
 TextureStore* TextureStore::Instance() {
   return g_instance;
 }
+Sprite TextureStore::Art(std::string_view name) {
+  return g_instance ? g_instance->Get(name) : Sprite{};
+}
 void TextureStore::Install(TextureStore* store) {
   g_instance = store;
 }

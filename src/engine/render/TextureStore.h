@@ -29,6 +29,8 @@ class TextureStore {
 
   static TextureStore* Instance();
   static void Install(TextureStore* store);
+  // Get on the installed store; an empty sprite when none is installed (a test world).
+  static Sprite Art(std::string_view name);
 
   // A sprite by asset path below assets/art without extension, e.g. "ui/panel" (looked up as
   // .svg, then .png). An unknown name logs once and gives an invalid sprite.

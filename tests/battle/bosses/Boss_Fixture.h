@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/scenes/SceneList.h"
+#include "battle/Battle_World.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/bosses/Boss_Catalog.h"
@@ -17,14 +18,9 @@
 #include "battle/flow/Goal.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/monsters/Monster_Ctr.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/particles/Particles.h"
-#include "engine/physics/Physics.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiSystem.h"
 
 // Boss numbers, as the catalog counts them.
 enum Boss_Number : int {
@@ -53,12 +49,7 @@ class Boss_Fixture : public ::testing::Test {
 
   void SetUp() override {
     world = std::make_unique<engine::World>(clock, 11);
-    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
-    engine::tween::TweenSystem::Of(*world);
-    engine::AnimationSystem::Of(*world);
-    engine::Physics::Of(*world);
-    engine::Particles::Of(*world);
-    engine::UiSystem::Install(*world);
+    AddBattleSystems(*world, errors);
     world->SetSceneList(GameScenes({}));
     ASSERT_TRUE(EnterStageDirectly(*world, 1, 1, {}));
     Run(0.1f);

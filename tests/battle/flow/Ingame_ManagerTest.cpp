@@ -8,8 +8,10 @@
 #include "battle/board/Swamp.h"
 #include "battle/board/Swamp_Ctr.h"
 #include "battle/flow/Wave_Text.h"
+#include "online/Ad_Manager.h"
 #include "online/Analytics_Manager.h"
 #include "platform/EventLog.h"
+#include "platform/RewardedVideo.h"
 
 namespace {
 
@@ -182,6 +184,32 @@ TEST_F(Flow, AContinueByDiaHealsAndTheNextLossGoesStraightToTheLosePopup) {
   goal->SetGoalLife(-1000);
   EXPECT_TRUE(Shown(Ingame_Manager::kPopLose));
   EXPECT_TRUE(hub->EndGame);
+}
+
+TEST_F(Flow, AWatchedAdvertContinuesWith30PercentLifeAndASkippedOneKeepsTheOffer) {
+  platform::RewardedVideo& client = platform::RewardedVideo::Instance();
+  client.Skip();  // the client outlives a test's world
+  Ad_Manager& ads = world->CreateObject("Ads").AddComponent<Ad_Manager>();
+  for (int i = 0; i < 10; ++i) world->Tick(0.1);  // a video is loaded
+  ASSERT_TRUE(client.IsReady(ads.targetKey));
+  quests->Clear_Count = 2;
+  hub->Wave_Count = 9;
+  goal->SetGoalLife(-1000);
+  ASSERT_TRUE(Shown(Ingame_Manager::kPopContinue));
+
+  offer->Continue_Ad();
+  ASSERT_TRUE(client.Showing());
+  client.Skip();  // gives up the reward: the offer stays, its countdown held
+  Frames(8.0f);
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopContinue));
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopLose));
+
+  for (int i = 0; i < 10; ++i) world->Tick(0.1);
+  offer->Continue_Ad();
+  for (int i = 0; i < 600 && client.Showing(); ++i) world->Tick(0.1);
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopContinue));
+  EXPECT_EQ(goal->Goal_Life, 29);  // 30 % of 100 in single precision
+  EXPECT_TRUE(goal->bInvincible);
 }
 
 TEST_F(Flow, ARestartIsACleanBattle) {

@@ -7,6 +7,7 @@
 
 #include "app/scenes/SceneList.h"
 #include "battle/Battle_Scene_Data.h"
+#include "battle/Battle_World.h"
 #include "battle/board/Bullet.h"
 #include "battle/board/Map_MonsterPath.h"
 #include "battle/board/Map_PathCount.h"
@@ -27,14 +28,9 @@
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/units/Tower_Template.h"
 #include "data/Data_Manager.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
-#include "engine/particles/Particles.h"
-#include "engine/physics/Physics.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -44,12 +40,7 @@ class Stage_FlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world = std::make_unique<engine::World>(clock, 5);
-    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
-    engine::tween::TweenSystem::Of(*world);
-    engine::AnimationSystem::Of(*world);
-    engine::Physics::Of(*world);
-    engine::Particles::Of(*world);
-    engine::UiSystem::Install(*world);
+    AddBattleSystems(*world, errors);
     world->SetSceneList(GameScenes({}));
     ASSERT_TRUE(EnterStageDirectly(*world, 1, 1, {}));
     Run(0.2f);

@@ -9,6 +9,7 @@
 
 #include "app/scenes/SceneList.h"
 #include "battle/Battle_Scene_Data.h"
+#include "battle/Battle_World.h"
 #include "battle/board/CreateTower.h"
 #include "battle/board/Map_PathCount.h"
 #include "battle/board/PowerUp_Bttn.h"
@@ -23,12 +24,8 @@
 #include "battle/monsters/MonsterBalance.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "data/Player_Manager.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
-#include "engine/particles/Particles.h"
-#include "engine/physics/Physics.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -47,12 +44,7 @@ class Battle_SceneTest : public ::testing::Test {
   void Enter(uint64_t seed) {
     world.reset();
     world = std::make_unique<engine::World>(clock, seed);
-    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
-    engine::tween::TweenSystem::Of(*world);
-    engine::AnimationSystem::Of(*world);
-    engine::Physics::Of(*world);
-    engine::Particles::Of(*world);
-    ui = &engine::UiSystem::Install(*world);
+    ui = &AddBattleSystems(*world, errors);
     // The battle camera shows the canvas at 100 canvas pixels to the world unit.
     ui->SetScreenToWorld(
         [this](glm::vec2 window) { return ui->TopCanvas()->WindowToCanvas(window) / 100.0f; });

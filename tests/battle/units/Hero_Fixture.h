@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scenes/SceneList.h"
+#include "battle/Battle_World.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
@@ -16,15 +17,10 @@
 #include "core/records/Tower_Info.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/particles/Particles.h"
 #include "engine/physics/CircleCollider.h"
-#include "engine/physics/Physics.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiSystem.h"
 
 // A monster that keeps what reaches it, and keeps the base's reactions to rocks and clouds.
 class Probe_Monster final : public Monster {
@@ -62,12 +58,7 @@ class Hero_Fixture : public ::testing::Test {
 
   void SetUp() override {
     world = std::make_unique<engine::World>(clock, 11);
-    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
-    engine::tween::TweenSystem::Of(*world);
-    engine::AnimationSystem::Of(*world);
-    engine::Physics::Of(*world);
-    engine::Particles::Of(*world);
-    engine::UiSystem::Install(*world);
+    AddBattleSystems(*world, errors);
     world->SetSceneList(GameScenes({}));
     ASSERT_TRUE(EnterStageDirectly(*world, 1, 1, {}));
     Run(0.2f);

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "app/scenes/SceneList.h"
+#include "battle/Battle_World.h"
 #include "battle/board/Bullet.h"
 #include "battle/board/Explosion_Magnetic.h"
 #include "battle/board/Map_MonsterPath.h"
@@ -34,12 +35,8 @@
 #include "battle/units/skills/Field_Mine.h"
 #include "core/records/Tower_Info.h"
 #include "data/Data_Manager.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
-#include "engine/particles/Particles.h"
-#include "engine/physics/Physics.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
@@ -51,12 +48,7 @@ class UnitsInBattleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world = std::make_unique<engine::World>(clock, 5);
-    world->SetErrorHandler([this](const std::string& e) { errors.push_back(e); });
-    engine::tween::TweenSystem::Of(*world);
-    engine::AnimationSystem::Of(*world);
-    engine::Physics::Of(*world);
-    engine::Particles::Of(*world);
-    ui = &engine::UiSystem::Install(*world);
+    ui = &AddBattleSystems(*world, errors);
     ui->SetScreenToWorld(
         [this](glm::vec2 window) { return ui->TopCanvas()->WindowToCanvas(window) / 100.0f; });
     world->SetSceneList(GameScenes({}));

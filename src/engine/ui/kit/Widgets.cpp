@@ -12,8 +12,7 @@ namespace engine::kit {
 namespace {
 
 Sprite Art(std::string_view name) {
-  TextureStore* store = TextureStore::Instance();
-  return store ? store->Get(name) : Sprite{};
+  return TextureStore::Art(name);
 }
 
 Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size) {

@@ -34,6 +34,7 @@ class LoginScene final : public engine::Component {
   void SocialRefused();
 
   void OnCreated() override;
+  void OnDestroyed() override;
   void OnStart() override;
 
   // Scene data.

@@ -1,4 +1,4 @@
-#include "online/RewardedVideo_View.h"
+#include "economy/rewards/RewardedVideo_View.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,9 +35,8 @@ constexpr const char* kPattern = "loading/pattern_3";
 constexpr float kTile = 1080.0f;
 constexpr int kTileRows = 3;
 
-engine::Sprite Art(const std::string& name) {
-  engine::TextureStore* store = engine::TextureStore::Instance();
-  return store ? store->Get(name) : engine::Sprite{};
+engine::Sprite Art(std::string_view name) {
+  return engine::TextureStore::Art(name);
 }
 
 std::string Translate(const std::string& key) {

@@ -1,4 +1,4 @@
-#include "online/LoginScene.h"
+#include "lobby/title/LoginScene.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -28,7 +28,24 @@ void SetLoginType(int type) {
 engine::Handle<LoginScene> LoginScene::inst;
 
 void LoginScene::OnCreated() {
-  engine::ClaimSceneSingleton(inst, *this);
+  if (!engine::ClaimSceneSingleton(inst, *this)) return;
+  // The sign-in chain's labels and choices come to the title through these hooks.
+  DBHelper::Screens& screens = DBHelper::screens;
+  screens.title_label = [](std::string_view key) {
+    if (LoginScene* scene = inst.Get()) scene->SetStateText(key);
+  };
+  screens.choose_sign_in = [] {
+    if (LoginScene* scene = inst.Get()) scene->LoginTypeCheck();
+  };
+  screens.social_refused = [] {
+    if (LoginScene* scene = inst.Get()) scene->SocialRefused();
+  };
+}
+
+void LoginScene::OnDestroyed() {
+  if (inst.Get() != this) return;
+  DBHelper::screens.title_label = nullptr;
+  DBHelper::screens.choose_sign_in = DBHelper::screens.social_refused = nullptr;
 }
 
 void LoginScene::OnStart() {
@@ -36,7 +53,6 @@ void LoginScene::OnStart() {
   Show(GuestWarring_Pop, false);
   SetStateText("Login_ConnectGame");
   SetVersionText();
-  if (DBHelper* helper = DBHelper::inst.Get()) helper->loginScene = this;
 }
 
 void LoginScene::SetStateText(std::string_view contents) {

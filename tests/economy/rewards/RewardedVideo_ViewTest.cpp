@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "economy/rewards/RewardedVideo_View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
 #include "online/Ad_Manager.h"
-#include "online/RewardedVideo_View.h"
 #include "platform/RewardedVideo.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/NamedMethods.h"
-#include "online/LoginScene.h"
+#include "lobby/title/LoginScene.h"
 
 class Title_Text final : public engine::Component {
  public:

@@ -1,4 +1,4 @@
-#include "online/LoginScene_Scenery.h"
+#include "lobby/title/LoginScene_Scenery.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "online/Title_Text.h"
+#include "lobby/title/Title_Text.h"
 
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Sound_1_Manager.h"

@@ -1,4 +1,4 @@
-#include "online/LoginScene_View.h"
+#include "lobby/title/LoginScene_View.h"
 
 #include <memory>
 #include <string>
@@ -17,9 +17,9 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/kit/Widgets.h"
 #include "lobby/LanguageManager.h"
-#include "online/LoginScene.h"
-#include "online/LoginScene_Scenery.h"
-#include "online/Title_Text.h"
+#include "lobby/title/LoginScene.h"
+#include "lobby/title/LoginScene_Scenery.h"
+#include "lobby/title/Title_Text.h"
 
 namespace {
 
