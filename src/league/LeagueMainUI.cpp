@@ -9,6 +9,7 @@
 #include "data/Data_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -65,6 +66,10 @@ void LeagueMainUI::initSetting(int limit) {
   SetHardLook(false);
   SetHPCount(0);
   ShowFill(0.0f);
+  if (engine::RectTransform* head = progressHead.Get()) {
+    head->object().SetLocalScale(glm::vec3(0.0f));
+    engine::tween::Scale(head->object(), 1.0f, kHeadPopIn).SetEase(engine::tween::Ease::kOutBack);
+  }
   ShowTime();
   Rank_Times.clear();
   const League_Manager* league = League_Manager::inst.Get();
@@ -228,6 +233,8 @@ void LeagueMainUI::OnFrame() {
 
 void LeagueMainUI::ShowFill(float amount) {
   Fill_Shown = amount;
+  if (engine::RectTransform* head = progressHead.Get())
+    head->anchored_position.x = progress_MinX + (progress_MaxX - progress_MinX) * amount;
   if (engine::Object* bar = Count_Bar.Get())
     if (engine::Image* fill = Count_Fill.Get())
       engine::kit::BarParts{*bar, *fill}.SetAmount(amount);
@@ -236,6 +243,7 @@ void LeagueMainUI::ShowFill(float amount) {
 // The hard mode's look: the hot fill and the count beating; the normal look stands still.
 void LeagueMainUI::SetHardLook(bool hard) {
   if (engine::Image* fill = Count_Fill.Get()) fill->SetColor(hard ? Fill_Hard : Fill_Normal);
+  if (engine::Object* fire = ParticleFire.Get()) fire->SetActive(hard);
   engine::Object* badge = Tx_Count ? &Tx_Count->object() : nullptr;
   if (!badge) return;
   engine::tween::Kill(*badge);

@@ -27,6 +27,13 @@ class LeagueMainUI final : public engine::Component {
   // hard colour in the hard mode, while the count pulses.
   engine::Handle<engine::Object> Count_Bar;
   engine::Handle<engine::Image> Count_Fill;
+  // A monster's head rides on the fill's end, from progress_MinX (empty) to progress_MaxX
+  // (full), after popping in when the run is set up; the fire burns beside the count in the
+  // hard mode.
+  engine::Handle<engine::RectTransform> progressHead;
+  float progress_MinX = 0.0f, progress_MaxX = 0.0f;
+  engine::Handle<engine::Object> ParticleFire;
+  static constexpr float kHeadPopIn = 0.3f;
   engine::Color Fill_Normal{1.0f, 0.6f, 0.24f, 1.0f};
   engine::Color Fill_Hard{0.94f, 0.33f, 0.35f, 1.0f};
   static constexpr float kFillFollow = 2.0f;  // share of the gap per second

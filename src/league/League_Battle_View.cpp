@@ -84,6 +84,17 @@ void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
   ui.Count_Fill = &fill.fill;
   ui.Fill_Normal = theme::kPrimary;
   ui.Fill_Hard = theme::kDanger;
+  constexpr float kBarHalf = 310.0f;  // half the bar's width
+  ui.progress_MinX = -kBarHalf;
+  ui.progress_MaxX = kBarHalf;
+  engine::Image& head = league_view::Picture(
+      fill.object, "progressHead", "battle/monsters/fast_front", {-kBarHalf, 4.0f}, {76.0f, 76.0f});
+  head.SetPreserveAspect(true);
+  ui.progressHead = head.object().GetComponent<engine::RectTransform>();
+  engine::Image& fire = league_view::Picture(bar, "ParticleFire", "battle/hud/fire",
+                                             {-400.0f, -32.0f}, {56.0f, 56.0f});
+  fire.object().SetActive(false);
+  ui.ParticleFire = &fire.object();
   ui.Tx_Count = &Words(bar, {335.0f, -32.0f}, {170.0f, 52.0f}, "0 / 50", Options(theme::kBody));
   // The red edge that pulses near the limit.
   Object& edge = kit::Stretched(canvas, "Ingame_Warning");

@@ -78,6 +78,12 @@ TEST_F(LeagueClockTest, TheBarFillsTowardsTheLiveCountAndTheHardModeIsAboveFourF
   engine::kit::BarParts bar = engine::kit::ProgressBar(ui->object(), {}, {600.0f, 40.0f}, 0.0f);
   ui->Count_Bar = &bar.object;
   ui->Count_Fill = &bar.fill;
+  engine::Object& head = ui->world().CreateObject("progressHead", &bar.object);
+  ui->progressHead = &head.AddComponent<engine::RectTransform>();
+  ui->progress_MinX = -300.0f;
+  ui->progress_MaxX = 300.0f;
+  engine::Object& fire = ui->world().CreateObject("ParticleFire", &ui->object());
+  ui->ParticleFire = &fire;
   ui->initSetting(50);  // the run set up with its bar
   const auto filled = [&] {
     return bar.fill.object().GetComponent<engine::RectTransform>()->anchor_max.x;
@@ -87,11 +93,15 @@ TEST_F(LeagueClockTest, TheBarFillsTowardsTheLiveCountAndTheHardModeIsAboveFourF
   EXPECT_NEAR(filled(), 0.5f, 0.03f) << "the bar shows half the limit alive";
   EXPECT_TRUE(bar.fill.Visible());
   EXPECT_EQ(bar.fill.GetColor(), ui->Fill_Normal);
+  EXPECT_NEAR(ui->progressHead->anchored_position.x, 0.0f, 20.0f) << "the head rides the fill";
+  EXPECT_EQ(head.LocalScale(), glm::vec3(1.0f)) << "it popped in";
+  EXPECT_FALSE(fire.ActiveSelf());
   ui->SetHPCount(40);
   EXPECT_FALSE(ui->HardMode);
   ui->SetHPCount(41);
   EXPECT_TRUE(ui->HardMode);
   EXPECT_EQ(bar.fill.GetColor(), ui->Fill_Hard);
+  EXPECT_TRUE(fire.ActiveSelf());
   Run(120);
   EXPECT_NEAR(filled(), 0.82f, 0.03f);
   ui->SetHPCount(40);

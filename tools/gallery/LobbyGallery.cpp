@@ -46,8 +46,6 @@ constexpr int kEmergencyArrival = -5;
 // The daily missions in every state, a won emergency call, and a star track half way.
 void ShowDailyThings(Main_Manager& hub, int popup) {
   Player_Manager& player = *Player_Manager::inst;
-  // The lobby's start rolled a call; its arrival would cover the popup being looked at.
-  platform::Preferences::Instance().SetBool("EmergencyState", false);
   Data_Manager::inst->SetData_Common_TowerInfo(nlohmann::json::parse(
       engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]"), nullptr, false));
   auto& missions = player.Dayily_Missions;
@@ -220,6 +218,9 @@ int main(int argc, char** argv) {
     BuildLobby(world, {.battle_scene = [](int) { return -1; }});
     world.Tick(1.0 / 60);
     Main_Manager& hub = *Main_Manager::inst;
+    // The lobby's start rolled a call; its arrival would cover the page or popup looked at.
+    if (popup != kEmergencyArrival)
+      platform::Preferences::Instance().SetBool("EmergencyState", false);
     hub.Main_Layer->SetLayerState(static_cast<Layer_State>(std::clamp(page, 0, 4)), true);
     // The day's offers, as a new day rolls them.
     if (DayilyShop_Ctr* shop = hub.dayilyShop_Ctr.Get()) shop->Refresh_Item();
