@@ -442,9 +442,10 @@ Outcome WebService::DailyReward(Txn& txn, const Form& form, const std::string& u
   const auto granted = GrantReward(record, CardGrades(txn), JsonInt(reward, "Type", -1),
                                    JsonInt(reward, "Amount", 0));
   record.Set({"DailyReward_Index"}, index + 1);
-  record.Set({"DailyReward_Time"}, core::FormatTimeText(now));
+  const std::string taken = core::FormatTimeText(now);
+  record.Set({"DailyReward_Time"}, taken);
   record.Set({"DailyReward_Type"}, event);
-  const json reply = {{"result", GrantReply(granted)}, {"index", index + 1}};
+  const json reply = {{"result", GrantReply(granted)}, {"index", index + 1}, {"time", taken}};
   if (*request) Remember(txn, **request, uid, "reward/daily", reply);
   return JsonOutcome(reply);
 }

@@ -44,7 +44,7 @@ int ClampGrade(int grade) {
 }  // namespace
 
 void BoxOpen_Manager::OnCreated() {
-  if (!inst) inst = this;
+  if (!inst) inst = this;  // the builder names the lobby's screen already
 }
 
 void BoxOpen_Manager::OnStart() {

@@ -263,5 +263,6 @@ std::optional<RewardGrantReply> ServerConnectHelper::ReadRewardGrant(const std::
   }
   int index = 0;
   if (Int(reply, "index", index)) grant.index = index;
+  if (auto time = reply.find("time"); time != reply.end() && time->is_string()) grant.time = *time;
   return grant;
 }

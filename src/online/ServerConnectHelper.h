@@ -47,6 +47,7 @@ struct ProductTypeRewardData {
 struct RewardGrantReply {
   std::vector<ProductTypeRewardData> result;
   std::optional<int> index;  // the daily login reward's new day
+  std::string time;          // when the service stored it taken, in the stored form; or empty
 };
 
 class ServerConnectHelper final : public engine::Component {

@@ -272,6 +272,9 @@ TEST_F(DailyOnline, TheLoginRewardOpensByItselfAndTicksTheDayJustTaken) {
   ASSERT_EQ(DailyReward_Manager::inst->Reward_Datas.size(), 7u);
   const ProductTypeRewardData first = DailyReward_Manager::inst->Reward_Datas[0];
   const int gold_before = player->Gold;
+  // The game's clock runs a minute and a half ahead of the service's.
+  clock_->defaultTime = core::FormatTimeText(clock_->Now() + 90);
+  clock_->timeOffSet = float(world.time().real_seconds);
   OpenLobby();
   DailyRewardPop* pop = nullptr;
   for (engine::Object* root : world.Roots())
@@ -291,6 +294,8 @@ TEST_F(DailyOnline, TheLoginRewardOpensByItselfAndTicksTheDayJustTaken) {
   ASSERT_TRUE(Settled());
   EXPECT_EQ(Stored("/DailyReward_Index"), 1);
   EXPECT_EQ(Stored("/Gold"), player->Gold);
+  // The copy names the moment the service stored, not its own clock's.
+  EXPECT_EQ(Stored("/DailyReward_Time"), player->DailyReward_Time);
 }
 
 // The service grants the day's reward, and every answer is lost on the way: the player sees

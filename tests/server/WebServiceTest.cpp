@@ -299,6 +299,7 @@ TEST_F(WebService, DailyRewardOncePerDayAndItsIndex) {
   EXPECT_EQ(record["Gold"], 2000);
   EXPECT_EQ(record["DailyReward_Index"], 1);
   EXPECT_EQ(record["DailyReward_Type"], 1);
+  EXPECT_EQ(record["DailyReward_Time"], reply.Json()["time"]);
   EXPECT_EQ(Post(port_, player_, "reward/daily", "").status, 409);
   EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 2000);
 }

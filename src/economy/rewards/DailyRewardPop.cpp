@@ -211,7 +211,10 @@ void DailyRewardPop::RequestEnded(const platform::HttpResponse& response) {
   Player_Manager* player = Player_Manager::inst.Get();
   if (player) {
     player->DailyReward_index = *grant->index;
-    player->DailyReward_Time = ServerTime::Parse_ToString(Now());
+    // The moment the service stored, so that the copy and the record name the same date even
+    // when the two clocks stand on either side of midnight.
+    const bool stamped = core::ParseTimeText(grant->time).has_value();
+    player->DailyReward_Time = stamped ? grant->time : ServerTime::Parse_ToString(Now());
   }
   firstCheck = true;
   const engine::Handle<DailyRewardPop> self(this);
