@@ -175,7 +175,7 @@ void Remember(Txn& txn, const std::string& id, const std::string& uid, std::stri
       .Run();
 }
 
-// The optional request id of a box or level-up request: absent (granted as it comes), valid,
+// The optional request id of a grant request: absent (granted as it comes), valid,
 // or malformed (nothing).
 std::optional<std::optional<std::string>> RequestId(const Form& form) {
   auto id = FormText(form, "requestId");
@@ -232,7 +232,7 @@ void WebService::Handle(std::string_view endpoint, const Form& form, const std::
   else if (endpoint == "mail/getItem")
     job = [this, form, uid](Txn& txn) { return ClaimMail(txn, form, uid); };
   else if (endpoint == "reward/daily")
-    job = [this, uid](Txn& txn) { return DailyReward(txn, uid); };
+    job = [this, form, uid](Txn& txn) { return DailyReward(txn, form, uid); };
   else if (endpoint == "rank/updateName")
     job = [this, uid](Txn& txn) { return UpdateName(txn, uid); };
   else if (endpoint == "purchases/store")
@@ -392,6 +392,10 @@ Outcome WebService::ListMail(const std::string& uid) {
 Outcome WebService::ClaimMail(Txn& txn, const Form& form, const std::string& uid) {
   const auto mail_id = FormText(form, "mailUid");
   if (!mail_id || mail_id->empty()) return ErrorOutcome(400, "mailUid is needed");
+  const auto request = RequestId(form);
+  if (!request) return ErrorOutcome(400, "the request id is malformed");
+  if (*request)
+    if (auto replay = Replay(txn, **request, uid, "mail/getItem")) return *replay;
   RecordEdit record(txn, uid);
   if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
   SqlStatement find(txn.Db(),
@@ -402,10 +406,16 @@ Outcome WebService::ClaimMail(Txn& txn, const Form& form, const std::string& uid
   const int type = int(find.Int(0)), amount = int(find.Int(1));
   SqlStatement(txn.Db(), "UPDATE mail SET claimed = 1 WHERE id = ?1").Bind(1, *mail_id).Run();
   const auto granted = GrantReward(record, CardGrades(txn), type, amount);
-  return JsonOutcome({{"result", GrantReply(granted)}});
+  const json reply = {{"result", GrantReply(granted)}};
+  if (*request) Remember(txn, **request, uid, "mail/getItem", reply);
+  return JsonOutcome(reply);
 }
 
-Outcome WebService::DailyReward(Txn& txn, const std::string& uid) {
+Outcome WebService::DailyReward(Txn& txn, const Form& form, const std::string& uid) {
+  const auto request = RequestId(form);
+  if (!request) return ErrorOutcome(400, "the request id is malformed");
+  if (*request)
+    if (auto replay = Replay(txn, **request, uid, "reward/daily")) return *replay;
   const json config = txn.Get(Instance::Common, {"DailyReward"});
   const auto end_time = config.is_object() && config.contains("Time") && config["Time"].is_string()
                             ? core::ParseTimeText(config["Time"].get<std::string>())
@@ -432,9 +442,12 @@ Outcome WebService::DailyReward(Txn& txn, const std::string& uid) {
   const auto granted = GrantReward(record, CardGrades(txn), JsonInt(reward, "Type", -1),
                                    JsonInt(reward, "Amount", 0));
   record.Set({"DailyReward_Index"}, index + 1);
-  record.Set({"DailyReward_Time"}, core::FormatTimeText(now));
+  const std::string taken = core::FormatTimeText(now);
+  record.Set({"DailyReward_Time"}, taken);
   record.Set({"DailyReward_Type"}, event);
-  return JsonOutcome({{"result", GrantReply(granted)}, {"index", index + 1}});
+  const json reply = {{"result", GrantReply(granted)}, {"index", index + 1}, {"time", taken}};
+  if (*request) Remember(txn, **request, uid, "reward/daily", reply);
+  return JsonOutcome(reply);
 }
 
 Outcome WebService::UpdateName(Txn& txn, const std::string& uid) {

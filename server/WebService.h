@@ -36,7 +36,7 @@ class WebService {
   Outcome ReadRank(const Form& form, const std::string& uid);
   Outcome ListMail(const std::string& uid);
   Outcome ClaimMail(Txn& txn, const Form& form, const std::string& uid);
-  Outcome DailyReward(Txn& txn, const std::string& uid);
+  Outcome DailyReward(Txn& txn, const Form& form, const std::string& uid);
   Outcome UpdateName(Txn& txn, const std::string& uid);
   Outcome StorePurchase(Txn& txn, const Form& form, const std::string& uid);
 

@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/Main_Manager.h"
+#include "online/Firebase_Manager.h"
 
 engine::Handle<BoxOpen_Manager> BoxOpen_Manager::inst;
 
@@ -43,7 +44,7 @@ int ClampGrade(int grade) {
 }  // namespace
 
 void BoxOpen_Manager::OnCreated() {
-  if (!inst) inst = this;
+  if (!inst) inst = this;  // the builder names the lobby's screen already
 }
 
 void BoxOpen_Manager::OnStart() {
@@ -58,6 +59,10 @@ void BoxOpen_Manager::SetBoxInfo(int dia, int gold, std::vector<Reward_Cards> ca
 }
 
 void BoxOpen_Manager::BoxActive_On(int boxType) {
+  if (Firebase_Manager* db = Firebase_Manager::inst.Get(); db && !holding_saves_) {
+    db->HoldGrantSaves();
+    holding_saves_ = true;
+  }
   for (const auto& box : BoxImage_List)
     if (box) box->object().SetActive(false);
   Index = boxType >= 0 && boxType < kBoxKinds ? boxType : 0;
@@ -233,10 +238,21 @@ void BoxOpen_Manager::Pop_Off() {
   if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_Common_Btn();
   BoxActive_Off();
   if (Main_Manager* hub = Main_Manager::inst.Get()) hub->RefreshCardDeck();
-  Player_Manager* player = Player_Manager::inst.Get();
-  if (!player) return;
   // The service has stored the currencies; only the statistics are saved here.
-  if (Gold != 0) player->AddGold_Local(Gold);
-  if (Dia != 0) player->AddDia_Local(Dia);
-  Gold = Dia = 0;
+  if (Player_Manager* player = Player_Manager::inst.Get()) {
+    if (Gold != 0) player->AddGold_Local(Gold);
+    if (Dia != 0) player->AddDia_Local(Dia);
+    Gold = Dia = 0;
+  }
+  ReleaseSaves();
+}
+
+void BoxOpen_Manager::OnDestroyed() {
+  ReleaseSaves();
+}
+
+void BoxOpen_Manager::ReleaseSaves() {
+  if (!holding_saves_) return;
+  holding_saves_ = false;
+  if (Firebase_Manager* db = Firebase_Manager::inst.Get()) db->ReleaseGrantSaves();
 }

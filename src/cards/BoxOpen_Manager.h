@@ -60,7 +60,11 @@ class BoxOpen_Manager final : public engine::Component {
 
   void OnCreated() override;
   void OnStart() override;
+  void OnDestroyed() override;
 
+  // The contents of a box the service has stored. The copy in memory takes them while the
+  // screen plays (the cards at the result sheet, the bonus gold and dia on closing), so the
+  // saves of those fields wait from the screen's opening until its closing.
   void SetBoxInfo(int dia, int gold, std::vector<Reward_Cards> cards);
   void BoxActive_On(int boxType);
   void BoxActive_Off();
@@ -75,6 +79,8 @@ class BoxOpen_Manager final : public engine::Component {
   void EnterBtn_Off();
 
  private:
+  void ReleaseSaves();
+  bool holding_saves_ = false;
   void Check_Grade(int card);
   void Card_Open();
   void SkipCardOpen();

@@ -204,10 +204,14 @@ Object& Counter(Object& parent, const char* name, const char* icon,
 void BoxScreen(Object& canvas, Main_Manager& hub) {
   Object& root = kit::Stretched(canvas, "Box_Open");
   auto& screen = root.AddComponent<BoxOpen_Manager>();
+  // The screen is built hidden, and a hidden object of a scene is told it was created only when
+  // it is first shown; the grants that show it must find it before that.
+  BoxOpen_Manager::inst = &screen;
   screen.Box_Pop = &root;
   auto& dim = root.AddComponent<engine::Image>();
   dim.SetColor(theme::kDuskDeep);
-  // Every tap on the screen goes to the sequence.
+  // Every tap on the screen goes to the sequence, none to the page behind it.
+  dim.SetRaycastTarget(true);
   auto& tap = root.AddComponent<engine::Button>();
   tap.on_click = On(screen, &BoxOpen_Manager::PiceOpen);
 

@@ -1,12 +1,9 @@
 #include "cards/RewardBoxManager.h"
 
-#include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <random>
 
 #include "cards/BoxOpen_Manager.h"
 #include "cards/Box_Types.h"
@@ -17,6 +14,7 @@
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
+#include "online/Firebase_Manager.h"
 #include "online/ServerConnectHelper.h"
 #include "platform/HttpRequest.h"
 
@@ -36,13 +34,6 @@ std::string RewardBoxManager::ErrorText(const platform::HttpResponse& response) 
   return "HTTP " + std::to_string(response.status);
 }
 
-std::string RewardBoxManager::NewRequestId() {
-  std::random_device device;
-  std::string id;
-  for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", device());
-  return id;
-}
-
 bool RewardBoxManager::MaySend() {
   if (!in_flight_ && !unsettled_) return true;
   // A second press while a request is on its way (its spinner gone with the watchdog) buys
@@ -59,26 +50,29 @@ void RewardBoxManager::SendUnsettled() {
   if (in_flight_ || !unsettled_) return;
   Call again = std::move(*unsettled_);
   unsettled_.reset();
-  Send(std::move(again), kSendAttempts);
+  Send(std::move(again));
 }
 
-void RewardBoxManager::Send(Call call, int attempts) {
+void RewardBoxManager::Send(Call call) {
   in_flight_ = true;
-  if (attempts == kSendAttempts) StartWaitConnectServer();
+  StartWaitConnectServer();
+  // Saves made before the answer is mirrored would write back figures from before the grant.
+  if (Firebase_Manager* db = Firebase_Manager::inst.Get()) db->HoldGrantSaves();
   const engine::Handle<RewardBoxManager> self(this);
   const std::shared_ptr<const platform::HttpRequest> request = call.request;
-  auto heard = [self, call = std::move(call), attempts](const platform::HttpResponse& response) {
+  // The service may have granted before an answer was lost: the same id again is answered
+  // with the same reply and takes nothing twice.
+  auto heard = [self, call = std::move(call)](const platform::HttpResponse& response) {
     RewardBoxManager* manager = self.Get();
     if (!manager) return;
-    // The service may have granted before the answer was lost: the same id again is answered
-    // with the same reply and takes nothing twice.
-    if (response.NetworkError() && attempts > 1) return manager->Send(call, attempts - 1);
     manager->in_flight_ = false;
     manager->StopWaitConnectServer();
     if (response.NetworkError()) manager->unsettled_ = call;
     call.answer(response);
+    if (Firebase_Manager* db = Firebase_Manager::inst.Get()) db->ReleaseGrantSaves();
   };
-  ServerConnectHelper::Send(*request, std::move(heard));
+  ServerConnectHelper::SendRetrying(*request, ServerConnectHelper::kGrantAttempts,
+                                    std::move(heard));
 }
 
 void RewardBoxManager::UpgreadeCard(Tower_Type type, int lv, int count, int cardType, int price,
@@ -93,9 +87,9 @@ void RewardBoxManager::UpgreadeCard(Tower_Type type, int lv, int count, int card
     if (success) success(type, lv, count, price, deck);
   };
   Send({std::make_shared<const platform::HttpRequest>(
-            ServerConnectHelper::inst(world()).WebRequest_CARD(cardType, NewRequestId())),
-        std::move(answer)},
-       kSendAttempts);
+            ServerConnectHelper::inst(world()).WebRequest_CARD(
+                cardType, ServerConnectHelper::NewRequestId())),
+        std::move(answer)});
 }
 
 namespace {
@@ -165,9 +159,8 @@ void RewardBoxManager::PurchasesBox(int boxType, int tokenType, int tokenAmount,
   };
   Send({std::make_shared<const platform::HttpRequest>(
             ServerConnectHelper::inst(world()).WebRequest_BOX(boxType, tokenType, tokenAmount,
-                                                              NewRequestId())),
-        std::move(answer)},
-       kSendAttempts);
+                                                              ServerConnectHelper::NewRequestId())),
+        std::move(answer)});
 }
 
 void RewardBoxManager::UnboxingSuccess(std::string_view body,

@@ -92,12 +92,8 @@ class RewardBoxManager final : public engine::Component {
   bool Unsettled() const { return unsettled_.has_value(); }
   // Sends the unsettled request again, if there is one and none is on its way.
   void SendUnsettled();
-  // A fresh request id: 32 random hex digits.
-  static std::string NewRequestId();
 
  private:
-  // Times a request is sent while its connection keeps dropping, before it is left unsettled.
-  static constexpr int kSendAttempts = 3;
   using Answer = std::function<void(const platform::HttpResponse&)>;
   struct Call {
     std::shared_ptr<const platform::HttpRequest> request;
@@ -105,7 +101,7 @@ class RewardBoxManager final : public engine::Component {
   };
   // Refuses a request while another is on its way or unsettled; true when it may be sent.
   bool MaySend();
-  void Send(Call call, int attempts);
+  void Send(Call call);
 
   // The watchdog of the latest request; one slot, so the first answer stops it.
   void StartWaitConnectServer();

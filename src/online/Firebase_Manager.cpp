@@ -116,7 +116,7 @@ void Firebase_Manager::Finish(const FirebaseOp& op, FirebaseStatus result) {
 }
 
 size_t Firebase_Manager::PendingRequests() const {
-  return client_ ? client_->Pending() : 0;
+  return (client_ ? client_->Pending() : 0) + held_.size();
 }
 
 void Firebase_Manager::Send(platform::HttpRequest request,
@@ -144,6 +144,10 @@ void Firebase_Manager::SendWebRequest(platform::HttpRequest request,
 }
 
 bool Firebase_Manager::FlushPendingWrites(double seconds) {
+  if (holds_ > 0) {
+    holds_ = 1;
+    ReleaseGrantSaves();
+  }
   return !client_ || client_->Flush(seconds);
 }
 
@@ -421,17 +425,58 @@ FirebaseOp Firebase_Manager::UpdateUser(const std::function<void(Pairs&)>& colle
   FirebaseOp op = Issue();
   json fields = json::object();
   collect(fields);
+  // Once one update waits, every later one waits behind it, so that none overtakes another.
+  bool wait = !held_.empty();
+  for (const auto& [path, value] : fields.items()) wait = wait || GrantField(path);
+  Update update{fields.dump(), std::move(on_completion), op};
+  if (holds_ > 0 && wait)
+    held_.push_back(std::move(update));
+  else
+    SendUpdate(std::move(update));
+  return op;
+}
+
+void Firebase_Manager::SendUpdate(Update update) {
   const std::string prefix = UserPath();
-  json update = json::object();
-  for (const auto& [path, value] : fields.items()) update[prefix + path] = value;
-  platform::HttpRequest request = Authorised("PATCH", DB_User, update.dump());
+  json body = json::object();
+  const json fields = json::parse(update.fields);
+  for (const auto& [path, value] : fields.items()) body[prefix + path] = value;
+  platform::HttpRequest request = Authorised("PATCH", DB_User, body.dump());
   request.keep_until_sent = true;
-  Send(std::move(request), [this, op, on_completion](const platform::HttpResponse& r) {
+  Send(std::move(request), [this, op = update.op,
+                            on_completion = update.on_completion](const platform::HttpResponse& r) {
     op->kept = r.kept;
     if (on_completion) on_completion();
     Finish(op, r.Ok() ? FirebaseStatus::COMPLETED : FirebaseStatus::FAULTED);
   });
-  return op;
+}
+
+bool Firebase_Manager::GrantField(std::string_view path) {
+  static constexpr std::string_view kFields[] = {"Gold",     "Dia",    "SoulPiece", "BoxKey",
+                                                 "UserCard", "Energy", "VIP",       "VVIP"};
+  if (path.starts_with('/')) path.remove_prefix(1);
+  const std::string_view first = path.substr(0, path.find('/'));
+  return std::find(std::begin(kFields), std::end(kFields), first) != std::end(kFields);
+}
+
+void Firebase_Manager::HoldGrantSaves() {
+  ++holds_;
+}
+
+void Firebase_Manager::ReleaseGrantSaves() {
+  if (holds_ == 0 || --holds_ > 0) return;
+  std::vector<Update> waiting = std::move(held_);
+  held_.clear();
+  const Player_Manager* player = Player_Manager::inst.Get();
+  const json memory = player ? json(static_cast<const core::UserRecord&>(*player)) : json();
+  for (Update& update : waiting) {
+    json fields = json::parse(update.fields);
+    for (auto& [path, value] : fields.items())
+      if (GrantField(path))
+        if (const json::json_pointer at(path); memory.contains(at)) value = memory.at(at);
+    update.fields = fields.dump();
+    SendUpdate(std::move(update));
+  }
 }
 
 FirebaseOp Firebase_Manager::SaveUserData() {

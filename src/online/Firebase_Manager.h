@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -151,8 +152,18 @@ class Firebase_Manager final : public engine::Component {
                       std::function<void(const platform::HttpResponse&)> done);
   // Requests not yet answered (kept writes included).
   size_t PendingRequests() const;
-  // Sends what is still queued, waiting at most `seconds`; run at quit.
+  // Sends what is still queued, waiting at most `seconds`; run at quit. Held saves go too.
   bool FlushPendingWrites(double seconds);
+
+  // While a grant request is on its way the service may change the fields that grants write
+  // (gold, dia, soul pieces, keys, cards, energy, the passes), and the copy in memory learns of
+  // it only from the answer. A save made meanwhile would write back the figure from before the
+  // grant over the stored one, since saves carry absolute values. So from the first hold on,
+  // updates wait (in order) and are sent once the last hold is released, after the answer was
+  // mirrored in memory, with those fields' figures read from memory again.
+  void HoldGrantSaves();
+  void ReleaseGrantSaves();
+  bool GrantSavesHeld() const { return holds_ > 0; }
 
   void OnCreated() override;
   void OnFrame() override;
@@ -175,6 +186,14 @@ class Firebase_Manager final : public engine::Component {
   // One update of the record's fields; `on_completion` runs when it ends, whatever the outcome.
   // `collect` makes any local change marked "before" and then adds the pairs.
   FirebaseOp UpdateUser(const std::function<void(Pairs&)>& collect, Apply on_completion = {});
+  struct Update {
+    std::string fields;  // a JSON object from path under the record ("/Gold") to value
+    Apply on_completion;
+    FirebaseOp op;
+  };
+  void SendUpdate(Update update);
+  // Whether a grant of the web service writes the field at `path` of the record.
+  static bool GrantField(std::string_view path);
   FirebaseOp Increment(const std::string& path);
   void IncrementAttempt(const std::string& url, const FirebaseOp& op,
                         const platform::HttpResponse& seen, int attempt);
@@ -191,6 +210,8 @@ class Firebase_Manager final : public engine::Component {
   std::string uid_;
   std::string token_;  // never logged
   int pending_ = 0;
+  int holds_ = 0;
+  std::vector<Update> held_;
   bool listeners_wanted_ = false;
   // Last, so that a queued sign-in is written before the rest goes away.
   platform::BackgroundWriter session_writer_;

@@ -1,6 +1,10 @@
 #include "online/ServerConnectHelper.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <memory>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -163,13 +167,17 @@ platform::HttpRequest ServerConnectHelper::WebRequest_MAIL_READ() const {
 }
 
 platform::HttpRequest ServerConnectHelper::WebRequest_MAIL_GETITEM(
-    const std::string& mailID) const {
-  return Post(API_URL_PROVIDE_MAIL_GETITEM,
-              {{"database", Database()}, {"playerId", PlayerId()}, {"mailUid", mailID}});
+    const std::string& mailID, const std::string& requestId) const {
+  Fields fields = {{"database", Database()}, {"playerId", PlayerId()}, {"mailUid", mailID}};
+  if (!requestId.empty()) fields.emplace_back("requestId", requestId);
+  return Post(API_URL_PROVIDE_MAIL_GETITEM, fields);
 }
 
-platform::HttpRequest ServerConnectHelper::WebRequest_REWARD_DAILY() const {
-  return Post(API_URL_PROVIDE_REWARD_DAILY, {{"database", Database()}, {"playerId", PlayerId()}});
+platform::HttpRequest ServerConnectHelper::WebRequest_REWARD_DAILY(
+    const std::string& requestId) const {
+  Fields fields = {{"database", Database()}, {"playerId", PlayerId()}};
+  if (!requestId.empty()) fields.emplace_back("requestId", requestId);
+  return Post(API_URL_PROVIDE_REWARD_DAILY, fields);
 }
 
 platform::HttpRequest ServerConnectHelper::WebRequest_UPDATE_NAME() const {
@@ -191,6 +199,25 @@ void ServerConnectHelper::Send(platform::HttpRequest request,
   platform::HttpResponse none;
   none.error = "the database layer is not running";
   done(none);
+}
+
+void ServerConnectHelper::SendRetrying(platform::HttpRequest request, int attempts,
+                                       std::function<void(const platform::HttpResponse&)> done) {
+  auto again = std::make_shared<const platform::HttpRequest>(request);
+  auto heard = [again, attempts,
+                done = std::move(done)](const platform::HttpResponse& response) mutable {
+    if (response.NetworkError() && attempts > 1)
+      return SendRetrying(*again, attempts - 1, std::move(done));
+    done(response);
+  };
+  Send(std::move(request), std::move(heard));
+}
+
+std::string ServerConnectHelper::NewRequestId() {
+  std::random_device device;
+  std::string id;
+  for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", device());
+  return id;
 }
 
 std::optional<RewardBoxData> ServerConnectHelper::ReadBoxReply(const std::string& body) {
@@ -236,5 +263,6 @@ std::optional<RewardGrantReply> ServerConnectHelper::ReadRewardGrant(const std::
   }
   int index = 0;
   if (Int(reply, "index", index)) grant.index = index;
+  if (auto time = reply.find("time"); time != reply.end() && time->is_string()) grant.time = *time;
   return grant;
 }

@@ -47,6 +47,7 @@ struct ProductTypeRewardData {
 struct RewardGrantReply {
   std::vector<ProductTypeRewardData> result;
   std::optional<int> index;  // the daily login reward's new day
+  std::string time;          // when the service stored it taken, in the stored form; or empty
 };
 
 class ServerConnectHelper final : public engine::Component {
@@ -72,8 +73,9 @@ class ServerConnectHelper final : public engine::Component {
   // The deck text of a rank write: each slot's card index and level, as the rankings show it.
   static std::string RankDeckText();
   platform::HttpRequest WebRequest_MAIL_READ() const;
-  platform::HttpRequest WebRequest_MAIL_GETITEM(const std::string& mailID) const;
-  platform::HttpRequest WebRequest_REWARD_DAILY() const;
+  platform::HttpRequest WebRequest_MAIL_GETITEM(const std::string& mailID,
+                                                const std::string& requestId = {}) const;
+  platform::HttpRequest WebRequest_REWARD_DAILY(const std::string& requestId = {}) const;
   platform::HttpRequest WebRequest_UPDATE_NAME() const;
   // A completed store purchase of `productId`, proven by its store receipt; `offer` names the
   // daily offer that sold a package (0 individual, 1 special; -1 none).
@@ -83,6 +85,16 @@ class ServerConnectHelper final : public engine::Component {
   // Sends with the player's sign-in, after every save issued before it. `done` runs once.
   static void Send(platform::HttpRequest request,
                    std::function<void(const platform::HttpResponse&)> done);
+  // Times a grant request that carries its id is sent while its connection keeps dropping.
+  static constexpr int kGrantAttempts = 3;
+  // Sends a grant request that carries its request id, and sends it again at once while the
+  // connection drops before an answer (up to `attempts` in all): the service may have granted
+  // already, and the same id is then answered with the reply it kept. `done` runs once, with
+  // the first answer or the last dropped connection.
+  static void SendRetrying(platform::HttpRequest request, int attempts,
+                           std::function<void(const platform::HttpResponse&)> done);
+  // A fresh request id: 32 random hex digits.
+  static std::string NewRequestId();
 
   // Reply readers: empty when the reply is not of that form.
   static std::optional<RewardBoxData> ReadBoxReply(const std::string& body);

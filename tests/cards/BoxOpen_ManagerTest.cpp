@@ -60,6 +60,18 @@ TEST_F(BoxOpen_ManagerTest, ThreeCardsOpenOneATapThenTheSheetAndTheButton) {
   EXPECT_EQ(player->UserCard[3].Count, copies_before + 1);
 }
 
+// The screen covers the lobby: a finger anywhere on it opens the next card, and nothing of the
+// page behind it takes the press.
+TEST_F(BoxOpen_ManagerTest, APressAnywhereOnTheScreenOpensTheNextCard) {
+  Open(0, 0, 0, {{0, 2}, {3, 1}});
+  for (const glm::vec2 at : {glm::vec2(0.0f, 500.0f), glm::vec2(-400.0f, -700.0f)}) {
+    const int opened = screen->OpenCount;
+    Tap(at);
+    Frames(2.0);
+    EXPECT_EQ(screen->OpenCount, opened + 1) << at.x << ", " << at.y;
+  }
+}
+
 TEST_F(BoxOpen_ManagerTest, ATapCutsANormalRevealShortButNeverALegendOne) {
   Open(9, 0, 0, {{2, 3}, {20, 1}});
   screen->PiceOpen();
@@ -93,6 +105,22 @@ TEST_F(BoxOpen_ManagerTest, AnEmptyBoxGoesStraightToItsGoldWhichIsCreditedOnClos
   EXPECT_EQ(player->Dia, dia);
   screen->Pop_Off();  // a second close credits nothing more
   EXPECT_EQ(player->Gold, gold + 500);
+}
+
+// The game builds the lobby as a scene, again after every battle; the box screen is built
+// hidden, and a box bought before it was ever shown must still find it to open.
+class BoxScreenInAScene : public LobbyFixture {};
+
+TEST_F(BoxScreenInAScene, EveryLobbyBuiltAsASceneFindsItsHiddenBoxScreen) {
+  world.SetSceneList(
+      {[](engine::World& w) { BuildLobby(w, {.battle_scene = [](int) { return -1; }}); }});
+  for (int start = 0; start < 2; ++start) {
+    world.LoadScene(0);
+    Frame();
+    ASSERT_TRUE(Main_Manager::inst) << "start " << start;
+    ASSERT_TRUE(BoxOpen_Manager::inst) << "start " << start;
+    EXPECT_EQ(&BoxOpen_Manager::inst->object(), Main_Manager::inst->Popup(lobby_popup::kBoxOpen));
+  }
 }
 
 TEST(Box_Result_Ctr, TilesForEachCountOfCards) {

@@ -209,6 +209,35 @@ TEST_F(BoxOpening, ABoughtBoxLeavesTheClientsCopyWhereTheServiceStoredIt) {
   EXPECT_EQ(StoredRecord()["Dia"], after["Dia"].get<int>() + 5);
 }
 
+// Saves carry absolute figures: one made while the box is on its way or on screen must not
+// write back the gold and dia from before the box over what the service stored.
+TEST_F(BoxOpening, SavesMadeWhileABoxIsOnItsWayKeepItsPriceAndBonus) {
+  player->AddBoxKey(KEY_TYPE::Key_Gold, 1);
+  auto saved = db->SaveUserData();
+  ASSERT_TRUE(TickUntil([&] { return saved->Done(); }));
+  const json before = StoredRecord();
+  // The gold box opens with its key and brings 500 gold; the dia box costs 300 dia.
+  hub->BoxInfoPop_On(static_cast<int>(BOX_TYPE::Box_Gold));
+  hub->BoxInfo_Pop->Buy_Box();
+  ASSERT_TRUE(TickUntil([&] { return RewardBoxManager::inst->InFlight(); }));
+  player->AddGold(100);
+  player->AddDia(7);
+  OpenAndClose(*BoxOpen_Manager::inst);
+  json stored = StoredRecord();
+  EXPECT_EQ(stored["Gold"], before["Gold"].get<int>() + 500 + 100);
+  EXPECT_EQ(stored["Dia"], before["Dia"].get<int>() + 7);
+  ExpectCopyIsStored(stored);
+
+  hub->BoxInfoPop_On(static_cast<int>(BOX_TYPE::Box_Dia));
+  hub->BoxInfo_Pop->Buy_Box();
+  ASSERT_TRUE(TickUntil([&] { return RewardBoxManager::inst->InFlight(); }));
+  player->AddDia(5);
+  OpenAndClose(*BoxOpen_Manager::inst);
+  stored = StoredRecord();
+  EXPECT_EQ(stored["Dia"], before["Dia"].get<int>() + 7 - 300 + 5);
+  ExpectCopyIsStored(stored);
+}
+
 TEST_F(BoxOpening, AKeyOpensItsBoxWithoutTouchingTheDia) {
   player->AddBoxKey(KEY_TYPE::Key_Human, 1);
   auto saved = db->SaveUserData();

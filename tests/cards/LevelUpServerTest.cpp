@@ -111,6 +111,19 @@ TEST_F(LevelUpServerTest, AGrantedLevelUpLeavesTheClientsCopyEqualToTheStoredRec
   EXPECT_EQ(Warning(), "");
 }
 
+// A gold save made while the level-up is on its way (a reward arriving meanwhile) carries an
+// absolute figure: it must not write back the gold from before the price was taken.
+TEST_F(LevelUpServerTest, AGoldSaveMadeWhileALevelUpIsOnItsWayKeepsThePriceTaken) {
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 8, 400, false);
+  ASSERT_TRUE(TickUntil([&] { return RewardBoxManager::inst->InFlight(); }));
+  player->AddGold(100);
+  ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kCardLevelUp); }));
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  EXPECT_EQ(player->Gold, 1000 - 400 + 100);
+  EXPECT_EQ(Stored("/Gold"), player->Gold);
+  EXPECT_EQ(Stored("/UserCard/6/Level"), 4);
+}
+
 TEST_F(LevelUpServerTest, RefusalsChangeNothingAndTellThePlayerWhatTheStatusMeans) {
   // The service holds less gold than the client believes: 400, the gold shortage popup.
   player->Gold = 100;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "../online/DroppingProxy.h"
 #include "cards/BoxInfo_Pop.h"
 #include "cards/Box_Table.h"
 #include "cards/BuyCard_Pop.h"
@@ -21,6 +22,7 @@
 #include "economy/rewards/DailyReward_Manager.h"
 #include "economy/rewards/ProductTypeReward_Pop.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Lobby_View.h"
@@ -270,6 +272,9 @@ TEST_F(DailyOnline, TheLoginRewardOpensByItselfAndTicksTheDayJustTaken) {
   ASSERT_EQ(DailyReward_Manager::inst->Reward_Datas.size(), 7u);
   const ProductTypeRewardData first = DailyReward_Manager::inst->Reward_Datas[0];
   const int gold_before = player->Gold;
+  // The game's clock runs a minute and a half ahead of the service's.
+  clock_->defaultTime = core::FormatTimeText(clock_->Now() + 90);
+  clock_->timeOffSet = float(world.time().real_seconds);
   OpenLobby();
   DailyRewardPop* pop = nullptr;
   for (engine::Object* root : world.Roots())
@@ -289,6 +294,51 @@ TEST_F(DailyOnline, TheLoginRewardOpensByItselfAndTicksTheDayJustTaken) {
   ASSERT_TRUE(Settled());
   EXPECT_EQ(Stored("/DailyReward_Index"), 1);
   EXPECT_EQ(Stored("/Gold"), player->Gold);
+  // The copy names the moment the service stored, not its own clock's.
+  EXPECT_EQ(Stored("/DailyReward_Time"), player->DailyReward_Time);
+}
+
+// The service grants the day's reward, and every answer is lost on the way: the player sees
+// nothing yet. When the calendar opens again the claim goes with the same id, the service
+// answers the reward it stored, and the copy gets it once, without waiting for a restart.
+TEST_F(DailyOnline, ALoginRewardWhoseAnswersWereLostReachesTheCopyOnceWhenTheCalendarReopens) {
+  world.CreateObject("DailyReward_Manager").AddComponent<DailyReward_Manager>();
+  Firebase_Manager::receivers.daily_reward = [](const json& config) {
+    DailyReward_Manager::inst->DailyRewardDataInit(config);
+  };
+  auto load = db->LoadCommonData_DailyRewardList();
+  ASSERT_TRUE(TickUntil([&] { return load->Done(); }));
+  ASSERT_EQ(DailyReward_Manager::inst->Reward_Datas.at(0).type, 0) << "a calendar of gold first";
+  const int reward = DailyReward_Manager::inst->Reward_Datas[0].amount;
+  const int gold_before = player->Gold;
+  const std::string base = server.Base();
+  DroppingProxy proxy(uint16_t(std::stoi(base.substr(base.rfind(':') + 1))));
+  ServerConnectHelper::inst(world).API_URL_PROVIDE_REWARD_DAILY = proxy.Url("reward/daily");
+  proxy.Drop(100);
+  OpenLobby();
+  DailyRewardPop* pop = nullptr;
+  for (engine::Object* root : world.Roots())
+    if (!pop) pop = root->GetComponentInChildren<DailyRewardPop>(true);
+  ASSERT_TRUE(pop);
+  ASSERT_TRUE(TickUntil([&] { return proxy.Dropped() == ServerConnectHelper::kGrantAttempts; }));
+  ASSERT_TRUE(TickUntil([&] { return pop->btn_end && pop->btn_end->interactable; }));
+  EXPECT_EQ(player->DailyReward_index, 0);
+  EXPECT_EQ(player->Gold, gold_before);
+  EXPECT_EQ(Stored("/DailyReward_Index"), 1);
+  EXPECT_EQ(Stored("/Gold"), gold_before + reward);
+
+  proxy.Drop(0);
+  pop->OffPopup();
+  ASSERT_TRUE(TickUntil([&] { return !pop->PopActionState; }));
+  pop->OnPopup();
+  ASSERT_TRUE(TickUntil([&] { return hub->PopupActive(lobby_popup::kProductTypeReward); }));
+  EXPECT_EQ(proxy.Passed(), 1);
+  EXPECT_EQ(player->DailyReward_index, 1);
+  EXPECT_EQ(player->Gold, gold_before + reward);
+  EXPECT_TRUE(DailyReward_Manager::inst->PendingClaimId.empty());
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(Stored("/Gold"), gold_before + reward);
+  EXPECT_EQ(Stored("/DailyReward_Index"), 1);
 }
 
 // The client offers the login reward exactly when the service grants it: once per date.

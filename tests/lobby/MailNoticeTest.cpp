@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "../online/DroppingProxy.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineTestWorld.h"
+#include "online/ServerConnectHelper.h"
 #include "platform/Preferences.h"
 #include "server/Operator.h"
 #include "server/Store.h"
@@ -214,6 +216,52 @@ TEST_F(MailClaim, AMailPaysOnceHoweverOftenItIsPressed) {
   player->AddGold(10);
   ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
   EXPECT_EQ(StoredGold(), stored_before.get<int>() + 260);
+}
+
+// Every answer of a claim is lost after the service granted it: the mail stays listed, also in
+// a fresh list, and the next press is answered with the stored grant, paid once.
+TEST_F(MailClaim, AClaimWhoseAnswersWereLostStaysListedAndPaysOnceOnTheNextPress) {
+  SendGold(250);
+  const auto list = [&] {
+    bool listed = false;
+    mail->InitMailList([&] { listed = true; }, [] {});
+    return TickUntil([&] { return listed; });
+  };
+  ASSERT_TRUE(list());
+  ASSERT_EQ(mail->Mail_List.size(), 1u);
+  const std::string id = mail->Mail_List[0].mailID;
+  const int gold_before = player->Gold;
+  const int stored_before = StoredGold();
+  const std::string base = server.Base();
+  DroppingProxy proxy(uint16_t(std::stoi(base.substr(base.rfind(':') + 1))));
+  ServerConnectHelper::inst(world).API_URL_PROVIDE_MAIL_GETITEM = proxy.Url("mail/getItem");
+  int paid = 0, failed = 0;
+  const auto pay = [&](const std::vector<ProductTypeRewardData>& rewards) {
+    ++paid;
+    MailPop::CreditRewards(rewards);
+  };
+
+  proxy.Drop(100);
+  mail->RewardMailItem(id, pay, [&] { ++failed; });
+  ASSERT_TRUE(TickUntil([&] { return failed == 1; }));
+  EXPECT_EQ(proxy.Dropped(), ServerConnectHelper::kGrantAttempts);
+  EXPECT_EQ(StoredGold(), stored_before + 250);
+  EXPECT_EQ(player->Gold, gold_before);
+  ASSERT_TRUE(list());
+  ASSERT_EQ(mail->Mail_List.size(), 1u) << "the service lists it no more, the game keeps it";
+  EXPECT_EQ(mail->Mail_List[0].mailID, id);
+
+  proxy.Drop(0);
+  mail->RewardMailItem(id, pay, [&] { ++failed; });
+  ASSERT_TRUE(TickUntil([&] { return paid == 1; }));
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(proxy.Passed(), 1);
+  EXPECT_EQ(player->Gold, gold_before + 250);
+  EXPECT_TRUE(mail->Mail_List.empty());
+  ASSERT_TRUE(list());
+  EXPECT_TRUE(mail->Mail_List.empty()) << "a claim that was heard is not kept";
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  EXPECT_EQ(StoredGold(), stored_before + 250);
 }
 
 }  // namespace

@@ -299,8 +299,43 @@ TEST_F(WebService, DailyRewardOncePerDayAndItsIndex) {
   EXPECT_EQ(record["Gold"], 2000);
   EXPECT_EQ(record["DailyReward_Index"], 1);
   EXPECT_EQ(record["DailyReward_Type"], 1);
+  EXPECT_EQ(record["DailyReward_Time"], reply.Json()["time"]);
   EXPECT_EQ(Post(port_, player_, "reward/daily", "").status, 409);
   EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 2000);
+}
+
+TEST_F(WebService, AMailClaimOrLoginRewardSentAgainWithItsIdIsAnsweredAgainAndGrantsOnce) {
+  const int today = core::DayOfMonth(UnixNow());
+  WriteRecord(port_, player_,
+              {{"DailyReward_Time", today == 15 ? "01/16/2000 10:00:00" : "01/15/2000 10:00:00"}});
+  const std::string mail = "mailUid=" + SendMailTo(player_, 0, 250) + "&requestId=m1";
+  struct Case {
+    const char* endpoint;
+    std::string form;
+  };
+  // The login reward's first day is 1000 gold; the mail brings 250.
+  for (const Case& c : {Case{"mail/getItem", mail}, Case{"reward/daily", "requestId=d1"}}) {
+    const auto first = Post(port_, player_, c.endpoint, c.form);
+    ASSERT_EQ(first.status, 200) << c.endpoint << first.body;
+    const auto again = Post(port_, player_, c.endpoint, c.form);
+    ASSERT_EQ(again.status, 200) << c.endpoint << again.body;
+    EXPECT_FALSE(first.Json().contains("replayed"));
+    json replayed = again.Json();
+    EXPECT_EQ(replayed["replayed"], true) << c.endpoint;
+    replayed.erase("replayed");
+    EXPECT_EQ(replayed, first.Json()) << c.endpoint;
+  }
+  EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 1000 + 250 + 1000);
+  EXPECT_EQ(ReadRecord(port_, player_)["DailyReward_Index"], 1);
+  // Without the id, or with a fresh one, the claim that was made is refused as before; an id
+  // of the other endpoint is no replay, and a malformed id is refused.
+  EXPECT_EQ(Post(port_, player_, "reward/daily", "").status, 409);
+  EXPECT_EQ(Post(port_, player_, "reward/daily", "requestId=d2").status, 409);
+  EXPECT_EQ(Post(port_, player_, "reward/daily", "requestId=m1").status, 409);
+  EXPECT_EQ(Post(port_, player_, "mail/getItem", mail.substr(0, mail.find('&'))).status, 404);
+  EXPECT_EQ(Post(port_, player_, "mail/getItem", mail + "x").status, 404);
+  EXPECT_EQ(Post(port_, player_, "reward/daily", "requestId=").status, 400);
+  EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 2250);
 }
 
 TEST_F(WebService, RankingsTakeTheStoredDeckAndName) {

@@ -10,7 +10,7 @@
 
 #include "Game_Session.h"
 #include "Screen_Check.h"
-#include "Stage_Player.h"
+#include "Step_Runner.h"
 #include "Tour_Visit.h"
 #include "app/scenes/SceneList.h"
 #include "battle/flow/Ingame_Manager.h"
@@ -31,214 +31,33 @@
 namespace {
 
 const std::map<std::string, int> kLanguages = {{"en", 0}, {"ko", 1}, {"ja", 2}, {"zh", 3}};
-// A wait for the network or a scene change gives up after this much real time as well.
-constexpr double kWallLimitSeconds = 60.0;
-
-std::string PathOf(const engine::Object& object) {
-  std::string path = object.Name();
-  for (const engine::Object* o = object.Parent(); o; o = o->Parent()) path = o->Name() + "/" + path;
-  return path;
-}
-
-// One name of a tap path: an object's name, or "#Key" for the button that shows the text of
-// that key in the current language.
-bool Matches(const engine::Object& object, const std::string& segment) {
-  if (segment.empty() || segment[0] != '#') return object.Name() == segment;
-  const auto* text = object.GetComponent<engine::Text>();
-  const LanguageManager* language = LanguageManager::Instance();
-  return text && language && text->GetText() == language->translate(segment.substr(1));
-}
-
-void Collect(engine::Object& object, const std::string& segment,
-             std::vector<engine::Object*>& found) {
-  if (!object.ActiveInHierarchy()) return;
-  if (Matches(object, segment)) found.push_back(&object);
-  for (engine::Object* child : object.Children()) Collect(*child, segment, found);
-}
-
-// A label stands for the button or the text field it sits on.
-engine::Object* PressableOf(engine::Object* object) {
-  for (engine::Object* o = object; o; o = o->Parent())
-    if (o->GetComponent<engine::Button>() || o->GetComponent<engine::TextInput>()) return o;
-  return object;
-}
-
-engine::Object* Find(engine::World& world, const std::string& path) {
-  std::vector<std::string> segments;
-  for (size_t start = 0;;) {
-    const size_t slash = path.find('/', start);
-    segments.push_back(path.substr(start, slash - start));
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  // "Tab[3]" is the fourth of that name in tree order.
-  const auto split = [](const std::string& segment, size_t& nth) {
-    nth = 0;
-    const size_t open = segment.find('[');
-    if (open == std::string::npos || segment.back() != ']') return segment;
-    nth = std::stoul(segment.substr(open + 1, segment.size() - open - 2));
-    return segment.substr(0, open);
-  };
-  size_t nth = 0;
-  std::string name = split(segments[0], nth);
-  // Without an index the first name is the last one in drawing order, which is in front.
-  std::vector<engine::Object*> found;
-  for (engine::Object* root : world.Roots()) Collect(*root, name, found);
-  if (found.size() <= nth) return nullptr;
-  engine::Object* at = segments[0] == name ? found.back() : found[nth];
-  for (size_t i = 1; i < segments.size(); ++i) {
-    name = split(segments[i], nth);
-    found.clear();
-    for (engine::Object* child : at->Children()) Collect(*child, name, found);
-    if (found.size() <= nth) return nullptr;
-    at = found[nth];
-  }
-  return name[0] == '#' ? PressableOf(at) : at;
-}
 
 class Tour {
  public:
   Tour(Game_Session& session, Screen_Check& check, const Tour_Run::Options& options)
-      : session_(session), check_(check), options_(options) {}
+      : session_(session),
+        check_(check),
+        options_(options),
+        runner_(session, [this](const std::string& fault) { check_.Add(screen_, fault); }) {}
 
   // Makes the visit and says whether it reached its screen.
   void Visit(const Tour_Visit& visit, bool lobby) {
     ++count_;
     screen_ = visit.name;
-    const bool there = Steps(visit.there);
-    Run(Tour_Run::kSettleSeconds);
+    const bool there = runner_.Steps(visit.there);
+    runner_.Run(Tour_Run::kSettleSeconds);
     check_.Look(session_.World(), screen_);
     std::string error;
     const auto file = options_.out / fmt::format("{:02}-{}.png", count_, visit.name);
     if (!session_.Shot(file, error)) check_.Add(screen_, "no picture: " + error);
-    if (options_.dump) Dump();
-    const bool back = Steps(visit.back);
-    if (!visit.back.empty()) Run(Tour_Run::kSettleSeconds);
+    if (options_.dump) runner_.Dump(screen_);
+    const bool back = runner_.Steps(visit.back);
+    if (!visit.back.empty()) runner_.Run(Tour_Run::kSettleSeconds);
     if (lobby && there && back && !visit.stays) CheckNothingOpen();
   }
   int Count() const { return count_; }
 
  private:
-  bool Steps(const std::vector<Tour_Step>& steps) {
-    for (const Tour_Step& step : steps)
-      if (!Make(step)) return false;
-    return true;
-  }
-
-  bool Make(const Tour_Step& step) {
-    engine::Input& input = *session_.World().GetSystem<engine::Input>();
-    switch (step.kind) {
-      case Tour_Step::Kind::kTap:
-        if (step.optional && !Find(session_.World(), step.text)) return true;
-        return TapAt(step.text);
-      case Tour_Step::Kind::kKey:
-        input.PushKey(step.key);
-        Frame();
-        return true;
-      case Tour_Step::Kind::kSwipe: {
-        const glm::vec2 from = ScreenPoint(step.from), to = ScreenPoint(step.to);
-        session_.PointerDown(from);
-        Frame();
-        constexpr int kSteps = 12;
-        for (int i = 1; i <= kSteps; ++i) {
-          session_.PointerMove(from + (to - from) * (float(i) / kSteps));
-          Frame();
-        }
-        session_.PointerUp(to);
-        Frame();
-        return true;
-      }
-      case Tour_Step::Kind::kType:
-        input.PushText(step.text);
-        Frame();
-        return true;
-      case Tour_Step::Kind::kWait:
-        Run(step.seconds);
-        return true;
-      case Tour_Step::Kind::kUntil: {
-        const double until = session_.GameSeconds() + step.seconds;
-        const auto started = std::chrono::steady_clock::now();
-        while (!step.done()) {
-          const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-          if (session_.GameSeconds() > until || wall.count() > kWallLimitSeconds) {
-            check_.Add(screen_,
-                       fmt::format("{} did not come within {:.0f} s", step.text, step.seconds));
-            return false;
-          }
-          Frame();
-        }
-        return true;
-      }
-      case Tour_Step::Kind::kPlay: {
-        if (!Ingame_Manager::inst) {
-          check_.Add(screen_, "there is no battle to play");
-          return false;
-        }
-        Stage_Player player(session_, {.idle = step.idle, .speed = 3});
-        const double until = session_.GameSeconds() + step.seconds;
-        while (player.Result().outcome == Stage_Player::Outcome::kPlaying) {
-          if (session_.GameSeconds() > until) {
-            check_.Add(screen_,
-                       fmt::format("{} did not end within {:.0f} s", step.text, step.seconds));
-            return false;
-          }
-          player.Act();
-          session_.Step();
-        }
-        return true;
-      }
-      case Tour_Step::Kind::kPrepare:
-        step.prepare();
-        Frame();
-        return true;
-    }
-    return false;
-  }
-
-  // A press where a finger would press: the middle of the object, which must be the first
-  // thing there (or hold it).
-  bool TapAt(const std::string& path) {
-    engine::Object* target = Find(session_.World(), path);
-    if (!target) {
-      check_.Add(screen_, fmt::format("nothing to tap at \"{}\"", path));
-      return false;
-    }
-    const auto point = CentreOf(*target);
-    if (!point) {
-      check_.Add(screen_, fmt::format("\"{}\" is not on a canvas", path));
-      return false;
-    }
-    engine::Object* under = session_.Under(*point);
-    if (!under || (under != target && !under->IsChildOf(*target))) {
-      check_.Add(screen_, fmt::format("\"{}\" cannot be tapped: {} is in front of it", path,
-                                      under ? PathOf(*under) : std::string("nothing")));
-      return false;
-    }
-    session_.PointerDown(*point);
-    Frame();
-    session_.PointerUp(*point);
-    Frame();
-    return true;
-  }
-
-  std::optional<glm::vec2> CentreOf(const engine::Object& object) {
-    const auto* rect = object.GetComponent<engine::RectTransform>();
-    const engine::Canvas* canvas = engine::Canvas::Of(object);
-    if (!rect || !canvas) return std::nullopt;
-    glm::vec2 corners[4];
-    rect->CanvasCorners(corners);
-    return canvas->CanvasToWindowPoint((corners[0] + corners[2]) * 0.5f);
-  }
-
-  // A point given in fractions of the screen from its top-left.
-  glm::vec2 ScreenPoint(glm::vec2 fraction) {
-    engine::Canvas* canvas = session_.Ui().TopCanvas();
-    if (!canvas) return {0.0f, 0.0f};
-    const glm::vec2 size = canvas->Size();
-    return canvas->CanvasToWindowPoint(
-        {(fraction.x - 0.5f) * size.x, (0.5f - fraction.y) * size.y});
-  }
-
   void CheckNothingOpen() {
     const Main_Manager* hub = Main_Manager::inst.Get();
     if (!hub) {
@@ -251,40 +70,10 @@ class Tour {
                                         index, hub->Popup(index)->Name()));
   }
 
-  // The buttons of this screen that a finger reaches, for whoever writes the next visit.
-  void Dump() {
-    std::printf("== %s\n", screen_.c_str());
-    std::vector<engine::Button*> buttons;
-    for (engine::Object* root : session_.World().Roots()) root->GetComponentsInChildren(buttons);
-    const engine::Canvas* screen = session_.Ui().TopCanvas();
-    for (engine::Button* button : buttons) {
-      const auto* rect = button->object().GetComponent<engine::RectTransform>();
-      if (!rect || !screen) continue;
-      glm::vec2 corners[4];
-      rect->CanvasCorners(corners);
-      const glm::vec2 middle = (corners[0] + corners[2]) * 0.5f;
-      if (glm::any(glm::greaterThan(glm::abs(middle), screen->Size() * 0.5f))) continue;
-      const auto point = CentreOf(button->object());
-      engine::Object* under = point ? session_.Under(*point) : nullptr;
-      if (!under || (under != &button->object() && !under->IsChildOf(button->object()))) continue;
-      const auto* label = button->object().GetComponentInChildren<engine::Text>();
-      std::printf("  %s  \"%s\"\n", PathOf(button->object()).c_str(),
-                  label ? label->GetText().c_str() : "");
-    }
-  }
-
-  void Frame() {
-    session_.Step();
-    platform::HttpSystem::Of(session_.World()).http().WaitForActivity(0.001);
-  }
-  void Run(double seconds) {
-    const double until = session_.GameSeconds() + seconds;
-    while (session_.GameSeconds() < until) Frame();
-  }
-
   Game_Session& session_;
   Screen_Check& check_;
   const Tour_Run::Options& options_;
+  Step_Runner runner_;
   std::string screen_;
   int count_ = 0;
 };

@@ -20,6 +20,14 @@ Tour_Step Tap(std::string path) {
   return step;
 }
 
+Tour_Step TapOn(std::string what, std::function<engine::Object*()> target) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kTapOn;
+  step.text = std::move(what);
+  step.target = std::move(target);
+  return step;
+}
+
 Tour_Step Back() {
   return Press(engine::Key::kBack);
 }
@@ -57,6 +65,15 @@ Tour_Step Until(std::string what, std::function<bool()> done, double seconds) {
   Tour_Step step;
   step.kind = Tour_Step::Kind::kUntil;
   step.text = std::move(what);
+  step.done = std::move(done);
+  step.seconds = seconds;
+  return step;
+}
+
+Tour_Step TapUntil(std::string path, std::function<bool()> done, double seconds) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kTapUntil;
+  step.text = std::move(path);
   step.done = std::move(done);
   step.seconds = seconds;
   return step;

@@ -20,8 +20,12 @@
 
 #include "engine/input/Input.h"
 
+namespace engine {
+class Object;
+}
+
 struct Tour_Step {
-  enum class Kind { kTap, kKey, kSwipe, kType, kWait, kUntil, kPrepare, kPlay };
+  enum class Kind { kTap, kTapOn, kTapUntil, kKey, kSwipe, kType, kWait, kUntil, kPrepare, kPlay };
   Kind kind = Kind::kWait;
   // kTap: the object to press, by names from an ancestor down, each found anywhere below the
   // one before: "Mail_Pop/Close" is the first "Close" inside the last shown "Mail_Pop",
@@ -32,13 +36,17 @@ struct Tour_Step {
   glm::vec2 from{0.0f}, to{0.0f};        // kSwipe: fractions of the screen, from the top-left
   engine::Key key = engine::Key::kBack;  // kKey
   double seconds = 0.0;                  // kWait: how long; kUntil: the longest wait, game seconds
-  std::function<bool()> done;            // kUntil
+  std::function<bool()> done;            // kUntil, kTapUntil
   std::function<void()> prepare;  // kPrepare: what no pointer can do (the profile, the clock)
-  bool idle = false;              // kPlay: the player that never summons
-  bool optional = false;          // kTap: nothing to tap is no fault (a popup offered by chance)
+  std::function<engine::Object*()> target;  // kTapOn: the object to press, found when due
+  bool idle = false;                        // kPlay: the player that never summons
+  bool optional = false;  // kTap: nothing to tap is no fault (a popup offered by chance)
 };
 
 Tour_Step Tap(std::string path);
+// Taps the object that `target` finds when the step is made (a card of the grid, a row of a
+// list), which no name tells apart; `what` names it in the fault.
+Tour_Step TapOn(std::string what, std::function<engine::Object*()> target);
 // Taps it when it is on screen: for popups that the game offers only by chance.
 Tour_Step Dismiss(std::string path);
 Tour_Step Back();  // the back key, Escape on a desktop
@@ -46,6 +54,8 @@ Tour_Step Press(engine::Key key);
 Tour_Step Swipe(glm::vec2 from, glm::vec2 to);
 Tour_Step Type(std::string text);  // into the field that has the focus
 Tour_Step Wait(double seconds);
+// Taps `path` every half second until `done` holds: a screen that a player taps through.
+Tour_Step TapUntil(std::string path, std::function<bool()> done, double seconds = 20.0);
 Tour_Step Until(std::string what, std::function<bool()> done, double seconds = 20.0);
 Tour_Step Prepare(std::string what, std::function<void()> prepare);
 // Plays the battle on screen as the autoplayer's player (or its idle one) until the end popup

@@ -183,7 +183,9 @@ void to_json(json& j, const UserRecord& r) {
   j["Beginner_Idx"] = r.Beginner_Idx;
   j["Beginner_Buy"] = r.Beginner_Buy;
   j["Beginner_State"] = r.Beginner_State;
+  // Both stored spellings: readers (the game's and the web service's) take the second one.
   j["DailyReward_index"] = r.DailyReward_index;
+  j["DailyReward_Index"] = r.DailyReward_index;
   j["DailyReward_Time"] = r.DailyReward_Time;
   j["DailyReward_Type"] = r.DailyReward_Type;
   j["Starter_Buy"] = r.Starter_Buy;

@@ -149,8 +149,8 @@ struct UserRecord {
   int Beginner_Idx = -1;
   bool Beginner_Buy = false;
   bool Beginner_State = true;
-  // Written whole under "DailyReward_index"; the reader and the web service use
-  // "DailyReward_Index". Both spellings are stored keys.
+  // Read from "DailyReward_Index", which the web service writes; a whole write stores it under
+  // both "DailyReward_index" and "DailyReward_Index". Both spellings are stored keys.
   int DailyReward_index = 0;
   std::string DailyReward_Time = kUnsetTime;
   int DailyReward_Type = 0;

@@ -18,6 +18,7 @@
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
+#include "online/Firebase_Manager.h"
 
 namespace {
 
@@ -180,11 +181,23 @@ void DailyRewardPop::OffPopup() {
 void DailyRewardPop::RewardCheck() {
   if (firstCheck) return Usable(true);
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
+  std::string id = ServerConnectHelper::NewRequestId();
+  if (DailyReward_Manager* event = DailyReward_Manager::inst.Get()) {
+    if (event->PendingClaimId.empty()) event->PendingClaimId = id;
+    id = event->PendingClaimId;
+  }
+  // The reward is credited in memory with the answer; saves made meanwhile wait for it.
+  if (Firebase_Manager* db = Firebase_Manager::inst.Get()) db->HoldGrantSaves();
   const engine::Handle<DailyRewardPop> self(this);
-  ServerConnectHelper::Send(ServerConnectHelper::inst(world()).WebRequest_REWARD_DAILY(),
-                            [self](const platform::HttpResponse& response) {
-                              if (DailyRewardPop* pop = self.Get()) pop->RequestEnded(response);
-                            });
+  auto heard = [self](const platform::HttpResponse& response) {
+    if (!response.NetworkError())
+      if (DailyReward_Manager* event = DailyReward_Manager::inst.Get())
+        event->PendingClaimId.clear();
+    if (DailyRewardPop* pop = self.Get()) pop->RequestEnded(response);
+    if (Firebase_Manager* db = Firebase_Manager::inst.Get()) db->ReleaseGrantSaves();
+  };
+  ServerConnectHelper::SendRetrying(ServerConnectHelper::inst(world()).WebRequest_REWARD_DAILY(id),
+                                    ServerConnectHelper::kGrantAttempts, std::move(heard));
 }
 
 void DailyRewardPop::RequestEnded(const platform::HttpResponse& response) {
@@ -198,7 +211,10 @@ void DailyRewardPop::RequestEnded(const platform::HttpResponse& response) {
   Player_Manager* player = Player_Manager::inst.Get();
   if (player) {
     player->DailyReward_index = *grant->index;
-    player->DailyReward_Time = ServerTime::Parse_ToString(Now());
+    // The moment the service stored, so that the copy and the record name the same date even
+    // when the two clocks stand on either side of midnight.
+    const bool stamped = core::ParseTimeText(grant->time).has_value();
+    player->DailyReward_Time = stamped ? grant->time : ServerTime::Parse_ToString(Now());
   }
   firstCheck = true;
   const engine::Handle<DailyRewardPop> self(this);

@@ -20,6 +20,10 @@ class DailyReward_Manager final : public engine::Component {
   std::vector<ProductTypeRewardData> Reward_Datas;  // day 1 first
   std::string Event_Time;                           // when the event ends
   int Type = 0;                                     // the event's number
+  // The id of the day's claim until the service's answer is heard. A claim whose connection
+  // dropped is sent again with it (the next time the calendar opens, in this run), so that the
+  // service answers the reward it stored instead of refusing a second claim that day.
+  std::string PendingClaimId;
 
   void OnCreated() override;
 

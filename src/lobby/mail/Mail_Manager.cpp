@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "lobby/LanguageManager.h"
+#include "online/Firebase_Manager.h"
 #include "platform/HttpRequest.h"
 #include "platform/Preferences.h"
 
@@ -91,6 +92,10 @@ bool Mail_Manager::SettingMailList(const nlohmann::json& json) {
     else
       engine::log::warn("a mail of the list was not readable and is left out");
   }
+  for (const Unsettled_Claim& claim : unsettled_)
+    if (std::none_of(Mail_List.begin(), Mail_List.end(),
+                     [&](const Mail_Item& mail) { return mail.mailID == claim.mail.mailID; }))
+      Mail_List.push_back(claim.mail);
   return true;
 }
 
@@ -158,21 +163,46 @@ void Mail_Manager::RewardMailItem(const std::string& mailID, RewardAction suc, A
 
 engine::Routine Mail_Manager::ConnectServer_MailGetItem(std::string mailID, RewardAction success,
                                                         Action failed) {
+  const auto same_mail = [&mailID](const Unsettled_Claim& claim) {
+    return claim.mail.mailID == mailID;
+  };
+  auto unsettled = std::find_if(unsettled_.begin(), unsettled_.end(), same_mail);
+  const std::string id =
+      unsettled != unsettled_.end() ? unsettled->requestId : ServerConnectHelper::NewRequestId();
+  // The reward is credited in memory once the answer is read; saves made meanwhile wait for it.
+  Firebase_Manager* db = Firebase_Manager::inst.Get();
+  if (db) db->HoldGrantSaves();
+  const auto release = [] {
+    if (Firebase_Manager* saves = Firebase_Manager::inst.Get()) saves->ReleaseGrantSaves();
+  };
   auto reply = std::make_shared<std::optional<Reply>>();
-  ServerConnectHelper::Send(ServerConnectHelper::inst(world()).WebRequest_MAIL_GETITEM(mailID),
-                            [reply](const platform::HttpResponse& response) {
-                              *reply = Reply{response.Ok(), response.body};
-                            });
+  auto lost = std::make_shared<bool>(false);
+  auto heard = [reply, lost](const platform::HttpResponse& response) {
+    *lost = response.NetworkError();
+    *reply = Reply{response.Ok(), response.body};
+  };
+  ServerConnectHelper::SendRetrying(
+      ServerConnectHelper::inst(world()).WebRequest_MAIL_GETITEM(mailID, id),
+      ServerConnectHelper::kGrantAttempts, std::move(heard));
   const auto answered = [reply] { return reply->has_value(); };
   co_await engine::Until(answered);
   std::erase(claiming_, mailID);
+  unsettled = std::find_if(unsettled_.begin(), unsettled_.end(), same_mail);
+  if (!*lost && unsettled != unsettled_.end()) unsettled_.erase(unsettled);
+  if (*lost && unsettled == unsettled_.end()) {
+    const auto listed = std::find_if(Mail_List.begin(), Mail_List.end(),
+                                     [&](const Mail_Item& mail) { return mail.mailID == mailID; });
+    if (listed != Mail_List.end()) unsettled_.push_back({*listed, id});
+  }
   const std::optional<RewardGrantReply> grant =
       (*reply)->ok ? ServerConnectHelper::ReadRewardGrant((*reply)->body) : std::nullopt;
   if (!grant) {
     if ((*reply)->ok) engine::log::warn("the mail claim reply was not readable");
     if (failed) failed();
+    if (db) release();
     co_return;
   }
   RemoveMailItem(mailID);
   if (success) success(grant->result);
+  if (db) release();
 }

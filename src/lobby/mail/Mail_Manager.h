@@ -27,11 +27,16 @@ class Mail_Manager final : public engine::Component {
 
   void InitMailList(Action suc, Action fail);
   // One claim per mail at a time: a second press while the first is on its way fails at once.
+  // Each claim carries a request id. When its connection drops through every attempt, the
+  // service may have granted it already: the mail stays in the list (a fresh list keeps it
+  // too) and the next press sends the same id, which the service answers with the reward it
+  // stored, so the copy in memory gets it once.
   void RewardMailItem(const std::string& mailID, RewardAction suc, Action fail);
   void SaveCheckMailList();
   void LoadCheckMailList();
   // Replaces the list with the mails of a reply; false (and the list kept) when the reply is
-  // not an object with an array "result". Entries that are not readable mails are skipped.
+  // not an object with an array "result". Entries that are not readable mails are skipped;
+  // claims whose answer was lost stay listed.
   bool SettingMailList(const nlohmann::json& json);
   // None without an id, a numeric kind and amount. The message is in the game's language, or
   // in English when the mail has none in it.
@@ -45,5 +50,10 @@ class Mail_Manager final : public engine::Component {
   engine::Routine ConnectServer_MailList(Action success, Action failed);
   engine::Routine ConnectServer_MailGetItem(std::string mailID, RewardAction success,
                                             Action failed);
+  struct Unsettled_Claim {
+    Mail_Item mail;
+    std::string requestId;
+  };
   std::vector<std::string> claiming_;
+  std::vector<Unsettled_Claim> unsettled_;
 };

@@ -29,6 +29,9 @@ TEST(UserRecord, StoredFormRoundTripsAndKeepsItsKeySpellings) {
   nlohmann::json j = record;
   EXPECT_EQ(j["Dayily_Datas"][0]["PriceType"], 1);
   EXPECT_TRUE(j.contains("DailyReward_index"));  // the whole write's spelling
+  // A record written whole reads back the days taken, under the spelling the reader and the
+  // web service use.
+  EXPECT_EQ(j.get<UserRecord>().DailyReward_index, 4);
   EXPECT_EQ(j["LeagueTimelabData"]["CheckReward"].size(), 20u);
   // The reader takes the web service's "DailyReward_Index" and lists stored as objects.
   j["DailyReward_Index"] = 6;
