@@ -148,6 +148,8 @@ class Tour {
         Frame();
         return true;
       }
+      case Tour_Step::Kind::kScrollTo:
+        return ScrollTo(step.text);
       case Tour_Step::Kind::kType:
         input.PushText(step.text);
         Frame();
@@ -219,6 +221,51 @@ class Tour {
     session_.PointerUp(*point);
     Frame();
     return true;
+  }
+
+  // Whether a finger reaches the middle of the object there.
+  bool Reachable(engine::Object& target) {
+    const auto point = CentreOf(target);
+    engine::Object* under = point ? session_.Under(*point) : nullptr;
+    return under && (under == &target || under->IsChildOf(target));
+  }
+
+  bool ScrollTo(const std::string& path) {
+    constexpr int kStrokes = 20;
+    constexpr int kStrokeFrames = 24, kHoldFrames = 12;
+    constexpr float kTop = 0.3f, kBottom = 0.7f;  // the middle part of the screen, in fractions
+    for (int stroke = 0;; ++stroke) {
+      engine::Object* target = Find(session_.World(), path);
+      const auto point = target ? CentreOf(*target) : std::nullopt;
+      if (!point) {
+        check_.Add(screen_, fmt::format("nothing to scroll to at \"{}\"", path));
+        return false;
+      }
+      const float y = point->y / session_.WindowSize().y;
+      const bool middle = y >= kTop && y <= kBottom;
+      if (middle && Reachable(*target)) return true;
+      if (stroke == kStrokes) {
+        check_.Add(screen_, fmt::format("\"{}\" did not come into reach", path));
+        return false;
+      }
+      // A stroke of a fifth of the screen towards the middle; held still before the finger
+      // lifts, so that the page stops where it was dragged to.
+      const float shift = y < 0.5f ? 0.2f : -0.2f;
+      const glm::vec2 from = ScreenPoint({0.5f, 0.5f - shift * 0.5f});
+      const glm::vec2 to = ScreenPoint({0.5f, 0.5f + shift * 0.5f});
+      session_.PointerDown(from);
+      Frame();
+      for (int i = 1; i <= kStrokeFrames; ++i) {
+        session_.PointerMove(from + (to - from) * (float(i) / kStrokeFrames));
+        Frame();
+      }
+      for (int i = 0; i < kHoldFrames; ++i) {
+        session_.PointerMove(to);
+        Frame();
+      }
+      session_.PointerUp(to);
+      Run(0.5);
+    }
   }
 
   std::optional<glm::vec2> CentreOf(const engine::Object& object) {
@@ -300,6 +347,9 @@ CLI::App& Tour_Run::AddTo(CLI::App& app, Options& options) {
   cmd.add_option("--only", options.only, "Stop after the visit of this name");
   cmd.add_flag("--dump", options.dump, "List the buttons that each screen offers");
   cmd.add_option("--seed", options.seed, "Seed of the world's randomness");
+  cmd.add_option("--window", options.window, "The window's width and height in pixels")
+      ->expected(2)
+      ->check(CLI::Range(200, 4000));
   return cmd;
 }
 
@@ -319,7 +369,11 @@ int Tour_Run::Run(const Options& options) {
   }
   Screen_Check check;
   std::string error;
-  auto session = Game_Session::Start({.seed = options.seed, .pictures = true}, error);
+  const glm::vec2 window = options.window.size() == 2
+                               ? glm::vec2(options.window[0], options.window[1])
+                               : glm::vec2(0.0f, 0.0f);
+  auto session =
+      Game_Session::Start({.seed = options.seed, .pictures = true, .window = window}, error);
   if (!session) {
     std::fprintf(stderr, "the game could not start: %s\n", error.c_str());
     return 1;
