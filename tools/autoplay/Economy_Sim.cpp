@@ -596,7 +596,8 @@ int Economy_Sim::Run(const Options& options) {
   int day = 0;
   if (!options.quiet)
     std::printf("| day | stages cleared | aimed at: stage, level, deck at it | gold | dia |\n");
-  while (day < options.days && player.Next()) {
+  const int last_day = options.max_days > 0 ? std::min(options.days, options.max_days) : options.days;
+  while (day < last_day && player.Next()) {
     ++day;
     player.PlayDay(day, options.battles);
     for (int part = 1; part <= kParts; ++part)
@@ -617,8 +618,8 @@ int Economy_Sim::Run(const Options& options) {
               done ? "campaign cleared" : "campaign not cleared", day, options.battles,
               static_cast<unsigned long long>(options.seed),
               static_cast<long long>(player.GoldSpent()));
-  if (options.max_days > 0 && (!done || day > options.max_days)) {
-    std::printf("FAULT the campaign is not cleared within %d days\n", options.max_days);
+  if (options.max_days > 0 && !done) {
+    std::printf("FAULT the campaign is not cleared within %d days\n", last_day);
     return 1;
   }
   return 0;

@@ -24,7 +24,7 @@ class Economy_Sim {
     int battles = 10;              // story battles a day
     int refreshes = 2;             // advert refreshes of the daily shop a day
     uint64_t seed = 1;
-    int max_days = 0;   // fail unless the campaign is cleared by this day; 0: never fail
+    int max_days = 0;    // stop and fail unless the campaign is cleared by this day; 0: never
     bool quiet = false;  // only the summary
   };
 
