@@ -4,7 +4,6 @@
 #include "cards/Card_Art.h"
 #include "cards/Card_Ids.h"
 #include "cards/Card_Text.h"
-#include "lobby/LanguageManager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/LanguageManager.h"
 #include "lobby/Main_Manager.h"
 #include "lobby/Main_TopUI.h"
 #include "online/Analytics_Manager.h"
@@ -55,7 +55,7 @@ void BuyCard_Pop::SetPopUp(Tower_Type type, int count, int price, std::function<
   if (Tx_Name) Tx_Name->SetPlainText(CardNameOf(type));
   if (Tx_Price) {
     const LanguageManager* language = LanguageManager::Instance();
-    Tx_Price->SetPlainText(price > 0 ? Main_TopUI::FormatN0(price)
+    Tx_Price->SetPlainText(price > 0  ? Main_TopUI::FormatN0(price)
                            : language ? language->translate("Box_Free")
                                       : std::string("FREE"));
   }

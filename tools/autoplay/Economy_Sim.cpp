@@ -52,9 +52,9 @@ struct Tables {
   server::GameTables service;       // boxes, as the web service deals them
   std::vector<int> grades;          // by card index
   std::vector<int> types;
-  std::vector<Reward> calendar;                      // the login calendar, day 1 first
+  std::vector<Reward> calendar;  // the login calendar, day 1 first
   std::array<std::vector<Reward>, Economy_Sim::kParts> star_track;  // the free track
-  std::map<std::pair<int, int>, int> levels;        // (part, stage): the level it needs
+  std::map<std::pair<int, int>, int> levels;  // (part, stage): the level it needs
   Lobby_Tables bans;
 };
 
@@ -105,7 +105,8 @@ bool Load(Tables& t, const std::filesystem::path& levels_file, std::string& erro
   }
   t.calendar = Rewards((*common)["DailyReward"].value("Reward", json::array()), "Type", "Amount");
   const auto stars = ReadJson(engine::Assets::Path("tables/Star_Achive.json"));
-  if (!stars || !stars->contains("Normal") || (*stars)["Normal"].size() != size_t{Economy_Sim::kParts}) {
+  if (!stars || !stars->contains("Normal") ||
+      (*stars)["Normal"].size() != size_t{Economy_Sim::kParts}) {
     error = "the star track cannot be read";
     return false;
   }
@@ -151,7 +152,7 @@ class Free_Player {
       if (!best || Level(id) < Level(*best)) best = id;
     return best;
   }
-  // Story stages cleared, and those of one part.
+  // Story stages cleared; whether all fifteen of a part are.
   int Cleared() const { return cleared_; }
   bool PartCleared(int part) const {
     const std::vector<int>& stars = stars_[part - 1].Stars;
@@ -272,8 +273,8 @@ class Free_Player {
         if (card.grade < grade || !Allowed(card, id) ||
             std::find(deck.begin(), deck.end(), i) != deck.end())
           continue;
-        if (best < 0 || std::pair(card.level, card.copies) >
-                            std::pair(cards_[best].level, cards_[best].copies))
+        if (best < 0 ||
+            std::pair(card.level, card.copies) > std::pair(cards_[best].level, cards_[best].copies))
           best = i;
       }
       deck.push_back(best);
@@ -350,9 +351,10 @@ class Free_Player {
     if (kind >= int(Product_Type::PRODUCT_RANDOM_NORMAL) &&
         kind <= int(Product_Type::PRODUCT_RANDOM_LEGEND))
       for (int i = 0; i < reward.amount; ++i)
-        AddCopies(server::RandomCardOfGrade(t_.grades, kind - int(Product_Type::PRODUCT_RANDOM_NORMAL),
-                                            [this](uint32_t n) { return Uniform(n); }),
-                  1);
+        AddCopies(
+            server::RandomCardOfGrade(t_.grades, kind - int(Product_Type::PRODUCT_RANDOM_NORMAL),
+                                      [this](uint32_t n) { return Uniform(n); }),
+            1);
     if (kind >= int(Product_Type::PRODUCT_CARD_0) && kind <= int(Product_Type::PRODUCT_CARD_29))
       AddCopies(kind - int(Product_Type::PRODUCT_CARD_0), reward.amount);
     if (kind == int(Product_Type::PRODUCT_SOULPIECE)) soul_pieces_ += reward.amount;
@@ -392,7 +394,7 @@ class Free_Player {
       const dayily_rules::Price price = dayily_rules::PriceOf(offer);
       if (price.amount > 0) {
         const Aim aim = AimAt(*next);
-        const bool worth = named      ? Useful(card, aim)
+        const bool worth = named        ? Useful(card, aim)
                            : grade >= 0 ? GradeUseful(grade, aim) > 0.0
                            : key >= 0   ? BoxUseful(static_cast<BOX_TYPE>(key), aim) > 0.0
                            : box >= 0   ? BoxUseful(static_cast<BOX_TYPE>(box), aim) > 0.0
@@ -421,9 +423,9 @@ class Free_Player {
       for (; keys_[key] > 0; --keys_[key]) Open(static_cast<BOX_TYPE>(key));
     const auto& boxes = t_.service.boxes;
     const size_t soul_box = static_cast<size_t>(BOX_TYPE::Box_SoulPiece);
-    const int soul_price =
-        soul_box < boxes.size() && boxes[soul_box].price > 0 ? boxes[soul_box].price
-                                                              : kSoulPieceBoxPrice;
+    const int soul_price = soul_box < boxes.size() && boxes[soul_box].price > 0
+                               ? boxes[soul_box].price
+                               : kSoulPieceBoxPrice;
     for (; soul_pieces_ >= soul_price; soul_pieces_ -= soul_price) Open(BOX_TYPE::Box_SoulPiece);
     for (;;) {
       LevelUp();
@@ -449,7 +451,8 @@ class Free_Player {
         if (index < 0) continue;
         Card& card = cards_[index];
         if (card.level >= target) continue;
-        const Upgrade_Step step = NextUpgrade(data, static_cast<Card_Grade>(card.grade), card.level);
+        const Upgrade_Step step =
+            NextUpgrade(data, static_cast<Card_Grade>(card.grade), card.level);
         if (step.at_max || card.copies < step.copies || gold_ < step.price) continue;
         card.copies -= step.copies;
         gold_ -= step.price;
@@ -507,9 +510,9 @@ class Free_Player {
       if (index < 0) continue;
       copies += CopiesNeeded(index, aim.level);
       for (int level = cards_[index].level; level < aim.level; ++level)
-        gold += NextUpgrade(t_.stage_and_upgrades, static_cast<Card_Grade>(cards_[index].grade),
-                            level)
-                    .price;
+        gold +=
+            NextUpgrade(t_.stage_and_upgrades, static_cast<Card_Grade>(cards_[index].grade), level)
+                .price;
     }
     return {gold, copies};
   }
@@ -596,7 +599,8 @@ int Economy_Sim::Run(const Options& options) {
   int day = 0;
   if (!options.quiet)
     std::printf("| day | stages cleared | aimed at: stage, level, deck at it | gold | dia |\n");
-  const int last_day = options.max_days > 0 ? std::min(options.days, options.max_days) : options.days;
+  const int last_day =
+      options.max_days > 0 ? std::min(options.days, options.max_days) : options.days;
   while (day < last_day && player.Next()) {
     ++day;
     player.PlayDay(day, options.battles);

@@ -1,7 +1,7 @@
 #pragma once
 // `morvandel-autoplay economy-sim`: a player who buys nothing, day after day, by the game's own
 // tables: stage pay and first clears, the login calendar, the daily missions, the star track,
-// the daily shop's free offers, soul pieces and boxes, and the level-up costs. Each day they
+// the daily shop's offers, soul pieces and boxes, and the level-up costs. Each day they
 // play a set number of story battles; a stage falls once their cards stand at the level that
 // the campaign measured for it (the level table of `campaign`'s JSON lines). It prints a line a
 // day and the day on which each part was cleared, and fails when the campaign is not done by

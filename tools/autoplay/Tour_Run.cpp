@@ -33,6 +33,8 @@ namespace {
 const std::map<std::string, int> kLanguages = {{"en", 0}, {"ko", 1}, {"ja", 2}, {"zh", 3}};
 // A wait for the network or a scene change gives up after this much real time as well.
 constexpr double kWallLimitSeconds = 60.0;
+// A wait that the game's time has given up on still lasts this much real time.
+constexpr double kAnswerSeconds = 10.0;
 
 std::string PathOf(const engine::Object& object) {
   std::string path = object.Name();
@@ -162,7 +164,11 @@ class Tour {
         const auto started = std::chrono::steady_clock::now();
         while (!step.done()) {
           const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-          if (session_.GameSeconds() > until || wall.count() > kWallLimitSeconds) {
+          // What is awaited is often the server's answer, which comes in real time: on a busy
+          // machine the frames can outrun it, so the game's time runs out only after some
+          // real time as well.
+          const bool late = session_.GameSeconds() > until && wall.count() > kAnswerSeconds;
+          if (late || wall.count() > kWallLimitSeconds) {
             check_.Add(screen_,
                        fmt::format("{} did not come within {:.0f} s", step.text, step.seconds));
             return false;

@@ -302,9 +302,9 @@ void Mission_Manager::SetTexts() {
     std::string prefix;
     // Mission 16 names no card but keeps the blank.
     if (SlotNamed(Select_Mission))
-      prefix = (Select_Mission != 16 ? CardNameOf(Tower_Ctr::DeckCard(Complete_Index))
-                                     : std::string()) +
-               " ";
+      prefix =
+          (Select_Mission != 16 ? CardNameOf(Tower_Ctr::DeckCard(Complete_Index)) : std::string()) +
+          " ";
     Tx_Mission->SetText(prefix +
                         text->translate("Mission_Ex_" + std::to_string(Select_Mission + 1)));
     text->SetKessrinsFont(*Tx_Mission);

@@ -15,8 +15,8 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowOptions {
-  bool headless = false;   // also when SDL_VIDEODRIVER is "dummy"
-  bool offscreen = false;  // headless, but draw into an off-screen picture
+  bool headless = false;          // also when SDL_VIDEODRIVER is "dummy"
+  bool offscreen = false;         // headless, but draw into an off-screen picture
   glm::vec2 picture{0.0f, 0.0f};  // the off-screen picture's size in pixels; zero: the canvas
   std::string title = "Morvandel";
   std::string icon = {};  // a picture file for the title bar and task bar; none when empty
