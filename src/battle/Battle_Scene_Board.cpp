@@ -6,6 +6,7 @@
 #include "battle/Battle_Scene_Parts.h"
 #include "battle/board/GroundFire.h"
 #include "battle/board/GroundFire_Ctr.h"
+#include "battle/board/Ground_Cover.h"
 #include "battle/board/Hammer.h"
 #include "battle/board/Hammer_Ctr.h"
 #include "battle/board/Map_PathCount.h"
@@ -237,7 +238,12 @@ const Land_Look& LandOf(int part) {
 }
 
 void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
-  back.Pre_Back = {Piece("Ground", land.ground, SortingLayer::kBackground, kOrderGround)};
+  back.Pre_Back = {[art = land.ground](engine::World& world) -> engine::Object& {
+    engine::Object& ground = world.CreateObject("Ground");
+    Picture(ground, art, SortingLayer::kBackground, kOrderGround);
+    ground.AddComponent<Ground_Cover>();
+    return ground;
+  }};
 }
 
 void SetRoadTemplates(Map_Scenery& road, const Land_Look& land) {

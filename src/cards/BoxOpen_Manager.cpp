@@ -4,6 +4,7 @@
 #include "battle/flow/Sound_2_Manager.h"
 #include "cards/Box_Ani.h"
 #include "cards/Box_Result_Ctr.h"
+#include "cards/Card_Text.h"
 #include "cards/Get_Card.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -113,7 +114,7 @@ void BoxOpen_Manager::PiceOpen() {
 void BoxOpen_Manager::Check_Grade(int card) {
   const Data_Manager* data = Data_Manager::inst.Get();
   Grade = data ? ClampGrade(static_cast<int>(data->GetTowerGrade_DVIdx(card))) : 0;
-  CardName = data ? data->GetTowerName_DVIdx(card) : std::string();
+  CardName = CardNameAt(card);
 }
 
 void BoxOpen_Manager::Fly_Shot() {

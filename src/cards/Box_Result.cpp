@@ -2,6 +2,7 @@
 
 #include "cards/Card_Art.h"
 #include "cards/Card_Look.h"
+#include "cards/Card_Text.h"
 #include "data/Data_Manager.h"
 #include "engine/core/World.h"
 #include "engine/text/Format.h"
@@ -14,7 +15,7 @@ void Box_Result::SetResult(int idx, int count) {
   const Data_Manager* data = Data_Manager::inst.Get();
   if (const auto card = CardIndex(idx); card && Card_Image)
     Card_Image->SetSprite(CardPicture(*card));
-  if (Tx_Name) Tx_Name->SetPlainText(data ? data->GetTowerName_DVIdx(idx) : std::string());
+  if (Tx_Name) Tx_Name->SetPlainText(CardNameAt(idx));
   if (Tx_Count) Tx_Count->SetPlainText("x" + engine::Format("{0:N0}", count));
   if (Frame && data) Frame->SetColor(card_look::GradeFrame(data->GetTowerGrade_DVIdx(idx)));
   if (idx >= kFirstLegendCard) {

@@ -3,7 +3,7 @@
 #include "battle/flow/Sound_1_Manager.h"
 #include "cards/Card_Art.h"
 #include "cards/Card_Ids.h"
-#include "data/Data_Manager.h"
+#include "cards/Card_Text.h"
 #include "data/Player_Manager.h"
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/LanguageManager.h"
 #include "lobby/Main_Manager.h"
 #include "lobby/Main_TopUI.h"
 #include "online/Analytics_Manager.h"
@@ -51,9 +52,13 @@ void BuyCard_Pop::SetPopUp(Tower_Type type, int count, int price, std::function<
   const auto card = CardOfType(type);
   DvIdx = card ? Number(*card) : -1;
   if (Tx_Count) Tx_Count->SetPlainText("x" + std::to_string(count));
-  if (const Data_Manager* data = Data_Manager::inst.Get(); data && Tx_Name)
-    Tx_Name->SetPlainText(data->GetTowerName(type));
-  if (Tx_Price) Tx_Price->SetPlainText(price > 0 ? Main_TopUI::FormatN0(price) : "FREE");
+  if (Tx_Name) Tx_Name->SetPlainText(CardNameOf(type));
+  if (Tx_Price) {
+    const LanguageManager* language = LanguageManager::Instance();
+    Tx_Price->SetPlainText(price > 0  ? Main_TopUI::FormatN0(price)
+                           : language ? language->translate("Box_Free")
+                                      : std::string("FREE"));
+  }
   if (price > 0)
     if (Analytics_Manager* analytics = Analytics_Manager::inst.Get())
       analytics->Pur_gold_try(1, DvIdx, count);

@@ -1,6 +1,7 @@
 #include "cards/Card_Text.h"
 
 #include "battle/board/Info_Panel.h"
+#include "data/Data_Manager.h"
 #include "lobby/LanguageManager.h"
 
 namespace {
@@ -16,6 +17,19 @@ std::string CardName(const core::Tower_Info& info) {
   const std::string key = Key(info, "Name");
   if (language && language->indexOf(key) >= 0) return language->translate(key);
   return info.TowerName;
+}
+
+std::string CardNameOf(Tower_Type type) {
+  const Data_Manager* data = Data_Manager::inst.Get();
+  const core::Tower_Info* info = data ? data->GetTower_Info(type) : nullptr;
+  return info ? CardName(*info) : std::string();
+}
+
+std::string CardNameAt(int index) {
+  if (const Data_Manager* data = Data_Manager::inst.Get())
+    for (const auto& info : data->TowerInfo_List)
+      if (info && info->Develop_Idx == index) return CardName(*info);
+  return {};
 }
 
 std::string CardSkillText(const core::Tower_Info& info, int level) {

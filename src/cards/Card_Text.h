@@ -9,6 +9,9 @@
 
 // The card's name from the text table, or the card table's name where the table has none.
 std::string CardName(const core::Tower_Info& info);
+// The same for the card of a unit type or of a card index; empty when the card table lacks it.
+std::string CardNameOf(Tower_Type type);
+std::string CardNameAt(int index);
 // The skill text at card level `level` ("... (next ...)" giving level + 1); empty for a card
 // whose unit has no text yet.
 std::string CardSkillText(const core::Tower_Info& info, int level);

@@ -104,7 +104,8 @@ void Goods_Pop::SetPriceIcon() {
 void Goods_Pop::ShowCountAndPrice() {
   if (engine::Text* t = Tx_Count.Get()) t->SetPlainText("x" + Main_TopUI::FormatN0(count));
   if (engine::Text* t = Tx_Price.Get())
-    t->SetPlainText(price == 0.0f ? "FREE" : Main_TopUI::FormatN0(static_cast<long long>(price)));
+    t->SetPlainText(price == 0.0f ? Tr("Box_Free")
+                                  : Main_TopUI::FormatN0(static_cast<long long>(price)));
 }
 
 bool Goods_Pop::isCheckPrice(int cost) const {

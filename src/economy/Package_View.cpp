@@ -148,8 +148,8 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
                         {80.0f, 70.0f})
         .SetPreserveAspect(true);
     const bool pass = item.type >= 1000 && item.type <= 1001;
-    Txt(cell, {0.0f, -34.0f}, {120.0f, 40.0f},
-        pass ? std::string() : "x" + std::to_string(item.count), theme::kCaption, true);
+    Txt(cell, {0.0f, -38.0f}, {124.0f, 48.0f},
+        pass ? std::string() : "x" + std::to_string(item.count), theme::kBody, true);
   }
   Object& plate = Node(open, "Price", {0.0f, -262.0f}, {300.0f, 86.0f});
   auto& art = plate.AddComponent<engine::Image>();

@@ -264,7 +264,7 @@ void BuildTierDetail(Object& canvas, Main_Manager& hub) {
   for (int i = 0; i < 4; ++i) {
     Object& row = Row(frame, 640.0f, 96.0f);
     row.GetComponent<engine::RectTransform>()->anchored_position = {
-        0.0f, 60.0f - 106.0f * static_cast<float>(i)};
+        0.0f, RankRewradDetail_Pop::RowY(i, 4)};
     auto& item = row.AddComponent<RankRewradItem>();
     item.Icon = &Picture(row, "Icon", "battle/hud/coin", {-220.0f, 0.0f}, {76.0f, 76.0f});
     item.Tx_Count = &Words(row, {60.0f, 0.0f}, {380.0f, 56.0f}, "", Dark(theme::kBody));

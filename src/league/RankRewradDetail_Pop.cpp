@@ -1,11 +1,13 @@
 #include "league/RankRewradDetail_Pop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "league/League_Manager.h"
 #include "league/League_Reward_Icon.h"
@@ -42,8 +44,15 @@ void RankRewradDetail_Pop::SetRankRewradDetail_Pop(int tier, bool Obtainable) {
     RankRewradItem* row = Item_List[i].Get();
     if (!row) continue;
     row->object().SetActive(i < items.size());
-    if (i < items.size()) row->SetItem(items[i].Type, items[i].Count);
+    if (i >= items.size()) continue;
+    row->SetItem(items[i].Type, items[i].Count);
+    if (auto* rect = row->object().GetComponent<engine::RectTransform>())
+      rect->anchored_position.y = RowY(int(i), int(std::min(items.size(), Item_List.size())));
   }
+}
+
+float RankRewradDetail_Pop::RowY(int index, int shown) {
+  return kRowsMiddle + kRowStep * (0.5f * float(std::max(shown, 1) - 1) - float(index));
 }
 
 void RankRewradDetail_Pop::Btn_GetItem() {

@@ -23,6 +23,13 @@ class RankRewradItem final : public engine::Component {
 
 class RankRewradDetail_Pop final : public engine::Component {
  public:
+  // The shown rows stand this far apart (canvas pixels), centred on kRowsMiddle of the frame,
+  // so that a reward of two items leaves no hole between them and the button.
+  static constexpr float kRowStep = 106.0f;
+  static constexpr float kRowsMiddle = -100.0f;
+  // The y of row `index` of `shown` rows.
+  static float RowY(int index, int shown);
+
   std::vector<engine::Handle<RankRewradItem>> Item_List;
   engine::Handle<engine::Image> TierReward_Icon;
   engine::Handle<engine::Text> Tx_Title;

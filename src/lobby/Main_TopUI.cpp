@@ -49,15 +49,24 @@ void Main_TopUI::Leave() {
 }
 
 void Main_TopUI::OnDisable() {
+  rolls_ = 0;  // the routines end with the bar
   Leave();
 }
 void Main_TopUI::OnDestroyed() {
   Leave();
 }
 
+void Main_TopUI::OnFrame() {
+  const Player_Manager* player = Player_Manager::inst.Get();
+  if (!player || rolls_ > 0) return;
+  const std::array<long long, 3> totals{player->Gold, player->Dia, player->GetTotalBoxKey()};
+  if (totals != shown_) ShowTotals();
+}
+
 void Main_TopUI::ShowTotals() {
   const Player_Manager* player = Player_Manager::inst.Get();
   if (!player) return;
+  shown_ = {player->Gold, player->Dia, player->GetTotalBoxKey()};
   if (Tx_Gold) Tx_Gold->SetPlainText(FormatN0(player->Gold));
   if (Tx_Dia) Tx_Dia->SetPlainText(FormatN0(player->Dia));
   if (Tx_Key) Tx_Key->SetPlainText(FormatN0(player->GetTotalBoxKey()));
@@ -78,6 +87,7 @@ void Main_TopUI::Refreash_Key(int value) {
 
 engine::Routine Main_TopUI::Text_RollingMoney(engine::Handle<engine::Text> target, int end,
                                               int amount) {
+  ++rolls_;
   co_await engine::Seconds(kRollWait);
   float elapsed = 0.0f;
   double shown = static_cast<double>(end) - amount;
@@ -92,6 +102,7 @@ engine::Routine Main_TopUI::Text_RollingMoney(engine::Handle<engine::Text> targe
     co_await engine::NextFrame();
   }
   if (engine::Text* text = target.Get()) text->SetColor(engine::theme::kTextLight);
+  --rolls_;
   ShowTotals();
 }
 

@@ -2,6 +2,7 @@
 // The lobby's top bar: gold, dia and the total of box keys, each rolling to its new value when
 // it changes, and the menu panel with the red dots of new mail and new notices.
 
+#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,9 @@ class Main_TopUI final : public engine::Component {
   static double RollStep(double shown, double end, float elapsed, float duration);
 
   void OnStart() override;
+  // Totals that changed without an event (a profile read after the lobby opened) are shown
+  // as they are, unless a roll is under way.
+  void OnFrame() override;
   void OnDisable() override;
   void OnDestroyed() override;
 
@@ -44,4 +48,6 @@ class Main_TopUI final : public engine::Component {
   void ShowTotals();
   void Leave();
   bool subscribed_ = false;
+  int rolls_ = 0;                               // rolls under way
+  std::array<long long, 3> shown_{-1, -1, -1};  // gold, dia and keys as last shown in full
 };

@@ -5,6 +5,7 @@
 
 #include "battle/flow/Board_Count.h"
 #include "battle/flow/Sound_2_Manager.h"
+#include "cards/Card_Text.h"
 #include "data/Data_Manager.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -169,7 +170,7 @@ std::string TutorialQuast_Manager::CardName() {
   // The script's quest of wave 1 is about the start buff's card.
   if (InWave(1)) Goal_Index = kScriptCard;
   if (Goal_Index < 0 || Goal_Index >= static_cast<int>(data->deckList.size())) return {};
-  return Data_Manager::inst->GetTowerName(data->deckList[static_cast<size_t>(Goal_Index)]);
+  return CardNameOf(data->deckList[static_cast<size_t>(Goal_Index)]);
 }
 
 void TutorialQuast_Manager::Celebrate(bool souls) {

@@ -270,6 +270,7 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
 
   // The explanation.
   engine::Image& box = kit::Panel(root, kTextAt, kTextSize);
+  box.SetRaycastTarget(false);  // a tap on the explanation is a tap on the dim under it
   overlay.textBox = &box.object();
   overlay.tutorial_Text = &kit::Label(
       box.object(), {0.0f, 0.0f}, kTextSize - glm::vec2(70.0f, 50.0f), "", PanelText(theme::kBody));

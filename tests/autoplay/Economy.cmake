@@ -4,3 +4,14 @@ add_test(NAME autoplay.economy_keeps_the_stored_record
   COMMAND morvandel-autoplay economy --seed 1)
 set_tests_properties(autoplay.economy_keeps_the_stored_record PROPERTIES
   PASS_REGULAR_EXPRESSION "\"result\":\"ok\"" ENVIRONMENT "${autoplay_env}" TIMEOUT 240)
+# A player who buys nothing clears the whole campaign within 240 days of ten battles, by the
+# tables as they stand and the card levels that the campaign measured (docs/BALANCE.md): a
+# change to the stage pay, boxes, daily rewards or level-up costs that starves the free player
+# fails here. Three seeds of the rolls; each run takes about a second.
+foreach(seed 1 2 3)
+  add_test(NAME autoplay.free_player_clears_the_campaign_seed_${seed}
+    COMMAND morvandel-autoplay economy-sim --quiet --seed ${seed} --max-days 240
+            --levels ${CMAKE_SOURCE_DIR}/tools/autoplay/Campaign_Levels.jsonl)
+  set_tests_properties(autoplay.free_player_clears_the_campaign_seed_${seed} PROPERTIES
+    ENVIRONMENT "${autoplay_env}" TIMEOUT 60)
+endforeach()

@@ -8,3 +8,14 @@ foreach(language en ko ja zh)
   set_tests_properties(autoplay.tour_${language} PROPERTIES
     ENVIRONMENT "${autoplay_env}" TIMEOUT 300)
 endforeach()
+
+# The same walk in a tall phone's window and in a wide desktop one, where the lobby and the
+# battle lay out around the canvas: one language each keeps the time down.
+add_test(NAME autoplay.tour_tall_window
+  COMMAND morvandel-autoplay tour --language en --window 1080 2340
+          --out ${CMAKE_BINARY_DIR}/tour-shots/tall-en)
+add_test(NAME autoplay.tour_wide_window
+  COMMAND morvandel-autoplay tour --language ja --window 1280 720
+          --out ${CMAKE_BINARY_DIR}/tour-shots/wide-ja)
+set_tests_properties(autoplay.tour_tall_window autoplay.tour_wide_window PROPERTIES
+  ENVIRONMENT "${autoplay_env}" TIMEOUT 150)

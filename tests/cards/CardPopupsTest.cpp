@@ -43,7 +43,7 @@ TEST_F(CardPopupsTest, TheScorePanelStoresTheGuardianBonusAtEveryLobbyStartAndAf
 }
 
 TEST_F(CardPopupsTest, CardInformationShowsWhatTheNextLevelNeedsAndGivesAndCoversWhatCannotAct) {
-  player->UserCard[6] = {1, 3, 8};   // Rook, level 3 of a magic card: 8 copies needed, 400 gold
+  player->UserCard[6] = {1, 3, 5};   // Rook, level 3 of a magic card: 5 copies needed, 400 gold
   player->UserCard[7] = {1, 3, 2};   // short of copies
   player->UserCard[9] = {1, 15, 0};  // the highest level
   OpenDeckPage();
@@ -52,7 +52,7 @@ TEST_F(CardPopupsTest, CardInformationShowsWhatTheNextLevelNeedsAndGivesAndCover
   hub->CardInfo_Pop_On(Row(6), false);
   CardInfo_Pop& pop = Info();
   EXPECT_EQ(Of(pop.Tx_Level), "Lv.3");
-  EXPECT_EQ(Of(pop.Tx_CardCount), "8 / 8");
+  EXPECT_EQ(Of(pop.Tx_CardCount), "5 / 5");
   EXPECT_EQ(Of(pop.Tx_Price), "400");
   EXPECT_TRUE(Shown(pop.FullEffect));
   EXPECT_FALSE(Shown(pop.Hide));
@@ -121,7 +121,7 @@ TEST_F(CardPopupsTest, TheLevelUpPresentationCountsUpClosesOnlyAtItsResultAndReo
   EXPECT_FALSE(hub->PopupActive(lobby_popup::kCardLevelUp));
   EXPECT_TRUE(hub->PopupActive(lobby_popup::kCardInfo));
   EXPECT_EQ(Of(Info().Tx_Level), "Lv.4");
-  EXPECT_EQ(Of(Info().Tx_CardCount), "0 / 12");
+  EXPECT_EQ(Of(Info().Tx_CardCount), "0 / 8");
   EXPECT_EQ(Cell(6).Level, 4);
   EXPECT_TRUE(Cell(6).Select);
 }

@@ -11,8 +11,8 @@ namespace {
 class CardRulesTest : public ProfileTest {};
 
 TEST_F(CardRulesTest, TheNextLevelAsksWhatTheGradesTablesSayAndTheGaugeReadsIt) {
-  // The shipped tables: level 1 needs 2 copies and 100 gold, level 14 needs 400 and 15,000;
-  // 15 is the highest level.
+  // The shipped tables of a normal card: level 1 needs 2 copies and 100 gold, level 14 needs
+  // 400 and 15,000; 15 is the highest level.
   const struct {
     int level, copies;
     int needed, price;
@@ -29,7 +29,7 @@ TEST_F(CardRulesTest, TheNextLevelAsksWhatTheGradesTablesSayAndTheGaugeReadsIt) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
-    const Upgrade_Step step = NextUpgrade(*data, Card_Grade::Card_Unique, c.level);
+    const Upgrade_Step step = NextUpgrade(*data, Card_Grade::Card_Normal, c.level);
     EXPECT_EQ(step.at_max, c.at_max);
     EXPECT_EQ(step.copies, c.needed);
     EXPECT_EQ(step.price, c.price);
@@ -38,6 +38,10 @@ TEST_F(CardRulesTest, TheNextLevelAsksWhatTheGradesTablesSayAndTheGaugeReadsIt) 
     EXPECT_EQ(gauge.ready, c.ready);
     EXPECT_FLOAT_EQ(gauge.fill, c.fill);
   }
+  // Each grade has its own column: a legend's last level asks for 4 copies at the same price.
+  const Upgrade_Step legend = NextUpgrade(*data, Card_Grade::Card_Legend, 14);
+  EXPECT_EQ(legend.copies, 4);
+  EXPECT_EQ(legend.price, 15000);
   // A grade without tables has no next level and no price.
   const Upgrade_Step none = NextUpgrade(*data, Card_Grade::END, 1);
   EXPECT_TRUE(none.at_max);

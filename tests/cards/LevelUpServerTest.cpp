@@ -71,7 +71,7 @@ class LevelUpServerTest : public OnlineTestWorld {
     ASSERT_TRUE(TickUntil([&] { return signin->Done(); }));
     ASSERT_TRUE(signin->Completed());
     player->SetDefaultInfo();
-    player->UserCard[6] = {1, 3, 9};  // Rook at level 3 needs 8 copies and 400 gold
+    player->UserCard[6] = {1, 3, 9};  // Rook at level 3 needs 5 copies and 400 gold
     player->Gold = 1000;
     Store();
   }
@@ -99,13 +99,13 @@ class LevelUpServerTest : public OnlineTestWorld {
 };
 
 TEST_F(LevelUpServerTest, AGrantedLevelUpLeavesTheClientsCopyEqualToTheStoredRecord) {
-  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 8, 400, false);
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 5, 400, false);
   ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kCardLevelUp); }));
   ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
   EXPECT_EQ(player->UserCard[6].Level, 4);
-  EXPECT_EQ(player->UserCard[6].Count, 1);
+  EXPECT_EQ(player->UserCard[6].Count, 4);
   EXPECT_EQ(player->Gold, 600);
-  EXPECT_EQ(Stored("/UserCard/6"), json({{"Grade", 1}, {"Level", 4}, {"Count", 1}}));
+  EXPECT_EQ(Stored("/UserCard/6"), json({{"Grade", 1}, {"Level", 4}, {"Count", 4}}));
   EXPECT_EQ(Stored("/Gold"), 600);
   EXPECT_EQ(Stored("/Collection/Current_Use_Gold"), 400);  // the statistics are the client's
   EXPECT_EQ(Warning(), "");
@@ -129,7 +129,7 @@ TEST_F(LevelUpServerTest, RefusalsChangeNothingAndTellThePlayerWhatTheStatusMean
   player->Gold = 100;
   Store();
   player->Gold = 1000;
-  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 8, 400, false);
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 5, 400, false);
   ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kShortage); }));
   EXPECT_FALSE(Open(lobby_popup::kCardLevelUp));
   EXPECT_EQ(player->UserCard[6].Level, 3);
@@ -144,7 +144,7 @@ TEST_F(LevelUpServerTest, RefusalsChangeNothingAndTellThePlayerWhatTheStatusMean
 
   // Without a connection the request is never sent.
   server.Stop();
-  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 8, 400, false);
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 5, 400, false);
   ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kInternet); }));
   EXPECT_EQ(player->UserCard[6].Level, 3);
 }
@@ -242,9 +242,9 @@ TEST_F(LevelUpServerTest, ALevelUpWhoseAnswerWasLostIsHeardOnTheRetryAndPaidOnce
     EXPECT_EQ(Stored("/Gold"), player->Gold);
   };
 
-  // One answer lost: sent again with its id, granted once (level 3 to 4: 8 copies, 400 gold).
+  // One answer lost: sent again with its id, granted once (level 3 to 4: 5 copies, 400 gold).
   proxy.Drop(1);
-  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 8, 400, false);
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 5, 400, false);
   ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kCardLevelUp); }));
   EXPECT_EQ(proxy.Dropped(), 1);
   EXPECT_EQ(player->UserCard[6].Level, 4);
@@ -252,16 +252,16 @@ TEST_F(LevelUpServerTest, ALevelUpWhoseAnswerWasLostIsHeardOnTheRetryAndPaidOnce
   expect_copy_is_stored();
   hub->HidePopup(lobby_popup::kCardLevelUp);
 
-  // Every answer lost: the service raised the card (4 to 5: 12 copies, 700 gold), the copy
+  // Every answer lost: the service raised the card (4 to 5: 8 copies, 700 gold), the copy
   // does not know it yet, and the next level-up sends that one instead of a new one.
   proxy.Drop(100);
-  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 4, 12, 700, false);
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 4, 8, 700, false);
   ASSERT_TRUE(TickUntil([&] { return RewardBoxManager::inst->Unsettled(); }));
   EXPECT_FALSE(Open(lobby_popup::kCardLevelUp));
   EXPECT_EQ(player->UserCard[6].Level, 4);
   EXPECT_EQ(Stored("/UserCard/6/Level"), 5);
   proxy.Drop(0);
-  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 4, 12, 700, false);
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 4, 8, 700, false);
   ASSERT_TRUE(TickUntil([&] { return Open(lobby_popup::kCardLevelUp); }));
   EXPECT_EQ(Warning(), Text("Store_Pending"));
   EXPECT_FALSE(RewardBoxManager::inst->Unsettled());

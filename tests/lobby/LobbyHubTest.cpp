@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "LobbyFixture.h"
@@ -373,3 +374,14 @@ TEST(InquiryMail, TheMailCarriesTheDeviceReportWithEverySpaceEncoded) {
 }
 
 }  // namespace
+
+// A lobby that opened before the profile was read shows the profile's totals once it comes.
+TEST_F(LobbyHubTest, TheTopBarShowsTheTotalsOfAProfileReadAfterItOpened) {
+  Build();
+  Main_TopUI& bar = *hub->Top_UI->GetComponent<Main_TopUI>();
+  EXPECT_EQ(bar.Tx_Gold->GetText(), "0");
+  player->SetUserInfo({{"Gold", 12500}, {"Dia", 340}}, std::nullopt);
+  Frames(0.1);
+  EXPECT_EQ(bar.Tx_Gold->GetText(), "12,500");
+  EXPECT_EQ(bar.Tx_Dia->GetText(), "340");
+}

@@ -1,14 +1,16 @@
 // morvandel-autoplay: the game played by a program, as CI plays it. Each way of playing is a
 // subcommand with its own options: `stage` plays one stage battle to its end, `campaign`
 // measures the card level that each story stage asks for, `first-run` plays a new player's first
-// minutes, `league` one league run from the lobby, `tour` visits every screen, and `economy`
-// buys, opens and claims in the lobby, checking the stored record after each.
+// minutes, `league` one league run from the lobby, `tour` visits every screen, `economy` buys,
+// opens and claims in the lobby, checking the stored record after each, and `economy-sim` plays
+// a free player's days by the tables.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "Campaign_Run.h"
 #include "Economy_Run.h"
+#include "Economy_Sim.h"
 #include "First_Run.h"
 #include "League_Run.h"
 #include "Stage_Run.h"
@@ -29,12 +31,15 @@ int main(int argc, char** argv) {
   CLI::App& tour_command = Tour_Run::AddTo(cli, tour);
   Economy_Run::Options economy;
   CLI::App& economy_command = Economy_Run::AddTo(cli, economy);
+  Economy_Sim::Options economy_sim;
+  CLI::App& economy_sim_command = Economy_Sim::AddTo(cli, economy_sim);
   CLI11_PARSE(cli, argc, argv);
   if (stage_command.parsed()) return Stage_Run::Run(stage);
   if (first_run_command.parsed()) return First_Run::Run(first_run);
   if (league_command.parsed()) return League_Run::Run(league);
   if (tour_command.parsed()) return Tour_Run::Run(tour);
   if (economy_command.parsed()) return Economy_Run::Run(economy);
+  if (economy_sim_command.parsed()) return Economy_Sim::Run(economy_sim);
   if (campaign_command.parsed()) {
     // The campaign's battles are child runs of this same program.
     std::error_code ec;

@@ -210,13 +210,16 @@ nlohmann::json Line(const Stage_Search& search) {
 
 }  // namespace
 
+bool Campaign_Run::Deckable(int type) {
+  return std::find(std::begin(kHandOnlyTypes), std::end(kHandOnlyTypes), type) ==
+         std::end(kHandOnlyTypes);
+}
+
 std::vector<int> Campaign_Run::DeckFor(Stage_Id id, int level, std::pair<int, int> bans) {
   const int max_grade = MaxGrade(id);
   const auto allowed = [&](const Card& card) {
-    const bool hand_only = std::find(std::begin(kHandOnlyTypes), std::end(kHandOnlyTypes),
-                                     card.type) != std::end(kHandOnlyTypes);
     const bool owned = max_grade < 0 ? card.index < kStarterCards : card.grade <= max_grade;
-    return owned && !hand_only && card.type != bans.first && card.type != bans.second;
+    return owned && Deckable(card.type) && card.type != bans.first && card.type != bans.second;
   };
   // Each slot takes the strongest card of its grade not yet in the deck, or of the grade below
   // when bans or the stage leave none.

@@ -36,6 +36,9 @@ class Campaign_Run {
   // The best deck that a player whose cards stand at `level` can own when reaching the stage,
   // and that the stage's bans (unit type codes) allow: card indices, in slot order.
   static std::vector<int> DeckFor(Stage_Id id, int level, std::pair<int, int> bans);
+  // Whether the campaign's decks may hold a card of this unit type: the feed and copy cards
+  // stay out, since the stage player never feeds nor copies.
+  static bool Deckable(int type);
 
   static CLI::App& AddTo(CLI::App& app, Options& options);
   // 0 when every stage was won at some level; 1 when one was lost even at the highest.

@@ -66,7 +66,8 @@ std::unique_ptr<Game_Session> Game_Session::Start(const Options& options, std::s
   s.device_ = std::make_unique<platform::Device>(launch.data_folder, true);
   platform::Device::Install(s.device_.get());
 
-  s.window_ = engine::Window::Open({.headless = true, .offscreen = options.pictures}, error);
+  s.window_ = engine::Window::Open(
+      {.headless = true, .offscreen = options.pictures, .picture = options.window}, error);
   if (!s.window_) return nullptr;
   const glm::vec4 viewport = engine::Camera::ViewportFor(s.window_->PixelSize());
   s.store_ = std::make_unique<engine::TextureStore>(s.window_->Renderer(),

@@ -24,6 +24,8 @@ namespace {
 
 // A wait for the network or a scene change gives up after this much real time as well.
 constexpr double kWallLimitSeconds = 60.0;
+// A wait that the game's time has given up on still lasts this much real time.
+constexpr double kAnswerSeconds = 10.0;
 
 std::string PathText(const engine::Object& object) {
   std::string path = object.Name();
@@ -148,6 +150,8 @@ bool Step_Runner::Make(const Tour_Step& step) {
       Frame();
       return true;
     }
+    case Tour_Step::Kind::kScrollTo:
+      return ScrollTo(step.text);
     case Tour_Step::Kind::kType:
       input.PushText(step.text);
       Frame();
@@ -160,7 +164,11 @@ bool Step_Runner::Make(const Tour_Step& step) {
       const auto started = std::chrono::steady_clock::now();
       while (!step.done()) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-        if (session_.GameSeconds() > until || wall.count() > kWallLimitSeconds) {
+        // What is awaited is often the server's answer, which comes in real time: on a busy
+        // machine the frames can outrun it, so the game's time runs out only after some real
+        // time as well.
+        const bool late = session_.GameSeconds() > until && wall.count() > kAnswerSeconds;
+        if (late || wall.count() > kWallLimitSeconds) {
           fault_(fmt::format("{} did not come within {:.0f} s", step.text, step.seconds));
           return false;
         }
@@ -221,6 +229,51 @@ bool Step_Runner::TapObject(engine::Object& target, const std::string& what) {
   session_.PointerUp(*point);
   Frame();
   return true;
+}
+
+// Whether a finger reaches the middle of the object there.
+bool Step_Runner::Reachable(engine::Object& target) {
+  const auto point = CentreOf(target);
+  engine::Object* under = point ? session_.Under(*point) : nullptr;
+  return under && (under == &target || under->IsChildOf(target));
+}
+
+bool Step_Runner::ScrollTo(const std::string& path) {
+  constexpr int kStrokes = 20;
+  constexpr int kStrokeFrames = 24, kHoldFrames = 12;
+  constexpr float kTop = 0.3f, kBottom = 0.7f;  // the middle part of the screen, in fractions
+  for (int stroke = 0;; ++stroke) {
+    engine::Object* target = Find(session_.World(), path);
+    const auto point = target ? CentreOf(*target) : std::nullopt;
+    if (!point) {
+      fault_(fmt::format("nothing to scroll to at \"{}\"", path));
+      return false;
+    }
+    const float y = point->y / session_.WindowSize().y;
+    const bool middle = y >= kTop && y <= kBottom;
+    if (middle && Reachable(*target)) return true;
+    if (stroke == kStrokes) {
+      fault_(fmt::format("\"{}\" did not come into reach", path));
+      return false;
+    }
+    // A stroke of a fifth of the screen towards the middle; held still before the finger
+    // lifts, so that the page stops where it was dragged to.
+    const float shift = y < 0.5f ? 0.2f : -0.2f;
+    const glm::vec2 from = ScreenPoint({0.5f, 0.5f - shift * 0.5f});
+    const glm::vec2 to = ScreenPoint({0.5f, 0.5f + shift * 0.5f});
+    session_.PointerDown(from);
+    Frame();
+    for (int i = 1; i <= kStrokeFrames; ++i) {
+      session_.PointerMove(from + (to - from) * (float(i) / kStrokeFrames));
+      Frame();
+    }
+    for (int i = 0; i < kHoldFrames; ++i) {
+      session_.PointerMove(to);
+      Frame();
+    }
+    session_.PointerUp(to);
+    Run(0.5);
+  }
 }
 
 std::optional<glm::vec2> Step_Runner::CentreOf(const engine::Object& object) {

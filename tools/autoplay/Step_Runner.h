@@ -49,6 +49,8 @@ class Step_Runner {
 
  private:
   bool TapAt(const std::string& path);
+  bool Reachable(engine::Object& target);
+  bool ScrollTo(const std::string& path);
   glm::vec2 ScreenPoint(glm::vec2 fraction);
 
   Game_Session& session_;

@@ -89,6 +89,9 @@ CLI::App& Tour_Run::AddTo(CLI::App& app, Options& options) {
   cmd.add_option("--only", options.only, "Stop after the visit of this name");
   cmd.add_flag("--dump", options.dump, "List the buttons that each screen offers");
   cmd.add_option("--seed", options.seed, "Seed of the world's randomness");
+  cmd.add_option("--window", options.window, "The window's width and height in pixels")
+      ->expected(2)
+      ->check(CLI::Range(200, 4000));
   return cmd;
 }
 
@@ -108,7 +111,11 @@ int Tour_Run::Run(const Options& options) {
   }
   Screen_Check check;
   std::string error;
-  auto session = Game_Session::Start({.seed = options.seed, .pictures = true}, error);
+  const glm::vec2 window = options.window.size() == 2
+                               ? glm::vec2(options.window[0], options.window[1])
+                               : glm::vec2(0.0f, 0.0f);
+  auto session =
+      Game_Session::Start({.seed = options.seed, .pictures = true, .window = window}, error);
   if (!session) {
     std::fprintf(stderr, "the game could not start: %s\n", error.c_str());
     return 1;

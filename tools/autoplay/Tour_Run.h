@@ -1,13 +1,15 @@
 #pragma once
 // `morvandel-autoplay tour`: a player's walk through the title and every page and popup of the
-// lobby, by pointer, in one of the four languages, with a picture of each screen. The walk
-// starts as a new player on a device that has already played the lesson, so the title leads to
-// the lobby. It fails (exit code 1, each fault on a line of its own) when a screen shows a raw
-// text key, asks for a picture that does not exist or has a text that overflows its box, and
-// when a step of the walk cannot be made. The screens are the table of Tour_Visit.h.
+// lobby, by pointer, in one of the four languages and a window of any size, with a picture of
+// each screen at that size. The walk starts as a new player on a device that has already played
+// the lesson, so the title leads to the lobby. It fails (exit code 1, each fault on a line of its
+// own) when a screen shows a raw text key, asks for a picture that does not exist or has a text
+// that overflows its box, and when a step of the walk cannot be made. The screens are the table
+// of Tour_Visit.h.
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -24,6 +26,7 @@ class Tour_Run {
     std::string only;             // a visit's name: stop after it
     bool dump = false;            // list each screen's buttons
     uint64_t seed = 1;
+    std::vector<int> window;  // width and height in pixels; empty: the canvas size
   };
 
   // Adds the subcommand, which fills `options` when the command line names it.

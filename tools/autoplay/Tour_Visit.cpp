@@ -47,6 +47,13 @@ Tour_Step Swipe(glm::vec2 from, glm::vec2 to) {
   return step;
 }
 
+Tour_Step ScrollTo(std::string path) {
+  Tour_Step step;
+  step.kind = Tour_Step::Kind::kScrollTo;
+  step.text = std::move(path);
+  return step;
+}
+
 Tour_Step Type(std::string text) {
   Tour_Step step;
   step.kind = Tour_Step::Kind::kType;
@@ -290,12 +297,14 @@ const std::vector<Tour_Visit>& LobbyVisits() {
       {"shop-boxes", {Swipe({0.5f, 0.8f}, {0.5f, 0.3f}), Wait(1.5)}, {}},
       // No visit to a box's own popup yet: the software renderer that draws the tour's pictures
       // crashes inside the graphics library on its turning glow at some angles.
-      {"key-list", {Prepare("keys of five kinds", GiveKeys), Tap("Key_List")}, {Tap("Close")}},
+      {"key-list",
+       {Prepare("keys of five kinds", GiveKeys), ScrollTo("Key_List"), Tap("Key_List")},
+       {Tap("Close")}},
       {"soul-piece-box",
-       {Swipe({0.5f, 0.7f}, {0.5f, 0.45f}), Wait(1.5), Tap("Box_Shelf/Button[8]")},
+       {ScrollTo("Box_Shelf/Button[8]"), Tap("Box_Shelf/Button[8]")},
        {Tap("SoulPieceBox_Pop/Close")}},
       {"shop-gold",
-       {Swipe({0.5f, 0.3f}, {0.5f, 0.75f}), Wait(1.5), Tap("Shop_List/Goods_Card[0]")},
+       {ScrollTo("Shop_List/Goods_Card[0]"), Tap("Shop_List/Goods_Card[0]")},
        {Tap("Popup/Close")}},
       {"deck", {Tap("MainBottom/Tab[1]")}, {}},
       {"card-chosen", {Tap("CardDeck_Ctr/Card")}, {}},

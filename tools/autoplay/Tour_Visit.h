@@ -25,12 +25,25 @@ class Object;
 }
 
 struct Tour_Step {
-  enum class Kind { kTap, kTapOn, kTapUntil, kKey, kSwipe, kType, kWait, kUntil, kPrepare, kPlay };
+  enum class Kind {
+    kTap,
+    kTapOn,
+    kTapUntil,
+    kKey,
+    kSwipe,
+    kScrollTo,
+    kType,
+    kWait,
+    kUntil,
+    kPrepare,
+    kPlay
+  };
   Kind kind = Kind::kWait;
   // kTap: the object to press, by names from an ancestor down, each found anywhere below the
   // one before: "Mail_Pop/Close" is the first "Close" inside the last shown "Mail_Pop",
   // "MainBottom/Tab[4]" the fifth "Tab" of the tab bar, "Quit/#Cancel_Button" the button that
   // shows the text of the key "Cancel_Button".
+  // kScrollTo: the object to bring into reach, by the same kind of path.
   // kType: the text. kUntil, kPrepare: what is awaited or prepared, for the report.
   std::string text;
   glm::vec2 from{0.0f}, to{0.0f};        // kSwipe: fractions of the screen, from the top-left
@@ -52,6 +65,9 @@ Tour_Step Dismiss(std::string path);
 Tour_Step Back();  // the back key, Escape on a desktop
 Tour_Step Press(engine::Key key);
 Tour_Step Swipe(glm::vec2 from, glm::vec2 to);
+// Drags the page under it in slow strokes, without a fling, until the object is in the middle
+// part of the screen and nothing covers it: where a fling ends depends on the window's size.
+Tour_Step ScrollTo(std::string path);
 Tour_Step Type(std::string text);  // into the field that has the focus
 Tour_Step Wait(double seconds);
 // Taps `path` every half second until `done` holds: a screen that a player taps through.

@@ -5,6 +5,7 @@
 
 #include "battle/Battle_Hub.h"
 #include "battle/board/Tower_Ctr.h"
+#include "cards/Card_Text.h"
 #include "core/records/Tower_Info.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -129,7 +130,7 @@ void Info_Panel::SetInfoPanelDetail(const core::Tower_Info& info, int star, int 
     Select_Image->SetSprite(hub->Sp_TowerImage[info.Develop_Idx]);
   const float m = attBuff && hub ? hub->Buff_League_Power : 1.0f;
   const bool at_max = power > kMaxLevel;
-  Set(Tx_Name, info.TowerName);
+  Set(Tx_Name, CardName(info));
   Set(Tx_CurrentAtt, engine::Format("{0:F0}", att));
   Set(Tx_NextAtt,
       at_max ? "MAX" : engine::Format("{0:F0}", att + m * static_cast<float>(info.Att_Power)));

@@ -7,6 +7,7 @@
 #include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/Sound_2_Manager.h"
+#include "cards/Card_Text.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
@@ -94,7 +95,7 @@ void PowerUp_Bttn::Init() {
     const int idx = data->FindTowerDevelopIdx(card);
     if (DeckImges && idx >= 0 && idx < static_cast<int>(hub->Sp_CardImage.size()))
       DeckImges->SetSprite(hub->Sp_CardImage[idx]);
-    if (Tx_Name) Tx_Name->SetPlainText(data->GetTowerName(card));
+    if (Tx_Name) Tx_Name->SetPlainText(CardNameOf(card));
   }
   if (Tx_TowerPower) Tx_TowerPower->SetPlainText(PowerText(1));
   if (Tx_Price) Tx_Price->SetPlainText(std::to_string(kBasePrice));

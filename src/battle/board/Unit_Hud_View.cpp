@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/kit/Widgets.h"
+#include "lobby/LanguageManager.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ constexpr glm::vec2 kSummonSize{250.0f, 250.0f};
 constexpr float kBarY = -830.0f;
 constexpr float kBarStep = 208.0f;
 constexpr glm::vec2 kPowerSize{180.0f, 200.0f};
-constexpr glm::vec2 kPanelAt{0.0f, 520.0f};
+// Low enough to leave the lesson's skip button above it clear.
+constexpr glm::vec2 kPanelAt{0.0f, 400.0f};
 constexpr glm::vec2 kPanelSize{940.0f, 620.0f};
 constexpr engine::Color kOverlay = theme::Hex(0x0E0A1C, 0.55f);
 
@@ -138,32 +140,35 @@ void BuildInfoPanel(engine::Object& canvas, Battle_Hub& hub) {
              .object();
   const engine::Color ink = theme::kTextDark;
   panel.Tx_Name = &Caption(f, {90.0f, top - 70.0f}, {560, 70}, theme::kTitle, ink);
-  const float column = 90.0f;
-  panel.Tx_CurrentPower =
-      &Caption(f, {column - 140.0f, top - 150.0f}, {240, 44}, theme::kBody, ink);
-  panel.Tx_NextPower =
-      &Caption(f, {column + 140.0f, top - 150.0f}, {240, 44}, theme::kBody, theme::kPrimary);
-  panel.Tx_CurrentAtt = &Caption(f, {column - 140.0f, top - 200.0f}, {240, 44}, theme::kBody, ink);
-  panel.Tx_NextAtt =
-      &Caption(f, {column + 140.0f, top - 200.0f}, {240, 44}, theme::kBody, theme::kPrimary);
-  panel.Tx_SPD = &Caption(f, {column - 140.0f, top - 250.0f}, {240, 44}, theme::kBody, ink);
-  panel.Tx_Range = &Caption(f, {column + 140.0f, top - 250.0f}, {240, 44}, theme::kBody, ink);
-  panel.Tx_SkillActive =
-      &Caption(f, {column, top - 300.0f}, {400, 44}, theme::kCaption, theme::kSecondary);
-  // What each figure is, told by the same icons as the card's own information page.
-  constexpr glm::vec2 kIcon{44.0f, 44.0f};
-  constexpr float kIconGap = 80.0f;  // from a figure's centre to its icon's
-  Picture(f, "Att_Icon", "battle/hud/sword", {column - 140.0f - kIconGap, top - 200.0f}, kIcon);
-  Picture(f, "SPD_Icon", "battle/hud/speed", {column - 140.0f - kIconGap, top - 250.0f}, kIcon);
-  Picture(f, "Range_Icon", "battle/hud/target", {column + 140.0f - kIconGap, top - 250.0f}, kIcon);
-  Picture(f, "Skill_Icon", "battle/hud/bolt", {column - kIconGap, top - 300.0f}, kIcon);
+  // A row a stat: its name, the value now and, for power and attack, the value a level up.
+  constexpr float kNameX = -20.0f, kNowX = 190.0f, kNextX = 360.0f, kRowStep = 48.0f;
+  const auto row_y = [&](int row) { return top - 140.0f - kRowStep * static_cast<float>(row); };
+  const auto stat_name = [&](int row, const char* key) {
+    const LanguageManager* language = LanguageManager::Instance();
+    engine::Text& name = Caption(f, {kNameX, row_y(row)}, {220, 44}, theme::kCaption, ink);
+    name.SetPlainText(language ? language->translate(key) : std::string(key));
+  };
+  const auto value = [&](int row, float x, engine::Color color) -> engine::Text& {
+    return Caption(f, {x, row_y(row)}, {160, 44}, theme::kBody, color);
+  };
+  panel.Tx_CurrentPower = &value(0, kNowX, ink);
+  panel.Tx_NextPower = &value(0, kNextX, theme::kPrimary);
+  stat_name(1, "Card_Info_Attack");
+  panel.Tx_CurrentAtt = &value(1, kNowX, ink);
+  panel.Tx_NextAtt = &value(1, kNextX, theme::kPrimary);
+  stat_name(2, "Card_Info_Speed");
+  panel.Tx_SPD = &value(2, kNowX, ink);
+  stat_name(3, "Card_Info_Range");
+  panel.Tx_Range = &value(3, kNowX, ink);
+  stat_name(4, "Card_Info_SkillCount");
+  panel.Tx_SkillActive = &value(4, kNowX, theme::kSecondary);
   kit::LabelOptions body;
   body.size = theme::kCaption;
   body.color = ink;
   body.outline = false;
   body.bold = false;
   body.wrap = true;
-  panel.Tx_SkillExplain = &kit::Label(f, {0.0f, -170.0f}, {840, 220}, "", body);
+  panel.Tx_SkillExplain = &kit::Label(f, {0.0f, -190.0f}, {840, 200}, "", body);
   root.SetActive(false);
   hub.Info_Panel = &panel;
 }

@@ -34,8 +34,9 @@ namespace kit = engine::kit;
 
 namespace {
 
-// The top strip, in canvas pixels from the canvas centre.
-constexpr glm::vec2 kBarAt{0.0f, 880.0f};
+// The top strip, in canvas pixels from the top edge of the canvas, which a taller window
+// moves up with it.
+constexpr glm::vec2 kBarAt{0.0f, -80.0f};
 constexpr glm::vec2 kBarSize{1050.0f, 136.0f};
 constexpr float kStarStep = 62.0f;
 constexpr glm::vec2 kStarSize{64.0f, 64.0f};
@@ -164,6 +165,7 @@ std::vector<engine::Sprite> hud::RewardIcons() {
 
 void BuildTopBar(engine::Object& canvas, Ingame_Manager& hub) {
   engine::Object& bar = hud::Node(canvas, "Top_UI", kBarAt, kBarSize);
+  bar.GetComponent<engine::RectTransform>()->Anchor({0.5f, 1.0f});
   hud::Picture(bar, "Back", "battle/hud/hud_bar", {}, kBarSize, true);
   BuildWaveCounter(bar);
   BuildSouls(bar);

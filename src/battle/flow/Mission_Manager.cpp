@@ -11,6 +11,7 @@
 #include "battle/flow/Mission_Icon.h"
 #include "battle/flow/S_Reward.h"
 #include "battle/flow/SoulBezier_Ctr.h"
+#include "cards/Card_Text.h"
 #include "data/Data_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
@@ -301,10 +302,9 @@ void Mission_Manager::SetTexts() {
     std::string prefix;
     // Mission 16 names no card but keeps the blank.
     if (SlotNamed(Select_Mission))
-      prefix = (Select_Mission != 16 && Data_Manager::inst
-                    ? Data_Manager::inst->GetTowerName(Tower_Ctr::DeckCard(Complete_Index))
-                    : std::string()) +
-               " ";
+      prefix =
+          (Select_Mission != 16 ? CardNameOf(Tower_Ctr::DeckCard(Complete_Index)) : std::string()) +
+          " ";
     Tx_Mission->SetText(prefix +
                         text->translate("Mission_Ex_" + std::to_string(Select_Mission + 1)));
     text->SetKessrinsFont(*Tx_Mission);

@@ -11,6 +11,7 @@
 #include "battle/flow/Board_Count.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
+#include "cards/Card_Text.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
@@ -444,7 +445,7 @@ std::string Quast_Manager::CardName() {
   if (Goal_Index == -1 || !Player_Manager::inst || !Data_Manager::inst) return {};
   const auto* deck = Player_Manager::inst->SelectedDeck();
   if (!deck || Goal_Index < 0 || Goal_Index >= static_cast<int>(deck->size())) return {};
-  return Data_Manager::inst->GetTowerName(static_cast<Tower_Type>((*deck)[Goal_Index]));
+  return CardNameOf(static_cast<Tower_Type>((*deck)[Goal_Index]));
 }
 
 void Quast_Manager::SetQuest_Text() {

@@ -4,8 +4,8 @@
 
 #include "cards/Box_Table.h"
 #include "cards/Card_Art.h"
+#include "cards/Card_Text.h"
 #include "cards/RewardBoxManager.h"
-#include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Shop_Art.h"
 #include "economy/daily_shop/Dayily_Rules.h"
@@ -37,10 +37,7 @@ std::string OfferName(const core::Dayily_Data& offer) {
   const int grade = dayily_rules::CardGrade(kind);
   if (grade >= 0 && int(kind) < int(DAYILY_TYPE::DAYILY_NORMAL_APPOINTED))
     return Tr(kRandomNames[size_t(grade)]);
-  if (grade >= 0) {
-    const Data_Manager* data = Data_Manager::inst.Get();
-    return data ? data->GetTowerName(Tower_Type(offer.Index)) : std::string();
-  }
+  if (grade >= 0) return CardNameOf(Tower_Type(offer.Index));
   if (const int key = dayily_rules::KeyKind(kind); key >= 0) return Tr(kKeyNames[size_t(key)]);
   if (const int box = dayily_rules::BoxKind(kind); box >= 0) {
     const auto& boxes = Box_Table::Get();
@@ -77,7 +74,7 @@ void Dayily_Item::Set_UI() {
   // The price shown is the price the selling popup will charge.
   const dayily_rules::Price price = dayily_rules::PriceOf(Data);
   if (engine::Text* t = Tx_Price.Get())
-    t->SetPlainText(price.amount == 0 ? "FREE" : Main_TopUI::FormatN0(price.amount));
+    t->SetPlainText(price.amount == 0 ? Tr("Box_Free") : Main_TopUI::FormatN0(price.amount));
   if (engine::Image* icon = Price_Icon.Get()) {
     icon->SetSprite(PriceIcon(price.currency));
     icon->object().SetActive(price.amount != 0);

@@ -247,8 +247,8 @@ Star_Item& Slot(Object& parent, int index, bool vip, float x, float y) {
   item.IconImage = &slot.image;
   item.Icon = &Picture(slot.object, "Icon", "battle/hud/coin", {0.0f, 6.0f}, {70.0f, 70.0f});
   engine::kit::LabelOptions amount;
-  amount.size = theme::kMinText;
-  item.Tx_Count = &engine::kit::Label(slot.object, {0.0f, -62.0f}, {120.0f, 34.0f}, "", amount);
+  amount.size = theme::kCaption;
+  item.Tx_Count = &engine::kit::Label(slot.object, {0.0f, -66.0f}, {128.0f, 40.0f}, "", amount);
   engine::Image& ready =
       Picture(slot.object, "GetIcon", "lobby/red_dot", {40.0f, 40.0f}, {34.0f, 34.0f});
   // The ready marker breathes so that a waiting reward catches the eye.

@@ -23,7 +23,7 @@ void DailyReward_Item::InitItem(int type, int amount, int day) {
     icon->SetSprite(RewardSprite(type));
     icon->object().SetLocalScale(IconScale(type));
   }
-  if (engine::Text* t = Tx_Amount.Get()) t->SetPlainText("x" + std::to_string(amount));
+  if (engine::Text* t = Tx_Amount.Get()) t->SetPlainText("x" + engine::Format("{0:N0}", amount));
   if (engine::Text* t = Tx_Day.Get()) {
     const LanguageManager* language = LanguageManager::Instance();
     const std::string format = language ? language->translate("DailyReward_Day") : "{0}";

@@ -2,6 +2,7 @@
 
 #include "battle/flow/Sound_1_Manager.h"
 #include "engine/core/World.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -57,7 +58,7 @@ void ProductTypeReward_Pop::Show() {
     Grow(t->object(), glm::vec3(1.0f), kTextSeconds, kTextDelay, engine::tween::Ease::kOutBack);
   }
   if (engine::Text* t = Tx_Amount.Get()) {
-    t->SetPlainText("x" + std::to_string(reward.amount));
+    t->SetPlainText("x" + engine::Format("{0:N0}", reward.amount));
     Grow(t->object(), glm::vec3(1.0f), kTextSeconds, kTextDelay, engine::tween::Ease::kOutQuad);
   }
   if (engine::Image* icon = Icon.Get()) {

@@ -5,6 +5,7 @@
 #include "battle/flow/Sound_2_Manager.h"
 #include "economy/rewards/Reward_Rules.h"
 #include "engine/core/World.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,7 @@ void Direction_Item::SetItem(Product_Type type, int count) {
     icon->object().SetLocalScale(scale);
     icon->object().SetActive(true);
   }
-  if (engine::Text* t = Tx_Count.Get()) t->SetPlainText("x" + std::to_string(count));
+  if (engine::Text* t = Tx_Count.Get()) t->SetPlainText("x" + engine::Format("{0:N0}", count));
   object().SetLocalScale(glm::vec3(kFlyScale));
   engine::tween::Scale(object(), 1.0f, kFlySeconds)
       .SetEase(engine::tween::Ease::kInCubic)

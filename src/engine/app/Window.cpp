@@ -61,8 +61,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   std::unique_ptr<Window> window(new Window());
   if (options.headless || DummyVideo()) {
     if (options.offscreen) {
-      window->target_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Camera::kCanvasWidth),
-                                                       static_cast<int>(Camera::kCanvasHeight), 32,
+      const bool sized = options.picture.x >= 1.0f && options.picture.y >= 1.0f;
+      if (sized) window->pixels_ = options.picture;
+      window->target_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(window->pixels_.x),
+                                                       static_cast<int>(window->pixels_.y), 32,
                                                        SDL_PIXELFORMAT_RGBA32);
       if (window->target_) window->renderer_ = SDL_CreateSoftwareRenderer(window->target_);
       if (!window->renderer_) {

@@ -2,7 +2,7 @@
 // The game's window and renderer. It opens portrait, at about nine tenths of the screen's
 // usable height, resizable and HiDPI aware. Headless there is no window: nothing is drawn,
 // unless a picture of the frames is wanted (screenshots), which an off-screen software renderer
-// then draws at the canvas size.
+// then draws at the canvas size or at the size asked for.
 
 #include <glm/vec2.hpp>
 #include <memory>
@@ -15,8 +15,9 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowOptions {
-  bool headless = false;   // also when SDL_VIDEODRIVER is "dummy"
-  bool offscreen = false;  // headless, but draw into an off-screen picture
+  bool headless = false;          // also when SDL_VIDEODRIVER is "dummy"
+  bool offscreen = false;         // headless, but draw into an off-screen picture
+  glm::vec2 picture{0.0f, 0.0f};  // the off-screen picture's size in pixels; zero: the canvas
   std::string title = "Morvandel";
   std::string icon = {};  // a picture file for the title bar and task bar; none when empty
 };
