@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "league/LeagueMainUI.h"
 #include "league/League_Manager.h"
+#include "online/Analytics_Manager.h"
 
 namespace {
 constexpr float kRangeBuff = 0.5f;
@@ -107,17 +108,6 @@ void Ingame_Manager::StartBuff_13() {
 void Ingame_Manager::Start_BGM() {
   BGM_Manager* music = BGM_Manager::inst.Get();
   if (!music || !Player_Manager::inst) return;
-  if (League) {
-    const int league_part =
-        League_Manager::inst ? League_Manager::inst->LeagueTimelab_SelectIdx : 1;
-    if (league_part == 2)
-      music->Play_League2_BGM();
-    else if (league_part == 3)
-      music->Play_League3_BGM();
-    else
-      music->Play_League1_BGM();
-    return;
-  }
   switch (Player_Manager::inst->SelectPart) {
     case 1:
       music->Play_Part1_BGM();
@@ -140,11 +130,31 @@ void Ingame_Manager::Start_BGM() {
 }
 
 void Ingame_Manager::SetStartBuffTriple() {
+  if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->League_start();
   ShowPopup(kPopLeagueStartBuff, false);
   if (LeagueUI) LeagueUI->initSetting(League_Max_HP + Buff_League_DeathCount);
   if (Tile_Ctr) Tile_Ctr->BrokenTile_Noti();
   CreateBtn_On();
   if (Data_Manager::inst && Data_Manager::inst->Game_Mode == GAMEMODE::Mode_Special_4)
     Invoke("AllTileCreateTower", kAllTileDelay);
+  Start_LeagueBGM();
   Countdown_On();
+}
+
+void Ingame_Manager::Start_LeagueBGM() {
+  BGM_Manager* music = BGM_Manager::inst.Get();
+  if (!music || !League_Manager::inst) return;
+  switch (League_Manager::inst->LeagueTimelab_SelectIdx) {
+    case 1:
+      music->Play_League1_BGM();
+      break;
+    case 2:
+      music->Play_League2_BGM();
+      break;
+    case 3:
+      music->Play_League3_BGM();
+      break;
+    default:
+      break;
+  }
 }
