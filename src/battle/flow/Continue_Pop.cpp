@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
+#include "online/Ad_Manager.h"
 
 void Continue_Pop::SetCountPop() {
   Countdown = kCountFrom;
@@ -30,10 +31,18 @@ void Continue_Pop::SetCount() {
 }
 
 void Continue_Pop::Continue_Ad() {
-  // The countdown is held from here on. This build has no advert service, which is the case of
-  // "no video loaded": the player is told and may still pay or skip.
+  // The countdown is held from here on, whatever the advert does: with no video ready the
+  // player is told so and may still pay or skip.
   StopRoutine(countdown_);
-  ShowMessage("Not_Ad");
+  Ad_Manager* ads = Ad_Manager::inst.Get();
+  if (!ads) {
+    ShowMessage("Not_Ad");
+    return;
+  }
+  const engine::Handle<Continue_Pop> self(this);
+  ads->ShowRewardVideo([self] {
+    if (Continue_Pop* pop = self.Get()) pop->AdRewarded();
+  });
 }
 
 void Continue_Pop::AdRewarded() {
