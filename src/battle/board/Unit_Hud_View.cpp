@@ -133,7 +133,7 @@ void BuildInfoPanel(engine::Object& canvas, Battle_Hub& hub) {
   panel.Select_Image->SetPreserveAspect(true);
   for (int i = 0; i < 5; ++i)
     panel.Stars[i] =
-        &Picture(f, "Star", "placeholder/star",
+        &Picture(f, "Star", "battle/hud/star",
                  {left + 160.0f + (static_cast<float>(i) - 2.0f) * 44.0f, top - 310.0f}, {44, 44})
              .object();
   const engine::Color ink = theme::kTextDark;
