@@ -7,6 +7,7 @@
 #include "battle/board/Bullet.h"
 #include "battle/board/Tile.h"
 #include "battle/flow/Goal.h"
+#include "battle/flow/Shake_Object.h"
 #include "battle/monsters/Monster_Animation.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/monsters/Monster_MidBoss.h"
@@ -29,6 +30,9 @@ constexpr int kMonsterLayer = 8;
 constexpr float kGaugeHeight = 0.62f;  // above the feet, in the monster's own units
 constexpr float kGaugeScale = 0.5f;
 constexpr float kFillLeft = -0.56f;  // the fill's left end inside the gauge frame, gauge units
+// The keep's jolt at each hit.
+constexpr float kGoalShakeSeconds = 0.25f;
+constexpr float kGoalShakeAmount = 0.08f;
 
 // How a kind looks: its art's name and the size it is drawn at (before the pool's scale).
 struct Kind_Look {
@@ -135,4 +139,29 @@ void BuildGoalView(Goal& goal) {
   keep.SetLocalPosition({0.0f, -0.4f, 0.0f});
   keep.SetLocalScale(glm::vec3(0.42f));
   keep.AddComponent<engine::SpriteRenderer>(Art("battle/flow/goal_keep"));
+  auto& shake = keep.AddComponent<Shake_Object>();
+  shake.shakeDuration = kGoalShakeSeconds;
+  shake.shakeAmount = kGoalShakeAmount;
+  goal.Shake = &shake;
+  // Heals, shield, invincibility and the fire line show on the keep itself.
+  uint32_t seed = 0;
+  const auto effect = [&](const char* name, const char* settings, glm::vec3 at) {
+    engine::Object& holder = world.CreateObject(name, &goal.object());
+    holder.SetLocalPosition(at);
+    auto& particles = holder.AddComponent<engine::ParticleSystem>();
+    particles.UseOwnSeed(++seed);  // only a look: it leaves the battle's draws alone
+    particles.LoadSettings(settings);
+    particles.SetSprite(Art("battle/shots/spark"));
+    particles.SetSortingLayer(engine::SortingLayer::kForeground);
+    return engine::Handle<engine::ParticleSystem>(&particles);
+  };
+  constexpr glm::vec3 kKeepMiddle{0.0f, 0.5f, 0.0f};
+  goal.Ps_GoalHeal = effect("Ps_GoalHeal", "goal_heal", {0.0f, 0.1f, 0.0f});
+  goal.Ps_GoalMaxHeal = effect("Ps_GoalMaxHeal", "goal_max_heal", kKeepMiddle);
+  goal.Ps_GoalShield = effect("Ps_GoalShield", "goal_shield", kKeepMiddle);
+  goal.Ps_Invincible = effect("Ps_Invincible", "goal_invincible", kKeepMiddle);
+  goal.Ps_FireAura = effect("Ps_FireAura", "goal_fire_aura", {0.0f, 0.1f, 0.0f});
+  goal.Ps_FireLineOn = effect("Ps_FireLineOn", "goal_fire_burst", kKeepMiddle);
+  goal.Ps_GetSoulPiece = effect("Ps_GetSoulPiece", "goal_soul_piece", kKeepMiddle);
+  goal.Ps_FireLineActive = effect("Ps_FireLineActive", "goal_fire_burst", {0.0f, 0.1f, 0.0f});
 }

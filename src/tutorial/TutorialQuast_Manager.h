@@ -22,7 +22,6 @@ class TutorialQuast_Manager final : public Quast_Manager {
   static constexpr int kRewardRange = 1;
   static constexpr int kRewardLife = 5;
 
-  engine::Handle<engine::ParticleSystem> Ps_Complete;
   std::vector<engine::Sprite> Sp_Reward;  // reward icons by reward index
   // The row whose progress rule is applied: the script's quest in wave 1.
   int Quest_Type = -1;

@@ -8,7 +8,6 @@
 #include "battle/flow/StartBuff.h"
 #include "battle/flow/WaveCount.h"
 #include "battle/flow/WavePanel_Pop.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -56,13 +55,10 @@ constexpr glm::vec2 kArrowSize{110.0f, 130.0f};
 // The steps' "next", right of the keep and above the row of quest rewards.
 constexpr glm::vec2 kNextAt{330.0f, -330.0f};
 constexpr engine::Color kDim = theme::Hex(0x2B2440, 0.8f);  // over the cover art's own shade
-// The quest card: where a cleared quest sparkles (the card's centre), and the lesson's copy of
-// it over the dim, between the explanation and the board's middle.
-constexpr glm::vec2 kQuestCardAt{-335.0f, -525.0f};
-constexpr glm::vec2 kQuestCardSize{400.0f, 300.0f};
+// The lesson's copy of the quest card over the dim, between the explanation and the board's
+// middle.
 constexpr glm::vec2 kQuestCopyAt{0.0f, 190.0f};
 constexpr glm::vec2 kQuestCopySize{720.0f, 420.0f};
-constexpr int kSparkleOrder = 50;
 // The dark layer over the board, in world units: larger than any window shows.
 constexpr glm::vec3 kDarkScale{14.0f, 26.0f, 1.0f};
 
@@ -102,35 +98,6 @@ Object& Cover(Object& parent, glm::vec2 at, glm::vec2 size) {
   return cover.object();
 }
 
-engine::ParticleSystem& QuestSparkles(Object& parent, glm::vec2 at, glm::vec2 area) {
-  Object& effect = hud::Node(parent, "Ps_Complete", at, {0.0f, 0.0f});
-  engine::ParticleSettings s;
-  constexpr int kCount = 40;
-  s.duration = 0.9f;
-  s.max_particles = kCount + 10;
-  s.start_lifetime = {0.5f, 1.0f};
-  s.start_speed = {160.0f, 420.0f};
-  s.start_size = {18.0f, 44.0f};
-  s.start_rotation = {0.0f, 90.0f};
-  s.start_color = {theme::kGold, theme::kCream};
-  s.gravity = 500.0f;
-  s.rate = 0.0f;
-  s.bursts = {{0.0f, kCount}};
-  s.play_on_awake = false;
-  s.shape.kind = engine::ParticleShape::Kind::kBox;
-  s.shape.size = area;
-  s.size_over_lifetime = {{0.0f, 1.0f}, {1.0f, 0.2f}};
-  s.color_over_lifetime = {{0.0f, engine::Color(1.0f)},
-                           {0.7f, engine::Color(1.0f)},
-                           {1.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.0f)}};
-  s.blend = engine::Blend::kAdditive;
-  auto& particles = effect.AddComponent<engine::ParticleSystem>(s);
-  particles.SetSprite(hud::Art("title/twinkle"));
-  particles.SetSortingLayer(engine::SortingLayer::kUi);
-  particles.SetOrder(kSparkleOrder);
-  return particles;
-}
-
 }  // namespace
 
 void BuildTutorialQuestPanel(Object& canvas, TutorialManager& director) {
@@ -138,7 +105,6 @@ void BuildTutorialQuestPanel(Object& canvas, TutorialManager& director) {
       canvas, [](Object& o) -> Quast_Manager& { return o.AddComponent<TutorialQuast_Manager>(); });
   auto& quests = static_cast<TutorialQuast_Manager&>(parts.quests);
   quests.Sp_Reward = hud::RewardIcons();
-  quests.Ps_Complete = &QuestSparkles(parts.root, kQuestCardAt, kQuestCardSize);
   director.Quest_UI = &parts.root;
 }
 

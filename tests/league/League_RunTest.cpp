@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/scenes/SceneList.h"
 #include "battle/Battle_World.h"
@@ -15,7 +17,9 @@
 #include "engine/core/World.h"
 #include "league/LeagueMainUI.h"
 #include "league/League_End_Pop.h"
+#include "league/League_Manager.h"
 #include "league/League_Random_Buf.h"
+#include "online/Analytics_Manager.h"
 #include "platform/EventLog.h"
 
 namespace {
@@ -109,6 +113,27 @@ TEST_F(LeagueRunTest, APlayerWhoSummonsHoldsOutLonger) {
   const float active = Play(true);
   ASSERT_TRUE(hub->EndGame) << "a summoning player's run must end too";
   EXPECT_GT(active, idle * 1.5f) << "idle " << idle << " s, summoning " << active << " s";
+}
+
+TEST_F(LeagueRunTest, TheHandOverReportsTheStartAndPlaysTheMapsMusic) {
+  platform::EventLog log{{}, 64 * 1024};
+  platform::EventLog::Install(&log);
+  const std::shared_ptr<void> uninstall(nullptr,
+                                        [](void*) { platform::EventLog::Install(nullptr); });
+  Enter(3);
+  ASSERT_TRUE(League_Manager::inst && BGM_Manager::inst && Analytics_Manager::inst);
+  League_Manager::inst->LeagueTimelab_SelectIdx = 2;
+  League_Random_Buf* picker = Picker();
+  for (int i = 0; i < 3; ++i) picker->OnTouch();
+  Run(5.0f);
+  ASSERT_FALSE(hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->ActiveSelf());
+  int starts = 0;
+  for (const std::string& line : log.RecentLines())
+    starts += nlohmann::json::parse(line)["event"] == "league_start";
+  EXPECT_EQ(starts, 1);
+  const BGM_Manager& music = *BGM_Manager::inst;
+  EXPECT_EQ(music.Source->Clip(), music.Clip_List[12].get());  // the second map's music
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

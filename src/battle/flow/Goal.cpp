@@ -6,12 +6,16 @@
 #include "battle/Battle_Hub.h"
 #include "battle/board/Map_PathCount.h"
 #include "battle/flow/FireLine.h"
+#include "battle/flow/Shake_Object.h"
+#include "battle/flow/Sound_1_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "battle/flow/Sound_3_Manager.h"
 #include "data/Data_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "online/OnlineSettings.h"
 
@@ -27,6 +31,21 @@ Battle_Hub* Hub() {
 Battle_Rules Rules() {
   const Battle_Hub* hub = Hub();
   return hub ? hub->Rules() : Battle_Rules{};
+}
+
+void Play(const engine::Handle<engine::ParticleSystem>& effect) {
+  if (effect) effect->Play();
+}
+
+// A lasting effect starts once and keeps running through later calls.
+void Keep(const engine::Handle<engine::ParticleSystem>& effect) {
+  if (effect && !effect->IsEmitting()) effect->Play();
+}
+
+void StopAndClear(const engine::Handle<engine::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->Stop();
+  effect->Clear();
 }
 
 bool SpecialMode() {
@@ -80,7 +99,9 @@ void Goal::Set_GoalShield(int amount) {
   if (Shield_Bar) Shield_Bar->SetActive(true);
   if (ShieldLife >= 1) {
     if (Sound_3_Manager::inst) Sound_3_Manager::inst->S3_Gurdian_Shielding();
+    Keep(Ps_GoalShield);
   } else {
+    StopAndClear(Ps_GoalShield);
     const int remainder = ShieldLife;
     ShieldLife = 0;
     if (Rules().Goal_Shield_Carries_Over) SetGoalLife(remainder);
@@ -124,6 +145,7 @@ void Goal::SetGoalMaxLife() {
   Goal_Life = Max_Life;
   if (Battle_Hub* hub = Hub()) hub->Ac_GoalLife.Raise(0);
   SetBarFill(Hp_Bar.Get(), 1.0f);
+  Play(Ps_GoalMaxHeal);
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Gurdian_HealMax();
 }
 
@@ -131,6 +153,7 @@ void Goal::SetLifeMax() {
   Goal_Life = Max_Life;
   if (Battle_Hub* hub = Hub()) hub->Ac_GoalLife.Raise(Goal_Life);
   SetBarFill(Hp_Bar.Get(), 1.0f);
+  Play(Ps_GoalMaxHeal);
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Gurdian_HealMax();
 }
 
@@ -140,8 +163,10 @@ void Goal::SetLifeCount(int amount) {
   SetBarFill(Hp_Bar.Get(), static_cast<float>(Goal_Life) / static_cast<float>(Max_Life));
   if (amount < 0) {
     if (Sound_3_Manager::inst) Sound_3_Manager::inst->S3_Gurdian_Hit();
+    if (Shake_Object* shake = Shake.Get()) shake->SmallShake();
     if (Battle_Hub* hub = Hub()) hub->Play_HitEffect();
   } else if (amount > 0) {
+    Play(Ps_GoalHeal);
     if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Gurdian_Heal();
   }
 }
@@ -158,11 +183,13 @@ int Goal::GetResultStar() const {
 }
 
 void Goal::Invincible_30_percent() {
+  Keep(Ps_Invincible);
   SetGoalLifePercent(30);
   Cor_InvincibleTimer = StartRoutine(Cor_Invincible());
 }
 
 void Goal::Invincible_80_percent() {
+  Keep(Ps_Invincible);
   SetGoalLifePercent(80);
   Cor_InvincibleTimer = StartRoutine(Cor_Invincible());
 }
@@ -174,16 +201,24 @@ engine::Routine Goal::Cor_Invincible() {
   bInvincible = false;
 }
 
-void Goal::Invincible_Off() {}
+void Goal::Invincible_Off() {
+  StopAndClear(Ps_Invincible);
+}
 
 void Goal::Set_FireLine(bool on) {
   bFireLine = on;
-  if (on) fire_cycles_.push_back(StartRoutine(Cor_FireLine(kFireLinePeriod)));
+  if (on) StartFireCycle(kFireLinePeriod);
 }
 
 void Goal::Set_FireLineLeague(bool on) {
   bFireLine = on;
-  if (on) fire_cycles_.push_back(StartRoutine(Cor_FireLine(kFireLineLeaguePeriod)));
+  if (on) StartFireCycle(kFireLineLeaguePeriod);
+}
+
+void Goal::StartFireCycle(float period) {
+  Keep(Ps_FireAura);
+  Play(Ps_FireLineOn);
+  fire_cycles_.push_back(StartRoutine(Cor_FireLine(period)));
 }
 
 engine::Routine Goal::Cor_FireLine(float period) {
@@ -195,10 +230,17 @@ engine::Routine Goal::Cor_FireLine(float period) {
 
 void Goal::Start_FireLine() {
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_FireLine_Shot();
+  Play(Ps_FireLineActive);
   const Battle_Hub* hub = Hub();
   const size_t routes = hub && hub->Path_Ctr ? hub->Path_Ctr->MonsterPath_List.size() : 0;
   for (size_t i = 0; i < routes && i < FireLine_List.size(); ++i)
     if (FireLine* line = FireLine_List[i].Get()) line->Set_Path(static_cast<int>(i));
+}
+
+void Goal::Play_GetSoulPiece() {
+  if (Sound_1_Manager::inst) Sound_1_Manager::inst->S1_Ingame_SoulPiece_Effect();
+  Play(Ps_GetSoulPiece);
+  engine::tween::PunchScale(object(), {kSoulBounce, kSoulBounce, 0.0f}, kSoulBounceSeconds);
 }
 
 void Goal::Init() {
@@ -209,6 +251,9 @@ void Goal::Init() {
   SetBarFill(Hp_Bar.Get(), 1.0f);
   for (auto& cycle : fire_cycles_) StopRoutine(cycle);
   fire_cycles_.clear();
+  // The last battle's lasting effects end with it.
+  StopAndClear(Ps_GoalShield);
+  StopAndClear(Ps_FireAura);
 }
 
 void Goal::ShowNumber() {

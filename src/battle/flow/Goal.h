@@ -10,9 +10,11 @@
 #include "engine/core/NamedMethods.h"
 
 namespace engine {
+class ParticleSystem;
 class Text;
-}
+}  // namespace engine
 class FireLine;
+class Shake_Object;
 
 class Goal final : public engine::Component {
  public:
@@ -21,12 +23,23 @@ class Goal final : public engine::Component {
   static constexpr float kInvincibleSeconds = 6.0f;
   static constexpr float kFireLinePeriod = 5.0f;
   static constexpr float kFireLineLeaguePeriod = 10.0f;
+  static constexpr float kSoulBounce = 0.15f;  // of the keep's size, when a soul piece lands
+  static constexpr float kSoulBounceSeconds = 0.35f;
 
   // Views (scene data); any may be empty.
   engine::Handle<engine::Text> Tx_LifeCount;
   engine::Handle<engine::Object> Hp_Bar;                // its x scale is the fill
   engine::Handle<engine::Object> Shield_Bar;            // shown while a shield holds
   std::vector<engine::Handle<FireLine>> FireLine_List;  // one per monster route, in route order
+  engine::Handle<engine::ParticleSystem> Ps_GoalHeal;
+  engine::Handle<engine::ParticleSystem> Ps_GoalMaxHeal;
+  engine::Handle<engine::ParticleSystem> Ps_GoalShield;  // runs while the shield holds
+  engine::Handle<engine::ParticleSystem> Ps_FireLineActive;
+  engine::Handle<engine::ParticleSystem> Ps_FireLineOn;
+  engine::Handle<engine::ParticleSystem> Ps_FireAura;    // runs while the fire line cycles
+  engine::Handle<engine::ParticleSystem> Ps_Invincible;  // runs during the invincibility
+  engine::Handle<engine::ParticleSystem> Ps_GetSoulPiece;
+  engine::Handle<Shake_Object> Shake;  // jolts the keep's picture at each hit
 
   // The K key heals to full; only with the developer-keys setting (taken when created).
   bool Heal_Key = false;
@@ -60,6 +73,8 @@ class Goal final : public engine::Component {
   void Set_FireLine(bool on);
   void Set_FireLineLeague(bool on);
   void Start_FireLine();
+  // A soul piece has flown in: its sound, a burst and a bounce of the keep.
+  void Play_GetSoulPiece();
   // Restart: no shield, full life, the fire-line cycles stopped. Raises no event.
   void Init();
 
@@ -72,6 +87,7 @@ class Goal final : public engine::Component {
 
  private:
   engine::Routine Cor_Invincible();
+  void StartFireCycle(float period);
   engine::Routine Cor_FireLine(float period);
   void ShowNumber();
   void SetBarFill(engine::Object* bar, float fill);

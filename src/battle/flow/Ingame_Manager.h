@@ -125,7 +125,8 @@ class Ingame_Manager final : public Battle_Hub {
   void StartBuff_12();
   void StartBuff_13();
   void StartBuff_Apply(Start_Buff buff);
-  void Start_BGM();
+  void Start_BGM();        // the story part's battle music
+  void Start_LeagueBGM();  // the music of the chosen league map
 
   // Relays and deck power-ups.
   void FixTile() override;

@@ -108,17 +108,6 @@ void Ingame_Manager::StartBuff_13() {
 void Ingame_Manager::Start_BGM() {
   BGM_Manager* music = BGM_Manager::inst.Get();
   if (!music || !Player_Manager::inst) return;
-  if (League) {
-    const int league_part =
-        League_Manager::inst ? League_Manager::inst->LeagueTimelab_SelectIdx : 1;
-    if (league_part == 2)
-      music->Play_League2_BGM();
-    else if (league_part == 3)
-      music->Play_League3_BGM();
-    else
-      music->Play_League1_BGM();
-    return;
-  }
   switch (Player_Manager::inst->SelectPart) {
     case 1:
       music->Play_Part1_BGM();
@@ -148,6 +137,24 @@ void Ingame_Manager::SetStartBuffTriple() {
   CreateBtn_On();
   if (Data_Manager::inst && Data_Manager::inst->Game_Mode == GAMEMODE::Mode_Special_4)
     Invoke("AllTileCreateTower", kAllTileDelay);
-  Start_BGM();
+  Start_LeagueBGM();
   Countdown_On();
+}
+
+void Ingame_Manager::Start_LeagueBGM() {
+  BGM_Manager* music = BGM_Manager::inst.Get();
+  if (!music || !League_Manager::inst) return;
+  switch (League_Manager::inst->LeagueTimelab_SelectIdx) {
+    case 1:
+      music->Play_League1_BGM();
+      break;
+    case 2:
+      music->Play_League2_BGM();
+      break;
+    case 3:
+      music->Play_League3_BGM();
+      break;
+    default:
+      break;
+  }
 }

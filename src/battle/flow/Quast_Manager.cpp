@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
 
@@ -379,6 +380,10 @@ void Quast_Manager::Refresh_TileQuest() {
 
 void Quast_Manager::Celebrate(bool /*souls*/) {
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_Ingame_Quest_Success();
+  if (engine::ParticleSystem* sparkles = Ps_Complete.Get()) {
+    sparkles->Stop(engine::ParticleSystem::StopMode::kClear);
+    sparkles->Play();
+  }
 }
 
 void Quast_Manager::Clear(bool souls) {

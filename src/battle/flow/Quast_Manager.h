@@ -11,8 +11,9 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class ParticleSystem;
 class Text;
-}
+}  // namespace engine
 class Battle_Hub;
 
 enum class Quest_Level : int { LV_EASY = 0, LV_NORMAL = 1, LV_HARD = 2 };
@@ -27,7 +28,8 @@ class Quast_Manager : public engine::Component {
   engine::Handle<engine::Text> Tx_QuEst;
   engine::Handle<engine::Text> Tx_Reward;
   engine::Handle<engine::Text> Tx_QuestCount;
-  engine::Handle<engine::Object> Ig_QuastBar;  // x scale = current / goal
+  engine::Handle<engine::Object> Ig_QuastBar;          // x scale = current / goal
+  engine::Handle<engine::ParticleSystem> Ps_Complete;  // sparkles over the card at a clear
 
   Quest_Level Quest_Lv = Quest_Level::LV_EASY;
   int Clear_Count = 0;

@@ -9,6 +9,7 @@
 #include "battle/flow/QuestReward_Ctr.h"
 #include "battle/flow/Quest_Panel.h"
 #include "battle/flow/StartBuff.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 
 namespace theme = engine::theme;
@@ -26,6 +27,39 @@ constexpr glm::vec2 kBarSize{170.0f, 30.0f};
 // A reward's bubble, from the row's centre: above the row, clear of the screen's right edge.
 constexpr glm::vec2 kBubbleAt{-60.0f, 130.0f};
 constexpr glm::vec2 kBubbleSize{440.0f, 130.0f};
+constexpr int kSparkleOrder = 50;  // over the card and the row
+constexpr uint32_t kSparkleSeed = 23;
+
+engine::ParticleSystem& QuestSparkles(engine::Object& parent, glm::vec2 at, glm::vec2 area) {
+  engine::Object& effect = hud::Node(parent, "Ps_Complete", at, {0.0f, 0.0f});
+  engine::ParticleSettings s;
+  constexpr int kCount = 40;
+  s.duration = 0.9f;
+  s.max_particles = kCount + 10;
+  s.start_lifetime = {0.5f, 1.0f};
+  s.start_speed = {160.0f, 420.0f};
+  s.start_size = {18.0f, 44.0f};
+  s.start_rotation = {0.0f, 90.0f};
+  s.start_color = {theme::kGold, theme::kCream};
+  s.gravity = 500.0f;
+  s.rate = 0.0f;
+  s.bursts = {{0.0f, kCount}};
+  s.play_on_awake = false;
+  s.shape.kind = engine::ParticleShape::Kind::kBox;
+  s.shape.size = area;
+  s.size_over_lifetime = {{0.0f, 1.0f}, {1.0f, 0.2f}};
+  s.color_over_lifetime = {{0.0f, engine::Color(1.0f)},
+                           {0.7f, engine::Color(1.0f)},
+                           {1.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.0f)}};
+  s.blend = engine::Blend::kAdditive;
+  auto& particles = effect.AddComponent<engine::ParticleSystem>(s);
+  particles.UseOwnSeed(kSparkleSeed);  // only a look: it leaves the battle's draws alone
+  particles.SetSprite(hud::Art("title/twinkle"));
+  particles.SetSortingLayer(engine::SortingLayer::kUi);
+  particles.SetOrder(kSparkleOrder);
+  return particles;
+}
+
 }  // namespace
 
 Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
@@ -64,6 +98,7 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
   engine::Text& label = line({0.0f, -42.0f}, {kInnerWidth, 40.0f}, theme::kPrimary);
   label.SetPlainText(hud::Word("Quest_Reward_Label"));
   quests.Tx_Reward = &line({0.0f, -98.0f}, {kInnerWidth, 76.0f}, theme::kTextDark);
+  quests.Ps_Complete = &QuestSparkles(root, kCardAt, kCardSize);
 
   engine::Object& row = hud::Node(root, "Reward_Ctr", kRowAt, {5 * kRewardStep, 90});
   auto& rewards = row.AddComponent<QuestReward_Ctr>();

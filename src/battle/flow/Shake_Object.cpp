@@ -30,7 +30,7 @@ void Shake_Object::SmallShake() {
 engine::Routine Shake_Object::Shake() {
   while (ShakeTimer > 0.0f) {
     if (engine::Object* target = _Transform.Get())
-      target->SetLocalPosition(rest_ + Jolt(world().random()) * shakeAmount);
+      target->SetLocalPosition(rest_ + Jolt(jolts_) * shakeAmount);
     ShakeTimer -= engine::Time::kPhysicsStep * decreaseFactor;
     co_await engine::NextPhysicsStep();
   }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -30,4 +31,7 @@ class Shake_Object final : public engine::Component {
  private:
   engine::Routine Shake();
   glm::vec3 rest_{0.0f};
+  // The jolts' own draws: a shake is only a look and must not move the battle's.
+  static constexpr uint64_t kJoltSeed = 17;
+  engine::Random jolts_{kJoltSeed};
 };

@@ -11,11 +11,6 @@ ENGINE_METHOD_TABLE(SoulPiece, engine::Component, {"Action_2", &SoulPiece::Actio
 
 namespace tween = engine::tween;
 
-namespace {
-constexpr float kGoalBounce = 0.15f;
-constexpr float kGoalBounceSeconds = 0.35f;
-}  // namespace
-
 void SoulPiece::Action_1() {
   if (Sound_1_Manager::inst) Sound_1_Manager::inst->S1_Ingame_SoulPiece_Appear();
   tween::Kill(object());
@@ -38,11 +33,7 @@ void SoulPiece::Action_2() {
 }
 
 void SoulPiece::Action_3() {
-  // The goal takes the piece: its sound and a short bounce of the keep.
-  if (Sound_1_Manager::inst) Sound_1_Manager::inst->S1_Ingame_SoulPiece_Effect();
-  if (Ingame_Manager* hub = Ingame_Manager::inst.Get(); hub && hub->Goal) {
-    engine::Object& keep = hub->Goal->object();
-    tween::PunchScale(keep, {kGoalBounce, kGoalBounce, 0.0f}, kGoalBounceSeconds);
-  }
+  if (Ingame_Manager* hub = Ingame_Manager::inst.Get(); hub && hub->Goal)
+    hub->Goal->Play_GetSoulPiece();
   object().SetActive(false);
 }

@@ -4,7 +4,9 @@
 #include "battle/flow/Hud_Parts.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Pop_ScaleIn.h"
+#include "battle/flow/WinStar.h"
 #include "battle/flow/Win_Pop.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 
 namespace theme = engine::theme;
@@ -16,6 +18,8 @@ constexpr float kStarsY = 230.0f;
 constexpr float kStarStep = 200.0f;
 constexpr float kMiddleRise = 40.0f;
 constexpr glm::vec2 kStarSize{190.0f, 190.0f};
+constexpr int kSparkleOrder = 50;  // over the popup's frame and stars
+constexpr uint32_t kSparkleSeed = 31;
 
 // A reward line: its currency's icon and the amount on a dark strip.
 engine::Text& RewardRow(engine::Object& parent, const char* name, float y, const char* icon,
@@ -38,10 +42,22 @@ Win_Pop& BuildWinPop(engine::Object& canvas, Ingame_Manager& hub) {
   for (int i = 0; i < 3; ++i) {
     const glm::vec2 at{(static_cast<float>(i) - 1.0f) * kStarStep,
                        kStarsY + (i == 1 ? kMiddleRise : 0.0f)};
-    hud::Picture(pop.frame, "Star_Base", "battle/hud/star_slot", at, kStarSize);
-    win.Starts.emplace_back(
-        &hud::Picture(pop.frame, "Star", "battle/hud/star", at, kStarSize).object());
+    win.Star_Base.emplace_back(
+        &hud::Picture(pop.frame, "Star_Base", "battle/hud/star_slot", at, kStarSize).object());
+    engine::Object& star =
+        hud::Picture(pop.frame, "Star", "battle/hud/star", at, kStarSize).object();
+    star.AddComponent<WinStar>();
+    star.SetActive(false);
+    win.Starts.emplace_back(&star);
   }
+  engine::Object& sparkle = hud::Node(pop.frame, "Ps_Effect", {0.0f, kStarsY}, {0.0f, 0.0f});
+  auto& particles = sparkle.AddComponent<engine::ParticleSystem>();
+  particles.UseOwnSeed(kSparkleSeed);  // only a look: it leaves the battle's draws alone
+  particles.LoadSettings("win_sparkle");
+  particles.SetSprite(hud::Art("title/twinkle"));
+  particles.SetSortingLayer(engine::SortingLayer::kUi);
+  particles.SetOrder(kSparkleOrder);
+  win.Ps_Effect = &particles;
   win.Tx_Dia = &RewardRow(pop.frame, "Dia", 0.0f, "battle/hud/gem", theme::kDia);
   win.Dia_obj = win.Tx_Dia->object().Parent();
   win.Tx_Gold = &RewardRow(pop.frame, "Gold", -130.0f, "battle/hud/coin", theme::kGold);

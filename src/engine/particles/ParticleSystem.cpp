@@ -68,7 +68,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::OnCreated() {
-  random_.Seed(world().random().NextU32());
+  random_.Seed(own_seed_ ? *own_seed_ : world().random().NextU32());
 }
 
 void ParticleSystem::OnEnable() {

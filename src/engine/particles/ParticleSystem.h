@@ -6,8 +6,11 @@
 //
 // Each effect draws its randomness from a generator of its own, seeded from the world's when
 // it is created: effects replay exactly with the world's seed, and tuning an effect never
-// shifts the random draws of the battle.
+// shifts the random draws of the battle. An effect added to a scene only for its look can take
+// a seed of its own instead (UseOwnSeed), so that adding it does not shift them either.
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +30,9 @@ class ParticleSystem final : public Drawable {
   void SetSettings(ParticleSettings settings);
   // Settings from assets/effects/<name>.json; false (settings unchanged) when it cannot be read.
   bool LoadSettings(std::string_view name);
+  // Seeds the effect with `seed` when it is created instead of drawing from the world's source.
+  // Set it while the effect's scene or template is being built.
+  void UseOwnSeed(uint32_t seed) { own_seed_ = seed; }
   // The picture of each particle; none draws plain squares of the particle colour.
   void SetSprite(const Sprite& sprite) { sprite_ = sprite; }
 
@@ -72,6 +78,7 @@ class ParticleSystem final : public Drawable {
   ParticleSettings settings_;
   Sprite sprite_;
   Random random_;
+  std::optional<uint32_t> own_seed_;
   std::vector<Particle> particles_;
   float cycle_time_ = 0.0f;
   float rate_debt_ = 0.0f;  // fraction of the next rate-emitted particle already due

@@ -278,6 +278,33 @@ TEST_F(Flow, TooFewDiaKeepTheOfferAndItsCountdownEndsInTheLoss) {
   EXPECT_TRUE(Shown(Ingame_Manager::kPopLose));
 }
 
+TEST_F(Flow, AWatchedAdvertContinuesWithAThirdOfTheLifeAndNoVideoHoldsTheOffer) {
+  platform::RewardedVideo& client = platform::RewardedVideo::Instance();
+  client.Skip();  // the client outlives a test's world
+  auto& ads = world->CreateObject("Ads").AddComponent<Ad_Manager>();
+  Frames(1.0f);
+  ads.ShowRewardVideo();
+  client.Skip();  // the loaded video is spent: the next one is still loading
+  quests->Clear_Count = 2;
+  hub->Wave_Count = 9;
+  goal->SetGoalLife(-1000);
+  ASSERT_TRUE(Shown(Ingame_Manager::kPopContinue));
+  ASSERT_FALSE(client.IsReady(ads.targetKey));
+  offer->Continue_Ad();
+  Frames(7.0f);  // past the countdown: it was halted
+  EXPECT_TRUE(Shown(Ingame_Manager::kPopContinue));
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopLose));
+
+  ASSERT_TRUE(client.IsReady(ads.targetKey));
+  offer->Continue_Ad();
+  EXPECT_TRUE(client.Showing());
+  for (int i = 0; i < 200 && client.Showing(); ++i) world->Tick(0.05);
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopContinue));
+  EXPECT_FALSE(Shown(Ingame_Manager::kPopLose));
+  EXPECT_EQ(goal->Goal_Life, 29);  // 30 % of 100 in single precision
+  EXPECT_FALSE(hub->EndGame);
+}
+
 TEST_F(Flow, AStageBeyondThePartsSoulListsStartsAndPaysNothingRatherThanReadPastThem) {
   data->Select_Stage = 9;  // the lists hold stages 1 and 2
   hub->Set_StartSoul();

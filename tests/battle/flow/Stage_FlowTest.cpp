@@ -3,7 +3,10 @@
 // that stays clear of the board.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <memory>
+#include <string>
 
 #include "app/scenes/SceneList.h"
 #include "battle/Battle_Scene_Data.h"
@@ -24,13 +27,21 @@
 #include "battle/flow/Ingame_Timer.h"
 #include "battle/flow/Mission_Manager.h"
 #include "battle/flow/Quick_Bttn.h"
+#include "battle/flow/Shake_Object.h"
+#include "battle/flow/Win_Pop.h"
 #include "battle/monsters/Monster.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/units/Tower_Template.h"
 #include "data/Data_Manager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -215,6 +226,62 @@ TEST_F(Stage_FlowTest, TheQuestCardLiesBelowTheBoard) {
       highest = std::max(highest, rect->object().Position().y + rect->size.y * 0.5f);
   // The lowest tiles' centres in canvas pixels, less half a tile.
   EXPECT_LT(highest, lowest_tile * 100.0f - 60.0f);
+}
+
+TEST_F(Stage_FlowTest, AWinLandsItsStarsAndCountsItsRewardsUp) {
+  auto* pop = hub->Popup_List[Ingame_Manager::kPopWin]->GetComponent<Win_Pop>();
+  ASSERT_TRUE(pop && pop->Tx_Gold && pop->Ps_Effect);
+  hub->Wave_Count = 11;
+  hub->WinPop_On();
+  ASSERT_GT(pop->GetGold, 0);
+  const auto shown = [&] {
+    int stars = 0;
+    for (const auto& star : pop->Starts) stars += star->ActiveSelf();
+    return stars;
+  };
+  EXPECT_EQ(shown(), 0);
+  EXPECT_EQ(pop->Tx_Gold->GetText(), "x0");
+  Run(1.3f);  // the gold count-up is half-way
+  const std::string halfway = pop->Tx_Gold->GetText();
+  EXPECT_NE(halfway, "x0");
+  EXPECT_TRUE(pop->Ps_Effect->IsAlive());  // the sparkles came with the rewards
+  EXPECT_NE(halfway, Win_Pop::RewardText(static_cast<float>(pop->GetGold), true));
+  Run(1.5f);
+  EXPECT_EQ(shown(), pop->ResultStar);
+  EXPECT_EQ(pop->ResultStar, 3);
+  EXPECT_FLOAT_EQ(pop->Starts[2]->LocalScale().x, 1.0f);  // landed
+  EXPECT_EQ(pop->Tx_Gold->GetText(), Win_Pop::RewardText(static_cast<float>(pop->GetGold), true));
+  EXPECT_EQ(pop->Tx_Dia->GetText(), fmt::format("x{}", pop->GetDia));
+  EXPECT_EQ(Win_Pop::RewardText(12345.9f, true), "x12,345");
+  EXPECT_EQ(Win_Pop::RewardText(12345.9f, false), "x12345");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(Stage_FlowTest, TheKeepShakesAtAHitAndShowsItsShieldAndHeals) {
+  Goal& goal = *hub->Goal;
+  ASSERT_TRUE(goal.Shake && goal.Ps_GoalShield && goal.Ps_GoalHeal && goal.Ps_Invincible);
+  engine::Object& keep = goal.Shake->object();
+  const glm::vec3 rest = keep.LocalPosition();
+  hub->SetGoalLife(-5);
+  Run(0.1f);
+  EXPECT_NE(keep.LocalPosition(), rest);
+  Run(0.5f);
+  EXPECT_EQ(keep.LocalPosition(), rest);  // put back exactly
+
+  hub->SetGoalShield(60);
+  EXPECT_TRUE(goal.Ps_GoalShield->IsEmitting());
+  hub->SetGoalLife(-10);
+  EXPECT_TRUE(goal.Ps_GoalShield->IsEmitting());
+  hub->SetGoalLife(-70);  // breaks it
+  EXPECT_FALSE(goal.Ps_GoalShield->IsAlive());
+  hub->SetGoalLifePercent(20);
+  EXPECT_TRUE(goal.Ps_GoalHeal->IsAlive());
+  goal.Invincible_30_percent();
+  EXPECT_TRUE(goal.Ps_Invincible->IsEmitting());
+  Run(6.5f);
+  EXPECT_FALSE(goal.Ps_Invincible->IsAlive());
+
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -323,4 +323,23 @@ TEST_F(ParticleSystemTest, AnEffectCanBeMadeInsideAPhysicsStep) {
 }
 
 }  // namespace
+TEST_F(ParticleSystemTest, AnEffectWithItsOwnSeedLeavesTheWorldsDrawsAlone) {
+  // Two worlds of one seed: effects made while a scene is built, with and without own seeds.
+  ManualClock other_clock;
+  World other{other_clock};
+  const auto build = [](World& in, bool own_seed) {
+    in.Instantiate([own_seed](World& w) -> Object& {
+      Object& root = w.CreateObject("scene");
+      auto& effect = w.CreateObject("effect", &root).AddComponent<ParticleSystem>(Spark());
+      if (own_seed) effect.UseOwnSeed(7);
+      return root;
+    });
+  };
+  const uint32_t untouched = Random(world.random()).NextU32();
+  build(world, true);
+  EXPECT_EQ(world.random().NextU32(), untouched);
+  build(other, false);
+  EXPECT_NE(other.random().NextU32(), untouched);  // a seed drawn from the world moves its draws
+}
+
 }  // namespace engine
