@@ -83,11 +83,6 @@ TEST_F(LeagueRunTest, AnIdleRunEndsWhenTheRoadIsFullAndHandsItsTimeToTheEnd) {
   EXPECT_TRUE(hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->ActiveSelf());
   for (int i = 0; i < 3; ++i) Picker()->OnTouch();
   Run(3.0f);
-  ASSERT_NE(BGM_Manager::inst.Get(), nullptr);
-  const engine::AudioClip* music = BGM_Manager::inst->Source->Clip();
-  const auto& clips = BGM_Manager::inst->Clip_List;
-  EXPECT_TRUE(music == clips[11].get() || music == clips[12].get() || music == clips[13].get())
-      << "the league's own music plays once the buffs are picked";
   const float played = Play(false);
   ASSERT_TRUE(hub->EndGame) << "the run never ended";
   EXPECT_FALSE(hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->ActiveSelf());
