@@ -7,6 +7,7 @@
 #include "economy/rewards/DailyReward_Board.h"
 #include "economy/rewards/DailyReward_Item.h"
 #include "economy/rewards/DailyReward_Manager.h"
+#include "economy/rewards/Reward_Rules.h"
 #include "engine/core/World.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Ease.h"
@@ -183,8 +184,27 @@ void DailyRewardPop::RewardCheck() {
   const engine::Handle<DailyRewardPop> self(this);
   ServerConnectHelper::Send(ServerConnectHelper::inst(world()).WebRequest_REWARD_DAILY(),
                             [self](const platform::HttpResponse& response) {
-                              if (DailyRewardPop* pop = self.Get()) pop->RequestEnded(response);
+                              if (DailyRewardPop* pop = self.Get())
+                                return pop->RequestEnded(response);
+                              TakeLateClaim(response);
                             });
+}
+
+void DailyRewardPop::TakeLateClaim(const platform::HttpResponse& response) {
+  // The lobby went (a battle began, the lobby was built anew) before the answer came. The
+  // service has stored the claim, so the profile takes it all the same, without the show.
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  const DailyReward_Manager* event = DailyReward_Manager::inst.Get();
+  Player_Manager* player = Player_Manager::inst.Get();
+  const auto grant =
+      response.Ok() ? ServerConnectHelper::ReadRewardGrant(response.body) : std::nullopt;
+  if (!event || !player || !grant || !grant->index || *grant->index < 1 ||
+      *grant->index > int(event->Reward_Datas.size()))
+    return;
+  player->DailyReward_index = *grant->index;
+  player->DailyReward_Time = ServerTime::Parse_ToString(Now());
+  for (const ProductTypeRewardData& reward : grant->result)
+    CreditReward(reward, Reward_Credit::kMemory);
 }
 
 void DailyRewardPop::RequestEnded(const platform::HttpResponse& response) {
