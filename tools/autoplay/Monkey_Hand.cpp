@@ -78,6 +78,11 @@ bool LeadsBack(const engine::Object& object) {
     return false;
   };
   if (named(object, {"close", "back", "cancel", "exit", "quit", "home", "no"})) return true;
+  std::string label = Label(object);
+  std::transform(label.begin(), label.end(), label.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  for (const char* word : {"quit", "exit", "close", "cancel", "back"})
+    if (label.find(word) != std::string::npos) return true;
   int depth = 0;
   for (const engine::Object* o = object.Parent(); o && depth < 4; o = o->Parent(), ++depth)
     if (named(*o, {"quit", "exit"})) return true;
@@ -120,7 +125,7 @@ void Monkey_Hand::Act() {
     if (gesture_->Feed(*session_)) return;
     gesture_.reset();
   }
-  if (Lending()) return;
+  if (!restless_ && Lending()) return;
   if (wait_ > 0) {
     --wait_;
     return;
@@ -163,8 +168,8 @@ bool Monkey_Hand::Lending() {
 
 Monkey_Hand::Kind Monkey_Hand::Choose() {
   const int scene = session_->World().ActiveScene();
-  const bool battle = Ingame_Manager::inst && scene != kTutorialScene;
-  const bool lesson = scene == kTutorialScene || scene == kTitleScene;
+  const bool battle = Ingame_Manager::inst && scene != kTutorialScene && !restless_;
+  const bool lesson = (scene == kTutorialScene || scene == kTitleScene) && !restless_;
   struct Weighted {
     Kind kind;
     int weight;
@@ -176,7 +181,7 @@ Monkey_Hand::Kind Monkey_Hand::Choose() {
                                           {Kind::kBack, 5},
                                           {Kind::kResize, 1},
                                           {Kind::kSpeed, battle ? 4 : 0},
-                                          {Kind::kWait, 6},
+                                          {Kind::kWait, restless_ ? 0 : 6},
                                           {Kind::kLend, battle   ? 30
                                                         : lesson ? 40
                                                                  : 0}}};
@@ -262,7 +267,7 @@ void Monkey_Hand::TapControl() {
     const auto at = CentreOf(object);
     if (!at || at->x < 0 || at->y < 0 || at->x >= window.x || at->y >= window.y) return;
     if (!session_->Reaches(*at, object)) return;
-    targets.push_back({&object, *at, LeadsBack(object) ? 1 : weight});
+    targets.push_back({&object, *at, restless_ ? 1 : LeadsBack(object) ? 1 : weight});
   };
   std::vector<engine::Button*> buttons;
   std::vector<engine::Toggle*> toggles;

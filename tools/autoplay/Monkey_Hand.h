@@ -34,6 +34,9 @@ class Monkey_Hand {
   void Forget();
   // The game was started again in `session`.
   void Restart(Game_Session& session) { session_ = &session; }
+  // A restless hand, for a screen that has not changed for a while, lends itself to no one,
+  // never pauses and presses every control alike, those that lead away included.
+  void SetRestless(bool restless) { restless_ = restless; }
   int Actions() const { return actions_; }
   // The last gesture begun, in words, for a fault's report.
   const std::string& LastAction() const { return last_; }
@@ -57,5 +60,6 @@ class Monkey_Hand {
   int lend_frames_ = 0;    // frames the players keep the hand
   int wait_ = 0;
   int actions_ = 0;
+  bool restless_ = false;
   std::string last_;
 };

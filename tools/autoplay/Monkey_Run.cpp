@@ -35,6 +35,8 @@ namespace {
 // network up to this long first.
 constexpr double kNetworkWait = 0.001;
 constexpr int kLookFrames = 60;  // the watch looks once a game second
+// A screen this still makes the hand restless (Monkey_Hand::SetRestless).
+constexpr double kRestlessSeconds = 40.0;
 // Held-back answers come between this and twice this late: past the game's ten-second waits.
 constexpr double kLateSeconds = 11.0;
 
@@ -204,13 +206,16 @@ int Monkey_Run::Run(const Options& options) {
   bool profile_given = options.from != "played";
   std::set<int> scenes;
   double played = 0.0;  // game seconds over every start
+  int comparisons = 0;  // of the profile with the stored record, over every start
   uint64_t frames = 0;
   std::string fault;
   const double total = options.minutes * 60.0;
   while (played < total) {
     if (session->World().QuitRequested()) {
       // The player quit from the game's own button and starts it again.
+      engine::log::info("monkey: the game quits after \"{}\" and starts again", hand.LastAction());
       session->World().SendQuit();
+      comparisons += watch->Comparisons();
       hand.Forget();
       ++restarts;
       if (!start()) {
@@ -236,11 +241,13 @@ int Monkey_Run::Run(const Options& options) {
       fault = "game error: " + game_error;
       break;
     }
-    if (++frames % kLookFrames == 0)
+    if (++frames % kLookFrames == 0) {
       if (auto seen = watch->Look()) {
         fault = *seen;
         break;
       }
+      hand.SetRestless(watch->StillSeconds() > kRestlessSeconds);
+    }
   }
 
   nlohmann::json line = {{"result", fault.empty() ? "ok" : "fail"},
@@ -249,7 +256,7 @@ int Monkey_Run::Run(const Options& options) {
                          {"minute", std::round(played / 6.0) / 10.0},
                          {"actions", hand.Actions()},
                          {"restarts", restarts},
-                         {"comparisons", watch ? watch->Comparisons() : 0},
+                         {"comparisons", comparisons + (watch ? watch->Comparisons() : 0)},
                          {"scenes", scenes},
                          {"wall_seconds", std::round(WallSeconds(started) * 10.0) / 10.0}};
   if (!fault.empty()) {

@@ -129,8 +129,8 @@ std::optional<std::string> Monkey_Watch::Stuck() {
   if (print != print_) {
     print_ = print;
     changed_at_ = now;
-    return std::nullopt;
   }
+  still_ = now - changed_at_;
   if (now - changed_at_ < kStuckSeconds) return std::nullopt;
   // What the screen says, so that the report tells which screen it was.
   std::vector<engine::Text*> texts;

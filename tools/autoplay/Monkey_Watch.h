@@ -2,8 +2,9 @@
 // What the monkey calls a fault, looked for once a game second:
 // - a screen with no way out: nothing that the screen shows (the objects shown, their texts,
 //   which controls take presses) changed for kStuckSeconds while the hand went on pressing,
-//   going back and waiting. A battle's clock and a wait spinner's timeout change the screen
-//   long before that, so only a screen that truly holds the player is reported;
+//   going back and waiting, and for the last part of it pressed every control alike. A battle's
+//   clock and a wait spinner's timeout change the screen long before that, so only a screen that
+//   truly holds the player is reported;
 // - a negative balance: gold, dia, soul pieces, energy, any box key or card count;
 // - a settled profile that differs from the record that the server stored: once nothing is in
 //   flight (no request queued or answered late), every field the record holds must read in the
@@ -32,6 +33,8 @@ class Monkey_Watch {
   // The first fault seen now, if any.
   std::optional<std::string> Look();
   int Comparisons() const { return comparisons_; }
+  // Game seconds since the screen last changed, as of the last look.
+  double StillSeconds() const { return still_; }
 
  private:
   std::optional<std::string> Stuck();
@@ -44,6 +47,7 @@ class Monkey_Watch {
   std::unique_ptr<server::Store> store_;
   uint64_t print_ = 0;
   double changed_at_ = 0.0;
+  double still_ = 0.0;
   std::string difference_;
   double differs_since_ = -1.0;
   int comparisons_ = 0;
