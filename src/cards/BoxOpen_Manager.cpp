@@ -50,23 +50,7 @@ void BoxOpen_Manager::OnStart() {
   EnterBtn_Off();
 }
 
-void BoxOpen_Manager::OnDisable() {
-  Settle();
-}
-
-void BoxOpen_Manager::Settle() {
-  CreditCards();
-  Player_Manager* player = Player_Manager::inst.Get();
-  if (!player) return;
-  // The service has stored the currencies; only the statistics are saved here.
-  if (Gold != 0) player->AddGold_Local(Gold);
-  if (Dia != 0) player->AddDia_Local(Dia);
-  Gold = Dia = 0;
-}
-
 void BoxOpen_Manager::SetBoxInfo(int dia, int gold, std::vector<Reward_Cards> cards) {
-  Settle();
-  cards_credited_ = false;
   OpenCount = 0;
   Dia = dia;
   Gold = gold;
@@ -203,24 +187,7 @@ void BoxOpen_Manager::SetBoxState(Box_State state) {
 void BoxOpen_Manager::Set_Result() {
   Show(Result_Panel, true);
   Main_Manager* hub = Main_Manager::inst.Get();
-  CreditCards();
   std::vector<int> idx, count;
-  for (const Reward_Cards& card : Card_List) {
-    idx.push_back(card.Index);
-    count.push_back(card.Count);
-  }
-  if (Box_Result_Ctr* result = Result_Ctr.Get()) {
-    result->SetGold(Gold);
-    result->SetDia(Dia);
-    result->Set_CardInfo(std::move(idx), std::move(count));
-  }
-  EnterBtn_On();
-}
-
-void BoxOpen_Manager::CreditCards() {
-  if (cards_credited_) return;
-  cards_credited_ = true;
-  Main_Manager* hub = Main_Manager::inst.Get();
   for (const Reward_Cards& card : Card_List) {
     // The service has stored the copies; the profile copy follows without a save.
     if (Player_Manager* player = Player_Manager::inst.Get())
@@ -229,8 +196,16 @@ void BoxOpen_Manager::CreditCards() {
       hub->ChecCard_Noti(card.Index, card.Count);
       hub->CheckNotice_Deck();
     }
+    idx.push_back(card.Index);
+    count.push_back(card.Count);
   }
   if (hub) hub->RefreshCardDeck();
+  if (Box_Result_Ctr* result = Result_Ctr.Get()) {
+    result->SetGold(Gold);
+    result->SetDia(Dia);
+    result->Set_CardInfo(std::move(idx), std::move(count));
+  }
+  EnterBtn_On();
 }
 
 void BoxOpen_Manager::EnterBtn_On() {
@@ -257,6 +232,11 @@ void BoxOpen_Manager::EnterBtn_Off() {
 void BoxOpen_Manager::Pop_Off() {
   if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_Common_Btn();
   BoxActive_Off();
-  Settle();
   if (Main_Manager* hub = Main_Manager::inst.Get()) hub->RefreshCardDeck();
+  Player_Manager* player = Player_Manager::inst.Get();
+  if (!player) return;
+  // The service has stored the currencies; only the statistics are saved here.
+  if (Gold != 0) player->AddGold_Local(Gold);
+  if (Dia != 0) player->AddDia_Local(Dia);
+  Gold = Dia = 0;
 }

@@ -60,11 +60,7 @@ class BoxOpen_Manager final : public engine::Component {
 
   void OnCreated() override;
   void OnStart() override;
-  // However the screen goes (the back key, a scene change), the box the service stored is
-  // credited in full.
-  void OnDisable() override;
 
-  // A box still on the screen is credited first.
   void SetBoxInfo(int dia, int gold, std::vector<Reward_Cards> cards);
   void BoxActive_On(int boxType);
   void BoxActive_Off();
@@ -83,14 +79,9 @@ class BoxOpen_Manager final : public engine::Component {
   void Card_Open();
   void SkipCardOpen();
   void Set_Result();
-  // The copies of the box on the screen reach the profile, once.
-  void CreditCards();
-  // Whatever of the box on the screen the profile has not been given yet.
-  void Settle();
   void Fly_Shot();
   engine::Routine Cor_Reveal(int grade, int card, int count, std::string name);
   engine::Routine Cor_EnterBtn();
   engine::RoutineHandle Cor_CardOpen;
   engine::RoutineHandle enter_routine_;
-  bool cards_credited_ = true;
 };

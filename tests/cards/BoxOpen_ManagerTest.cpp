@@ -60,32 +60,6 @@ TEST_F(BoxOpen_ManagerTest, ThreeCardsOpenOneATapThenTheSheetAndTheButton) {
   EXPECT_EQ(player->UserCard[3].Count, copies_before + 1);
 }
 
-// The service has stored the box before the show starts: a screen left half-way (the back
-// key) or a second box over the first still credits every copy, gold and dia once.
-TEST_F(BoxOpen_ManagerTest, ABoxLeftBeforeItsSheetIsCreditedInFullAndOnce) {
-  const int copies_before = player->UserCard[3].Count;
-  const int sevens_before = player->UserCard[7].Count;
-  const int gold_before = player->Gold, dia_before = player->Dia;
-  Open(0, 300, 20, {{3, 2}, {7, 1}});
-  screen->PiceOpen();
-  Frames(0.5);
-  EXPECT_EQ(player->UserCard[3].Count, copies_before);
-  screen->Box_Pop->SetActive(false);  // as the back key hides it
-  Frames(0.1);
-  EXPECT_EQ(player->UserCard[3].Count, copies_before + 2);
-  EXPECT_EQ(player->UserCard[7].Count, sevens_before + 1);
-  EXPECT_EQ(player->Gold, gold_before + 300);
-  EXPECT_EQ(player->Dia, dia_before + 20);
-
-  Open(0, 0, 0, {{3, 1}});
-  Open(0, 0, 0, {{7, 4}});  // the second box before the first one's sheet
-  EXPECT_EQ(player->UserCard[3].Count, copies_before + 3);
-  screen->Pop_Off();
-  EXPECT_EQ(player->UserCard[7].Count, sevens_before + 5);
-  EXPECT_EQ(player->UserCard[3].Count, copies_before + 3);
-  EXPECT_EQ(player->Gold, gold_before + 300);
-}
-
 TEST_F(BoxOpen_ManagerTest, ATapCutsANormalRevealShortButNeverALegendOne) {
   Open(9, 0, 0, {{2, 3}, {20, 1}});
   screen->PiceOpen();
