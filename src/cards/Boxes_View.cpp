@@ -206,6 +206,9 @@ void BoxScreen(Object& canvas, Main_Manager& hub) {
   Object& root = kit::Stretched(canvas, "Box_Open");
   auto& screen = root.AddComponent<BoxOpen_Manager>();
   screen.Box_Pop = &root;
+  // The screen is built hidden, and in a loaded scene a hidden object's components are created
+  // only when it is first shown; the first box's answer has to find it before that.
+  BoxOpen_Manager::inst = &screen;
   auto& dim = root.AddComponent<engine::Image>();
   dim.SetColor(theme::kDuskDeep);
   // Every tap on the screen goes to the sequence.
