@@ -7,6 +7,7 @@
 
 #include "Game_Session.h"
 #include "app/scenes/SceneList.h"
+#include "cards/BoxOpen_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -179,6 +180,10 @@ std::optional<std::string> Monkey_Watch::ProfileDiffers() {
     if (player->UserID.Uid != online->UserId() || session_.World().ActiveScene() == kTitleScene)
       return false;
     if (online->IsWaiting() || online->PendingRequests() > 0) return false;
+    // A box's copies reach the profile with its result sheet, once the show is over.
+    if (const BoxOpen_Manager* box = BoxOpen_Manager::inst.Get();
+        box && box->Box_Pop && box->Box_Pop->ActiveInHierarchy())
+      return false;
     return platform::HttpSystem::Of(session_.World()).http().HeldAnswers() == 0;
   };
   if (!settled()) {
