@@ -418,7 +418,13 @@ engine::Object& BuildLoadingOverlay(engine::World& world, const LoadingOverlayDa
     engine::Text* status_message = nullptr;
     pop.Status_Pop = &BuildPopup(
         root, "Status_Pop", "Maintenance_Title", "Maintenance_Msg",
-        {{"Quit_Button", kit::ButtonStyle::kPrimary, quit}}, true, [p] { p->StatusPop_Off(); },
+        {{"Quit_Button", kit::ButtonStyle::kPrimary, quit}}, true,
+        // Closed, it starts the title over, which asks the server again: the title behind it
+        // has nothing else to offer.
+        [p] {
+          p->StatusPop_Off();
+          p->ChangeScene(kTitleScene);
+        },
         &status_message);
     look.status = status_message;
     look.status_key = "Maintenance_Msg";

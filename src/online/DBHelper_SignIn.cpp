@@ -114,7 +114,10 @@ engine::Routine DBHelper::Cor_AppCheck() {
     if (screens.update_needed) screens.update_needed();
     co_return;
   }
-  co_await WaitUntuilFirebaseProcessDone(Load_ServerState());
+  // A state that could not be read is no maintenance: the player may try again.
+  const std::vector<FirebaseOp> state = Load_ServerState();
+  co_await WaitUntuilFirebaseProcessDone(state);
+  if (!AllCompleted(state)) co_return StopChain("the server state");
   if (database->Server_State == 0) {
     chain_ = ChainState::kStopped;
     if (screens.server_closed) screens.server_closed(database->ServerNoticeMSG);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -142,6 +143,7 @@ Http::TransferId Http::Start(const HttpRequest& request, Done done, Data data) {
 }
 
 void Http::Cancel(TransferId id) {
+  held_.erase(id);
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
   curl_multi_remove_handle(Multi(multi_), it->second->easy);
@@ -153,7 +155,7 @@ void Http::Pump(double real_seconds) {
   int running = 0;
   curl_multi_perform(Multi(multi_), &running);
 
-  std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> finished;
+  std::vector<std::tuple<TransferId, std::unique_ptr<Transfer>, CURLcode>> finished;
   int left = 0;
   while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
     if (message->msg != CURLMSG_DONE) continue;
@@ -163,11 +165,11 @@ void Http::Pump(double real_seconds) {
     if (it == transfers_.end()) continue;
     const CURLcode code = message->data.result;
     curl_multi_remove_handle(Multi(multi_), it->second->easy);
-    finished.emplace_back(std::move(it->second), code);
+    finished.emplace_back(it->first, std::move(it->second), code);
     transfers_.erase(it);
   }
   // Completions run after the bookkeeping, so that they may start or cancel transfers.
-  for (auto& [transfer, code] : finished) {
+  for (auto& [id, transfer, code] : finished) {
     HttpResponse response = std::move(transfer->response);
     if (code == CURLE_OK) {
       long status = 0;
@@ -177,7 +179,19 @@ void Http::Pump(double real_seconds) {
       response.status = 0;
       response.error = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
     }
+    if (!transfer->data && Disturb(id, transfer->done, response)) continue;
     if (transfer->done) transfer->done(std::move(response));
+  }
+  // Held answers come due in the order their transfers started; one may cancel another.
+  for (auto it = held_.begin(); it != held_.end();) {
+    if (it->second.due > real_seconds) {
+      ++it;
+      continue;
+    }
+    Held held = std::move(it->second);
+    held_.erase(it);
+    if (held.done) held.done(std::move(held.response));
+    it = held_.begin();
   }
 
   std::vector<uint64_t> ids;
@@ -187,6 +201,36 @@ void Http::Pump(double real_seconds) {
       Ticker ticker = it->second;  // a ticker may remove itself
       ticker(real_seconds);
     }
+}
+
+void Http::SetFaults(const Faults& faults) {
+  faults_ = faults;
+  fault_state_ = faults.seed;
+}
+
+double Http::FaultRoll() {
+  // splitmix64: small, and enough for choosing which answers to disturb.
+  uint64_t z = (fault_state_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return double(z >> 11) / double(1ull << 53);
+}
+
+bool Http::Disturb(TransferId id, Done& done, HttpResponse& response) {
+  if (faults_.drop <= 0 && faults_.delay <= 0) return false;
+  const double roll = FaultRoll();
+  if (roll < faults_.drop) {
+    response = HttpResponse{};
+    response.error = "the connection was lost before the answer came";
+    return false;
+  }
+  if (roll < faults_.drop + faults_.delay) {
+    const double wait = faults_.delay_seconds * (1.0 + FaultRoll());
+    held_[id] = Held{last_pump_ + wait, std::move(done), std::move(response)};
+    return true;
+  }
+  return false;
 }
 
 void Http::WaitForActivity(double seconds) {

@@ -31,7 +31,8 @@ class Http {
   TransferId Start(const HttpRequest& request, Done done, Data data = {});
   // Ends a transfer without calling its `done`.
   void Cancel(TransferId id);
-  size_t ActiveTransfers() const { return transfers_.size(); }
+  // Transfers whose `done` has not run yet, held answers included.
+  size_t ActiveTransfers() const { return transfers_.size() + held_.size(); }
 
   // Runs transfers as far as they go without waiting, delivers what has finished, then calls
   // the tickers with `real_seconds` (the world's real time).
@@ -39,6 +40,21 @@ class Http {
   // Waits up to `seconds` for network activity; only for flushing at quit and for tests.
   void WaitForActivity(double seconds);
   double LastPumpTime() const { return last_pump_; }
+
+  // A poor connection, made on purpose by the autoplayer's rough runs and never by the game:
+  // each finished answer of a plain transfer is lost with chance `drop` (the caller hears of a
+  // network error, though the server may have acted on the request) or else held back with chance
+  // `delay`, for between `delay_seconds` and twice that. Event streams are left alone. The same
+  // seed and the same order of answers give the same faults.
+  struct Faults {
+    uint64_t seed = 0;
+    double drop = 0.0;
+    double delay = 0.0;
+    double delay_seconds = 12.0;
+  };
+  void SetFaults(const Faults& faults);
+  // Answers that have arrived and are held back by the delay above.
+  size_t HeldAnswers() const { return held_.size(); }
 
   // Called at the end of every Pump until removed; clients use it for their timed retries.
   uint64_t AddTicker(Ticker ticker);
@@ -53,6 +69,19 @@ class Http {
   double last_pump_ = 0;
   std::map<TransferId, std::unique_ptr<Transfer>> transfers_;
   std::map<uint64_t, Ticker> tickers_;
+
+  struct Held {
+    double due = 0;  // the pump time it is handed over at
+    Done done;
+    HttpResponse response;
+  };
+  // Draws in [0, 1) from the faults' seed.
+  double FaultRoll();
+  // True when the answer was kept back in `held_`; otherwise `response` may have been lost.
+  bool Disturb(TransferId id, Done& done, HttpResponse& response);
+  Faults faults_;
+  uint64_t fault_state_ = 0;
+  std::map<TransferId, Held> held_;
 };
 
 }  // namespace platform

@@ -341,6 +341,33 @@ TEST_F(DailyOnline, ALoginRewardWhoseAnswersWereLostReachesTheCopyOnceWhenTheCal
   EXPECT_EQ(Stored("/DailyReward_Index"), 1);
 }
 
+// A claim answered after its popup has gone (the player went into a battle meanwhile) still
+// reaches the profile, which then reads as the service stored it.
+TEST_F(DailyOnline, ALoginRewardAnsweredAfterItsPopupWentStillReachesTheProfile) {
+  world.CreateObject("DailyReward_Manager").AddComponent<DailyReward_Manager>();
+  Firebase_Manager::receivers.daily_reward = [](const json& config) {
+    DailyReward_Manager::inst->DailyRewardDataInit(config);
+  };
+  auto load = db->LoadCommonData_DailyRewardList();
+  ASSERT_TRUE(TickUntil([&] { return load->Done(); }));
+  ASSERT_FALSE(DailyReward_Manager::inst->Reward_Datas.empty());
+  auto record = db->SaveUserData();
+  ASSERT_TRUE(TickUntil([&] { return record->Done(); }));
+  const int gold_before = player->Gold;
+  bool answered = false;
+  ServerConnectHelper::Send(ServerConnectHelper::inst(world).WebRequest_REWARD_DAILY(),
+                            [&](const platform::HttpResponse& reply) {
+                              DailyRewardPop::TakeLateClaim(reply);
+                              answered = true;
+                            });
+  ASSERT_TRUE(TickUntil([&] { return answered; }));
+  EXPECT_EQ(player->DailyReward_index, 1);
+  EXPECT_EQ(player->Gold, gold_before + DailyReward_Manager::inst->Reward_Datas[0].amount);
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(Stored("/DailyReward_Index"), 1);
+  EXPECT_EQ(Stored("/Gold"), player->Gold);
+}
+
 // The client offers the login reward exactly when the service grants it: once per date.
 TEST_F(DailyOnline, TheLoginRewardIsDueAndGrantedOnceADayAcrossTheClocksTurns) {
   MoveClocksTo("12/30/2026 11:00:00");

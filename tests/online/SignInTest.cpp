@@ -223,6 +223,27 @@ TEST_F(SignInChain, TheOperatorsUpdateAndMaintenanceStopTheChain) {
   EXPECT_TRUE(Shown(LoadingPop::inst->Status_Pop));
   EXPECT_EQ(LoadingPop::inst->Tx_Status.text, "back at six");
   EXPECT_FALSE(Shown(LoginScene::inst->Sigin_Select));
+
+  // Closed, the maintenance popup starts the title over, which finds the game open again.
+  Operator([](server::Store& store) { ASSERT_EQ(SetServerState(store, 1, "").status, 200); });
+  engine::Object* close = FindNamed(*LoadingPop::inst->Status_Pop, "Close");
+  ASSERT_TRUE(close && close->GetComponent<engine::Button>());
+  close->GetComponent<engine::Button>()->on_click();
+  ASSERT_TRUE(Run([&] { return Choosing(); }, 20.0));
+  EXPECT_FALSE(Shown(LoadingPop::inst->Status_Pop));
+}
+
+TEST_F(SignInChain, AServerStateThatCannotBeReadStopsWithTheConnectionPopupNotMaintenance) {
+  // A lost or unreadable answer leaves the state unknown; that is not "closed".
+  Operator([](server::Store& store) {
+    store.Run([](server::Txn& txn) {
+      txn.Put(server::Instance::State, {"State"}, "open");
+      return server::Outcome{};
+    });
+  });
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kStopped); }));
+  EXPECT_TRUE(Shown(LoadingPop::inst->InternetPanel));
+  EXPECT_FALSE(Shown(LoadingPop::inst->Status_Pop));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Economy_Sim.h"
 #include "First_Run.h"
 #include "League_Run.h"
+#include "Monkey_Run.h"
 #include "Stage_Run.h"
 #include "Tour_Run.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   CLI::App& economy_command = Economy_Run::AddTo(cli, economy);
   Economy_Sim::Options economy_sim;
   CLI::App& economy_sim_command = Economy_Sim::AddTo(cli, economy_sim);
+  Monkey_Run::Options monkey;
+  CLI::App& monkey_command = Monkey_Run::AddTo(cli, monkey);
   CLI11_PARSE(cli, argc, argv);
   if (stage_command.parsed()) return Stage_Run::Run(stage);
   if (first_run_command.parsed()) return First_Run::Run(first_run);
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
   if (tour_command.parsed()) return Tour_Run::Run(tour);
   if (economy_command.parsed()) return Economy_Run::Run(economy);
   if (economy_sim_command.parsed()) return Economy_Sim::Run(economy_sim);
+  if (monkey_command.parsed()) return Monkey_Run::Run(monkey);
   if (campaign_command.parsed()) {
     // The campaign's battles are child runs of this same program.
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include "economy/rewards/DailyReward_Board.h"
 #include "economy/rewards/DailyReward_Item.h"
 #include "economy/rewards/DailyReward_Manager.h"
+#include "economy/rewards/Reward_Rules.h"
 #include "engine/core/World.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Ease.h"
@@ -193,11 +194,32 @@ void DailyRewardPop::RewardCheck() {
     if (!response.NetworkError())
       if (DailyReward_Manager* event = DailyReward_Manager::inst.Get())
         event->PendingClaimId.clear();
-    if (DailyRewardPop* pop = self.Get()) pop->RequestEnded(response);
+    if (DailyRewardPop* pop = self.Get())
+      pop->RequestEnded(response);
+    else
+      TakeLateClaim(response);
     if (Firebase_Manager* db = Firebase_Manager::inst.Get()) db->ReleaseGrantSaves();
   };
   ServerConnectHelper::SendRetrying(ServerConnectHelper::inst(world()).WebRequest_REWARD_DAILY(id),
                                     ServerConnectHelper::kGrantAttempts, std::move(heard));
+}
+
+void DailyRewardPop::TakeLateClaim(const platform::HttpResponse& response) {
+  // The lobby went (a battle began, the lobby was built anew) before the answer came. The
+  // service has stored the claim, so the profile takes it all the same, without the show.
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
+  const DailyReward_Manager* event = DailyReward_Manager::inst.Get();
+  Player_Manager* player = Player_Manager::inst.Get();
+  const auto grant =
+      response.Ok() ? ServerConnectHelper::ReadRewardGrant(response.body) : std::nullopt;
+  if (!event || !player || !grant || !grant->index || *grant->index < 1 ||
+      *grant->index > int(event->Reward_Datas.size()))
+    return;
+  player->DailyReward_index = *grant->index;
+  const bool stamped = core::ParseTimeText(grant->time).has_value();
+  player->DailyReward_Time = stamped ? grant->time : ServerTime::Parse_ToString(Now());
+  for (const ProductTypeRewardData& reward : grant->result)
+    CreditReward(reward, Reward_Credit::kMemory);
 }
 
 void DailyRewardPop::RequestEnded(const platform::HttpResponse& response) {

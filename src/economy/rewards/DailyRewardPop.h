@@ -25,6 +25,8 @@ class DailyReward_Item;
 
 class DailyRewardPop final : public engine::Component {
  public:
+  // The answer to a claim whose popup has gone: the profile takes what the service stored.
+  static void TakeLateClaim(const platform::HttpResponse& response);
   engine::Handle<engine::Image> BlackPanel;
   engine::Handle<engine::Object> Popup;  // the window, opened by its height
   engine::Handle<engine::Object> popupBase;
