@@ -1,7 +1,8 @@
 // morvandel-autoplay: the game played by a program, as CI plays it. Each way of playing is a
 // subcommand with its own options: `stage` plays one stage battle to its end, `campaign`
 // measures the card level that each story stage asks for, `first-run` plays a new player's first
-// minutes, `league` one league run from the lobby, and `tour` visits every screen.
+// minutes, `league` one league run from the lobby, `tour` visits every screen, and `trips` goes
+// between lobby and battle, timing the scenes it builds and measuring memory.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "League_Run.h"
 #include "Stage_Run.h"
 #include "Tour_Run.h"
+#include "Trips_Run.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Plays Morvandel without a window, by pointer events only."};
@@ -25,11 +27,14 @@ int main(int argc, char** argv) {
   CLI::App& campaign_command = Campaign_Run::AddTo(cli, campaign);
   Tour_Run::Options tour;
   CLI::App& tour_command = Tour_Run::AddTo(cli, tour);
+  Trips_Run::Options trips;
+  CLI::App& trips_command = Trips_Run::AddTo(cli, trips);
   CLI11_PARSE(cli, argc, argv);
   if (stage_command.parsed()) return Stage_Run::Run(stage);
   if (first_run_command.parsed()) return First_Run::Run(first_run);
   if (league_command.parsed()) return League_Run::Run(league);
   if (tour_command.parsed()) return Tour_Run::Run(tour);
+  if (trips_command.parsed()) return Trips_Run::Run(trips);
   if (campaign_command.parsed()) {
     // The campaign's battles are child runs of this same program.
     std::error_code ec;
