@@ -168,9 +168,9 @@ class World {
   std::vector<Component*> components_;
   // The components each per-frame pass still has to look at, in creation order: those not yet
   // started, and those that may override a hook (a component whose base hook ran once leaves
-  // that hook's list for good). A frame then costs what its live components cost, not every
-  // pooled object that waits inactive. Handles read as empty once their component is deleted,
-  // so destroying a scene costs no search of these lists.
+  // that hook's list for good). Colliders, renderers and the like thus drop out after their
+  // first frame; pooled components that wait inactive stay. Handles read as empty once their
+  // component is deleted, so destroying a scene costs no search of these lists.
   std::vector<Handle<Component>> unstarted_;
   std::vector<Handle<Component>> frame_hooks_;
   std::vector<Handle<Component>> late_frame_hooks_;
