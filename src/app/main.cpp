@@ -4,10 +4,16 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <future>
 #include <string>
 #include <variant>
 
@@ -81,9 +87,43 @@ void UseDeviceIdentity(std::filesystem::path data_folder) {
   };
 }
 
+// Seconds since the kernel started this process (before the loader and static set-up), or
+// since `fallback` where the system does not say.
+double SecondsSinceProcessStart(std::chrono::steady_clock::time_point fallback) {
+  const double since_main =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - fallback).count();
+  std::FILE* file = std::fopen("/proc/self/stat", "r");
+  if (!file) return since_main;
+  char text[1024] = {};
+  const size_t length = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  // The start time is field 22, counted after the command name's closing parenthesis (field 2),
+  // which may itself hold spaces.
+  const char* at = std::strrchr(text, ')');
+  if (!at || length == 0) return since_main;
+  unsigned long long start_ticks = 0;
+  int field = 2;
+  for (const char* p = at + 1; *p && field < 22; ++p)
+    if (*p == ' ' && ++field == 22) start_ticks = std::strtoull(p + 1, nullptr, 10);
+  timespec boot{};
+  const long ticks_per_second = sysconf(_SC_CLK_TCK);
+  if (field != 22 || ticks_per_second <= 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0)
+    return since_main;
+  const double now = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) / 1e9;
+  return now - static_cast<double>(start_ticks) / static_cast<double>(ticks_per_second);
+}
+
+// Processor time this thread has used so far.
+double ThreadProcessorSeconds() {
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0.0;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto entered = std::chrono::steady_clock::now();
   Options options;
   CLI::App cli{"Morvandel: summon Kessrins, merge them and hold the road."};
   platform::AddLaunchOptions(cli, options.launch);
@@ -114,14 +154,12 @@ int main(int argc, char** argv) {
 
   const std::string configured =
       options.server.empty() ? launch.settings.server_address : options.server;
+  // The game's own server opens its store (durable writes) on a worker while the window opens,
+  // so that the title is not kept waiting for it. Nothing below talks to it before `get`.
   std::string server_error;
-  const std::string base = ServerBase(configured, launch.data_folder, server_error);
-  if (base.empty()) {
-    std::fprintf(stderr, "the game's own server could not start: %s\n", server_error.c_str());
-    return 1;
-  }
-  SetOnlineSettings(launch.settings.Resolved(base), launch.data_folder);
-  UseDeviceIdentity(launch.data_folder);
+  auto server_start = std::async(std::launch::async, [&configured, &launch, &server_error] {
+    return ServerBase(configured, launch.data_folder, server_error);
+  });
 
   platform::Preferences preferences(launch.data_folder / kPreferencesFile);
   if (preferences.WasDamaged())
@@ -145,6 +183,17 @@ int main(int argc, char** argv) {
   const glm::vec4 viewport = engine::Camera::ViewportFor(window->PixelSize());
   engine::TextureStore store(window->Renderer(), viewport.z / engine::Camera::kCanvasWidth);
   engine::TextureStore::Install(&store);
+
+  const std::string base = server_start.get();
+  if (base.empty()) {
+    std::fprintf(stderr, "the game's own server could not start: %s\n", server_error.c_str());
+    engine::TextureStore::Install(nullptr);
+    platform::Device::Install(nullptr);
+    platform::Preferences::Install(nullptr);
+    return 1;
+  }
+  SetOnlineSettings(launch.settings.Resolved(base), launch.data_folder);
+  UseDeviceIdentity(launch.data_folder);
   int code = 0;
   {
     engine::SystemClock clock;
@@ -167,7 +216,16 @@ int main(int argc, char** argv) {
       input->SetPixelsPerPoint(shown->PixelsPerPoint());
       input->HandleSdlEvent(event);
     });
-    code = loop.Run({options.frames, options.screenshot});
+    const bool at_title = options.stage.empty();
+    code = loop.Run({.frames = options.frames,
+                     .screenshot = options.screenshot,
+                     .first_presented = [entered, at_title] {
+                       engine::log::info(
+                           "first frame ({}) on screen {:.0f} ms after start ({:.0f} ms of the "
+                           "game thread's processor time)",
+                           at_title ? "title" : "battle", SecondsSinceProcessStart(entered) * 1e3,
+                           ThreadProcessorSeconds() * 1e3);
+                     }});
   }
   engine::TextureStore::Install(nullptr);
   platform::Device::Install(nullptr);

@@ -12,6 +12,7 @@
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/monsters/Monster_MidBoss.h"
 #include "battle/monsters/Monster_Normal.h"
+#include "battle/units/skills/Field_Mine.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
@@ -68,7 +69,8 @@ engine::Object& BuildMonster(engine::World& world, const Kind_Look& look) {
   Kind& monster = root.AddComponent<Kind>();
 
   engine::Object& shadow = world.CreateObject("Shadow", &root);
-  shadow.AddComponent<engine::SpriteRenderer>(Art("battle/units/shadow"));
+  // Under every body, so that a crowd draws its shadows in one batch and its bodies in another.
+  shadow.AddComponent<engine::SpriteRenderer>(Art("battle/units/shadow")).SetOrder(-1);
   shadow.SetLocalScale(glm::vec3(look.body_scale * 2.2f));
 
   engine::Object& body = world.CreateObject("Body", &root);
@@ -92,8 +94,10 @@ engine::Object& BuildMonster(engine::World& world, const Kind_Look& look) {
       .SetSortingLayer(engine::SortingLayer::kForeground);
   engine::Object& fill = world.CreateObject("Hp_Bar", &gauge);
   fill.SetLocalPosition({kFillLeft, 0.0f, 0.0f});
+  // Every gauge's back, then every fill: one batch each however many monsters walk.
   fill.AddComponent<engine::SpriteRenderer>(Art("battle/monsters/hp_fill"))
       .SetSortingLayer(engine::SortingLayer::kForeground);
+  fill.GetComponent<engine::SpriteRenderer>()->SetOrder(1);
   monster.Hp_Gage = &gauge;
   monster.Hp_Bar = &fill;
 
@@ -116,8 +120,12 @@ void SetMonsterTemplates(Monster_Ctr& spawner) {
   physics.SetLayersTouch(kMonsterLayer, kMonsterLayer, false);
   physics.SetLayersTouch(kMonsterLayer, Tile::kLayer, false);
   // Projectiles look for their target only: other shots, tiles, units and hazards pass unheard.
+  // Mines wait for monsters only.
   for (int layer = 0; layer < 32; ++layer)
-    if (layer != kMonsterLayer) physics.SetLayersTouch(Bullet::kLayer, layer, false);
+    if (layer != kMonsterLayer) {
+      physics.SetLayersTouch(Bullet::kLayer, layer, false);
+      physics.SetLayersTouch(Field_Mine::kLayer, layer, false);
+    }
   spawner.Tr_Monster_Normal = &world.CreateObject("Normal", &self);
   spawner.Tr_Monster_Speed = &world.CreateObject("Speed", &self);
   spawner.Tr_Monster_Slow = &world.CreateObject("Slow", &self);

@@ -87,19 +87,32 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return std::string(fallback);
 }
 
+namespace {
+
+// Stores `value` under `key`; true when that changed what the store holds.
+bool Assign(std::map<std::string, Preferences::Value, std::less<>>& values, std::string_view key,
+            Preferences::Value value) {
+  if (auto it = values.find(key); it != values.end()) {
+    if (it->second == value) return false;
+    it->second = std::move(value);
+    return true;
+  }
+  values.emplace(std::string(key), std::move(value));
+  return true;
+}
+
+}  // namespace
+
 void Preferences::SetInt(std::string_view key, int value) {
-  values_.insert_or_assign(std::string(key), value);
-  dirty_ = true;
+  if (Assign(values_, key, value)) dirty_ = true;
 }
 
 void Preferences::SetBool(std::string_view key, bool value) {
-  values_.insert_or_assign(std::string(key), value);
-  dirty_ = true;
+  if (Assign(values_, key, value)) dirty_ = true;
 }
 
 void Preferences::SetString(std::string_view key, std::string value) {
-  values_.insert_or_assign(std::string(key), std::move(value));
-  dirty_ = true;
+  if (Assign(values_, key, std::move(value))) dirty_ = true;
 }
 
 void Preferences::DeleteKey(std::string_view key) {
@@ -110,12 +123,16 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
+  if (!values_.empty()) dirty_ = true;
   values_.clear();
-  dirty_ = true;
 }
 
 bool Preferences::Save() {
   if (file_.empty()) return true;
+  // Screens save whenever they show a setting; a store that holds what its file holds is not
+  // written again, which spares the game thread a durable write on every lobby start.
+  std::error_code error;
+  if (!dirty_ && std::filesystem::exists(file_, error)) return true;
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : values_)
     std::visit([&, k = key](const auto& v) { json[k] = v; }, value);

@@ -33,7 +33,8 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes the file now (temporary file, flush, rename). False when it could not be written.
+  // Writes the file now (temporary file, flush, rename), unless it already holds every value:
+  // setting a key to the value it has changes nothing. False when it could not be written.
   bool Save();
   // Set when the file existed but was unreadable; it was moved to `file` + ".damaged".
   bool WasDamaged() const { return damaged_; }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/Preferences.h"
 
@@ -63,6 +65,40 @@ TEST_F(PreferencesTest, MissingFileIsAnEmptyStoreNotDamage) {
   Preferences prefs(file);
   EXPECT_FALSE(prefs.WasDamaged());
   EXPECT_EQ(prefs.GetInt("LanguageType", -1), -1);
+}
+
+// Screens save whenever they show a setting; only a change reaches the disk. The file is
+// replaced behind the store's back to see whether a save wrote it.
+TEST_F(PreferencesTest, SaveWritesOnlyWhatChanged) {
+  Preferences prefs(file);
+  prefs.SetBool("Music", true);
+  prefs.SetInt("LoginType", 1);
+  ASSERT_TRUE(prefs.Save());
+  const char* marker = "{\"Music\": false}";
+  Write(marker);
+  const auto file_text = [this] {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  prefs.SetBool("Music", true);  // as it was
+  prefs.SetInt("LoginType", 1);
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(file_text(), marker);
+  prefs.SetBool("Music", false);  // a change
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_TRUE(Preferences(file).GetInt("LoginType") == 1 && !Preferences(file).GetBool("Music"));
+  // A key of another kind, a deletion and a missing file all count as changes.
+  Write(marker);
+  prefs.SetString("Music", "on");
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(Preferences(file).GetString("Music"), "on");
+  Write(marker);
+  prefs.DeleteKey("Music");
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_FALSE(Preferences(file).HasKey("Music"));
+  std::filesystem::remove(file);
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(Preferences(file).GetInt("LoginType"), 1);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // subcommand with its own options: `stage` plays one stage battle to its end, `campaign`
 // measures the card level that each story stage asks for, `first-run` plays a new player's first
 // minutes, `league` one league run from the lobby, `tour` visits every screen, `economy` buys,
-// opens and claims in the lobby, checking the stored record after each, and `economy-sim` plays
-// a free player's days by the tables.
+// opens and claims in the lobby, checking the stored record after each, `economy-sim` plays a
+// free player's days by the tables, `monkey` presses at random through every scene, and `trips`
+// goes between lobby and battle, timing the scenes it builds and measuring memory.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "Monkey_Run.h"
 #include "Stage_Run.h"
 #include "Tour_Run.h"
+#include "Trips_Run.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Plays Morvandel without a window, by pointer events only."};
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
   CLI::App& economy_sim_command = Economy_Sim::AddTo(cli, economy_sim);
   Monkey_Run::Options monkey;
   CLI::App& monkey_command = Monkey_Run::AddTo(cli, monkey);
+  Trips_Run::Options trips;
+  CLI::App& trips_command = Trips_Run::AddTo(cli, trips);
   CLI11_PARSE(cli, argc, argv);
   if (stage_command.parsed()) return Stage_Run::Run(stage);
   if (first_run_command.parsed()) return First_Run::Run(first_run);
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
   if (economy_command.parsed()) return Economy_Run::Run(economy);
   if (economy_sim_command.parsed()) return Economy_Sim::Run(economy_sim);
   if (monkey_command.parsed()) return Monkey_Run::Run(monkey);
+  if (trips_command.parsed()) return Trips_Run::Run(trips);
   if (campaign_command.parsed()) {
     // The campaign's battles are child runs of this same program.
     std::error_code ec;

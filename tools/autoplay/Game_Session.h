@@ -50,6 +50,7 @@ class Game_Session {
 
   engine::World& World() { return *world_; }
   engine::UiSystem& Ui() { return *ui_; }
+  engine::RenderSystem& Render() { return *render_; }
   const std::filesystem::path& DataFolder() const { return folder_; }
 
   glm::vec2 WindowSize() const;

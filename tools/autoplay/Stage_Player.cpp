@@ -1,5 +1,7 @@
 #include "Stage_Player.h"
 
+#include <fmt/format.h>
+
 #include <glm/geometric.hpp>
 #include <limits>
 #include <vector>
@@ -119,6 +121,25 @@ bool AtRest(const Tower& unit) {
 }
 
 }  // namespace
+
+std::string Stage_Player::UseCards(int level, const std::vector<int>& deck) {
+  Player_Manager* player = Player_Manager::inst.Get();
+  const Data_Manager* data = Data_Manager::inst.Get();
+  if (!player || !data) return "the battle found no profile";
+  for (core::UserCard& card : player->UserCard) card.Level = level;
+  if (deck.empty()) return {};
+  std::vector<int> types;
+  for (int index : deck) {
+    const core::Tower_Info* found = nullptr;
+    for (const auto& info : data->TowerInfo_List)
+      if (info && info->Develop_Idx == index) found = info.get();
+    if (!found) return fmt::format("--deck: there is no card {}", index);
+    types.push_back(static_cast<int>(found->Type));
+  }
+  player->SelectDeck = 0;
+  player->Deck_1 = types;
+  return {};
+}
 
 Stage_Player::Stage_Player(Game_Session& session, Style style)
     : session_(session), style_(style), battle_scene_(session.World().ActiveScene()) {}

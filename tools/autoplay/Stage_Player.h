@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,10 @@ class Stage_Player {
 
   // Plays the battle scene that `session` shows now.
   Stage_Player(Game_Session& session, Style style);
+
+  // Gives the profile every card at `level` and, when `deck` (card indices) is not empty, that
+  // deck; the next battle plays with them. A message on failure, empty on success.
+  static std::string UseCards(int level, const std::vector<int>& deck);
 
   // Looks and acts; called once before every frame.
   void Act();

@@ -12,34 +12,11 @@
 #include "Stage_Player.h"
 #include "app/scenes/SceneList.h"
 #include "battle/flow/Ingame_Manager.h"
-#include "core/records/Tower_Info.h"
-#include "data/Data_Manager.h"
-#include "data/Player_Manager.h"
 #include "engine/core/World.h"
 
 namespace {
 
 constexpr int kDeckLength = 5;
-
-// Every card owned at `level`; the deck from card indices when given. A message on failure.
-std::string PrepareProfile(const Stage_Run::Options& options) {
-  Player_Manager* player = Player_Manager::inst.Get();
-  const Data_Manager* data = Data_Manager::inst.Get();
-  if (!player || !data) return "the battle found no profile";
-  for (core::UserCard& card : player->UserCard) card.Level = options.level;
-  if (options.deck.empty()) return {};
-  std::vector<int> deck;
-  for (int index : options.deck) {
-    const core::Tower_Info* found = nullptr;
-    for (const auto& info : data->TowerInfo_List)
-      if (info && info->Develop_Idx == index) found = info.get();
-    if (!found) return fmt::format("--deck: there is no card {}", index);
-    deck.push_back(static_cast<int>(found->Type));
-  }
-  player->SelectDeck = 0;
-  player->Deck_1 = deck;
-  return {};
-}
 
 double WallSeconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -90,7 +67,7 @@ int Stage_Run::Run(const Options& options) {
     std::fprintf(stderr, "there is no battle for stage %d-%d\n", options.part, options.stage);
     return 1;
   }
-  if (std::string problem = PrepareProfile(options); !problem.empty()) {
+  if (std::string problem = Stage_Player::UseCards(options.level, options.deck); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }

@@ -22,6 +22,9 @@ constexpr float kDropProbe = 0.2f;      // the collider that tells which tile is
 constexpr float kTouchRadius = 0.6f;    // taps and drags
 constexpr glm::vec3 kBodyScale{0.55f};  // Kessrin art is drawn large
 constexpr glm::vec3 kBadgeScale{0.75f};
+// Drawing order within the default layer, against the bodies' 0.
+constexpr int kShadowOrder = -1;
+constexpr int kBadgeOrder = 1;  // the star over it one higher
 
 constexpr int kCardCount = 30;
 constexpr std::array<const char*, 5> kFamilies = {"ghost", "human", "animal", "fairy", "machine"};
@@ -59,7 +62,11 @@ engine::Object& BuildUnit(engine::World& world, int card_index) {
   unit.Range_Out = &ring;
   unit.Range_In = &core;
 
-  Picture(Child(world, "Shadow", root, {0.0f, -0.38f, 0.0f}), "battle/units/shadow");
+  // Shadows lie under every unit and badges over every unit, so that a full board draws all its
+  // shadows, all its bodies and all its badges in a few batches instead of switching art pages
+  // unit by unit.
+  Picture(Child(world, "Shadow", root, {0.0f, -0.38f, 0.0f}), "battle/units/shadow")
+      .SetOrder(kShadowOrder);
 
   const std::string family = kFamilies[static_cast<size_t>(card_index) % kFamilies.size()];
   std::string art = UnitArt(card_index);
@@ -78,6 +85,8 @@ engine::Object& BuildUnit(engine::World& world, int card_index) {
   badge.SetLocalScale(kBadgeScale);
   unit.Sp_StarBack = &Picture(badge, "battle/units/star_back");
   unit.Sp_StarImage = &Picture(Child(world, "Star_Image", badge), "battle/units/star_1");
+  unit.Sp_StarBack->SetOrder(kBadgeOrder);
+  unit.Sp_StarImage->SetOrder(kBadgeOrder + 1);
   DressUnitType(world, unit, card_index);
   return root;
 }

@@ -103,6 +103,7 @@ int GameLoop::Run(const LoopOptions& options) {
   const bool headless = window_.Headless();
   const bool flat_out = headless && options.frames > 0;
   double next_frame = Now();
+  bool presented = false;
   for (int frame = 1; !quit_ && !world_.QuitRequested(); ++frame) {
     if (!headless) {
       HandleEvents();
@@ -122,10 +123,13 @@ int GameLoop::Run(const LoopOptions& options) {
     if (last) {
       const bool saved = Finish(options);
       window_.Present();
+      if (!presented && options.first_presented) options.first_presented();
       world_.SendQuit();
       return saved ? 0 : 1;
     }
     window_.Present();
+    if (!presented && options.first_presented) options.first_presented();
+    presented = true;
     if (!flat_out) {
       next_frame += kFrameSeconds;
       const double now = Now();

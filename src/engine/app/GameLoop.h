@@ -20,6 +20,8 @@ class World;
 struct LoopOptions {
   int frames = 0;          // stop after this many frames; 0 runs until quit
   std::string screenshot;  // PNG of the last frame, when set
+  // Called once, right after the first frame has been presented.
+  std::function<void()> first_presented;
 };
 
 class GameLoop {

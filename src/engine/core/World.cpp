@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -68,6 +69,10 @@ Object& World::Instantiate(const std::function<Object&(World&)>& build) {
 
 void World::Register(Component& component) {
   components_.push_back(&component);
+  unstarted_.push_back(&component);
+  frame_hooks_.push_back(&component);
+  late_frame_hooks_.push_back(&component);
+  physics_hooks_.push_back(&component);
   if (build_depth_ > 0) {
     pending_created_.push_back(&component);
     return;
@@ -253,8 +258,12 @@ void World::SwitchPendingScene() {
   // A scene whose building asks for another scene is followed by that one.
   while (pending_scene_ >= 0) {
     const int build_index = std::exchange(pending_scene_, -1);
+    const auto started = std::chrono::steady_clock::now();
     if (active_scene_ >= 0) DestroyScene(active_scene_);
     BuildScene(build_index);
+    log::info("scene {} built in {:.0f} ms", build_index,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                  .count());
   }
   switching_scene_ = false;
 }
@@ -304,14 +313,34 @@ void World::ForEachActive(Hook&& hook) {
   }
 }
 
+template <class Call>
+void World::RunHook(std::vector<Handle<Component>>& list, bool Component::*wants, Call&& call) {
+  // By index over the size at the start: components made during the pass (appended to the
+  // list) wait for the next frame, after their OnStart.
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list[i].Get();
+    if (c && c->started_ && c->active_enabled_ && !c->destroying_ && c->*wants) call(*c);
+  }
+  std::erase_if(list, [wants](const Handle<Component>& h) {
+    const Component* c = h.Get();
+    return !c || !(c->*wants);
+  });
+}
+
 void World::RunStarts() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  // Components made by an OnStart start in the same pass, as they are appended to the list.
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i].Get();
     if (c && !c->started_ && c->active_enabled_ && !c->destroying_) {
       c->started_ = true;
       c->OnStart();
     }
   }
+  std::erase_if(unstarted_, [](const Handle<Component>& h) {
+    const Component* c = h.Get();
+    return !c || c->started_;
+  });
 }
 
 void World::PhysicsSteps() {
@@ -322,9 +351,8 @@ void World::PhysicsSteps() {
     physics_accumulator_ -= Time::kPhysicsStep;
     time_.physics_seconds += Time::kPhysicsStep;
     ++steps;
-    ForEachActive([](Component& c) {
-      if (c.wants_physics_step_) c.OnPhysicsStep();
-    });
+    RunHook(physics_hooks_, &Component::wants_physics_step_,
+            [](Component& c) { c.OnPhysicsStep(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(*this);
     scheduler_->ResumePhysicsStep();
   }
@@ -343,15 +371,11 @@ void World::Tick(double real_seconds) {
   AdvanceLoads();
   RunStarts();
   PhysicsSteps();
-  ForEachActive([](Component& c) {
-    if (c.wants_frame_) c.OnFrame();
-  });
+  RunHook(frame_hooks_, &Component::wants_frame_, [](Component& c) { c.OnFrame(); });
   scheduler_->ResumeFrame();
   scheduler_->RunDelayedCalls();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame(*this);
-  ForEachActive([](Component& c) {
-    if (c.wants_late_frame_) c.OnLateFrame();
-  });
+  RunHook(late_frame_hooks_, &Component::wants_late_frame_, [](Component& c) { c.OnLateFrame(); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame(*this);
   if (draw_) draw_(*this);
   scheduler_->ResumeEndOfFrame();

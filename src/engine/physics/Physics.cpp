@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <glm/glm.hpp>
-#include <iterator>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -494,9 +493,8 @@ struct Physics::Impl {
     }
     if (!new_pairs.empty()) {
       std::sort(new_pairs.begin(), new_pairs.end());
-      merged.clear();
-      std::merge(pairs.begin(), pairs.end(), new_pairs.begin(), new_pairs.end(),
-                 std::back_inserter(merged));
+      merged.resize(pairs.size() + new_pairs.size());
+      std::merge(pairs.begin(), pairs.end(), new_pairs.begin(), new_pairs.end(), merged.begin());
       pairs.swap(merged);
     }
 

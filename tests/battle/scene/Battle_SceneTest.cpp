@@ -1,10 +1,13 @@
 // Stage 1-1 played through the real scene list, pressing the buttons a player presses: the scene
 // assembles from the stage's tables and data, an idle player loses and is taken to the lobby,
-// and a player who keeps summoning and merging wins. Also the part data files' errors.
+// and a player who keeps summoning and merging wins; a battle frame draws in few batches. Also
+// the part data files' errors.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/scenes/SceneList.h"
@@ -26,6 +29,11 @@
 #include "data/Player_Manager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureStore.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -199,6 +207,54 @@ TEST_F(Battle_SceneTest, APlayerWhoSummonsAndMergesWins) {
   EXPECT_TRUE(Shown(Ingame_Manager::kPopWin)) << "lost at wave " << hub->Wave_Count;
   EXPECT_GT(merges, 3);
   EXPECT_GT(hub->Goal->Goal_Life, 0);
+}
+
+// A battle frame is drawn in few batches: units, monsters, shots, effects and the HUD share
+// atlas pages, so the renderer is asked for a few dozen geometry submissions, not one per
+// sprite. Drawn by the software renderer into a window-sized picture, as the window would.
+class Battle_DrawTest : public Battle_SceneTest {
+ protected:
+  void SetUp() override {
+    target = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    store = std::make_unique<engine::TextureStore>(renderer, 1.0f);
+    engine::TextureStore::Install(store.get());
+    Battle_SceneTest::SetUp();
+  }
+  void TearDown() override {
+    Battle_SceneTest::TearDown();
+    engine::TextureStore::Install(nullptr);
+    store.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+  }
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<engine::TextureStore> store;
+};
+
+TEST_F(Battle_DrawTest, AFullBoardInAWaveDrawsInFewBatches) {
+  auto& render = world->AddSystem<engine::RenderSystem>(*store, renderer);
+  render.SetWindowSize({720.0f, 1280.0f});
+  TakeStartBuff();
+  int most_calls = 0;
+  int most_drawables = 0;
+  int most_monsters = 0;
+  for (float t = 0.0f; t < 60.0f && !hub->EndGame; t += 0.5f) {
+    Run(0.5f);
+    if (hub->Create_Btn->Btn_Create->interactable) Tap(hub->Create_Btn->object());
+    render.Draw(*world);
+    most_calls = std::max(most_calls, render.LastStats().draw_calls);
+    most_drawables = std::max(most_drawables, render.LastStats().drawables);
+    most_monsters = std::max(most_monsters, hub->MonsterLiveCount);
+  }
+  EXPECT_GE(hub->Tower_Ctr->Tower_List.size(), 10u);
+  EXPECT_GE(most_monsters, 10);
+  EXPECT_GT(most_drawables, 300);
+  EXPECT_GT(most_calls, 1);
+  EXPECT_LT(most_calls, 100) << "at most " << most_drawables << " drawables";
 }
 
 // Every stage after 1-1, in its mode: one who does nothing loses it, and a player who keeps

@@ -2,6 +2,9 @@
 // (the world's whole frame without drawing: units, projectiles, monsters, routines, tweens,
 // physics, UI layout) in a crowded real battle scene, how that cost grows with the number of
 // monsters, and how many times faster than real time an ordinary stage plays without a window.
+// With --stage it plays that story stage instead, with the cards asked for, and reports its
+// frames' logic cost, its speed against real time, the draw calls of its frames (--draw) and
+// the process's resident size.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -12,11 +15,14 @@
 
 #include "Battle_Load.h"
 #include "Game_Session.h"
+#include "Process_Memory.h"
 #include "Stage_Player.h"
 #include "app/scenes/SceneList.h"
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Sound_Object.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureStore.h"
 
 namespace {
 
@@ -98,6 +104,94 @@ StageSpeed StageFactor(int speed) {
   return s;
 }
 
+struct StagePlay {
+  int part = 5;
+  int stage = 10;
+  int level = 12;
+  std::vector<int> deck = {16, 11, 12, 13, 14};
+  int speed = 3;
+  uint64_t seed = 1;
+  bool draw = false;          // draw every frame off screen and count its draw calls
+  double until = 3600.0;      // game seconds at which the battle is left unfinished
+  bool list_batches = false;  // print the last frame's batches: texture, blend, size, clip
+};
+
+// Plays a story stage to its end with the autoplayer's player, timing each frame's logic (the
+// world's frame without drawing) by the game thread's processor time.
+int PlayStage(const StagePlay& play) {
+  std::string error;
+  auto session = Game_Session::Start({.seed = play.seed, .pictures = play.draw}, error);
+  if (!session || !EnterStageDirectly(session->World(), play.part, play.stage, {})) {
+    std::fprintf(stderr, "stage %d-%d did not start: %s\n", play.part, play.stage, error.c_str());
+    return 1;
+  }
+  if (std::string problem = Stage_Player::UseCards(play.level, play.deck); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  Game_Sounds().WaitForBackground();
+  Stage_Player player(*session, {.idle = false, .speed = play.speed});
+  engine::RenderSystem& render = session->Render();
+  std::vector<double> times;
+  std::vector<int> calls;
+  std::vector<int> drawables;
+  uint64_t resident_peak = 0;
+  const auto start = std::chrono::steady_clock::now();
+  double logic = 0.0;
+  while (!player.Done() && session->GameSeconds() < play.until) {
+    player.Act();
+    const double before = ThreadSeconds();
+    session->Step();
+    const double took = ThreadSeconds() - before;
+    logic += took;
+    times.push_back(took * 1e6);
+    if (play.draw && Ingame_Manager::inst) {
+      render.Draw(session->World());
+      calls.push_back(render.LastStats().draw_calls);
+      drawables.push_back(render.LastStats().drawables);
+    }
+    if (session->Frame() % 60 == 0)
+      resident_peak = std::max(resident_peak, process_memory::Resident());
+  }
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double game = session->GameSeconds();
+  std::vector<double> sorted = times;
+  std::sort(sorted.begin(), sorted.end());
+  const auto at = [&sorted](double q) {
+    return sorted.empty()
+               ? 0.0
+               : sorted[std::min(sorted.size() - 1,
+                                 static_cast<size_t>(q * static_cast<double>(sorted.size())))];
+  };
+  std::printf(
+      "stage %d-%d, level %d, speed %d, seed %llu: %.0f game seconds in %zu frames; logic per "
+      "frame p50 %.0f us, p99 %.0f us, max %.0f us; %.0f times real time by the game thread's "
+      "processor time (logic only), %.0f by the wall clock (player, logic%s)\n",
+      play.part, play.stage, play.level, play.speed, static_cast<unsigned long long>(play.seed),
+      game, times.size(), at(0.5), at(0.99), sorted.empty() ? 0.0 : sorted.back(), game / logic,
+      game / wall, play.draw ? " and drawing" : "");
+  if (!calls.empty()) {
+    std::vector<int> c = calls;
+    std::sort(c.begin(), c.end());
+    std::printf(
+        "draw calls per battle frame: p50 %d, p99 %d, max %d (drawables up to %d, %d textures)\n",
+        c[c.size() / 2], c[std::min(c.size() - 1, c.size() * 99 / 100)], c.back(),
+        *std::max_element(drawables.begin(), drawables.end()),
+        engine::TextureStore::Instance() ? engine::TextureStore::Instance()->TextureCount() : 0);
+    if (play.list_batches) {
+      render.Draw(session->World());
+      for (const engine::DrawBatch& batch : render.List().Batches())
+        std::printf("batch texture %u blend %d indices %u clip %.0f\n", batch.texture.id,
+                    static_cast<int>(batch.blend), batch.index_count, batch.clip.z);
+    }
+  }
+  std::printf("resident: %.0f MB at most while playing (sampled each game second), peak %.0f MB\n",
+              process_memory::Megabytes(resident_peak),
+              process_memory::Megabytes(process_memory::PeakResident()));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,7 +211,31 @@ int main(int argc, char** argv) {
                  "Card indices of the crowded case's units (the starter deck when not given)");
   bool crowd_only = false;
   cli.add_flag("--crowd-only", crowd_only, "Measure the crowded case only");
+  StagePlay play;
+  std::vector<int> stage_id;
+  cli.add_option("--stage", stage_id, "Play this story stage (PART STAGE) instead, to its end")
+      ->expected(2);
+  cli.add_option("--level", play.level, "With --stage: level of every card")
+      ->check(CLI::Range(1, 15));
+  cli.add_option("--deck", play.deck, "With --stage: five card indices")
+      ->delimiter(',')
+      ->expected(5)
+      ->check(CLI::Range(0, 29));
+  cli.add_option("--speed", play.speed, "With --stage: battle speed, 1 to 3")
+      ->check(CLI::Range(1, 3));
+  cli.add_option("--seed", play.seed, "With --stage: seed of the world's randomness");
+  cli.add_flag("--draw", play.draw, "With --stage: draw every frame off screen, count draw calls");
+  cli.add_flag("--list-batches", play.list_batches,
+               "With --draw: print the last frame's batches (texture, blend, indices, clip)");
+  cli.add_option("--until", play.until,
+                 "With --stage: leave the battle after this many game seconds")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(cli, argc, argv);
+  if (!stage_id.empty()) {
+    play.part = stage_id[0];
+    play.stage = stage_id[1];
+    return PlayStage(play);
+  }
 
   int monsters = 0;
   int projectiles = 0;

@@ -18,6 +18,10 @@ constexpr uint32_t kMonsterMask = 1u << 8;
 ENGINE_METHOD_TABLE(Field_Mine, Skill_Object, {"MineOn", &Field_Mine::MineOn},
                     {"Active_Off", &Field_Mine::Active_Off})
 
+void Field_Mine::OnCreated() {
+  object().SetLayer(kLayer);
+}
+
 void Field_Mine::OnStart() {
   if (Image) Image->SetActive(true);
   if (Ps_Explosion) Ps_Explosion->Stop();
