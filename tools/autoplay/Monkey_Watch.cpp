@@ -79,7 +79,7 @@ void Overlook(json& client, json& server) {
   // A new login calendar starts the player at day one in memory; the service does the same at
   // the next claim.
   if (client.value("DailyReward_Type", 0) != server.value("DailyReward_Type", 0))
-    for (const char* key : {"DailyReward_Type", "DailyReward_index"}) {
+    for (const char* key : {"DailyReward_Type", "DailyReward_index", "DailyReward_Index"}) {
       client.erase(key);
       server.erase(key);
     }
