@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "engine/assets/Assets.h"
 #include "tests/data/Profile_Fixture.h"
@@ -40,6 +41,7 @@ TEST_F(DataManagerTest, ShippedCardTableHasThirtyConsistentCards) {
   ASSERT_TRUE(data->SetData_Common_TowerInfo(ShippedCardTable()));
   ASSERT_EQ(data->TowerInfo_List.size(), 30u);
   std::set<int> types;
+  std::set<std::string> names;  // the fallback name of a card whose text is missing
   for (int i = 0; i < 30; ++i) {
     const auto& card = *data->TowerInfo_List[i];
     EXPECT_EQ(card.Develop_Idx, i);
@@ -47,8 +49,10 @@ TEST_F(DataManagerTest, ShippedCardTableHasThirtyConsistentCards) {
     EXPECT_FALSE(card.TowerName.empty());
     EXPECT_GT(card.AttSpeed, 0.0f);
     types.insert(static_cast<int>(card.Type));
+    names.insert(card.TowerName);
   }
   EXPECT_EQ(types.size(), 30u);
+  EXPECT_EQ(names.size(), 30u);
   EXPECT_EQ(*types.rbegin(), 313);
   // Unit 01 fires its ability as a count of shots; unit 09 divides its interval by it.
   const auto* rapid = data->GetTower_Info(Tower_Type::Tower_1);

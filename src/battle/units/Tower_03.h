@@ -5,10 +5,9 @@
 
 class Tower_03 final : public Tower_Template {
  public:
-  Tower_03() : Tower_Template(Shot_Loop::Gauge) {}
+  Tower_03() : Tower_Template(Shot_Loop::Gauge) { Skill_Att_Star_Term = false; }
 
   void CreatePools() override;
-  void SetSkillAtt() override;
   // The gust's radius: the unit's current range.
   void SetSkillAbility() override;
   void Start_Skill() override;

@@ -46,13 +46,6 @@ void Tower_12::SetAtt() {
   if (bSelect && before != Att) SetInfoPanel();
 }
 
-void Tower_12::SetSkillAtt() {
-  if (!Info) return;
-  Att_Skill = (Info->Att_SkillBase + Info->Att_SkillPower * static_cast<float>(PowerLevel() - 1) +
-               Info->Att_SkillLevel * static_cast<float>(CardLevel() - 1)) *
-              StarFactor();
-}
-
 void Tower_12::SetSpeed() {
   if (!bActiveChen || Fixed_Speed_Timer > 0.0f || !Info) {
     Tower_Template::SetSpeed();

@@ -14,15 +14,14 @@ class Tower_12 final : public Tower_Template {
   std::vector<engine::Handle<Effect_Explosion>> SkillExplosion_List;
   bool bActiveChen = false;
 
-  Tower_12() : Tower_Template(Shot_Loop::Plain) {}
+  // The group speed-up in percent has no star multiple on its base.
+  Tower_12() : Tower_Template(Shot_Loop::Plain) { Skill_Att_Star_Term = false; }
 
   void CreatePools() override;
   void SetType(const core::Tower_Info& info, int tileidx, int zoneindex, glm::vec3 pos, int star,
                int deckidx, bool change) override;
   // Also the skill attack and ability, which the group mode reads.
   void SetAtt() override;
-  // The group speed-up in percent: no star multiple on its base.
-  void SetSkillAtt() override;
   void SetSpeed() override;
   void SetInfoPanel() override;
   // Chosen by the mode at the moment of the hit.

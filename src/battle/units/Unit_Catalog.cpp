@@ -44,7 +44,7 @@ Tower& Add(engine::Object& root) {
   return root.AddComponent<T>();
 }
 
-// Card index to unit class; cards past the table are plain units for now.
+// Card index to unit class; an index outside the 30 cards gets the plain base unit.
 constexpr std::array<Add_Unit, 16> kUnitTypes = {
     &Add<Tower_01>, &Add<Tower_02>, &Add<Tower_03>, &Add<Tower_04>, &Add<Tower_05>, &Add<Tower_06>,
     // cards 6 to 15: the magic units 100 to 104 and the unique units 200 to 204
