@@ -22,6 +22,7 @@
 #include "battle/bosses/Monster_Ani_1_3.h"
 #include "battle/bosses/Monster_Ani_1_5.h"
 #include "battle/bosses/SkillBall.h"
+#include "battle/flow/DamageText_Manager.h"
 #include "battle/monsters/Monster_Animation.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/animation/Animator.h"
@@ -31,8 +32,11 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/kit/Widgets.h"
 
 namespace {
 
@@ -42,7 +46,8 @@ constexpr float kHitRadius = 0.55f;
 constexpr float kGaugeHeight = 1.75f;  // above the feet, world units before the pool's scale
 constexpr float kGaugeScale = 0.6f;
 constexpr float kFillLeft = -0.56f;
-constexpr float kEffectHeight = 0.8f;  // skill effects play around the boss's chest
+constexpr float kEffectHeight = 0.8f;    // skill effects play around the boss's chest
+constexpr float kBallCountSize = 30.0f;  // canvas pixels: it fits inside the ball's core
 
 // What a template sets: the walking speed and the seconds between skills.
 struct Boss_Values {
@@ -141,6 +146,20 @@ engine::Object& BuildBall(engine::World& world) {
   core.AddComponent<engine::SpriteRenderer>(Art("battle/bosses/skill_ball_core"));
   ball.Tr_Core = &core;
   ball.Ps_Explosion = &Effect(world, root, "Explosion", "boss_destroy", "battle/shots/spark");
+  // The hits left go on the battle's number layer, which is in world units like the numbers.
+  if (DamageText_Manager* numbers = DamageText_Manager::inst.Get()) {
+    engine::Object& layer = world.CreateObject("Ball_Count", &numbers->object());
+    layer.SetLocalScale(glm::vec3(engine::Camera::kCanvasPixelsPerUnit));
+    engine::Object& mover = world.CreateObject("Count", &layer);
+    engine::kit::LabelOptions options;
+    options.size = kBallCountSize;
+    engine::Text& count =
+        engine::kit::Label(mover, {}, {120.0f, 48.0f}, std::to_string(SkillBall::kLives), options);
+    count.object().SetLocalScale(glm::vec3(1.0f / engine::Camera::kCanvasPixelsPerUnit));
+    mover.SetActive(false);
+    ball.Tr_Count = &mover;
+    ball.Tx_Count = &count;
+  }
   return root;
 }
 

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "battle/Battle_Hub.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr float kCountRaise = 0.05f;  // the number sits on the ball's middle, a touch above
+
+}  // namespace
 
 ENGINE_METHOD_TABLE(SkillBall, Monster, {"StartDeath", &SkillBall::StartDeath})
 
@@ -18,6 +26,14 @@ void SkillBall::OnCreated() {
 void SkillBall::OnFrame() {
   const Battle_Hub* hub = Hub();
   if (Use && !(hub && hub->EndGame)) MoveBall(world().time().delta);
+  FollowCount();
+}
+
+void SkillBall::FollowCount() {
+  if (!Tr_Count) return;
+  // The number layer is in world units, so the ball's position is the number's.
+  const glm::vec3 at = object().Position();
+  Tr_Count->SetLocalPosition({at.x, at.y + kCountRaise, 0.0f});
 }
 
 void SkillBall::SetPathInfo(const std::vector<engine::Handle<engine::Object>>& path) {
@@ -32,6 +48,8 @@ void SkillBall::SetPathInfo(const std::vector<engine::Handle<engine::Object>>& p
   Use = true;
   InScreen = true;
   ShowCount();
+  if (Tr_Count) Tr_Count->SetActive(true);
+  FollowCount();
 }
 
 void SkillBall::MoveBall(float seconds) {
@@ -71,6 +89,7 @@ void SkillBall::GetDemage(float, bool, bool, bool, bool, bool) {
 }
 
 void SkillBall::ShowCount() {
+  if (Tx_Count) Tx_Count->SetPlainText(std::to_string(LifeCount));
   if (!Tr_Core) return;
   const float share = static_cast<float>(LifeCount) / static_cast<float>(kLives);
   Tr_Core->SetLocalScale(glm::vec3(0.35f + 0.65f * share));
@@ -87,5 +106,6 @@ void SkillBall::StartDeath() {
 
 void SkillBall::Active_Off() {
   Use = false;
+  if (Tr_Count) Tr_Count->SetActive(false);
   object().SetActive(false);
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The spiked ball that boss 3_5 rolls down its route: it ignores every status effect, breaks
-// after 50 hits of any damage (its core shrinks with each), and costs the goal 5 life if it gets
-// there. It belongs to no wave: it pays nothing, counts no kill and never joins the live list.
+// after 50 hits of any damage (the hits left stand on it as a number, and its core shrinks with
+// each), and costs the goal 5 life if it gets there. It belongs to no wave: it pays nothing, counts
+// no kill and never joins the live list.
 #include "battle/monsters/Monster.h"
+
+namespace engine {
+class Text;
+}
 
 class SkillBall final : public Monster {
  public:
@@ -13,6 +18,9 @@ class SkillBall final : public Monster {
 
   int32_t LifeCount = kLives;
   engine::Handle<engine::Object> Tr_Core;  // shrinks with the hits left
+  // The hits left, on the battle's number layer; Tr_Count follows the ball while it is out.
+  engine::Handle<engine::Object> Tr_Count;
+  engine::Handle<engine::Text> Tx_Count;
   engine::Handle<engine::ParticleSystem> Ps_Explosion;
 
   void DeadMonster() override;
@@ -33,4 +41,5 @@ class SkillBall final : public Monster {
 
  private:
   void ShowCount();
+  void FollowCount();
 };

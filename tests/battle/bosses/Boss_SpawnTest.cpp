@@ -5,6 +5,7 @@
 #include "battle/bosses/Boss_3_5.h"
 #include "battle/bosses/SkillBall.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -143,14 +144,23 @@ TEST_F(Boss_SpawnTest, Boss_3_5_RollsItsBallWhichBreaksAfterFiftyHitsOrCostsTheG
   SkillMoment(boss);
   ASSERT_TRUE(ball.Use);
   EXPECT_EQ(ball.LifeCount, 50);
+  // The hits left stand on the ball as a number that rolls with it.
+  ASSERT_TRUE(ball.Tx_Count && ball.Tr_Count);
+  EXPECT_EQ(ball.Tx_Count->GetText(), "50");
+  EXPECT_TRUE(ball.Tr_Count->ActiveInHierarchy());
+  Run(0.5f);
+  EXPECT_LT(glm::length(glm::vec2(ball.Tr_Count->LocalPosition() - ball.object().Position())),
+            0.1f);
   for (int i = 0; i < 49; ++i) ball.GetDemage(i % 2 ? 1.0f : 10000.0f);
   ball.StunMonster(5.0f, 1000.0f);
   ball.PercentDamage(50.0f);
   EXPECT_EQ(ball.LifeCount, 1);
+  EXPECT_EQ(ball.Tx_Count->GetText(), "1");
   EXPECT_TRUE(ball.Use);
   ball.GetDemage(1.0f);
   EXPECT_FALSE(ball.Use);
   EXPECT_FALSE(ball.InScreen);
+  EXPECT_EQ(ball.Tx_Count->GetText(), "0");
 
   // Released again while its explosion still plays: the pending switch-off does not take it.
   Run(0.3f);
@@ -167,6 +177,7 @@ TEST_F(Boss_SpawnTest, Boss_3_5_RollsItsBallWhichBreaksAfterFiftyHitsOrCostsTheG
   EXPECT_FALSE(ball.Use);
   EXPECT_EQ(hub->Goal->Goal_Life, life - SkillBall::kGoalDamage);
   EXPECT_FALSE(ball.object().ActiveSelf());
+  EXPECT_FALSE(ball.Tr_Count->ActiveSelf());
 
   // The boss's death takes a rolling ball off the field at once.
   Run(boss.Boss_Skill_Delay + 1.0f);
