@@ -195,13 +195,12 @@ void BoxOpen_Manager::Set_Result() {
   Main_Manager* hub = Main_Manager::inst.Get();
   std::vector<int> idx, count;
   for (const Reward_Cards& card : Card_List) {
+    // The deck mark weighs the copies held before these arrive: a card first owned now is new.
+    if (hub) hub->ChecCard_Noti(card.Index, card.Count);
     // The service has stored the copies; the profile copy follows without a save.
     if (Player_Manager* player = Player_Manager::inst.Get())
       player->AddCard(card.Index, card.Count);
-    if (hub) {
-      hub->ChecCard_Noti(card.Index, card.Count);
-      hub->CheckNotice_Deck();
-    }
+    if (hub) hub->CheckNotice_Deck();
     idx.push_back(card.Index);
     count.push_back(card.Count);
   }

@@ -13,6 +13,14 @@ namespace {
 
 constexpr int kLobbyScene = 1;
 
+// The cap the refill works to follows the data's cap, which a pass bought in the lobby lifts
+// (the all-in-one pass raises no event for it).
+int RefillCap() {
+  if (const Data_Manager* data = Data_Manager::inst.Get())
+    UI_Energy::MaxCount = data->MAX_ENERGY_COUNT;
+  return UI_Energy::MaxCount;
+}
+
 core::TimeSeconds Now() {
   const ServerTime* clock = ServerTime::inst.Get();
   return clock ? clock->Now() : 0;
@@ -75,7 +83,7 @@ void UI_Energy::Init() {
   ShowText(Tx_UpdateTime, true);
   const core::TimeSeconds now = Now();
   const auto step = energy_rules::CatchUpEnergy(
-      ServerTime::Parse_ToDateTime(player->Time_UseEnergy), now, MaxCount);
+      ServerTime::Parse_ToDateTime(player->Time_UseEnergy), now, RefillCap());
   catching_up_ = true;
   if (step.fill) {
     player->FullEnergy(0);
@@ -144,7 +152,7 @@ void UI_Energy::EnergyTimer(int /*value*/) {
   const Player_Manager* player = Player_Manager::inst.Get();
   if (!player || catching_up_) return;
   const core::TimeSeconds now = Now();
-  if (player->Energy < MaxCount) {
+  if (player->Energy < RefillCap()) {
     if (CheckTimer) {
       StoreCycleStart(energy_rules::CycleStartFor(Timer_Min * 60 + Timer_Sec, now));
     } else {
@@ -166,7 +174,5 @@ void UI_Energy::Refresh_Text(int value) {
 }
 
 void UI_Energy::Refresh_MaxText() {
-  const Data_Manager* data = Data_Manager::inst.Get();
-  if (engine::Text* t = Tx_Max.Get())
-    t->SetPlainText(" / " + std::to_string(data ? data->MAX_ENERGY_COUNT : MaxCount));
+  if (engine::Text* t = Tx_Max.Get()) t->SetPlainText(" / " + std::to_string(RefillCap()));
 }

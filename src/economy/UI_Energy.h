@@ -14,7 +14,7 @@ class Text;
 class UI_Energy final : public engine::Component {
  public:
   static constexpr double Charge_Mins = 5.0;
-  // The cap as the refill sees it: set from the data's cap when a counter starts.
+  // The cap as the refill sees it: the data's cap, read again at each catch-up and change.
   static inline int MaxCount = 30;
 
   engine::Handle<engine::Text> Tx_Count, Tx_Max, Tx_UpdateTime;

@@ -9,6 +9,7 @@
 #include "cards/Box_Result_Ctr.h"
 #include "cards/Get_Card.h"
 #include "engine/assets/Assets.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -105,6 +106,36 @@ TEST_F(BoxOpen_ManagerTest, AnEmptyBoxGoesStraightToItsGoldWhichIsCreditedOnClos
   EXPECT_EQ(player->Dia, dia);
   screen->Pop_Off();  // a second close credits nothing more
   EXPECT_EQ(player->Gold, gold + 500);
+}
+
+// The deck tab's mark is judged on the copies held before the box: a card first owned now
+// lights it, copies that still fall short of a level-up do not.
+TEST_F(BoxOpen_ManagerTest, TheDeckMarkWeighsTheCopiesHeldBeforeTheBox) {
+  platform::Preferences& prefs = platform::Preferences::Instance();
+  auto open_all = [&](Cards cards) {
+    prefs.SetBool("Card_Noti", false);
+    Open(0, 0, 0, std::move(cards));
+    for (int tap = 0; tap < 6 && !screen->Result_Panel->ActiveSelf(); ++tap) {
+      screen->PiceOpen();
+      Frames(2.0);
+    }
+    ASSERT_TRUE(screen->Result_Panel->ActiveSelf());
+    screen->Pop_Off();
+    Frames(1.0);
+  };
+  ASSERT_EQ(player->UserCard[20].Level, 0);
+  open_all({{20, 1}});
+  EXPECT_TRUE(prefs.GetBool("Card_Noti")) << "a new card";
+
+  player->UserCard[3].Count = 0;
+  int need = 0;
+  while (!player->isUpgradeCard(3, need)) ++need;
+  ASSERT_GE(need, 2);
+  player->UserCard[3].Count = need - 2;
+  open_all({{3, 1}});
+  EXPECT_FALSE(prefs.GetBool("Card_Noti")) << "one copy short of a level-up";
+  open_all({{3, 1}});
+  EXPECT_TRUE(prefs.GetBool("Card_Noti")) << "enough copies for a level-up";
 }
 
 // The game builds the lobby as a scene, again after every battle; the box screen is built
