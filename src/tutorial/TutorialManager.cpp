@@ -54,6 +54,10 @@ Battle_Rules TutorialManager::LessonRules(const TutorialDataManager* data) {
   rules.Bullet_Hits_By_Name = true;
   rules.Skill_Event_Per_Burst_Shot = true;
   rules.Unit_Skill_Sounds = false;
+  rules.Star_Range_Speed_Bonus = false;
+  rules.StarUp_Recomputes_Stats = false;
+  // A unit back on its tile fires again after its own shot interval.
+  rules.Shot_Restart_Delay = -1.0f;
   rules.Hp_Wave_Term_Minus_One = false;
   rules.Damage_Number_For_Zero = true;
   rules.Monster_Heal = false;
