@@ -5,7 +5,9 @@
 #include "battle/board/Tile_Zone.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/BGM_Manager.h"
+#include "battle/flow/DamageText_Manager.h"
 #include "battle/flow/Goal.h"
+#include "battle/flow/Hit_Effect.h"
 #include "battle/flow/Lose_Pop.h"
 #include "battle/flow/Reward_Pop.h"
 #include "battle/flow/Sound_2_Manager.h"
@@ -92,7 +94,13 @@ void TutorialManager::Tutorial_IngameSetup() {
   CreateBtn_Off();
   Quest_UI_Off();
   Set_StartSoul();
-  if (const TutorialDataManager* data = TutorialDataManager::inst.Get()) Wave_Max = data->waveMax;
+  const TutorialDataManager* data = TutorialDataManager::inst.Get();
+  if (data) Wave_Max = data->waveMax;
+  // The lesson's keep has the script's bonus, not the one the player's card collection earns.
+  if (Goal) {
+    Goal->Max_Life = Goal::kBaseLife + (data ? data->goalAddHp : 0);
+    Goal->Init();
+  }
   WaveAction.Raise();
   TutorialChangeStep();
 }
@@ -280,6 +288,20 @@ void TutorialManager::SetGoalLife(int amount) {
 
 void TutorialManager::SetGoalLifePercent(int percent) {
   if (Goal) Goal->SetGoalLifePercent(percent);
+}
+
+void TutorialManager::Play_HitEffect() {
+  if (Hit_Flash) Hit_Flash->SetActive(true);
+  if (Hit_Effect) Hit_Effect->Play_HitEffect();
+}
+
+void TutorialManager::ShowDamage(glm::vec3 pos, int damage, bool critical) {
+  DamageText_Manager* numbers = DamageText_Manager::inst.Get();
+  if (!numbers) return;
+  if (critical)
+    numbers->SkillDamage(pos, damage);
+  else
+    numbers->NormalDamage(pos, damage);
 }
 
 void TutorialManager::RewardPop_On(int index) {
