@@ -154,3 +154,7 @@ bool Battle_Hub::PopupShown(size_t index) const {
 void Battle_Hub::ShowPopup(size_t index, bool shown) {
   if (index < Popup_List.size() && Popup_List[index]) Popup_List[index]->SetActive(shown);
 }
+
+void Battle_Hub::Stun_AllTower(float seconds) {
+  if (Tower_Ctr) Tower_Ctr->Stun_AllTower(seconds);
+}

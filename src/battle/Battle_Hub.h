@@ -189,14 +189,16 @@ class Battle_Hub : public engine::Component {
   // The screen's flash when the goal is hit.
   virtual void Play_HitEffect() {}
 
-  // Relays the monsters use; the lesson needs none of them, so they do nothing here.
+  // Relays the monsters use; a battle without the view or rule a relay serves leaves it empty.
   virtual void SetEnemyCount(int /*count*/) {}  // the live list changed size
   virtual void SetBossInfo(int /*boss*/) {}     // a boss entered: its icon
   virtual void RemoveBossInfo(int /*boss*/) {}  // a boss died: its icon leaves
   virtual void Shake_Screen() {}
   virtual void EndLeagueMode() {}                // too many monsters alive in a league run
   virtual void League_SpawnLock(bool /*on*/) {}  // the spawn-lock marker of a league run
-  virtual void Stun_AllTower(float /*seconds*/) {}
+  // A boss's skill: every unit on the board is stunned for `seconds` (a shielded one loses
+  // its shield instead).
+  virtual void Stun_AllTower(float seconds);
   // A damage number at `pos`; `critical` picks the skill style.
   virtual void ShowDamage(glm::vec3 /*pos*/, int /*damage*/, bool /*critical*/) {}
 

@@ -49,6 +49,9 @@ struct Battle_Rules {
   // instead of firing the ability's whole part.
   bool Skill_Event_Per_Burst_Shot = false;
   bool Unit_Skill_Sounds = true;  // the lesson's units play only the ready sound
+  // A unit's stars lengthen its range and shorten its shot interval; the lesson's units take
+  // range and interval from their card, tile and buffs alone.
+  bool Star_Range_Speed_Bonus = true;
 
   // Monsters.
   bool Hp_Wave_Term_Minus_One = true;  // health grows with (wave - 1), not with wave

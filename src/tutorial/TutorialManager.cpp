@@ -5,7 +5,9 @@
 #include "battle/board/Tile_Zone.h"
 #include "battle/board/Tower_Ctr.h"
 #include "battle/flow/BGM_Manager.h"
+#include "battle/flow/DamageText_Manager.h"
 #include "battle/flow/Goal.h"
+#include "battle/flow/Hit_Effect.h"
 #include "battle/flow/Lose_Pop.h"
 #include "battle/flow/Reward_Pop.h"
 #include "battle/flow/Sound_2_Manager.h"
@@ -54,6 +56,10 @@ Battle_Rules TutorialManager::LessonRules(const TutorialDataManager* data) {
   rules.Bullet_Hits_By_Name = true;
   rules.Skill_Event_Per_Burst_Shot = true;
   rules.Unit_Skill_Sounds = false;
+  rules.Star_Range_Speed_Bonus = false;
+  rules.StarUp_Recomputes_Stats = false;
+  // A unit back on its tile fires again after its own shot interval.
+  rules.Shot_Restart_Delay = -1.0f;
   rules.Hp_Wave_Term_Minus_One = false;
   rules.Damage_Number_For_Zero = true;
   rules.Monster_Heal = false;
@@ -88,7 +94,13 @@ void TutorialManager::Tutorial_IngameSetup() {
   CreateBtn_Off();
   Quest_UI_Off();
   Set_StartSoul();
-  if (const TutorialDataManager* data = TutorialDataManager::inst.Get()) Wave_Max = data->waveMax;
+  const TutorialDataManager* data = TutorialDataManager::inst.Get();
+  if (data) Wave_Max = data->waveMax;
+  // The lesson's keep has the script's bonus, not the one the player's card collection earns.
+  if (Goal) {
+    Goal->Max_Life = Goal::kBaseLife + (data ? data->goalAddHp : 0);
+    Goal->Init();
+  }
   WaveAction.Raise();
   TutorialChangeStep();
 }
@@ -276,6 +288,20 @@ void TutorialManager::SetGoalLife(int amount) {
 
 void TutorialManager::SetGoalLifePercent(int percent) {
   if (Goal) Goal->SetGoalLifePercent(percent);
+}
+
+void TutorialManager::Play_HitEffect() {
+  if (Hit_Flash) Hit_Flash->SetActive(true);
+  if (Hit_Effect) Hit_Effect->Play_HitEffect();
+}
+
+void TutorialManager::ShowDamage(glm::vec3 pos, int damage, bool critical) {
+  DamageText_Manager* numbers = DamageText_Manager::inst.Get();
+  if (!numbers) return;
+  if (critical)
+    numbers->SkillDamage(pos, damage);
+  else
+    numbers->NormalDamage(pos, damage);
 }
 
 void TutorialManager::RewardPop_On(int index) {

@@ -16,6 +16,7 @@ namespace engine {
 class Text;
 }
 class Goal;
+class Hit_Effect;
 class TutorialDataManager;
 class TutorialUIPopup;
 class TutorialCutScenePopup;
@@ -52,6 +53,8 @@ class TutorialManager final : public Battle_Hub {
   engine::Handle<engine::Object> Countdown;
   engine::Handle<engine::Object> PowerUp_View;  // the power-up bar's object
   engine::Handle<engine::Text> Tx_Countdown;
+  engine::Handle<engine::Object> Hit_Flash;  // the red flash when a monster reaches the keep
+  engine::Handle<::Hit_Effect> Hit_Effect;
   // Highlights drawn over units the lesson points at, by Tower_List position.
   std::vector<engine::Handle<engine::Object>> Highlights;
 
@@ -97,6 +100,9 @@ class TutorialManager final : public Battle_Hub {
   // Goal and the end.
   void SetGoalLife(int amount) override;
   void GoalLost() override { LosePop_On(); }
+  void Play_HitEffect() override;
+  // Every hit on a monster shows its number; `critical` picks the skill style.
+  void ShowDamage(glm::vec3 pos, int damage, bool critical) override;
   // Quest rewards: goal life, the reward popup; the fifth quest's win (never in the lesson's
   // own mode) is the lesson's win.
   void SetGoalLifePercent(int percent) override;

@@ -17,9 +17,11 @@
 #include "battle/board/Tower_View.h"
 #include "battle/board/Unit_Hud_View.h"
 #include "battle/bosses/Boss_Catalog.h"
+#include "battle/flow/Battle_Field_View.h"
 #include "battle/flow/Effect_View.h"
 #include "battle/flow/EtcEffect_Ctr.h"
 #include "battle/flow/Goal.h"
+#include "battle/flow/Hit_Effect.h"
 #include "battle/monsters/MonsterBalance.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/monsters/PathData_Manager.h"
@@ -102,6 +104,12 @@ void BuildTutorialScene(engine::World& world) {
   engine::Canvas::Add(canvas, 0);
   director.UI_Hide = &world.CreateObject("UI_Hide", &canvas);
   director.UI_Hide->SetActive(false);
+  // The keep's life by its gate, a number over every monster hit and the flash of a hit keep.
+  BuildGoalLife(canvas, goal);
+  BuildDamageNumbers(world);
+  engine::Object& flash = BuildHitFlash(world, camera);
+  director.Hit_Flash = &flash;
+  director.Hit_Effect = flash.GetComponent<Hit_Effect>();
   BuildUnitHud(canvas, director);
   LoadUnitStars(director);
   if (director.Create_Btn) director.Create_Btn_View = &director.Create_Btn->object();

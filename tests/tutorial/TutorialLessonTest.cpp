@@ -5,6 +5,8 @@
 #include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tile_Zone.h"
+#include "battle/flow/DamageText.h"
+#include "battle/flow/DamageText_Manager.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Lose_Pop.h"
 #include "battle/flow/Quast_Manager.h"
@@ -296,6 +298,69 @@ TEST_F(TutorialLessonTest, TheBoardIsWholeAndEveryDeckCardFightsAtCardLevelZero)
               static_cast<int>(TutorialDataManager::inst->deckList[slot]));
     EXPECT_GT(unit->Att, 0.0f) << slot;
   }
+}
+
+TEST_F(TutorialLessonTest, UnitsTakeRangeAndIntervalFromTheirCardTileAndBuffsNotTheirStars) {
+  PassComic();
+  TakeStartBuff();
+  const Tower* unit = Unit(0);
+  ASSERT_NE(unit, nullptr);
+  ASSERT_EQ(unit->TowerStar, 3);
+  const bool range_tile = unit->Tile_Type == Tile_Type::Tile_RangeBuff;
+  const bool speed_tile = unit->Tile_Type == Tile_Type::Tile_SpeedBuff;
+  EXPECT_FLOAT_EQ(unit->fRange,
+                  unit->Info->Range + director->Buff_1_Range + (range_tile ? 1.0f : 0.0f));
+  EXPECT_FLOAT_EQ(unit->fSpeed,
+                  unit->Info->AttSpeed * (speed_tile ? director->Buff_4_Speed : 1.0f));
+}
+
+TEST_F(TutorialLessonTest, TheKeepHasTheScriptsLifeWhateverTheCollectionEarned) {
+  // A player who has built a collection and replays the lesson keeps the lesson's own keep.
+  Data_Manager::inst->Goal_AddHp = 40;
+  world->LoadScene(kTutorialScene);
+  Run(0.2f);
+  director = TutorialManager::Instance.Get();
+  ASSERT_NE(director, nullptr);
+  const Goal& goal = *director->Goal;
+  EXPECT_EQ(goal.Max_Life, Goal::kBaseLife + TutorialDataManager::inst->goalAddHp);
+  EXPECT_EQ(goal.Goal_Life, goal.Max_Life);
+}
+
+TEST_F(TutorialLessonTest, TheKeepShowsItsLifeAndFlashesHitsShowNumbersAndABossSkillStunsTheBoard) {
+  PassComic();
+  TakeStartBuff();
+  // A monster at the gate: the keep's plate counts down and the field flashes.
+  const Goal& goal = *director->Goal;
+  ASSERT_TRUE(goal.Tx_LifeCount);
+  EXPECT_EQ(goal.Tx_LifeCount->GetText(), std::to_string(goal.Max_Life));
+  director->SetGoalLife(-30);
+  EXPECT_EQ(goal.Tx_LifeCount->GetText(), std::to_string(goal.Max_Life - 30));
+  ASSERT_TRUE(director->Hit_Flash);
+  EXPECT_TRUE(director->Hit_Flash->ActiveSelf());
+
+  // A hit on a walking monster floats its number.
+  director->StartWave();
+  Monster* walker = nullptr;
+  for (int i = 0; i < 100 && !walker; ++i) {
+    Run(kFrame);
+    for (auto& m : director->Monster_Ctr->NormalMonster_List)
+      if (m && m->Use && m->InScreen && m->Live) walker = m.Get();
+  }
+  ASSERT_NE(walker, nullptr);
+  const DamageText_Manager& numbers = *DamageText_Manager::inst;
+  const auto shown = [&numbers] {
+    int n = 0;
+    for (const auto& number : numbers.NormalDamage_List) n += number && number->Check_Use();
+    return n;
+  };
+  const int before = shown();
+  walker->GetDemage(1.0f);
+  EXPECT_EQ(shown(), before + 1);
+
+  // A boss's skill, through the hub, stuns every unit on the board.
+  ASSERT_EQ(Unit(0)->State, Tower_State::State_Att);
+  director->Stun_AllTower(5.0f);
+  EXPECT_EQ(Unit(0)->State, Tower_State::State_Stun);
 }
 
 }  // namespace

@@ -163,7 +163,8 @@ void Tower::SetRange() {
   if (bRangeCut) {
     fRange = kCutRange;
   } else {
-    fRange = Info->Range + Buff_Range_Value + Hub().Buff_1_Range + kStarRange[StarSlot(TowerStar)];
+    fRange = Info->Range + Buff_Range_Value + Hub().Buff_1_Range;
+    if (Hub().Rules().Star_Range_Speed_Bonus) fRange += kStarRange[StarSlot(TowerStar)];
     if (Tile_Type == Tile_Type::Tile_RangeBuff) fRange += kRangeTileBonus;
   }
   // The outer ring is drawn at half its size, so the scale puts its edge on the range.
@@ -179,7 +180,8 @@ void Tower::SetSpeed() {
   } else {
     fSpeed = Info->AttSpeed;
     if (Tile_Type == Tile_Type::Tile_SpeedBuff) fSpeed *= Hub().Buff_4_Speed;
-    fSpeed *= Buff_Speed_Value * kStarInterval[StarSlot(TowerStar)];
+    fSpeed *= Buff_Speed_Value;
+    if (Hub().Rules().Star_Range_Speed_Bonus) fSpeed *= kStarInterval[StarSlot(TowerStar)];
   }
   RefreshIfChanged(before, fSpeed);
 }
