@@ -512,9 +512,13 @@ constexpr int kFlyInStartAnchors = 8;  // the callers start from anchors 2 to 7
 constexpr std::array<const char*, 5> kTokenArt = {
     "battle/hud/coin", "battle/hud/gem", "shop/energy_0", "boxes/soul_piece", "boxes/soul_piece"};
 
-Object& FlyToken(engine::World& w, const char* art) {
+// `kind` is also the token's own reward kind: the requests that keep the template's kind land
+// with that kind's sound.
+Object& FlyToken(engine::World& w, int kind, const char* art) {
   Object& token = w.CreateObject("Bezier_Token");
-  token.AddComponent<BezierCruve>().Reach = engine::Camera::kCanvasPixelsPerUnit;
+  auto& flight = token.AddComponent<BezierCruve>();
+  flight.Reach = engine::Camera::kCanvasPixelsPerUnit;
+  flight.SetIndex(kind);
   Object& look = w.CreateObject("Art", &token);
   auto& sprite = look.AddComponent<engine::SpriteRenderer>(Art(art));
   sprite.SetSortingLayer(engine::SortingLayer::kUi);
@@ -533,8 +537,10 @@ void BuildRewardFlyIn(engine::World& world, Object& lobby, const Main_TopUI& top
   engine::Canvas::Add(canvas, kFlyInOrder);
   Object& holder = engine::kit::Stretched(canvas, "Bezier_Controller");
   auto& fly = holder.AddComponent<Bezier_Controller>();
-  for (const char* art : kTokenArt)
-    fly.Pre_Bezier.emplace_back([art](engine::World& w) -> Object& { return FlyToken(w, art); });
+  for (int kind = 0; kind < static_cast<int>(kTokenArt.size()); ++kind)
+    fly.Pre_Bezier.emplace_back([kind, art = kTokenArt[kind]](engine::World& w) -> Object& {
+      return FlyToken(w, kind, art);
+    });
   for (int i = 0; i < kFlyInStartAnchors; ++i)
     fly.Start_Pos.emplace_back(&Node(canvas, "Start_Pos", {0.5f, 0.5f}, {0.0f, 0.0f}, {0, 0}));
   std::vector<UI_Energy*> energy;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -267,6 +268,10 @@ TEST_F(LobbyHubTest, RewardTokensPopOutOfTheMiddleAndLandInTheirCounters) {
   // Every kind and anchor that the lobby's callers ask for exists (a miss is an error).
   for (int kind : {0, 1, 2, 4})
     for (int start = 2; start <= 7; ++start) fly->StartBezier(kind, start, kind, true);
+  // These requests keep their template's kind, which picks the landing sound: a dia lands as dia.
+  std::map<int, int> kinds;
+  for (BezierCruve* token : tokens()) ++kinds[token->Index];
+  EXPECT_EQ(kinds, (std::map<int, int>{{0, 6}, {1, 6}, {2, 6}, {4, 6}}));
   Frames(1.5);
   EXPECT_TRUE(tokens().empty());
 

@@ -6,6 +6,8 @@
 #include "battle/board/GroundFire_Ctr.h"
 #include "battle/board/Hammer_Ctr.h"
 #include "battle/board/Meteo_Ctr.h"
+#include "battle/board/PowerUp_Bttn.h"
+#include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Swamp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower.h"
@@ -44,6 +46,29 @@ void StarUp(Tower& unit, int amount) {
   unit.SetRange();
   unit.SetSpeed();
   unit.LevelUp_Effect_On();
+}
+
+// A reward's level goes through the slot's power-up button, so that it sounds and sparkles like
+// a bought one, and the button's level, price and the slot's units all follow. Without a bar
+// (the HUD not built) only the level and the units' attack move.
+void FreePowerUp(Ingame_Manager& hub, int slot) {
+  if (PowerUp_Bttn* button = hub.PowerUp_Ctr ? hub.PowerUp_Ctr->Button(slot) : nullptr) {
+    button->FreePowerUp();
+    return;
+  }
+  hub.PowerUp(slot);
+}
+
+void MaxPowerUp(Ingame_Manager& hub, int slot) {
+  if (hub.PowerUp_Ctr && hub.PowerUp_Ctr->Button(slot)) {
+    hub.PowerUp_Ctr->MaxPower(slot);
+    return;
+  }
+  if (slot < 0 || slot >= static_cast<int>(hub.Deck_Power.size())) return;
+  hub.Deck_Power[slot] = kMaxPower;
+  for (Tower* unit : LiveUnits(hub.Tower_Ctr.Get()))
+    if (unit->Deck_Index == slot) unit->SetAtt();
+  hub.Ac_TowerUpgrade.Raise();
 }
 
 }  // namespace
@@ -222,12 +247,12 @@ void Ingame_Manager::RandomPowerUp() {
   const int slots = static_cast<int>(Deck_Power.size());
   int slot = world().random().Range(0, slots);
   while (Deck_Power[slot] >= kRandomPowerCeiling) slot = world().random().Range(0, slots);
-  PowerUp(slot);
+  FreePowerUp(*this, slot);
 }
 
 void Ingame_Manager::RandomPowerUpAll() {
   for (int slot = 0; slot < static_cast<int>(Deck_Power.size()); ++slot)
-    if (Deck_Power[slot] < kRandomPowerCeiling) PowerUp(slot);
+    if (Deck_Power[slot] < kRandomPowerCeiling) FreePowerUp(*this, slot);
 }
 
 void Ingame_Manager::RandomPowerUp_Max() {
@@ -237,10 +262,7 @@ void Ingame_Manager::RandomPowerUp_Max() {
   for (int k = 0; k < slots; ++k) std::swap(order[k], order[world().random().Range(0, slots)]);
   for (int slot : order)
     if (Deck_Power[slot] < kRandomPowerCeiling) {
-      Deck_Power[slot] = kMaxPower;
-      for (Tower* unit : LiveUnits(Tower_Ctr.Get()))
-        if (unit->Deck_Index == slot) unit->SetAtt();
-      Ac_TowerUpgrade.Raise();
+      MaxPowerUp(*this, slot);
       return;
     }
 }

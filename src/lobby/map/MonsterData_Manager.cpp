@@ -73,7 +73,9 @@ std::vector<BossInfo_Data> MonsterData_Manager::LoadStageBossInfo(int part, int 
   if (!waves) return bosses;
   for (const Wave_Path& wave : waves->Wave_List)
     for (const Monster_Path& route : wave.Path_List) {
-      if (!route.Use) continue;
+      // A route sends bosses only when it takes part and counts some; leftover numbers in its
+      // list name nobody.
+      if (!route.Use || route.Boss_Cnt == 0) continue;
       for (int template_index : route.Boss_Index) {
         const BossInfo_Data* boss = GetBossInfo(part, template_index);
         if (!boss) continue;

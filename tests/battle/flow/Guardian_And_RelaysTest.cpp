@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Flow_Fixture.h"
+#include "battle/board/PowerUp_Bttn.h"
+#include "battle/board/PowerUp_Ctr.h"
 #include "battle/flow/Guardian.h"
 #include "battle/flow/Ingame_Warning.h"
 #include "battle/flow/Quick_Bttn.h"
@@ -13,7 +15,9 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "league/LeagueMainUI.h"
 
 namespace {
@@ -185,3 +189,55 @@ TEST_F(Guardian_And_RelaysTest, HoldingTheQuickButtonRunsAtDoubleSpeedUntilItIsL
 }
 
 }  // namespace
+
+// Reward level-ups go through the slot's button: its level text, price and max mark follow, as
+// they do for a bought level.
+TEST_F(Guardian_And_RelaysTest, RewardPowerUpsMoveTheirSlotsButtonToo) {
+  std::vector<PowerUp_Bttn*> buttons;
+  world->Instantiate([&](engine::World& w) -> engine::Object& {
+    engine::Object& bar = w.CreateObject("PowerUp_Ctr");
+    auto& ctr = bar.AddComponent<PowerUp_Ctr>();
+    const auto label = [&](engine::Object& parent, const char* name) {
+      return &w.CreateObject(name, &parent).AddComponent<engine::Text>();
+    };
+    for (int slot = 0; slot < 5; ++slot) {
+      engine::Object& o = w.CreateObject("PowerUp_" + std::to_string(slot), &bar);
+      o.AddComponent<engine::Button>();
+      auto& button = o.AddComponent<PowerUp_Bttn>();
+      button.Index = slot;
+      button.PowerUp_Ctr = &ctr;
+      button.Tx_TowerPower = label(o, "Power");
+      button.Tx_Price = label(o, "Price");
+      button.MaxText = &w.CreateObject("MaxText", &o);
+      button.PowerMax = &w.CreateObject("PowerMax", &o);
+      ctr.PowerUp_List.emplace_back(&button);
+      buttons.push_back(&button);
+    }
+    hub->PowerUp_Ctr = &ctr;
+    return bar;
+  });
+  world->Tick(0.016);
+  hub->Deck_Power = {5, 5, 2, 6, 5};
+  for (PowerUp_Bttn* button : buttons) button->SetPrice();
+  int upgrades = 0;
+  hub->Ac_TowerUpgrade.Subscribe(&hub->object(), std::function<void()>([&] { ++upgrades; }));
+
+  hub->RandomPowerUp();  // slot 2 is the only one below 5
+  EXPECT_EQ(hub->Deck_Power[2], 3);
+  EXPECT_EQ(buttons[2]->Tx_TowerPower->GetText(), "Power.3");
+  EXPECT_EQ(buttons[2]->Price, PowerUp_Bttn::LevelPrice(3, 1.0f));
+  EXPECT_EQ(buttons[2]->Tx_Price->GetText(), std::to_string(PowerUp_Bttn::LevelPrice(3, 1.0f)));
+  EXPECT_EQ(upgrades, 0);
+
+  hub->RandomPowerUp_Max();
+  EXPECT_EQ(hub->Deck_Power[2], PowerUp_Bttn::MAX_POWER);
+  EXPECT_EQ(buttons[2]->Tx_TowerPower->GetText(), "Power.6");
+  EXPECT_TRUE(buttons[2]->MaxText->ActiveSelf());
+  EXPECT_FALSE(buttons[2]->Tx_Price->object().ActiveSelf());
+  EXPECT_EQ(upgrades, 1);
+
+  hub->RandomPowerUpAll();  // every slot at 5 or 6: nothing moves
+  hub->RandomPowerUp_Max();
+  EXPECT_EQ(hub->Deck_Power, (std::vector<int>{5, 5, 6, 6, 5}));
+  EXPECT_EQ(upgrades, 1);
+}

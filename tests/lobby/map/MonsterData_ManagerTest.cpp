@@ -42,6 +42,7 @@ TEST_F(MonsterData_ManagerTest, AStageListsEachBossItsWavesSendOnceInFirstOrder)
   Stage_Path stage;
   Wave_Path first, second;
   first.Path_List = {Route({}), Route({3, 1}), Route({4}, false)};  // the unused route sends none
+  first.Path_List[0].Boss_Index = {2};  // counts no boss: its leftover number sends none
   second.Path_List = {Route({1}), Route({}), Route({0, 3})};
   stage.Wave_List = {first, second};
   Stage_Path endless;
