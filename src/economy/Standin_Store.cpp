@@ -160,10 +160,11 @@ void Standin_Store::Confirm() {
   Send({product_, NewReceipt(), offer_, std::move(done)}, kSendAttempts, std::move(failed));
 }
 
-void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> failed) {
+void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> failed,
+                         bool watched) {
   in_flight_ = true;
   Keep(receipt);
-  if (attempts == kSendAttempts) {
+  if (attempts == kSendAttempts && watched) {
     StopRoutine(watchdog_);
     watchdog_ = StartRoutine(Cor_Watchdog());
   }
@@ -171,7 +172,7 @@ void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> fa
   const auto& helper = ServerConnectHelper::inst(world());
   ServerConnectHelper::Send(
       helper.WebRequest_STORE(receipt.product, receipt.receipt, receipt.offer),
-      [self, receipt, attempts, failed](const platform::HttpResponse& response) {
+      [self, receipt, attempts, failed, watched](const platform::HttpResponse& response) {
         Standin_Store* store = self.Get();
         // A store gone with its lobby leaves the receipt kept: the next lobby's store sends it
         // again and completes it there.
@@ -179,11 +180,16 @@ void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> fa
         // The service may have stored the goods before the answer was lost: the same receipt
         // again is answered with the same reply and grants nothing twice.
         if (response.NetworkError() && attempts > 1)
-          return store->Send(receipt, attempts - 1, failed);
+          return store->Send(receipt, attempts - 1, failed, watched);
         store->in_flight_ = false;
         store->StopRoutine(store->watchdog_);
         if (response.NetworkError()) {
+          // The service may have stored the goods while no answer came through: the same
+          // receipt goes again on its own until it is answered, so that what it gave reaches
+          // the player even if nothing more is bought.
           store->unsettled_ = receipt;
+          store->StopRoutine(store->retry_);
+          store->retry_ = store->StartRoutine(store->Cor_RetryUnsettled());
           if (failed) failed();
           return;
         }
@@ -194,6 +200,13 @@ void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> fa
         }
         if (receipt.done) receipt.done(receipt.product, response.body);
       });
+}
+
+engine::Routine Standin_Store::Cor_RetryUnsettled() {
+  co_await engine::RealSeconds(kRetrySeconds);
+  if (in_flight_ || !HasUnsettled()) co_return;
+  Receipt again = std::exchange(unsettled_, {});
+  Send(std::move(again), kSendAttempts, nullptr, false);
 }
 
 engine::Routine Standin_Store::Cor_Watchdog() {

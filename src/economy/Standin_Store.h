@@ -4,8 +4,9 @@
 // per receipt and answers what was bought.
 //
 // One receipt is in flight at a time. A receipt whose answer never came (the connection lost
-// through every attempt) stays unsettled, and the next purchase sends it again before anything
-// else, so that what was paid for is never lost and never bought twice. Until it is answered a
+// through every attempt) stays unsettled: it is sent again on its own after a pause, and the
+// next purchase sends it before anything else, until it is answered, so that what was paid for
+// is never lost and never bought twice. Until it is answered a
 // receipt is also kept in the preferences: the next run sends it again when the store starts.
 
 #include <string>
@@ -28,6 +29,8 @@ class Standin_Store final : public Purchase_Store {
 
   // After this long without an answer the player is told; the receipt stays in flight.
   static constexpr float kWatchdogSeconds = 10.0f;
+  // An unsettled receipt is sent again after this long, without waiting for a press.
+  static constexpr float kRetrySeconds = 5.0f;
 
   // Completes, in memory, a purchase of an earlier run that the service answered only now:
   // `fresh` when it granted the goods now, false when it had before (the record loaded at
@@ -66,10 +69,12 @@ class Standin_Store final : public Purchase_Store {
     int offer = -1;
     Completed done;
   };
-  void Send(Receipt receipt, int attempts, std::function<void()> failed);
+  // `watched`: the player waits on it, and is told when the answer is long in coming.
+  void Send(Receipt receipt, int attempts, std::function<void()> failed, bool watched = true);
   static void Keep(const Receipt& receipt);
   static void Forget(const Receipt& receipt);
   engine::Routine Cor_Watchdog();
+  engine::Routine Cor_RetryUnsettled();
 
   std::string product_;
   int offer_ = -1;
@@ -77,5 +82,5 @@ class Standin_Store final : public Purchase_Store {
   std::function<void()> failed_;
   bool in_flight_ = false;
   Receipt unsettled_;
-  engine::RoutineHandle watchdog_;
+  engine::RoutineHandle watchdog_, retry_;
 };

@@ -333,6 +333,21 @@ TEST_P(PurchaseTroubles, ALostConnectionKeepsTheReceiptForTheNextPress) {
   ExpectBoughtOnce();
 }
 
+TEST_P(PurchaseTroubles, ALostAnswerIsSentAgainWithoutAnotherPress) {
+  PressAndWait();
+  // The service stores the goods, but no answer reaches the game through every attempt.
+  platform::HttpSystem::Of(world).http().SetFaults({.seed = 7, .drop = 1.0});
+  store->Confirm();
+  ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
+  platform::HttpSystem::Of(world).http().SetFaults({});
+  EXPECT_EQ(player->purchaseCount, 0);
+  // Nothing more is bought: the same receipt goes again on its own and is credited once.
+  Frame(Standin_Store::kRetrySeconds + 0.1f);
+  TakePopup();
+  EXPECT_FALSE(store->HasUnsettled());
+  ExpectBoughtOnce();
+}
+
 TEST_P(PurchaseTroubles, AReplyLaterThanTenSecondsStillGrantsOnce) {
   PressAndWait();
   store->Confirm();
