@@ -14,6 +14,7 @@
 #include "economy/Shop_Dia.h"
 #include "economy/Special_Package.h"
 #include "engine/ui/Text.h"
+#include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 
 engine::Handle<Shop_Manager> Shop_Manager::inst;
@@ -61,6 +62,10 @@ void Shop_Manager::Start_ShopTimer() {
 void Shop_Manager::Stop_ShopTimer() {
   if (routine_) StopRoutine(routine_);
   routine_ = {};
+}
+
+void Shop_Manager::RestoreButton() {
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->ChangeScene(kLobbyScene);
 }
 
 void Shop_Manager::CompleteRestoredPurchase(const std::string& product, const std::string& reply,

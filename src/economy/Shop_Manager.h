@@ -20,6 +20,7 @@ class Special_Package;
 class Shop_Manager final : public engine::Component {
  public:
   static engine::Handle<Shop_Manager> inst;
+  static constexpr int kLobbyScene = 1;
 
   float Now_Hour = 0, Now_Mins = 0, Now_Sec = 0;
   float Update_Hour = 0, Update_Mins = 0, Update_Sec = 0;
@@ -38,6 +39,9 @@ class Shop_Manager final : public engine::Component {
   // A purchase of an earlier run that the service answered only at this start: completed by its
   // card as the purchase would have been when `fresh` (granted only now), else only counted
   // (the record loaded at sign-in holds its goods).
+  // The shop's "restore purchases" button: the lobby is loaded again, which reads the record
+  // and completes any purchase that the store still holds.
+  void RestoreButton();
   void CompleteRestoredPurchase(const std::string& product, const std::string& reply, int offer,
                                 bool fresh);
   // "07 : 05 : 09".

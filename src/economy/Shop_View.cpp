@@ -63,7 +63,8 @@ constexpr float kEnergyTitleY = kBoxShelfTop - kBoxShelfHeight - 60.0f;
 constexpr float kEnergyRowY = kEnergyTitleY - 290.0f;
 constexpr float kVipTop = kEnergyRowY - 280.0f;
 constexpr float kVipHeight = 700.0f;
-constexpr float kListHeight = -kVipTop + kVipHeight + 90.0f;
+constexpr float kRestoreY = kVipTop - kVipHeight - 60.0f;
+constexpr float kListHeight = -kRestoreY + 120.0f;
 constexpr glm::vec2 kCard{310.0f, 400.0f};
 constexpr float kCardGap = 340.0f;
 
@@ -262,6 +263,15 @@ void BuildShopPage(Object& page, Main_Manager& hub) {
   GoodsRow(list, kEnergyRowY, kEnergyGoods);
 
   BuildPassSection(list, kVipTop, shop, scroll);
+
+  auto restore = lobby_view::TextButton(list, ButtonStyle::kSecondary, {0.0f, kRestoreY},
+                                        {520.0f, 110.0f}, "Shop_Restore");
+  restore.object.SetName("Restore_Button");
+  restore.object.GetComponent<engine::RectTransform>()->Anchor({0.5f, 1.0f});
+  const engine::Handle<Shop_Manager> manager(&shop);
+  restore.button.on_click = [manager] {
+    if (Shop_Manager* s = manager.Get()) s->RestoreButton();
+  };
 }
 
 namespace {
