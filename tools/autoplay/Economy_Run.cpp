@@ -239,27 +239,10 @@ CLI::App& Economy_Run::AddTo(CLI::App& app, Options& options) {
 
 int Economy_Run::Run(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
-  if (!options.shots.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(options.shots, ec);
-    if (ec) {
-      std::fprintf(stderr, "--shots: %s\n", ec.message().c_str());
-      return 1;
-    }
-  }
-  std::string error;
-  const std::filesystem::path folder = Game_Session::MakeFolder(error);
-  if (folder.empty()) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  struct Cleanup {
-    std::filesystem::path folder;
-    ~Cleanup() {
-      std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
-    }
-  } cleanup{folder};
+  if (!Game_Session::MakeShotsFolder(options.shots)) return 1;
+  const Game_Session::Run_Folder run_folder;
+  const std::filesystem::path& folder = run_folder.path();
+  if (folder.empty()) return 1;
 
   Economy economy(options, folder);
   const auto fail = [&](const std::string& problem) {

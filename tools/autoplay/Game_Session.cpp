@@ -1,6 +1,7 @@
 #include "Game_Session.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <variant>
@@ -38,6 +39,26 @@ std::filesystem::path Game_Session::MakeFolder(std::string& error) {
     return {};
   }
   return pattern;
+}
+
+Game_Session::Run_Folder::Run_Folder() {
+  std::string error;
+  path_ = MakeFolder(error);
+  if (path_.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+}
+
+Game_Session::Run_Folder::~Run_Folder() {
+  if (path_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+bool Game_Session::MakeShotsFolder(const std::filesystem::path& shots) {
+  if (shots.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(shots, ec);
+  if (ec) std::fprintf(stderr, "--shots: %s\n", ec.message().c_str());
+  return !ec;
 }
 
 std::unique_ptr<Game_Session> Game_Session::Start(const Options& options, std::string& error) {

@@ -42,6 +42,22 @@ class Game_Session {
 
   // A fresh folder of our own under the system's temporary folder; empty with `error` set.
   static std::filesystem::path MakeFolder(std::string& error);
+  // MakeFolder for a whole run: the folder is removed again when the returned object goes.
+  // Its path is empty, with the reason printed, when the folder cannot be made.
+  class Run_Folder {
+   public:
+    Run_Folder();
+    ~Run_Folder();
+    Run_Folder(const Run_Folder&) = delete;
+    Run_Folder& operator=(const Run_Folder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+   private:
+    std::filesystem::path path_;
+  };
+  // Makes the folder for pictures when one is named (`--shots`); false, with the reason
+  // printed, when it cannot be made.
+  static bool MakeShotsFolder(const std::filesystem::path& shots);
   // Null with `error` set when the folder, the server or the window cannot be had.
   static std::unique_ptr<Game_Session> Start(const Options& options, std::string& error);
   ~Game_Session();

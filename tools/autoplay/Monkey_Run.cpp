@@ -155,19 +155,10 @@ CLI::App& Monkey_Run::AddTo(CLI::App& app, Options& options) {
 int Monkey_Run::Run(const Options& options) {
   ArmCrashNote(options.seed);
   const auto started = std::chrono::steady_clock::now();
+  const Game_Session::Run_Folder run_folder;
+  const std::filesystem::path& folder = run_folder.path();
+  if (folder.empty()) return 2;
   std::string error;
-  const std::filesystem::path folder = Game_Session::MakeFolder(error);
-  if (folder.empty()) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 2;
-  }
-  struct Cleanup {
-    std::filesystem::path folder;
-    ~Cleanup() {
-      std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
-    }
-  } cleanup{folder};
 
   std::string game_error;  // the first fault the game reported; outlives the sessions
   std::unique_ptr<Game_Session> session;

@@ -47,14 +47,7 @@ CLI::App& Stage_Run::AddTo(CLI::App& app, Options& options) {
 
 int Stage_Run::Run(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
-  if (!options.shots.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(options.shots, ec);
-    if (ec) {
-      std::fprintf(stderr, "--shots: %s\n", ec.message().c_str());
-      return 1;
-    }
-  }
+  if (!Game_Session::MakeShotsFolder(options.shots)) return 1;
   std::string error;
   auto session =
       Game_Session::Start({.seed = options.seed, .pictures = !options.shots.empty()}, error);
