@@ -170,7 +170,9 @@ TEST(GameKill, EveryAcknowledgedSaveSurvivesAKillAtAnyMoment) {
         std::string loaded_uid;
         int loaded_gold = 0, loaded_dia = 0, loaded_count = 0, loaded_total = 0;
         in >> loaded_uid >> loaded_gold >> loaded_dia >> loaded_count >> loaded_total;
-        if (acknowledged > 0) EXPECT_EQ(loaded_uid, uid) << "the guest lost its account";
+        if (acknowledged > 0) {
+          EXPECT_EQ(loaded_uid, uid) << "the guest lost its account";
+        }
         // Everything acknowledged, and at most the one save that was on its way.
         EXPECT_GE(loaded_gold, gold);
         EXPECT_GE(loaded_dia, dia);
