@@ -167,7 +167,9 @@ void CardInfo_Pop::FillCommon(const core::Tower_Info& info, int level, bool next
 void CardInfo_Pop::FillSkill(const core::Tower_Info& info, int level) {
   const LanguageManager* language = LanguageManager::Instance();
   if (Tx_Skill && language) {
-    Tx_Skill->SetText(language->translate("Card_Info_Skill"));
+    // The skill's own name; the plain word "Skill" for a card the table has not named.
+    const std::string name = "Tower_SkillName_" + std::to_string(info.Develop_Idx + 1);
+    Tx_Skill->SetText(language->translate(language->indexOf(name) >= 0 ? name : "Card_Info_Skill"));
     SetCardFont(*Tx_Skill);
   }
   if (Tx_Skill_Ex) {

@@ -17,6 +17,7 @@
 #include "lobby/PopUp_Back.h"
 #include "online/Analytics_Manager.h"
 #include "online/DBHelper.h"
+#include "online/InstallTracking.h"
 
 namespace {
 
@@ -109,9 +110,14 @@ void RandomCard_Pop::CardOpen() {
     player->AddGold(-price);
     if (Analytics_Manager* analytics = Analytics_Manager::inst.Get())
       analytics->Pur_gold_success(1, Grade + 30, Count, price);
+    if (InstallTracking* tracking = InstallTracking::inst.Get())
+      tracking->TrackEvent("pur_gold_success");
   }
   Open = true;
   if (buyButton && buyButton->ActiveSelf()) Show(Hide_Btn, true);
+  DBHelper* db = DBHelper::inst.Get();
+  // The card's save takes the spinner down again when its write is done.
+  if (LoadingPop* loading = LoadingPop::inst.Get(); loading && db) loading->WaitPop_On();
   DvIndex = card;
   if (const Data_Manager* data = Data_Manager::inst.Get())
     Index = static_cast<int>(data->TowerInfo_List[size_t(card)]->Type);
@@ -119,7 +125,7 @@ void RandomCard_Pop::CardOpen() {
     hub->ChecCard_Noti(DvIndex, Count);
     hub->CheckNotice_Deck();
   }
-  if (DBHelper* db = DBHelper::inst.Get()) db->SaveCardAddCount(DvIndex, Count);
+  if (db) db->SaveCardAddCount(DvIndex, Count);
   if (Emergency)
     if (Emergency_Manager* call = Emergency_Manager::inst.Get()) call->GetReward();
   Emergency = false;

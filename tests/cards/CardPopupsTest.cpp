@@ -63,6 +63,7 @@ TEST_F(CardPopupsTest, CardInformationShowsWhatTheNextLevelNeedsAndGivesAndCover
   EXPECT_EQ(Of(pop.Tx_UpgradeTitle), std::to_string(score + 100));
   // Magic column: level 3 gives 1, level 4 gives 2.
   EXPECT_EQ(Of(pop.Tx_UpgradeNext), std::to_string(score + 101));
+  EXPECT_EQ(Of(pop.Tx_Skill), "Focus Fire");  // the skill's own name, not the word "Skill"
   EXPECT_NE(Of(pop.Tx_Skill_Ex).find("Each shot in a row"), std::string::npos);
 
   hub->CardInfo_Pop_On(Row(7), true);  // a deck card: the use button is covered

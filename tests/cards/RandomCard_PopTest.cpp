@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "../lobby/LobbyFixture.h"
 #include "engine/assets/Assets.h"
+#include "online/InstallTracking.h"
+#include "platform/EventLog.h"
 
 namespace {
 
@@ -31,6 +34,34 @@ TEST_F(RandomCard_PopTest, EachGradeDrawsEveryOneOfItsCards) {
     EXPECT_EQ(*drawn.rbegin(), last) << grade;
   }
   EXPECT_EQ(RandomCard_Pop::DrawCard(4, 0), -1);
+}
+
+TEST_F(RandomCard_PopTest, APricedCardIsPaidAndReportedOnlyWhenTheGoldCovers) {
+  platform::EventLog log{{}, 16 * 1024};
+  platform::EventLog::Install(&log);
+  world.CreateObject("Social").AddComponent<InstallTracking>();
+  const auto attributed = [&log](std::string_view name) {
+    return std::count_if(
+        log.RecentLines().begin(), log.RecentLines().end(), [&](const std::string& line) {
+          const auto event = nlohmann::json::parse(line, nullptr, false);
+          return event.value("kind", "") == "attribution" && event.value("event", "") == name;
+        });
+  };
+
+  player->Gold = 299;
+  hub->RandomCardPop_On(1, 3, 300, {});
+  pop->CardOpen();
+  EXPECT_FALSE(pop->Open);  // short of gold: nothing paid, nothing drawn
+  EXPECT_EQ(player->Gold, 299);
+  EXPECT_EQ(attributed("pur_gold_success"), 0);
+
+  player->Gold = 300;
+  hub->RandomCardPop_On(1, 3, 300, {});
+  pop->CardOpen();
+  EXPECT_TRUE(pop->Open);
+  EXPECT_EQ(player->Gold, 0);
+  EXPECT_EQ(attributed("pur_gold_success"), 1);
+  platform::EventLog::Install(nullptr);
 }
 
 }  // namespace
