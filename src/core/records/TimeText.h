@@ -25,7 +25,5 @@ bool SameDate(TimeSeconds a, TimeSeconds b);
 
 // Days since 1970-01-01, counted in the texts' own clock.
 int64_t DayNumber(TimeSeconds t);
-// The same calendar day: day, month and year all equal. Every "once a day" rule asks this.
-bool SameDate(TimeSeconds a, TimeSeconds b);
 
 }  // namespace core
