@@ -160,6 +160,24 @@ TEST(Stage_ContentTest, WaveTablesFitTheStagesAndTheirModes) {
   }
 }
 
+// An endless stage ignores its wave records: the spawner runs every route routine there, so a
+// map with fewer routes leaves the monsters of the missing ones standing at the spawn point.
+TEST(Stage_ContentTest, EndlessStagesHaveEveryRouteTheSpawnerRuns) {
+  for (int part = 1; part <= kParts; ++part) {
+    std::string error;
+    const auto waves = ReadPartWaves(part, error);
+    ASSERT_TRUE(waves) << error;
+    for (int s = 1; s <= kStagesPerPart; ++s) {
+      const Stage_Path* stage = waves->Waves.Stage(s);
+      ASSERT_TRUE(stage) << part << "-" << s;
+      if (stage->Unlimite) {
+        EXPECT_EQ(LayoutOf({part, s}).Routes.size(), size_t(Wave_Path::kRoutes))
+            << part << "-" << s;
+      }
+    }
+  }
+}
+
 // The lobby's boss column numbers a boss by its texts ("Boss_Ex_" and the number) and the battle
 // by the template its waves spawn (DVIdx + 1): both must name the same bosses for every stage,
 // and every boss a stage sends has its name, skill and description in the four languages.
