@@ -48,7 +48,8 @@ struct Battle_Rules {
   // runs until its shot counter reaches or passes the skill ability (a fraction rounds up)
   // instead of firing the ability's whole part.
   bool Skill_Event_Per_Burst_Shot = false;
-  bool Unit_Skill_Sounds = true;  // the lesson's units play only the ready sound
+  bool Unit_Skill_Sounds = true;   // the lesson's units play only the ready sound
+  bool Magnet_Hit_Number = false;  // the magnet shot floats its hit as a skill number
   // A unit's stars lengthen its range and shorten its shot interval; the lesson's units take
   // range and interval from their card, tile and buffs alone.
   bool Star_Range_Speed_Bonus = true;

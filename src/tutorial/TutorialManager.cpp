@@ -56,6 +56,7 @@ Battle_Rules TutorialManager::LessonRules(const TutorialDataManager* data) {
   rules.Bullet_Hits_By_Name = true;
   rules.Skill_Event_Per_Burst_Shot = true;
   rules.Unit_Skill_Sounds = false;
+  rules.Magnet_Hit_Number = true;
   rules.Star_Range_Speed_Bonus = false;
   rules.StarUp_Recomputes_Stats = false;
   // A unit back on its tile fires again after its own shot interval.

@@ -1,6 +1,7 @@
 // The lesson from the comic to the lobby: each step lets through only what it teaches, the
 // script places and picks the scripted units, and a whole lesson played through ends once.
 #include "battle/board/CreateTower.h"
+#include "battle/board/Explosion_Magnetic.h"
 #include "battle/board/PowerUp_Bttn.h"
 #include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
@@ -13,6 +14,7 @@
 #include "battle/flow/WaveCount.h"
 #include "battle/flow/WavePanel_Pop.h"
 #include "battle/monsters/Monster_Ctr.h"
+#include "battle/units/Tower_08.h"
 #include "core/records/Tower_Info.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -31,6 +33,14 @@
 namespace {
 
 using TutorialLessonTest = Tutorial_Fixture;
+
+// The texts of the skill (critical) numbers floating now.
+std::vector<std::string> SkillNumbersShown() {
+  std::vector<std::string> texts;
+  for (const auto& number : DamageText_Manager::inst->SkillDamage_List)
+    if (number && number->Check_Use()) texts.push_back(number->Tx_Damage->GetText());
+  return texts;
+}
 
 TEST_F(TutorialLessonTest, TheComicEndsOnceAndItsSkipWaitsForTheMiddleOfTheFirstPage) {
   ASSERT_TRUE(Comic().object().ActiveSelf());
@@ -361,6 +371,41 @@ TEST_F(TutorialLessonTest, TheKeepShowsItsLifeAndFlashesHitsShowNumbersAndABossS
   ASSERT_EQ(Unit(0)->State, Tower_State::State_Att);
   director->Stun_AllTower(5.0f);
   EXPECT_EQ(Unit(0)->State, Tower_State::State_Stun);
+}
+
+TEST_F(TutorialLessonTest,
+       TheMagnetShotFloatsItsHitAsAWholeSkillNumberAndItsSwirlTakesTheSkillAttack) {
+  PassComic();
+  TakeStartBuff();
+  director->StartWave();
+  Monster* walker = nullptr;
+  for (int i = 0; i < 100 && !walker; ++i) {
+    Run(kFrame);
+    for (auto& m : director->Monster_Ctr->NormalMonster_List)
+      if (m && m->Use && m->InScreen && m->Live) walker = m.Get();
+  }
+  ASSERT_NE(walker, nullptr);
+  director->Tower_Ctr->Stop_Shot();  // the walker stays alive for the magnet
+  // Magnet is the lesson deck's third card.
+  Tile_Ctr& board = *director->Tile_Ctr;
+  board.SetLiveList();
+  const int zone = board.Live_List.front();
+  const int tile = board.Zone(zone)->Live_List.front();
+  auto* magnet = dynamic_cast<Tower_08*>(
+      director->Tower_Ctr->CreateSelectTower(board.GetTilePos(zone, tile), zone, tile, 2));
+  ASSERT_NE(magnet, nullptr);
+  magnet->Stop_Shot();
+  magnet->Att = 12.75f;  // a fraction, so the number must drop it
+
+  ASSERT_TRUE(SkillNumbersShown().empty());
+  magnet->Target = walker;
+  magnet->Start_Skill();
+  const float skill_att = magnet->Att_Skill;
+  for (int i = 0; i < 60 && SkillNumbersShown().empty(); ++i) Run(kFrame);
+  EXPECT_EQ(SkillNumbersShown(), std::vector<std::string>{"12"});
+  ASSERT_TRUE(magnet->Skill_Explosion);
+  EXPECT_TRUE(magnet->Skill_Explosion->Use);
+  EXPECT_FLOAT_EQ(magnet->Skill_Explosion->Att, skill_att);
 }
 
 }  // namespace
