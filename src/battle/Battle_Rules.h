@@ -59,6 +59,8 @@ struct Battle_Rules {
   bool Damage_Number_For_Zero = false;
   bool Monster_Heal = true;
   bool Boss_CC_Scaling = true;  // stun, freeze, push and pull on bosses scaled by Boss_CC
+  // A strike on every monster (the meteors) floats its damage over each mid-boss and boss.
+  bool Field_Strike_Boss_Numbers = false;
 
   // Goal: a heal above the maximum becomes shield, a hit that breaks the shield carries its rest
   // over to the life, and the fewest stars a won battle rates.

@@ -65,6 +65,7 @@ Battle_Rules TutorialManager::LessonRules(const TutorialDataManager* data) {
   rules.Damage_Number_For_Zero = true;
   rules.Monster_Heal = false;
   rules.Boss_CC_Scaling = false;
+  rules.Field_Strike_Boss_Numbers = true;
   rules.Goal_Overheal_To_Shield = false;
   rules.Goal_Shield_Carries_Over = false;
   rules.Min_Result_Star = 1;

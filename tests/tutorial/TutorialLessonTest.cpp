@@ -408,4 +408,25 @@ TEST_F(TutorialLessonTest,
   EXPECT_FLOAT_EQ(magnet->Skill_Explosion->Att, skill_att);
 }
 
+TEST_F(TutorialLessonTest, AStrikeOnTheWholeFieldFloatsItsDamageOverTheMidBossOnly) {
+  PassComic();
+  TakeStartBuff();
+  director->StartWave();
+  director->Tower_Ctr->Stop_Shot();
+  Monster_Ctr& spawner = *director->Monster_Ctr;
+  Monster* boss = spawner.LoadMonster(Monster_Type::Monster_MidBoss, 0, {}, -1, 0, false);
+  ASSERT_NE(boss, nullptr);
+  // The mid-boss past its first waypoint, and the wave's walkers on screen beside it.
+  for (int i = 0; i < 200 && !boss->InScreen; ++i) Run(kFrame);
+  ASSERT_TRUE(boss->InScreen);
+  bool walker_in_screen = false;
+  for (auto& m : spawner.NormalMonster_List) walker_in_screen |= m && m->InScreen;
+  ASSERT_TRUE(walker_in_screen);
+  ASSERT_TRUE(SkillNumbersShown().empty());
+  const float life = boss->Hp;
+  spawner.All_Attack(25.9f);
+  EXPECT_EQ(SkillNumbersShown(), std::vector<std::string>{"25"});
+  EXPECT_LT(boss->Hp, life);
+}
+
 }  // namespace

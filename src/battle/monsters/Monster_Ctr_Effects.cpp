@@ -26,7 +26,17 @@ void Monster_Ctr::ForEachInScreen(Action&& action) {
 }
 
 void Monster_Ctr::All_Attack(float demage) {
-  ForEachInScreen([&](Monster& m) { m.GetDemage(demage); });
+  Battle_Hub* hub = Hub();
+  const bool boss_numbers = hub && hub->Rules().Field_Strike_Boss_Numbers;
+  ForEachInScreen([&](Monster& m) {
+    if (boss_numbers &&
+        (m.Type == Monster_Type::Monster_MidBoss || m.Type == Monster_Type::Monster_Boss)) {
+      const engine::Object* body = m.BodyObject.Get();
+      hub->ShowDamage(body ? body->Position() : m.object().Position(), static_cast<int>(demage),
+                      true);
+    }
+    m.GetDemage(demage);
+  });
 }
 
 void Monster_Ctr::All_Stun(float timer, float damage) {
