@@ -61,6 +61,8 @@ struct Battle_Rules {
   bool Boss_CC_Scaling = true;  // stun, freeze, push and pull on bosses scaled by Boss_CC
   // A strike on every monster (the meteors) floats its damage over each mid-boss and boss.
   bool Field_Strike_Boss_Numbers = false;
+  // A magnetic pulse pulls the monsters closer than this to its centre, world units.
+  float Magnetic_Pull_Radius = 1.2f;
 
   // Goal: a heal above the maximum becomes shield, a hit that breaks the shield carries its rest
   // over to the life, and the fewest stars a won battle rates.

@@ -66,6 +66,7 @@ Battle_Rules TutorialManager::LessonRules(const TutorialDataManager* data) {
   rules.Monster_Heal = false;
   rules.Boss_CC_Scaling = false;
   rules.Field_Strike_Boss_Numbers = true;
+  rules.Magnetic_Pull_Radius = 1.7f;
   rules.Goal_Overheal_To_Shield = false;
   rules.Goal_Shield_Carries_Over = false;
   rules.Min_Result_Star = 1;

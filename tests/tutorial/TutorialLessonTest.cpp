@@ -32,7 +32,18 @@
 
 namespace {
 
-using TutorialLessonTest = Tutorial_Fixture;
+class TutorialLessonTest : public Tutorial_Fixture {
+ protected:
+  // The first normal monster of the running wave to come on screen, after up to 5 s.
+  Monster* WaitForWalker() {
+    for (int i = 0; i < 100; ++i) {
+      Run(kFrame);
+      for (auto& m : director->Monster_Ctr->NormalMonster_List)
+        if (m && m->Use && m->InScreen && m->Live) return m.Get();
+    }
+    return nullptr;
+  }
+};
 
 // The texts of the skill (critical) numbers floating now.
 std::vector<std::string> SkillNumbersShown() {
@@ -350,12 +361,7 @@ TEST_F(TutorialLessonTest, TheKeepShowsItsLifeAndFlashesHitsShowNumbersAndABossS
 
   // A hit on a walking monster floats its number.
   director->StartWave();
-  Monster* walker = nullptr;
-  for (int i = 0; i < 100 && !walker; ++i) {
-    Run(kFrame);
-    for (auto& m : director->Monster_Ctr->NormalMonster_List)
-      if (m && m->Use && m->InScreen && m->Live) walker = m.Get();
-  }
+  Monster* walker = WaitForWalker();
   ASSERT_NE(walker, nullptr);
   const DamageText_Manager& numbers = *DamageText_Manager::inst;
   const auto shown = [&numbers] {
@@ -378,12 +384,7 @@ TEST_F(TutorialLessonTest,
   PassComic();
   TakeStartBuff();
   director->StartWave();
-  Monster* walker = nullptr;
-  for (int i = 0; i < 100 && !walker; ++i) {
-    Run(kFrame);
-    for (auto& m : director->Monster_Ctr->NormalMonster_List)
-      if (m && m->Use && m->InScreen && m->Live) walker = m.Get();
-  }
+  Monster* walker = WaitForWalker();
   ASSERT_NE(walker, nullptr);
   director->Tower_Ctr->Stop_Shot();  // the walker stays alive for the magnet
   // Magnet is the lesson deck's third card.
@@ -427,6 +428,20 @@ TEST_F(TutorialLessonTest, AStrikeOnTheWholeFieldFloatsItsDamageOverTheMidBossOn
   spawner.All_Attack(25.9f);
   EXPECT_EQ(SkillNumbersShown(), std::vector<std::string>{"25"});
   EXPECT_LT(boss->Hp, life);
+}
+
+TEST_F(TutorialLessonTest, AMagneticPulsePullsMonstersCloserThanOnePointSeven) {
+  PassComic();
+  TakeStartBuff();
+  director->StartWave();
+  director->Tower_Ctr->Stop_Shot();
+  Monster* walker = WaitForWalker();
+  ASSERT_NE(walker, nullptr);
+  const glm::vec3 at = walker->object().Position();
+  director->Monster_Ctr->MagneticEffect(at + glm::vec3(1.7f, 0, 0), 0);
+  EXPECT_NE(walker->State, Monster_State::State_Magnetic) << "exactly 1.7 away";
+  director->Monster_Ctr->MagneticEffect(at + glm::vec3(1.69f, 0, 0), 0);
+  EXPECT_EQ(walker->State, Monster_State::State_Magnetic) << "1.69 away";
 }
 
 }  // namespace
