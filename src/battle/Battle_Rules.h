@@ -48,7 +48,8 @@ struct Battle_Rules {
   // runs until its shot counter reaches or passes the skill ability (a fraction rounds up)
   // instead of firing the ability's whole part.
   bool Skill_Event_Per_Burst_Shot = false;
-  bool Unit_Skill_Sounds = true;  // the lesson's units play only the ready sound
+  bool Unit_Skill_Sounds = true;   // the lesson's units play only the ready sound
+  bool Magnet_Hit_Number = false;  // the magnet shot floats its hit as a skill number
   // A unit's stars lengthen its range and shorten its shot interval; the lesson's units take
   // range and interval from their card, tile and buffs alone.
   bool Star_Range_Speed_Bonus = true;
@@ -58,6 +59,10 @@ struct Battle_Rules {
   bool Damage_Number_For_Zero = false;
   bool Monster_Heal = true;
   bool Boss_CC_Scaling = true;  // stun, freeze, push and pull on bosses scaled by Boss_CC
+  // A strike on every monster (the meteors) floats its damage over each mid-boss and boss.
+  bool Field_Strike_Boss_Numbers = false;
+  // A magnetic pulse pulls the monsters closer than this to its centre, world units.
+  float Magnetic_Pull_Radius = 1.2f;
 
   // Goal: a heal above the maximum becomes shield, a hit that breaks the shield carries its rest
   // over to the life, and the fewest stars a won battle rates.

@@ -56,6 +56,7 @@ Battle_Rules TutorialManager::LessonRules(const TutorialDataManager* data) {
   rules.Bullet_Hits_By_Name = true;
   rules.Skill_Event_Per_Burst_Shot = true;
   rules.Unit_Skill_Sounds = false;
+  rules.Magnet_Hit_Number = true;
   rules.Star_Range_Speed_Bonus = false;
   rules.StarUp_Recomputes_Stats = false;
   // A unit back on its tile fires again after its own shot interval.
@@ -64,6 +65,8 @@ Battle_Rules TutorialManager::LessonRules(const TutorialDataManager* data) {
   rules.Damage_Number_For_Zero = true;
   rules.Monster_Heal = false;
   rules.Boss_CC_Scaling = false;
+  rules.Field_Strike_Boss_Numbers = true;
+  rules.Magnetic_Pull_Radius = 1.7f;
   rules.Goal_Overheal_To_Shield = false;
   rules.Goal_Shield_Carries_Over = false;
   rules.Min_Result_Star = 1;

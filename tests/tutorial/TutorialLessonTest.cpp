@@ -1,6 +1,7 @@
 // The lesson from the comic to the lobby: each step lets through only what it teaches, the
 // script places and picks the scripted units, and a whole lesson played through ends once.
 #include "battle/board/CreateTower.h"
+#include "battle/board/Explosion_Magnetic.h"
 #include "battle/board/PowerUp_Bttn.h"
 #include "battle/board/PowerUp_Ctr.h"
 #include "battle/board/Tile_Ctr.h"
@@ -13,6 +14,7 @@
 #include "battle/flow/WaveCount.h"
 #include "battle/flow/WavePanel_Pop.h"
 #include "battle/monsters/Monster_Ctr.h"
+#include "battle/units/Tower_08.h"
 #include "core/records/Tower_Info.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -30,7 +32,26 @@
 
 namespace {
 
-using TutorialLessonTest = Tutorial_Fixture;
+class TutorialLessonTest : public Tutorial_Fixture {
+ protected:
+  // The first normal monster of the running wave to come on screen, after up to 5 s.
+  Monster* WaitForWalker() {
+    for (int i = 0; i < 100; ++i) {
+      Run(kFrame);
+      for (auto& m : director->Monster_Ctr->NormalMonster_List)
+        if (m && m->Use && m->InScreen && m->Live) return m.Get();
+    }
+    return nullptr;
+  }
+};
+
+// The texts of the skill (critical) numbers floating now.
+std::vector<std::string> SkillNumbersShown() {
+  std::vector<std::string> texts;
+  for (const auto& number : DamageText_Manager::inst->SkillDamage_List)
+    if (number && number->Check_Use()) texts.push_back(number->Tx_Damage->GetText());
+  return texts;
+}
 
 TEST_F(TutorialLessonTest, TheComicEndsOnceAndItsSkipWaitsForTheMiddleOfTheFirstPage) {
   ASSERT_TRUE(Comic().object().ActiveSelf());
@@ -340,12 +361,7 @@ TEST_F(TutorialLessonTest, TheKeepShowsItsLifeAndFlashesHitsShowNumbersAndABossS
 
   // A hit on a walking monster floats its number.
   director->StartWave();
-  Monster* walker = nullptr;
-  for (int i = 0; i < 100 && !walker; ++i) {
-    Run(kFrame);
-    for (auto& m : director->Monster_Ctr->NormalMonster_List)
-      if (m && m->Use && m->InScreen && m->Live) walker = m.Get();
-  }
+  Monster* walker = WaitForWalker();
   ASSERT_NE(walker, nullptr);
   const DamageText_Manager& numbers = *DamageText_Manager::inst;
   const auto shown = [&numbers] {
@@ -361,6 +377,71 @@ TEST_F(TutorialLessonTest, TheKeepShowsItsLifeAndFlashesHitsShowNumbersAndABossS
   ASSERT_EQ(Unit(0)->State, Tower_State::State_Att);
   director->Stun_AllTower(5.0f);
   EXPECT_EQ(Unit(0)->State, Tower_State::State_Stun);
+}
+
+TEST_F(TutorialLessonTest,
+       TheMagnetShotFloatsItsHitAsAWholeSkillNumberAndItsSwirlTakesTheSkillAttack) {
+  PassComic();
+  TakeStartBuff();
+  director->StartWave();
+  Monster* walker = WaitForWalker();
+  ASSERT_NE(walker, nullptr);
+  director->Tower_Ctr->Stop_Shot();  // the walker stays alive for the magnet
+  // Magnet is the lesson deck's third card.
+  Tile_Ctr& board = *director->Tile_Ctr;
+  board.SetLiveList();
+  const int zone = board.Live_List.front();
+  const int tile = board.Zone(zone)->Live_List.front();
+  auto* magnet = dynamic_cast<Tower_08*>(
+      director->Tower_Ctr->CreateSelectTower(board.GetTilePos(zone, tile), zone, tile, 2));
+  ASSERT_NE(magnet, nullptr);
+  magnet->Stop_Shot();
+  magnet->Att = 12.75f;  // a fraction, so the number must drop it
+
+  ASSERT_TRUE(SkillNumbersShown().empty());
+  magnet->Target = walker;
+  magnet->Start_Skill();
+  const float skill_att = magnet->Att_Skill;
+  for (int i = 0; i < 60 && SkillNumbersShown().empty(); ++i) Run(kFrame);
+  EXPECT_EQ(SkillNumbersShown(), std::vector<std::string>{"12"});
+  ASSERT_TRUE(magnet->Skill_Explosion);
+  EXPECT_TRUE(magnet->Skill_Explosion->Use);
+  EXPECT_FLOAT_EQ(magnet->Skill_Explosion->Att, skill_att);
+}
+
+TEST_F(TutorialLessonTest, AStrikeOnTheWholeFieldFloatsItsDamageOverTheMidBossOnly) {
+  PassComic();
+  TakeStartBuff();
+  director->StartWave();
+  director->Tower_Ctr->Stop_Shot();
+  Monster_Ctr& spawner = *director->Monster_Ctr;
+  Monster* boss = spawner.LoadMonster(Monster_Type::Monster_MidBoss, 0, {}, -1, 0, false);
+  ASSERT_NE(boss, nullptr);
+  // The mid-boss past its first waypoint, and the wave's walkers on screen beside it.
+  for (int i = 0; i < 200 && !boss->InScreen; ++i) Run(kFrame);
+  ASSERT_TRUE(boss->InScreen);
+  bool walker_in_screen = false;
+  for (auto& m : spawner.NormalMonster_List) walker_in_screen |= m && m->InScreen;
+  ASSERT_TRUE(walker_in_screen);
+  ASSERT_TRUE(SkillNumbersShown().empty());
+  const float life = boss->Hp;
+  spawner.All_Attack(25.9f);
+  EXPECT_EQ(SkillNumbersShown(), std::vector<std::string>{"25"});
+  EXPECT_LT(boss->Hp, life);
+}
+
+TEST_F(TutorialLessonTest, AMagneticPulsePullsMonstersCloserThanOnePointSeven) {
+  PassComic();
+  TakeStartBuff();
+  director->StartWave();
+  director->Tower_Ctr->Stop_Shot();
+  Monster* walker = WaitForWalker();
+  ASSERT_NE(walker, nullptr);
+  const glm::vec3 at = walker->object().Position();
+  director->Monster_Ctr->MagneticEffect(at + glm::vec3(1.7f, 0, 0), 0);
+  EXPECT_NE(walker->State, Monster_State::State_Magnetic) << "exactly 1.7 away";
+  director->Monster_Ctr->MagneticEffect(at + glm::vec3(1.69f, 0, 0), 0);
+  EXPECT_EQ(walker->State, Monster_State::State_Magnetic) << "1.69 away";
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ class Monster_Ctr final : public engine::Component {
   static constexpr float kPoolScale = 1.5f;
   static constexpr int kSummonCount = 5;
   static constexpr float kSummonInterval = 1.0f;
-  static constexpr float kMagneticRadius = 1.2f;
   static constexpr float kGravityPeriod = 7.0f;
   // Boss pool numbers of the split copies: two of the first generation, four of the second.
   static constexpr int kCopyPoolFirst = 100;

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/Battle_Hub.h"
+#include "battle/Battle_Rules.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "engine/core/Object.h"
@@ -26,7 +27,17 @@ void Monster_Ctr::ForEachInScreen(Action&& action) {
 }
 
 void Monster_Ctr::All_Attack(float demage) {
-  ForEachInScreen([&](Monster& m) { m.GetDemage(demage); });
+  Battle_Hub* hub = Hub();
+  const bool boss_numbers = hub && hub->Rules().Field_Strike_Boss_Numbers;
+  ForEachInScreen([&](Monster& m) {
+    if (boss_numbers &&
+        (m.Type == Monster_Type::Monster_MidBoss || m.Type == Monster_Type::Monster_Boss)) {
+      const engine::Object* body = m.BodyObject.Get();
+      hub->ShowDamage(body ? body->Position() : m.object().Position(), static_cast<int>(demage),
+                      true);
+    }
+    m.GetDemage(demage);
+  });
 }
 
 void Monster_Ctr::All_Stun(float timer, float damage) {
@@ -50,9 +61,11 @@ void Monster_Ctr::All_Dead() {
 }
 
 void Monster_Ctr::MagneticEffect(glm::vec3 center, float damage) {
+  const Battle_Hub* hub = Hub();
+  const float radius =
+      hub ? hub->Rules().Magnetic_Pull_Radius : Battle_Rules{}.Magnetic_Pull_Radius;
   ForEachInScreen([&](Monster& m) {
-    if (glm::length(m.object().Position() - center) < kMagneticRadius)
-      m.MagneticMove(center, damage);
+    if (glm::length(m.object().Position() - center) < radius) m.MagneticMove(center, damage);
   });
 }
 

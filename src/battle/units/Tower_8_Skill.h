@@ -1,6 +1,7 @@
 #pragma once
 // Magnet's skill shot: homes on its target without booking its damage, strikes it for the
-// unit's attack and sets off the unit's magnetic swirl at the monster.
+// unit's attack (the lesson also floats that hit as a skill number) and sets off the unit's
+// magnetic swirl at the monster.
 #include "battle/units/skills/Homing_Shot.h"
 
 class Tower_08;

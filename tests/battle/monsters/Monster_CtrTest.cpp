@@ -183,7 +183,7 @@ TEST_F(Monster_CtrTest, WideEffectsSkipMonstersNotYetInTheScreen) {
   EXPECT_FLOAT_EQ(walking->Hp, 294);
   EXPECT_FLOAT_EQ(fresh->Hp, 304);
   // Exactly at the pull's radius nothing happens.
-  const glm::vec3 at = walking->object().Position() + glm::vec3(Monster_Ctr::kMagneticRadius, 0, 0);
+  const glm::vec3 at = walking->object().Position() + glm::vec3(1.2f, 0, 0);
   ctr.MagneticEffect(at, 0);
   EXPECT_NE(walking->State, Monster_State::State_Magnetic);
   EXPECT_EQ(ctr.GetLowHPMonster(), walking);
