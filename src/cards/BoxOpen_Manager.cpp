@@ -1,5 +1,6 @@
 #include "cards/BoxOpen_Manager.h"
 
+#include "battle/flow/Bezier_Object.h"
 #include "battle/flow/Sound_1_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "cards/Box_Ani.h"
@@ -12,7 +13,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "lobby/Main_Manager.h"
 #include "online/Firebase_Manager.h"
 
@@ -118,30 +118,14 @@ void BoxOpen_Manager::Check_Grade(int card) {
 }
 
 void BoxOpen_Manager::Fly_Shot() {
-  // The grade's light leaves the box on a curve and lands where the card appears.
+  // The grade's light leaves the box on a cubic curve and lands where the card appears.
   if (!Shot || !StartPos || !EndPos) return;
-  auto* shot = Shot->GetComponent<engine::RectTransform>();
-  const auto* from = StartPos->GetComponent<engine::RectTransform>();
-  const auto* to = EndPos->GetComponent<engine::RectTransform>();
-  if (!shot || !from || !to) return;
+  auto* glide = Shot->GetComponent<Bezier_Object>();
+  if (!glide) return;
+  Shot->SetPosition(StartPos->Position());
   Shot->SetActive(true);
   Play(Ps_Shot[size_t(Grade)]);
-  const glm::vec2 a = from->anchored_position, b = to->anchored_position;
-  const glm::vec2 bend = a + glm::vec2((OpenCount % 2 ? -1.0f : 1.0f) * 420.0f, 260.0f);
-  const engine::Handle<engine::RectTransform> rect(shot);
-  shot->anchored_position = a;
-  engine::tween::Kill(*Shot);
-  engine::tween::To(
-      *Shot, [] { return 0.0f; },
-      [rect, a, b, bend](float u) {
-        if (engine::RectTransform* r = rect.Get()) {
-          const float v = 1.0f - u;
-          r->anchored_position = v * v * a + 2.0f * v * u * bend + u * u * b;
-        }
-      },
-      1.0f, kShotSeconds * 0.9f)
-      .SetEase(engine::tween::Ease::kInOutSine)
-      .SetIgnoreTimeScale();
+  glide->StartBezier(StartPos.Get(), EndPos.Get(), kShotPath, kShotArrive, false);
 }
 
 void BoxOpen_Manager::Card_Open() {

@@ -56,6 +56,8 @@ class BoxOpen_Manager final : public engine::Component {
 
   // Seconds from a tap until its card shows, while the shot flies.
   static constexpr float kShotSeconds = 0.4f;
+  static constexpr int kShotPath = 1;         // the cubic curve
+  static constexpr float kShotArrive = 0.1f;  // seconds the shot takes to land
   static constexpr float kEnterDelay = 1.5f;
 
   void OnCreated() override;

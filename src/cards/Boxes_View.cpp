@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/flow/Bezier_Object.h"
 #include "cards/BoxInfo_Pop.h"
 #include "cards/BoxOpen_Manager.h"
 #include "cards/Box_Ani.h"
@@ -100,9 +101,8 @@ std::function<void()> On(C& component, void (C::*method)()) {
 }
 
 // A particle effect from assets/effects, tinted when a colour is given.
-engine::ParticleSystem& Effect(Object& parent, const char* name, const char* settings, glm::vec2 at,
-                               const char* sprite, std::optional<engine::Color> tint = {}) {
-  Object& o = Node(parent, name, at, {0.0f, 0.0f});
+engine::ParticleSystem& Particles(Object& o, const char* settings, const char* sprite,
+                                  std::optional<engine::Color> tint) {
   auto& particles = o.AddComponent<engine::ParticleSystem>();
   particles.LoadSettings(settings);
   if (tint) {
@@ -114,6 +114,11 @@ engine::ParticleSystem& Effect(Object& parent, const char* name, const char* set
   particles.SetSortingLayer(engine::SortingLayer::kUi);
   particles.SetOrder(kEffectOrder);
   return particles;
+}
+
+engine::ParticleSystem& Effect(Object& parent, const char* name, const char* settings, glm::vec2 at,
+                               const char* sprite, std::optional<engine::Color> tint = {}) {
+  return Particles(Node(parent, name, at, {0.0f, 0.0f}), settings, sprite, tint);
 }
 
 void Spin(Object& o, float seconds) {
@@ -226,14 +231,16 @@ void BoxScreen(Object& canvas, Main_Manager& hub) {
   Object& end = Node(root, "EndPos", kCardAt, {0.0f, 0.0f});
   screen.StartPos = &start;
   screen.EndPos = &end;
-  Object& shot = Node(root, "Shot", kBoxAt, {0.0f, 0.0f});
+  // The shot is placed by its glide in canvas space, so it has no rectangle of its own.
+  Object& shot = root.world().CreateObject("Shot", &root);
   screen.Shot = &shot;
+  shot.AddComponent<Bezier_Object>();
   for (int grade = 0; grade < 4; ++grade) {
     const engine::Color tint = theme::kGradeFrames[grade];
     screen.Ps_Muzzle[size_t(grade)] =
         &Effect(start, "Ps_Muzzle", "box_card_muzzle", {0.0f, 0.0f}, "title/twinkle", tint);
-    screen.Ps_Shot[size_t(grade)] =
-        &Effect(shot, "Ps_Shot", "box_card_trail", {0.0f, 0.0f}, "title/twinkle", tint);
+    screen.Ps_Shot[size_t(grade)] = &Particles(shot.world().CreateObject("Ps_Shot", &shot),
+                                               "box_card_trail", "title/twinkle", tint);
     screen.Ps_Hit[size_t(grade)] =
         &Effect(end, "Ps_Hit", "box_card_hit", {0.0f, 0.0f}, "title/twinkle", tint);
   }

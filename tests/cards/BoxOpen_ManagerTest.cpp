@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "../lobby/LobbyFixture.h"
@@ -59,6 +60,18 @@ TEST_F(BoxOpen_ManagerTest, ThreeCardsOpenOneATapThenTheSheetAndTheButton) {
   EXPECT_EQ(sheet.GetCount, 3);
   screen->PiceOpen();  // taps on the sheet do nothing
   EXPECT_EQ(player->UserCard[3].Count, copies_before + 1);
+}
+
+// Each card's light leaves the box and is resting on the card's spot by the time the card shows.
+TEST_F(BoxOpen_ManagerTest, TheShotGlidesFromTheBoxAndRestsWhereTheCardAppears) {
+  Open(0, 0, 0, {{0, 2}, {3, 1}});
+  screen->PiceOpen();
+  ASSERT_TRUE(screen->Shot->ActiveSelf());
+  EXPECT_NEAR(glm::distance(screen->Shot->Position(), screen->StartPos->Position()), 0.0f, 0.2f);
+  Frames(BoxOpen_Manager::kShotArrive + 0.1);
+  EXPECT_NEAR(glm::distance(screen->Shot->Position(), screen->EndPos->Position()), 0.0f, 1e-3f);
+  Frames(BoxOpen_Manager::kShotSeconds);
+  EXPECT_FALSE(screen->Shot->ActiveSelf());  // gone once the card is out
 }
 
 // The screen covers the lobby: a finger anywhere on it opens the next card, and nothing of the
