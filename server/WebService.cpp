@@ -495,7 +495,12 @@ Outcome WebService::StorePurchase(Txn& txn, const Form& form, const std::string&
     const int cap = core::EnergyCap(true);
     if (record.Int({"Energy"}, 30) < cap) record.Set({"Energy"}, cap);
   }
-  const json reply = {{"result", items}};
+  json reply = {{"result", items}};
+  // The game's name for the record it held when it sent the receipt: given back with every
+  // answer to this receipt, so that a game that has read the record since knows the goods are in
+  // it.
+  if (const auto load = FormText(form, "recordLoad"); load && load->size() <= kMaxReceiptBytes)
+    reply["recordLoad"] = *load;
   Remember(txn, *receipt, uid, *product_id, reply);
   return JsonOutcome(reply);
 }

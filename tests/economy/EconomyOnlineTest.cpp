@@ -434,6 +434,50 @@ TEST_F(UnansweredAtQuit, ALobbyLeftWhileTheReceiptWasOnItsWayCompletesItInTheNex
   ExpectStoredEqualsMemory();
 }
 
+// The service stored the purchase and no answer came through. Whether the record in memory
+// holds the goods depends on when it was read, not on whether the game was started anew in
+// between: the world may be torn down and started again in one process.
+TEST_F(UnansweredAtQuit, AStoredPurchaseWhoseAnswerWasLostIsGrantedOnceWhenTheRecordIsReadAgain) {
+  Press();
+  platform::HttpSystem::Of(world).http().SetFaults({.seed = 7, .drop = 1.0});
+  store->Confirm();
+  ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
+  platform::HttpSystem::Of(world).http().SetFaults({});
+  Restart();  // reads the record, which holds the goods
+  ASSERT_TRUE(TickUntil(
+      [&] { return !platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey); }));
+  ASSERT_TRUE(Settled());
+  EXPECT_FALSE(popup->Package_Pop->ActiveSelf());
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_EQ(player->purchaseCount, 1);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(UnansweredAtQuit,
+       AKeptReceiptStoredOnlyAfterTheRecordWasReadIsGrantedThoughItsAnswerWasLost) {
+  // An earlier run kept a receipt that the service never saw.
+  platform::Preferences::Instance().SetString(
+      Standin_Store::kUnansweredKey,
+      json{{"product", "starter_pack"}, {"receipt", Standin_Store::NewReceipt()}, {"offer", 0}}
+          .dump());
+  // This run reads the record, then its store sends the receipt; the service stores it, but
+  // the answers are lost.
+  player->SetUserInfo(Stored(""), std::nullopt);
+  platform::HttpSystem::Of(world).http().SetFaults({.seed = 7, .drop = 1.0});
+  Restart(false);
+  ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
+  platform::HttpSystem::Of(world).http().SetFaults({});
+  EXPECT_EQ(player->Dia, 0);
+  // Sent again, it is answered as replayed; the record read before holds none of it.
+  Frame(Standin_Store::kRetrySeconds + 0.1f);
+  TakePopup();
+  EXPECT_FALSE(platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey));
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_EQ(player->purchaseCount, 1);
+  EXPECT_TRUE(player->Starter_Buy);
+  ExpectStoredEqualsMemory();
+}
+
 TEST_F(UnansweredAtQuit, APurchaseStoredBeforeTheAnswerWasLostIsNotGrantedTwice) {
   // The service stored the purchase; its answer never reached the game, which quit.
   const std::string receipt = Standin_Store::NewReceipt();
