@@ -131,8 +131,8 @@ TEST_F(EconomyOnline, AStandinDiaPurchaseLeavesTheClientsCopyEqualToTheStoredRec
     bool done = false;
     store.Buy(
         "dia_3",
-        [&](const std::string& id, const std::string&) {
-          card.BuyDiaSuccess(id);
+        [&](const std::string& id, const std::string& reply) {
+          card.BuyDiaSuccess(id, reply);
           done = true;
         },
         [&] { ADD_FAILURE() << "the purchase failed"; });
@@ -153,6 +153,46 @@ TEST_F(EconomyOnline, AStandinDiaPurchaseLeavesTheClientsCopyEqualToTheStoredRec
       [&] { failed = true; });
   store.Cancel();
   EXPECT_TRUE(failed);
+}
+
+// The service counts a pack's purchases by the stored record; the client's count may be behind
+// or ahead of it (a purchase it never heard the answer to, a record from another device). What
+// the client credits and counts is what the service stored.
+TEST_F(EconomyOnline, ADiaPackCreditsWhatTheServiceStoredWhateverTheClientCounted) {
+  auto& store = world.CreateObject("Store").AddComponent<Standin_Store>();
+  auto& card = world.CreateObject("dia_3").AddComponent<Shop_Dia>();
+  card.diaProductID = "dia_3";
+  card.Index = 2;
+  Frame();
+  const struct {
+    const char* name;
+    int stored_count, client_count, dia;
+  } cases[] = {
+      {"the client counts a purchase the service never stored", 0, 1, 2400},
+      {"the service stored a purchase the client never counted", 1, 0, 1200},
+  };
+  for (const auto& c : cases) {
+    player->PurchaseDia[2] = c.stored_count;
+    auto record = db->SaveUserData();
+    ASSERT_TRUE(TickUntil([&] { return record->Done(); })) << c.name;
+    player->PurchaseDia[2] = c.client_count;
+    const int before = player->Dia;
+    bool done = false;
+    store.Buy(
+        "dia_3",
+        [&](const std::string& id, const std::string& reply) {
+          card.BuyDiaSuccess(id, reply);
+          done = true;
+        },
+        [&] { ADD_FAILURE() << c.name << ": the purchase failed"; });
+    store.Confirm();
+    ASSERT_TRUE(TickUntil([&] { return done; })) << c.name;
+    ASSERT_TRUE(Settled()) << c.name;
+    EXPECT_EQ(player->Dia, before + c.dia) << c.name;
+    EXPECT_EQ(Stored("/Dia"), player->Dia) << c.name;
+    EXPECT_EQ(player->PurchaseDia[2], c.stored_count + 1) << c.name;
+    EXPECT_EQ(Stored("/PurchaseDia/2"), player->PurchaseDia[2]) << c.name;
+  }
 }
 
 TEST_F(EconomyOnline, TheEnergyCounterCatchesUpAndStoresTheRunningCycle) {
