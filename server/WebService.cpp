@@ -477,12 +477,14 @@ Outcome WebService::StorePurchase(Txn& txn, const Form& form, const std::string&
   if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
 
   json items = json::array();
+  std::optional<int> dia_pack_count;
   if (product->dia_pack >= 0) {
     const TreePath bought{"PurchaseDia", std::to_string(product->dia_pack)};
     const int times = record.Int(bought);
     const int dia = times == 0 ? product->first_dia : product->dia;
     record.AddDia(dia);
     record.Set(bought, times + 1);
+    dia_pack_count = times + 1;
     items.push_back({{"Type", product::kDia}, {"Count", dia}});
   }
   const auto grades = CardGrades(txn);
@@ -495,7 +497,14 @@ Outcome WebService::StorePurchase(Txn& txn, const Form& form, const std::string&
     const int cap = core::EnergyCap(true);
     if (record.Int({"Energy"}, 30) < cap) record.Set({"Energy"}, cap);
   }
-  const json reply = {{"result", items}};
+  json reply = {{"result", items}};
+  // A dia pack's count as stored, which decides whether the next one is doubled.
+  if (dia_pack_count) reply["PurchaseDia"] = *dia_pack_count;
+  // The game's name for the record it held when it sent the receipt: given back with every
+  // answer to this receipt, so that a game that has read the record since knows the goods are in
+  // it.
+  if (const auto load = FormText(form, "recordLoad"); load && load->size() <= kMaxReceiptBytes)
+    reply["recordLoad"] = *load;
   Remember(txn, *receipt, uid, *product_id, reply);
   return JsonOutcome(reply);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "online/Analytics_Manager.h"
+#include "online/ServerConnectHelper.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 
@@ -95,6 +96,7 @@ std::string DeviceLanguage() {
 
 void Player_Manager::OnCreated() {
   engine::ClaimPersistentSingleton(inst, *this);
+  record_load_ = ServerConnectHelper::NewRequestId();
 }
 
 Profile_Saves* Player_Manager::Saves() const {
@@ -113,6 +115,7 @@ void Player_Manager::SetUid(const std::string& id) {
 }
 
 void Player_Manager::SetDefaultInfo() {
+  record_load_ = ServerConnectHelper::NewRequestId();
   UserCard = StartCards(5);
   Dayily_Datas.assign(kDailyShopSlots, core::Dayily_Data{});
   Deck_1 = Deck_2 = Deck_3 = StartDeck();
@@ -151,6 +154,7 @@ void Player_Manager::SetDefaultInfo() {
 }
 
 void Player_Manager::SetUserInfo(const json& jobj, std::optional<int> league_season) {
+  record_load_ = ServerConnectHelper::NewRequestId();
   const json& stored = jobj.is_object() ? jobj : json::object();
   // Start from the values of a record that lacks every key, then read what is there.
   core::UserRecord r;

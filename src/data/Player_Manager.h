@@ -43,6 +43,10 @@ class Player_Manager final : public engine::Component, public core::UserRecord {
   void SetUserInfo(const nlohmann::json& jobj, std::optional<int> league_season);
   // The whole profile in its stored form.
   nlohmann::json ToStoredRecord() const;
+  // Names the record now in memory, anew each time one is read or made. A store purchase
+  // carries it, and the service keeps it with what it stored: a purchase stored under another
+  // name was stored before this record was read, so the record holds its goods already.
+  const std::string& RecordLoad() const { return record_load_; }
 
   // Currencies and soul pieces never go below 0. The save requests go out before the event.
   void AddGold(int amount);
@@ -111,4 +115,5 @@ class Player_Manager final : public engine::Component, public core::UserRecord {
   Profile_Saves* Saves() const;
 
   engine::Handle<Profile_Saves> saves_;
+  std::string record_load_;
 };

@@ -1,6 +1,10 @@
 #include "economy/Shop_Dia.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/Bezier_Controller.h"
+#include "cards/RewardBoxManager.h"
+#include "core/Product_Type.h"
 #include "data/Player_Manager.h"
 #include "economy/Purchase_Store.h"
 #include "economy/Shop_Products.h"
@@ -46,9 +50,9 @@ void Shop_Dia::ShopDiaButton() {
     if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
     store->Buy(
         card->diaProductID,
-        [self](const std::string& id, const std::string& /*reply*/) {
+        [self](const std::string& id, const std::string& reply) {
           if (InstallTracking* tracking = InstallTracking::inst.Get()) tracking->TrackEvent(id);
-          if (Shop_Dia* c = self.Get()) c->BuyDiaSuccess(id);
+          if (Shop_Dia* c = self.Get()) c->BuyDiaSuccess(id, reply);
         },
         [self] {
           if (Shop_Dia* c = self.Get()) c->BuyDiaFailed();
@@ -63,7 +67,7 @@ void Shop_Dia::ShopDiaButton() {
     offline();
 }
 
-void Shop_Dia::BuyDiaSuccess(const std::string& buySuccessId) {
+void Shop_Dia::BuyDiaSuccess(const std::string& /*buySuccessId*/, const std::string& reply) {
   Player_Manager* player = Player_Manager::inst.Get();
   if (!player) return HideSpinner();
   Analytics_Manager* stats = Analytics_Manager::inst.Get();
@@ -75,11 +79,19 @@ void Shop_Dia::BuyDiaSuccess(const std::string& buySuccessId) {
   if (stats) stats->Pur_inaap_success(kAnalyticsIndex, count, price);
   player->AddPurchaseCount();
   HideSpinner();
-  // The service has stored the dia and the pack's count; this is the same change in memory.
-  player->AddDia_Local(DiamondProductIDToReward(buySuccessId));
+  // The service has stored the dia and the pack's count; this is the same change in memory, as
+  // the service counted it (the profile's own count may differ from what is stored).
+  int dia = 0;
+  for (const auto& [type, amount] : RewardBoxManager::ReadPackageReply(reply))
+    if (type == static_cast<int>(Product_Type::PRODUCT_DIA)) dia += amount;
+  player->AddDia_Local(dia);
   if (Bezier_Controller* fly = Bezier_Controller::inst.Get()) fly->StartBezier(1, 5, 1, false);
-  if (Index >= 0 && size_t(Index) < player->PurchaseDia.size())
-    player->PurchaseDia[size_t(Index)] += 1;
+  if (Index >= 0 && size_t(Index) < player->PurchaseDia.size()) {
+    const auto read = nlohmann::json::parse(reply, nullptr, false);
+    const auto stored = read.is_object() ? read.find("PurchaseDia") : read.end();
+    int& count = player->PurchaseDia[size_t(Index)];
+    count = stored != read.end() && stored->is_number_integer() ? stored->get<int>() : count + 1;
+  }
   if (Main_Manager* hub = Main_Manager::inst.Get()) hub->Refresh_DiaPack();
 }
 

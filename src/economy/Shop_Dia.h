@@ -1,6 +1,7 @@
 #pragma once
 // A dia pack card of the Shop page, bought through the in-app store. A pack never bought before
-// gives twice its dia; the service decides and stores the same.
+// gives twice its dia; the service decides by its stored count, and the card credits what the
+// service's reply says it stored.
 
 #include <string>
 
@@ -20,9 +21,12 @@ class Shop_Dia final : public engine::Component {
   int Index = 0;       // its entry of PurchaseDia
 
   void ShopDiaButton();
-  void BuyDiaSuccess(const std::string& buySuccessId);
+  // `reply` is the purchase service's answer, which names the dia it stored and the pack's
+  // stored count of purchases.
+  void BuyDiaSuccess(const std::string& buySuccessId, const std::string& reply);
   void BuyDiaFailed();
-  // The dia a completed purchase of `key` gives now, by its PurchaseDia entry; 0 for another id.
+  // The dia a purchase of `key` would give now, by the PurchaseDia entry in memory (what the
+  // store's sheet shows); 0 for another id.
   static int DiamondProductIDToReward(const std::string& key);
 
   void OnStart() override;

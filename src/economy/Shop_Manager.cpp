@@ -96,7 +96,7 @@ void Shop_Manager::CompleteRestoredPurchase(const std::string& product, const st
   for (const auto& card : dia->Dia_List)
     if (Shop_Dia* pack = card ? card->GetComponent<Shop_Dia>() : nullptr;
         pack && pack->diaProductID == product)
-      return pack->BuyDiaSuccess(product);
+      return pack->BuyDiaSuccess(product, reply);
 }
 
 std::string Shop_Manager::CountdownText(int hours, int minutes, int seconds) {

@@ -36,12 +36,12 @@ class Shop_Manager final : public engine::Component {
   void SetNowTime();
   void Start_ShopTimer();
   void Stop_ShopTimer();
-  // A purchase of an earlier run that the service answered only at this start: completed by its
-  // card as the purchase would have been when `fresh` (granted only now), else only counted
-  // (the record loaded at sign-in holds its goods).
   // The shop's "restore purchases" button: the lobby is loaded again, which reads the record
   // and completes any purchase that the store still holds.
   void RestoreButton();
+  // A kept purchase that the service answered only at this start: completed by its card as the
+  // purchase would have been when `fresh` (its goods are not in the record in memory), else
+  // only counted (the record in memory holds its goods).
   void CompleteRestoredPurchase(const std::string& product, const std::string& reply, int offer,
                                 bool fresh);
   // "07 : 05 : 09".

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "data/Player_Manager.h"
 #include "economy/Shop_Art.h"
 #include "economy/Shop_Dia.h"
 #include "economy/Shop_Products.h"
@@ -53,19 +54,21 @@ void Standin_Store::OnStart() {
     preferences.DeleteKey(kUnansweredKey);
     return;
   }
-  // A receipt of this very run (its lobby was left while the receipt was on its way) was
-  // never granted in memory; one of an earlier run was, if the service had stored it before
-  // this run loaded the record.
-  const bool this_run = kept.value("run", "") == RunId();
+  // The answer names the record that the game held when the service stored the goods: the
+  // one in memory now (its lobby was left while the receipt was on its way, or the answer was
+  // lost after it was stored) lacks them, one read since holds them.
+  const auto offer_at = kept.find("offer");
+  const int offer =
+      offer_at != kept.end() && offer_at->is_number_integer() ? offer_at->get<int>() : -1;
   const engine::Handle<Standin_Store> self(this);
-  Receipt receipt{kept["product"], kept["receipt"], kept.value("offer", -1),
-                  [self, this_run, offer = kept.value("offer", -1)](const std::string& product,
-                                                                    const std::string& reply) {
+  Receipt receipt{kept["product"], kept["receipt"], offer,
+                  [self, offer](const std::string& product, const std::string& reply) {
                     Standin_Store* store = self.Get();
                     if (!store || !store->Restored) return;
-                    const auto read = nlohmann::json::parse(reply, nullptr, false);
-                    const bool replayed = read.is_object() && read.value("replayed", false);
-                    store->Restored(product, reply, offer, this_run || !replayed);
+                    const Player_Manager* player = Player_Manager::inst.Get();
+                    const bool held = HeldByRecord(nlohmann::json::parse(reply, nullptr, false),
+                                                   player ? player->RecordLoad() : std::string());
+                    store->Restored(product, reply, offer, !held);
                   }};
   Send(std::move(receipt), kSendAttempts, nullptr);
 }
@@ -74,8 +77,7 @@ void Standin_Store::Keep(const Receipt& receipt) {
   auto& preferences = platform::Preferences::Instance();
   preferences.SetString(kUnansweredKey, nlohmann::json{{"product", receipt.product},
                                                        {"receipt", receipt.receipt},
-                                                       {"offer", receipt.offer},
-                                                       {"run", RunId()}}
+                                                       {"offer", receipt.offer}}
                                             .dump());
   preferences.Save();
 }
@@ -97,9 +99,13 @@ std::string Standin_Store::PriceText(const std::string& product_id) const {
   return price > 0.0 ? fmt::format("${:.2f}", price) : std::string();
 }
 
-const std::string& Standin_Store::RunId() {
-  static const std::string run = NewReceipt();
-  return run;
+bool Standin_Store::HeldByRecord(const nlohmann::json& reply, const std::string& record_load) {
+  if (!reply.is_object()) return false;
+  if (const auto load = reply.find("recordLoad"); load != reply.end() && load->is_string())
+    return *load != record_load;
+  // An answer kept from before the service named records: replayed means stored before.
+  const auto replayed = reply.find("replayed");
+  return replayed != reply.end() && replayed->is_boolean() && replayed->get<bool>();
 }
 
 std::string Standin_Store::NewReceipt() {

@@ -9,6 +9,8 @@
 // is never lost and never bought twice. Until it is answered a
 // receipt is also kept in the preferences: the next run sends it again when the store starts.
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 
 #include "economy/Purchase_Store.h"
@@ -32,9 +34,9 @@ class Standin_Store final : public Purchase_Store {
   // An unsettled receipt is sent again after this long, without waiting for a press.
   static constexpr float kRetrySeconds = 5.0f;
 
-  // Completes, in memory, a purchase of an earlier run that the service answered only now:
-  // `fresh` when it granted the goods now, false when it had before (the record loaded at
-  // sign-in holds them then).
+  // Completes, in memory, a kept purchase that the service answered only at this start: `fresh`
+  // when the goods are not in the record in memory, false when the service stored them before
+  // that record was read (it holds them then).
   std::function<void(const std::string& product, const std::string& reply, int offer, bool fresh)>
       Restored;
   static constexpr const char* kUnansweredKey = "Store_Unanswered";
@@ -55,8 +57,10 @@ class Standin_Store final : public Purchase_Store {
 
   // A fresh receipt of this store: "standin-" and 32 random hex digits.
   static std::string NewReceipt();
-  // Tells this run of the game from earlier ones in a kept receipt.
-  static const std::string& RunId();
+  // Whether the goods of an answer to a receipt are in the record in memory, which
+  // `record_load` names (Player_Manager::RecordLoad): the answer names the record that the
+  // game held when the service stored them. False for a reply that is no object.
+  static bool HeldByRecord(const nlohmann::json& reply, const std::string& record_load);
 
   void OnCreated() override;
   void OnStart() override;

@@ -32,6 +32,18 @@ namespace {
 // Attempts of one counter increment before it gives up under contention.
 constexpr int kIncrementAttempts = 8;
 
+// The server on this machine that holds every database instance, as the game's own server
+// does: its base address, else empty. It may listen on another port at the next run.
+std::string OneServerOnThisMachine(const platform::Settings& settings) {
+  const std::string& base = settings.web_api_base;
+  if (base.rfind("http://127.0.0.1:", 0) != 0) return {};
+  const auto& db = settings.database;
+  for (const std::string* address :
+       {&db.card_table, &db.user, &db.version, &db.state, &db.stage_rank, &db.league, &db.common})
+    if (address->rfind(base, 0) != 0) return {};
+  return base;
+}
+
 FirebaseOp Finished(FirebaseStatus status) {
   auto op = std::make_shared<FirebaseOperation>();
   op->status = status;
@@ -93,9 +105,10 @@ void Firebase_Manager::Initalilze_Firebase() {
   DB_League = db.league;
   DB_Common = db.common;
   client_ = std::make_unique<platform::HttpClient>(platform::HttpSystem::Of(world()).http());
-  // Writes kept while the server was out of reach outlive a run that is killed.
+  // Writes kept while the server was out of reach outlive a run that is killed; they follow
+  // the game's own server to the port it has in this run.
   if (const auto& folder = OnlineDataFolder(); !folder.empty())
-    client_->KeepIn(folder / "kept-writes.json");
+    client_->KeepIn(folder / "kept-writes.json", OneServerOnThisMachine(OnlineSettings()));
   CheckInit = true;
   status = FirebaseStatus::COMPLETED;
 }

@@ -189,6 +189,8 @@ platform::HttpRequest ServerConnectHelper::WebRequest_STORE(const std::string& p
                                                             int offer) const {
   Fields fields = {{"playerId", PlayerId()}, {"productId", productId}, {"receipt", receipt}};
   if (offer >= 0) fields.emplace_back("offer", std::to_string(offer));
+  if (const Player_Manager* player = Player_Manager::inst.Get())
+    fields.emplace_back("recordLoad", player->RecordLoad());
   return Post(API_URL_PROVIDE_STORE, fields);
 }
 

@@ -78,7 +78,8 @@ class ServerConnectHelper final : public engine::Component {
   platform::HttpRequest WebRequest_REWARD_DAILY(const std::string& requestId = {}) const;
   platform::HttpRequest WebRequest_UPDATE_NAME() const;
   // A completed store purchase of `productId`, proven by its store receipt; `offer` names the
-  // daily offer that sold a package (0 individual, 1 special; -1 none).
+  // daily offer that sold a package (0 individual, 1 special; -1 none). It carries the name of
+  // the record in memory (Player_Manager::RecordLoad), which the reply gives back.
   platform::HttpRequest WebRequest_STORE(const std::string& productId, const std::string& receipt,
                                          int offer = -1) const;
 

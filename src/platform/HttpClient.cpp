@@ -16,6 +16,18 @@ namespace {
 
 constexpr const char* kNoConnection = "no connection to the server";
 
+constexpr std::string_view kLoopback = "http://127.0.0.1:";
+
+// "http://127.0.0.1:5123/db/user" from "http://127.0.0.1:4001/db/user" and
+// "http://127.0.0.1:5123/"; any other address as it is.
+std::string OnOwnServer(const std::string& url, const std::string& own_server) {
+  if (own_server.rfind(kLoopback, 0) != 0 || url.rfind(kLoopback, 0) != 0) return url;
+  const size_t path = url.find('/', kLoopback.size());
+  const size_t own_path = own_server.find('/', kLoopback.size());
+  if (own_path == std::string::npos) return url;
+  return own_server.substr(0, own_path) + (path == std::string::npos ? "" : url.substr(path));
+}
+
 HttpResponse NoConnection(bool kept) {
   HttpResponse response;
   response.error = kNoConnection;
@@ -98,7 +110,7 @@ void HttpClient::OnAnswer(HttpResponse response) {
   SendHead();
 }
 
-void HttpClient::KeepIn(std::filesystem::path file) {
+void HttpClient::KeepIn(std::filesystem::path file, const std::string& own_server) {
   kept_file_ = std::move(file);
   std::ifstream in(kept_file_, std::ios::binary);
   if (!in) return;
@@ -116,7 +128,7 @@ void HttpClient::KeepIn(std::filesystem::path file) {
       const auto it = entry.is_object() ? entry.find(key) : entry.end();
       return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
     };
-    HttpRequest request(field("method"), field("url"), {}, field("body"));
+    HttpRequest request(field("method"), OnOwnServer(field("url"), own_server), {}, field("body"));
     if (request.method.empty() || request.url.empty()) continue;
     if (const auto headers = entry.find("headers"); headers != entry.end() && headers->is_object())
       for (const auto& [name, value] : headers->items())

@@ -37,7 +37,10 @@ class HttpClient {
   // kept, so that a run which ends first (a crash, a kill) leaves them to the next one. Queues
   // first what the file holds from an earlier run; call it before sending anything. The file
   // holds sign-in headers and is readable by the owner only; it goes once nothing is kept.
-  void KeepIn(std::filesystem::path file);
+  // `own_server`, when given, is the address ("http://127.0.0.1:PORT/") of the server that the
+  // game runs inside itself in this run: it listens on a new port each run, so a kept request
+  // to an earlier run's own server (any loopback address) goes to this one instead.
+  void KeepIn(std::filesystem::path file, const std::string& own_server = {});
 
   // Pause before a kept request is sent again; doubles per failure up to the maximum.
   static constexpr double kFirstRetrySeconds = 1.0;

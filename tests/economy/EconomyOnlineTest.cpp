@@ -131,8 +131,8 @@ TEST_F(EconomyOnline, AStandinDiaPurchaseLeavesTheClientsCopyEqualToTheStoredRec
     bool done = false;
     store.Buy(
         "dia_3",
-        [&](const std::string& id, const std::string&) {
-          card.BuyDiaSuccess(id);
+        [&](const std::string& id, const std::string& reply) {
+          card.BuyDiaSuccess(id, reply);
           done = true;
         },
         [&] { ADD_FAILURE() << "the purchase failed"; });
@@ -153,6 +153,46 @@ TEST_F(EconomyOnline, AStandinDiaPurchaseLeavesTheClientsCopyEqualToTheStoredRec
       [&] { failed = true; });
   store.Cancel();
   EXPECT_TRUE(failed);
+}
+
+// The service counts a pack's purchases by the stored record; the client's count may be behind
+// or ahead of it (a purchase it never heard the answer to, a record from another device). What
+// the client credits and counts is what the service stored.
+TEST_F(EconomyOnline, ADiaPackCreditsWhatTheServiceStoredWhateverTheClientCounted) {
+  auto& store = world.CreateObject("Store").AddComponent<Standin_Store>();
+  auto& card = world.CreateObject("dia_3").AddComponent<Shop_Dia>();
+  card.diaProductID = "dia_3";
+  card.Index = 2;
+  Frame();
+  const struct {
+    const char* name;
+    int stored_count, client_count, dia;
+  } cases[] = {
+      {"the client counts a purchase the service never stored", 0, 1, 2400},
+      {"the service stored a purchase the client never counted", 1, 0, 1200},
+  };
+  for (const auto& c : cases) {
+    player->PurchaseDia[2] = c.stored_count;
+    auto record = db->SaveUserData();
+    ASSERT_TRUE(TickUntil([&] { return record->Done(); })) << c.name;
+    player->PurchaseDia[2] = c.client_count;
+    const int before = player->Dia;
+    bool done = false;
+    store.Buy(
+        "dia_3",
+        [&](const std::string& id, const std::string& reply) {
+          card.BuyDiaSuccess(id, reply);
+          done = true;
+        },
+        [&] { ADD_FAILURE() << c.name << ": the purchase failed"; });
+    store.Confirm();
+    ASSERT_TRUE(TickUntil([&] { return done; })) << c.name;
+    ASSERT_TRUE(Settled()) << c.name;
+    EXPECT_EQ(player->Dia, before + c.dia) << c.name;
+    EXPECT_EQ(Stored("/Dia"), player->Dia) << c.name;
+    EXPECT_EQ(player->PurchaseDia[2], c.stored_count + 1) << c.name;
+    EXPECT_EQ(Stored("/PurchaseDia/2"), player->PurchaseDia[2]) << c.name;
+  }
 }
 
 TEST_F(EconomyOnline, TheEnergyCounterCatchesUpAndStoresTheRunningCycle) {
@@ -430,6 +470,50 @@ TEST_F(UnansweredAtQuit, ALobbyLeftWhileTheReceiptWasOnItsWayCompletesItInTheNex
   TakePopup();
   EXPECT_EQ(player->purchaseCount, 1);
   EXPECT_EQ(player->Dia, 500);
+  EXPECT_TRUE(player->Starter_Buy);
+  ExpectStoredEqualsMemory();
+}
+
+// The service stored the purchase and no answer came through. Whether the record in memory
+// holds the goods depends on when it was read, not on whether the game was started anew in
+// between: the world may be torn down and started again in one process.
+TEST_F(UnansweredAtQuit, AStoredPurchaseWhoseAnswerWasLostIsGrantedOnceWhenTheRecordIsReadAgain) {
+  Press();
+  platform::HttpSystem::Of(world).http().SetFaults({.seed = 7, .drop = 1.0});
+  store->Confirm();
+  ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
+  platform::HttpSystem::Of(world).http().SetFaults({});
+  Restart();  // reads the record, which holds the goods
+  ASSERT_TRUE(TickUntil(
+      [&] { return !platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey); }));
+  ASSERT_TRUE(Settled());
+  EXPECT_FALSE(popup->Package_Pop->ActiveSelf());
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_EQ(player->purchaseCount, 1);
+  ExpectStoredEqualsMemory();
+}
+
+TEST_F(UnansweredAtQuit,
+       AKeptReceiptStoredOnlyAfterTheRecordWasReadIsGrantedThoughItsAnswerWasLost) {
+  // An earlier run kept a receipt that the service never saw.
+  platform::Preferences::Instance().SetString(
+      Standin_Store::kUnansweredKey,
+      json{{"product", "starter_pack"}, {"receipt", Standin_Store::NewReceipt()}, {"offer", 0}}
+          .dump());
+  // This run reads the record, then its store sends the receipt; the service stores it, but
+  // the answers are lost.
+  player->SetUserInfo(Stored(""), std::nullopt);
+  platform::HttpSystem::Of(world).http().SetFaults({.seed = 7, .drop = 1.0});
+  Restart(false);
+  ASSERT_TRUE(TickUntil([&] { return store->HasUnsettled(); }, 10.0));
+  platform::HttpSystem::Of(world).http().SetFaults({});
+  EXPECT_EQ(player->Dia, 0);
+  // Sent again, it is answered as replayed; the record read before holds none of it.
+  Frame(Standin_Store::kRetrySeconds + 0.1f);
+  TakePopup();
+  EXPECT_FALSE(platform::Preferences::Instance().HasKey(Standin_Store::kUnansweredKey));
+  EXPECT_EQ(player->Dia, 500);
+  EXPECT_EQ(player->purchaseCount, 1);
   EXPECT_TRUE(player->Starter_Buy);
   ExpectStoredEqualsMemory();
 }

@@ -31,13 +31,19 @@ TEST(StorePurchase, GrantsADiaPackOncePerReceiptAndDoublesTheFirst) {
   const Account player = SignIn(port);
   WriteRecord(port, player, {{"Dia", 10}, {"PurchaseDia", {0, 0, 0, 0, 0, 0}}});
 
-  const auto first = Post(port, player, "purchases/store", Buy("dia_3", "standin-a1"));
+  // The reply names the record the game held when the goods were stored, and the pack's count.
+  const auto first =
+      Post(port, player, "purchases/store", Buy("dia_3", "standin-a1") + "&recordLoad=read-1");
   ASSERT_EQ(first.status, 200) << first.body;
-  EXPECT_EQ(first.Json(), json::parse(R"({"result":[{"Type":1,"Count":2400}]})"));
-  // The same receipt again (an answer lost on the way) replays the reply and grants nothing.
-  const auto again = Post(port, player, "purchases/store", Buy("dia_3", "standin-a1"));
+  EXPECT_EQ(first.Json(), json::parse(R"({"result":[{"Type":1,"Count":2400}],"PurchaseDia":1,
+                                          "recordLoad":"read-1"})"));
+  // The same receipt again (an answer lost on the way, from a game that has read the record
+  // since) replays the reply and grants nothing.
+  const auto again =
+      Post(port, player, "purchases/store", Buy("dia_3", "standin-a1") + "&recordLoad=read-2");
   ASSERT_EQ(again.status, 200) << again.body;
   EXPECT_EQ(again.Json()["result"], first.Json()["result"]);
+  EXPECT_EQ(again.Json()["recordLoad"], "read-1");
   EXPECT_EQ(again.Json()["replayed"], true);
   EXPECT_FALSE(first.Json().contains("replayed"));
   auto record = ReadRecord(port, player);
@@ -47,6 +53,7 @@ TEST(StorePurchase, GrantsADiaPackOncePerReceiptAndDoublesTheFirst) {
   const auto second = Post(port, player, "purchases/store", Buy("dia_3", "standin-a2"));
   ASSERT_EQ(second.status, 200) << second.body;
   EXPECT_EQ(second.Json()["result"][0]["Count"], 1200);
+  EXPECT_EQ(second.Json()["PurchaseDia"], 2);
   record = ReadRecord(port, player);
   EXPECT_EQ(record["Dia"], 3610);
   EXPECT_EQ(record["PurchaseDia"][2], 2);

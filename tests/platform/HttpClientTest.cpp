@@ -136,6 +136,31 @@ TEST_F(HttpClientTest, KeptWritesOutliveAClientThatEndsBeforeSendingThem) {
   EXPECT_FALSE(std::filesystem::exists(file));  // nothing is kept any more
 }
 
+// The game's own server listens on a new port each run: kept writes go to it there, while a
+// write kept for another server goes where it was meant.
+TEST_F(HttpClientTest, KeptWritesFollowTheOwnServerToItsNewPort) {
+  std::tie(uid, bearer) = SignIn();
+  const auto file = server.Folder() / "client" / "kept.json";
+  server.Stop();
+  {
+    HttpClient killed(http);
+    killed.KeepIn(file);
+    bool kept = false;
+    killed.Send(Put("/Gold", 42), {});
+    HttpRequest elsewhere{"PUT", "http://192.0.2.1:9/db/user/x", {}, "1"};
+    elsewhere.keep_until_sent = true;
+    killed.Send(std::move(elsewhere), [&](const HttpResponse& r) { kept = r.kept; });
+    ASSERT_TRUE(PumpUntil(http, [&] { return kept; }));
+  }
+  server.StartOnAnotherPort();
+  HttpClient next(http);
+  next.KeepIn(file, server.Base());
+  ASSERT_TRUE(PumpUntil(
+      http, [&] { return next.Pending() == 1; }, 10));
+  EXPECT_EQ(Read("/Gold"), 42);
+  EXPECT_EQ(next.Pending(), 1u);  // the other server's write still waits for it
+}
+
 TEST_F(HttpClientTest, FlushSendsKeptWritesBeforeQuitting) {
   std::tie(uid, bearer) = SignIn();
   server.Stop();

@@ -43,6 +43,15 @@ class HttpTestServer {
     port_ = server_->Port();
   }
   void Stop() { server_.reset(); }
+  // Starts again on the same data but another port, as the game's own server does each run.
+  void StartOnAnotherPort() {
+    const uint16_t old = port_;
+    while (port_ == old) {
+      Stop();
+      port_ = 0;
+      Start();
+    }
+  }
 
   const std::filesystem::path& Folder() const { return folder_; }
   std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }

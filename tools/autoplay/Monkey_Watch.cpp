@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "app/scenes/SceneList.h"
 #include "cards/BoxOpen_Manager.h"
 #include "data/Player_Manager.h"
+#include "economy/Package_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -198,11 +201,21 @@ std::optional<std::string> Monkey_Watch::ProfileDiffers() {
     return std::nullopt;
   }
   ++comparisons_;
+  // The gold and dia of a purchase whose popup is still open are the player's already: the
+  // popup adds them to the profile when it closes.
+  core::UserRecord mine = *player;
+  if (const Package_Manager* popup = Package_Manager::inst.Get()) {
+    const auto owed = [](int held, int more) {
+      return int(std::clamp<int64_t>(int64_t(held) + more, 0, INT32_MAX));
+    };
+    mine.Gold = owed(mine.Gold, popup->getGoldCount);
+    mine.Dia = owed(mine.Dia, popup->getDiaCount);
+  }
   // The stored record read over the client's own, so that only the fields it holds count.
-  core::UserRecord as_stored = *player;
+  core::UserRecord as_stored = mine;
   from_json(stored, as_stored);
   json client, server;
-  to_json(client, static_cast<const core::UserRecord&>(*player));
+  to_json(client, mine);
   to_json(server, as_stored);
   // A new league season that the client moved to and has not stored yet is kept in memory on
   // purpose until the season's reward is claimed.

@@ -8,8 +8,9 @@
 // - a negative balance: gold, dia, soul pieces, energy, any box key or card count;
 // - a settled profile that differs from the record that the server stored: once nothing is in
 //   flight (no request queued or answered late, no box show that credits at its end), every
-//   field the loader reads must read in the client as it is stored, and a difference must
-//   outlast kSettleSeconds to be reported.
+//   field the loader reads must read in the client as it is stored (counting the gold and dia
+//   that an open purchase popup adds when it closes), and a difference must outlast
+//   kSettleSeconds to be reported.
 
 #include <memory>
 #include <optional>
