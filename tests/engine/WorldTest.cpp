@@ -164,6 +164,70 @@ TEST_F(WorldTest, ComponentAddedDuringAFrameStartsBeforeItsFirstFrame) {
             (std::vector<std::string>{"late:created", "late:enable", "late:start", "late:frame"}));
 }
 
+// Objects from a pool sleep between uses and are woken in the middle of a pass by game code.
+// Whatever the pass has already gone by waits for the next frame; what comes later in creation
+// order runs in this very pass, as it would have had it never slept.
+TEST_F(WorldTest, ObjectWokenDuringAPassRunsInItWhenMadeAfterTheOneWakingIt) {
+  struct Waker : Component {
+    void OnFrame() override {
+      for (Object* o : wake) o->SetActive(true);
+      wake.clear();
+    }
+    std::vector<Object*> wake;
+  };
+  Object& early = world.CreateObject("early");
+  early.AddComponent<Probe>("early");
+  auto& waker = world.CreateObject("waker").AddComponent<Waker>();
+  Object& late = world.CreateObject("late");
+  late.AddComponent<Probe>("late");
+  Frame();
+  early.SetActive(false);
+  late.SetActive(false);
+  Frame();
+  log.clear();
+  waker.wake = {&late, &early};
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"late:enable", "early:enable", "late:frame"}));
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"early:frame", "late:frame"}));
+}
+
+// The same for a first start: one made later than the component whose OnStart wakes it starts
+// in the same pass; one made earlier starts at the next frame, still before its first OnFrame.
+TEST_F(WorldTest, ObjectWokenByAStartStartsInThatPassWhenMadeAfterIt) {
+  struct Waker : Component {
+    void OnStart() override {
+      for (Object* o : wake) o->SetActive(true);
+    }
+    std::vector<Object*> wake;
+  };
+  Object& early = world.CreateObject("early");
+  early.SetActive(false);
+  early.AddComponent<Probe>("early");
+  Object& gone = world.CreateObject("gone");
+  gone.SetActive(false);
+  gone.AddComponent<Probe>("gone");
+  Object& waker_object = world.CreateObject("waker");
+  waker_object.SetActive(false);
+  auto& waker = waker_object.AddComponent<Waker>();
+  Object& late = world.CreateObject("late");
+  late.SetActive(false);
+  late.AddComponent<Probe>("late");
+  Frame();
+  EXPECT_TRUE(log.empty());
+  waker.wake = {&early, &gone, &late};
+  waker_object.SetActive(true);
+  world.Destroy(gone);  // woken, then gone before it could start
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "early:created", "early:enable", "gone:created", "gone:enable", "late:created",
+                     "late:enable", "late:start", "late:frame", "gone:disable", "gone:destroyed"}));
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"early:start", "early:frame", "late:frame"}));
+}
+
 TEST_F(WorldTest, TimeScaleGovernsPhysicsButNotFrames) {
   struct Counter : Component {
     void OnFrame() override { ++frames; }

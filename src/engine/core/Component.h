@@ -11,6 +11,7 @@
 //   OnFocus, OnPause, OnQuit   application events
 // Routines and delayed calls belong to a component and end with it.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -75,9 +76,12 @@ class Component : public Tracked {
   virtual void OnTriggerExit(Collider& /*other*/) {}
 
  private:
+  friend class HookList;
   friend class Object;
   friend class World;
   Object* object_ = nullptr;
+  uint64_t order_ = 0;      // creation number, given by the world
+  uint8_t hook_lists_ = 0;  // the world's hook lists this component is in, one bit each
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

@@ -68,11 +68,8 @@ Object& World::Instantiate(const std::function<Object&(World&)>& build) {
 }
 
 void World::Register(Component& component) {
+  component.order_ = ++components_made_;
   components_.push_back(&component);
-  unstarted_.push_back(&component);
-  frame_hooks_.push_back(&component);
-  late_frame_hooks_.push_back(&component);
-  physics_hooks_.push_back(&component);
   if (build_depth_ > 0) {
     pending_created_.push_back(&component);
     return;
@@ -97,6 +94,7 @@ void World::RefreshEnabled(Component& c) {
   if (now == c.active_enabled_) return;
   c.active_enabled_ = now;
   if (now) {
+    EnterHookLists(c);
     c.OnEnable();
   } else {
     c.OnDisable();
@@ -171,6 +169,10 @@ void World::DestroyComponentNow(Component& c) {
   if (c.created_) c.OnDestroyed();
   scheduler_->StopAll(c);
   scheduler_->CancelAllInvokes(c);
+  unstarted_.Remove(c);
+  frame_hooks_.Remove(c);
+  late_frame_hooks_.Remove(c);
+  physics_hooks_.Remove(c);
   std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
 }
 
@@ -314,33 +316,34 @@ void World::ForEachActive(Hook&& hook) {
 }
 
 template <class Call>
-void World::RunHook(std::vector<Handle<Component>>& list, bool Component::*wants, Call&& call) {
-  // By index over the size at the start: components made during the pass (appended to the
-  // list) wait for the next frame, after their OnStart.
-  const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = list[i].Get();
-    if (c && c->started_ && c->active_enabled_ && !c->destroying_ && c->*wants) call(*c);
+void World::RunHook(HookList& list, bool Component::*wants, Call&& call) {
+  list.Run(
+      [wants](const Component& c) {
+        return c.started_ && c.active_enabled_ && !c.destroying_ && c.*wants;
+      },
+      call);
+}
+
+void World::EnterHookLists(Component& c) {
+  if (!c.started_) {
+    unstarted_.Add(c);
+    return;
   }
-  std::erase_if(list, [wants](const Handle<Component>& h) {
-    const Component* c = h.Get();
-    return !c || !(c->*wants);
-  });
+  if (c.wants_physics_step_) physics_hooks_.Add(c);
+  if (c.wants_frame_) frame_hooks_.Add(c);
+  if (c.wants_late_frame_) late_frame_hooks_.Add(c);
 }
 
 void World::RunStarts() {
-  // Components made by an OnStart start in the same pass, as they are appended to the list.
-  for (size_t i = 0; i < unstarted_.size(); ++i) {
-    Component* c = unstarted_[i].Get();
-    if (c && !c->started_ && c->active_enabled_ && !c->destroying_) {
-      c->started_ = true;
-      c->OnStart();
-    }
-  }
-  std::erase_if(unstarted_, [](const Handle<Component>& h) {
-    const Component* c = h.Get();
-    return !c || c->started_;
-  });
+  // Components made or enabled by an OnStart start in the same pass when they were made after
+  // the one starting.
+  unstarted_.Run(
+      [](const Component& c) { return !c.started_ && c.active_enabled_ && !c.destroying_; },
+      [this](Component& c) {
+        c.started_ = true;
+        c.OnStart();
+        if (c.active_enabled_ && !c.destroying_) EnterHookLists(c);
+      });
 }
 
 void World::PhysicsSteps() {

@@ -18,6 +18,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Handle.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -153,9 +154,11 @@ class World {
   template <class Hook>
   void ForEachActive(Hook&& hook);
   // Calls `call` on the started, active and enabled components of `list` whose `wants` flag
-  // holds, then drops the entries that are gone or have shown they do not override the hook.
+  // holds.
   template <class Call>
-  void RunHook(std::vector<Handle<Component>>& list, bool Component::*wants, Call&& call);
+  void RunHook(HookList& list, bool Component::*wants, Call&& call);
+  // Puts a component that has become callable into the lists of the passes that may call it.
+  void EnterHookLists(Component& component);
 
   Clock& clock_;
   Time time_;
@@ -166,15 +169,13 @@ class World {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
   std::vector<Component*> components_;
-  // The components each per-frame pass still has to look at, in creation order: those not yet
-  // started, and those that may override a hook (a component whose base hook ran once leaves
-  // that hook's list for good). Colliders, renderers and the like thus drop out after their
-  // first frame; pooled components that wait inactive stay. Handles read as empty once their
-  // component is deleted, so destroying a scene costs no search of these lists.
-  std::vector<Handle<Component>> unstarted_;
-  std::vector<Handle<Component>> frame_hooks_;
-  std::vector<Handle<Component>> late_frame_hooks_;
-  std::vector<Handle<Component>> physics_hooks_;
+  // The components each per-frame pass may call (see HookList): enabled on an active object and
+  // not yet started, or started and not yet shown to leave the hook to the base class.
+  uint64_t components_made_ = 0;
+  HookList unstarted_{1};
+  HookList frame_hooks_{2};
+  HookList late_frame_hooks_{4};
+  HookList physics_hooks_{8};
   std::vector<Component*> pending_created_;
   int build_depth_ = 0;
   std::vector<Handle<Object>> pending_destroy_;
