@@ -19,9 +19,9 @@ namespace engine {
 
 class World;
 
-// Hears of every change of an object's transform (its own or an ancestor's) and of its own layer,
-// as it happens: the physics brings up to date only the colliders that moved, and files each
-// by its layer.
+// Hears, as it happens, of every change of an object's transform (its own or an ancestor's), of
+// its layer and of its being marked for destruction: the physics brings up to date only the
+// colliders that changed, and files each by its layer.
 class TransformWatcher {
  public:
   virtual void OnTransformChanged() = 0;

@@ -160,6 +160,7 @@ struct Physics::Impl {
     bool reinserted = false;  // its box in the tree grew or moved since the last step
     bool queued = false;      // in `changed`: its shape is to be read again
     bool live = false;        // during a step: enabled and its object not being destroyed
+    bool doomed = false;      // its object is marked for destruction
     // The collider's settings as last read, so that a step need not visit every collider.
     bool trigger = false;
     bool has_partner = false;
@@ -226,11 +227,10 @@ struct Physics::Impl {
     return all;
   }
 
-  bool LayersTouch(const Object& a, const Object& b) const {
-    const int la = a.Layer();
-    const int lb = b.Layer();
-    if (la < 0 || la >= 32 || lb < 0 || lb >= 32) return true;
-    return (layers_touch[static_cast<size_t>(la)] & (1u << lb)) != 0;
+  // Whether colliders filed in layer trees `a` and `b` can touch (the trees follow the layers).
+  bool TreesTouch(uint8_t a, uint8_t b) const {
+    if (a == kOffLayerTree || b == kOffLayerTree) return true;
+    return (layers_touch[a] & (1u << b)) != 0;
   }
 
   // A collider kept to a sole partner touches only the colliders of that object.
@@ -271,6 +271,7 @@ struct Physics::Impl {
   // Re-reads the shape when the transform or the collider's settings changed, and moves the
   // proxy to its layer's tree when the object changed layer.
   void Sync(Body& b) {
+    b.doomed = b.object->Destroying();
     if (b.proxy != b2_nullNode && TreeOf(*b.object) != b.tree) {
       UnfileProxy(b);
       FileProxy(b, Union(b.step_aabb, b.aabb));
@@ -343,6 +344,7 @@ struct Physics::Impl {
     b.synced_version = b.object->TransformVersion();
     b.synced_shape = c.ShapeVersion();
     ReadSettings(b);
+    b.doomed = b.object->Destroying();
     b.step_aabb = b.aabb;
     b.step_shape_at = b.shape;
     if (b.proxy == b2_nullNode) FileProxy(b, b.aabb);
@@ -500,7 +502,7 @@ struct Physics::Impl {
       b.moved = false;
       b.live = false;
       if (!b.collider || !b.active) continue;
-      b.live = !b.object->Destroying();
+      b.live = !b.doomed;
       if (b.fresh) {
         b.step_shape_at = b.shape;
         b.step_aabb = b.aabb;
@@ -559,7 +561,7 @@ struct Physics::Impl {
         if (other == index) continue;
         const Body& o = At(other);
         if (!o.collider || !o.live || o.object == m.object) continue;
-        if (!LayersTouch(*m.object, *o.object) || !PartnersAllow(m, o)) continue;
+        if (!TreesTouch(m.tree, o.tree) || !PartnersAllow(m, o)) continue;
         if (o.moved && o.reinserted && o.serial < m.serial) continue;  // found from there
         Pair p{MakeContact(index, m, other, o)};
         if (std::binary_search(pairs.begin(), pairs.end(), p)) continue;
