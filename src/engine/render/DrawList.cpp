@@ -77,6 +77,8 @@ void DrawList::PopClip() {
 }
 
 void DrawList::MergeDisjointBatches() {
+  // Neighbours never share a kind, so only a third batch can join the first.
+  if (batches_.size() < 3) return;
   merged_.clear();
   merged_bounds_.clear();
   merged_into_.assign(batches_.size(), 0);

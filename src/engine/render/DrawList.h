@@ -51,7 +51,7 @@ class DrawList {
   // Moves each batch back into an earlier one of the same texture, blend and clip when nothing
   // drawn between the two comes near it. Pictures that do not overlap look the same in either
   // order, so the frame is unchanged and takes fewer submissions: a row of buttons, each an
-  // image under a label, draws as one batch of images and one of text. Empty batches go.
+  // image under a label, draws as one batch of images and one of text.
   void MergeDisjointBatches();
 
   const std::vector<DrawVertex>& Vertices() const { return vertices_; }
