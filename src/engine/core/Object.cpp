@@ -29,6 +29,12 @@ void Object::Attach(std::unique_ptr<Component> component) {
   world_->Register(ref);
 }
 
+void Object::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  for (TransformWatcher* watcher : transform_watchers_) watcher->OnTransformChanged();
+}
+
 void Object::SetActive(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
@@ -107,6 +113,7 @@ bool Object::IsChildOf(const Object& ancestor) const {
 void Object::MarkTransformDirty() {
   world_dirty_ = true;
   ++transform_version_;
+  for (TransformWatcher* watcher : transform_watchers_) watcher->OnTransformChanged();
   for (Object* child : children_) child->MarkTransformDirty();
 }
 
@@ -181,6 +188,14 @@ glm::vec2 Object::InverseTransformPoint(glm::vec2 world) const {
 
 uint64_t Object::TransformVersion() const {
   return transform_version_;
+}
+
+void Object::AddTransformWatcher(TransformWatcher& watcher) {
+  transform_watchers_.push_back(&watcher);
+}
+
+void Object::RemoveTransformWatcher(TransformWatcher& watcher) {
+  std::erase(transform_watchers_, &watcher);
 }
 
 }  // namespace engine

@@ -19,6 +19,17 @@ namespace engine {
 
 class World;
 
+// Hears, as it happens, of every change of an object's transform (its own or an ancestor's), of
+// its layer and of its being marked for destruction: the physics brings up to date only the
+// colliders that changed, and files each by its layer.
+class TransformWatcher {
+ public:
+  virtual void OnTransformChanged() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 class Object final : public Tracked {
  public:
   Object(World& world, std::string name);
@@ -33,7 +44,7 @@ class Object final : public Tracked {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   // Physics layer 0 to 31; queries select layers by mask (1 << layer).
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
 
   // Activity: an object is active in the hierarchy when it and all its ancestors are active.
   bool ActiveSelf() const { return active_self_; }
@@ -76,6 +87,9 @@ class Object final : public Tracked {
   glm::vec2 InverseTransformPoint(glm::vec2 world) const;
   // Counts every change of this object's or an ancestor's transform; renderers cache on it.
   uint64_t TransformVersion() const;
+  // A watcher must leave before it goes away; the object holds no ownership.
+  void AddTransformWatcher(TransformWatcher& watcher);
+  void RemoveTransformWatcher(TransformWatcher& watcher);
 
   // Components.
   template <class T, class... Args>
@@ -145,6 +159,7 @@ class Object final : public Tracked {
   mutable float world_z_ = 0.0f;
   mutable bool world_dirty_ = true;
   uint64_t transform_version_ = 0;
+  std::vector<TransformWatcher*> transform_watchers_;
 };
 
 }  // namespace engine

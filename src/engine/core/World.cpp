@@ -120,6 +120,7 @@ void World::Destroy(Object& object) {
     Object* o = stack.back();
     stack.pop_back();
     o->destroying_ = true;
+    for (TransformWatcher* watcher : o->transform_watchers_) watcher->OnTransformChanged();
     for (Object* child : o->children_) stack.push_back(child);
   }
 }

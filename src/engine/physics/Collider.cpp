@@ -21,8 +21,21 @@ void Collider::SetSolePartner(Object* partner) {
   ShapeChanged();  // the physics re-reads it and reviews the collider's pairs
 }
 
+void Collider::ShapeChanged() {
+  ++shape_version_;
+  OnTransformChanged();
+}
+
+void Collider::OnTransformChanged() {
+  if (physics_) physics_->Changed(*this);
+}
+
 void Collider::OnEnable() {
-  Physics::Of(world()).Enable(*this);
+  if (!physics_) {
+    physics_ = &Physics::Of(world());
+    object().AddTransformWatcher(*this);
+  }
+  physics_->Enable(*this);
 }
 
 void Collider::OnDisable() {
@@ -30,6 +43,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnDestroyed() {
+  if (physics_) object().RemoveTransformWatcher(*this);
   Physics::Of(world()).Remove(*this);
 }
 

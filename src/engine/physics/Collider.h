@@ -9,13 +9,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
 
 class Physics;
 
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
  public:
   Collider();
 
@@ -52,10 +53,14 @@ class Collider : public Component {
   void OnDestroyed() override;
 
  protected:
-  void ShapeChanged() { ++shape_version_; }
+  void ShapeChanged();
 
  private:
   friend class Physics;
+  // Tells the physics that this collider's shape must be read again before its next use.
+  void OnTransformChanged() override;
+
+  Physics* physics_ = nullptr;  // the world's physics, from the first enable
   uint64_t serial_;
   uint32_t shape_version_ = 0;
   int32_t body_ = -1;  // the physics system's record of this collider, -1 before the first enable

@@ -125,6 +125,19 @@ bool Sweep(const ColliderShape& a, const ColliderShape& b, glm::vec2 relative, f
 // four times the move).
 constexpr float kMaxLookAhead = 0.1f;
 
+// Colliders are filed in one tree per layer, and one more for objects on no layer from 0 to 31.
+constexpr size_t kLayerTrees = 33;
+constexpr uint8_t kOffLayerTree = 32;
+
+uint8_t TreeOf(const Object& object) {
+  const int layer = object.Layer();
+  return layer >= 0 && layer < 32 ? static_cast<uint8_t>(layer) : kOffLayerTree;
+}
+
+void* UserData(int32_t body) {
+  return reinterpret_cast<void*>(static_cast<intptr_t>(body));
+}
+
 bool LayerIn(const Object& object, uint32_t mask) {
   const int layer = object.Layer();
   return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
@@ -140,10 +153,17 @@ struct Physics::Impl {
     uint64_t serial = 0;
     uint32_t epoch = 0;  // counts enables; a contact belongs to one enabled period
     int32_t proxy = b2_nullNode;
+    uint8_t tree = 0;  // the layer tree that holds `proxy`
     bool active = false;
     bool fresh = false;       // enabled since the last step: its first step does not sweep it
     bool moved = false;       // during a step: changed since the last step
     bool reinserted = false;  // its box in the tree grew or moved since the last step
+    bool queued = false;      // in `changed`: its shape is to be read again
+    bool live = false;        // during a step: enabled and its object not being destroyed
+    bool doomed = false;      // its object is marked for destruction
+    // The collider's settings as last read, so that a step need not visit every collider.
+    bool trigger = false;
+    bool has_partner = false;
     uint64_t synced_version = 0;
     uint32_t synced_shape = 0;
     uint64_t step_version = 0;
@@ -181,12 +201,18 @@ struct Physics::Impl {
     bool crossing = false;  // touched during the move but clear of each other at its end
   };
 
-  b2DynamicTree tree;
+  // A query walks only the trees of the layers it asks for, and a moved collider searches only
+  // the layers its own can touch: the crowd of monsters is not walked by every other monster.
+  std::array<b2DynamicTree, kLayerTrees> trees;
+  std::array<int32_t, kLayerTrees> tree_sizes{};
   // Bit b of entry a: layers a and b can touch.
   std::array<uint32_t, 32> layers_touch = MakeAllTouch();
   std::vector<Body> bodies;
   std::vector<int32_t> free_bodies;
   std::vector<Pair> pairs;  // sorted
+  // Bodies whose object or settings changed since they were last read; every other body's
+  // shape and box are current. A slot freed and used again may stand in it twice.
+  std::vector<int32_t> changed;
   // Scratch lists of a step, kept to reuse their storage.
   std::vector<std::pair<int32_t, uint32_t>> moved;  // body and its epoch at the step's start
   std::vector<Contact> ended;
@@ -201,17 +227,16 @@ struct Physics::Impl {
     return all;
   }
 
-  bool LayersTouch(const Object& a, const Object& b) const {
-    const int la = a.Layer();
-    const int lb = b.Layer();
-    if (la < 0 || la >= 32 || lb < 0 || lb >= 32) return true;
-    return (layers_touch[static_cast<size_t>(la)] & (1u << lb)) != 0;
+  // Whether colliders filed in layer trees `a` and `b` can touch (the trees follow the layers).
+  bool TreesTouch(uint8_t a, uint8_t b) const {
+    if (a == kOffLayerTree || b == kOffLayerTree) return true;
+    return (layers_touch[a] & (1u << b)) != 0;
   }
 
   // A collider kept to a sole partner touches only the colliders of that object.
   static bool PartnersAllow(const Body& a, const Body& b) {
     const auto allows = [](const Body& self, const Body& other) {
-      return !self.collider->HasSolePartner() || self.collider->SolePartner() == other.object;
+      return !self.has_partner || self.collider->SolePartner() == other.object;
     };
     return allows(a, b) && allows(b, a);
   }
@@ -228,14 +253,37 @@ struct Physics::Impl {
   // Takes part in queries and contacts.
   static bool Participating(const Body& b) { return b.active && !b.object->Destroying(); }
 
-  // Re-reads the shape when the transform or the collider's settings changed.
+  void FileProxy(Body& b, const b2AABB& box) {
+    const auto index = static_cast<int32_t>(&b - bodies.data());
+    b.tree = TreeOf(*b.object);
+    b.proxy = trees[b.tree].CreateProxy(box, UserData(index));
+    ++tree_sizes[b.tree];
+  }
+
+  void UnfileProxy(Body& b) {
+    trees[b.tree].DestroyProxy(b.proxy);
+    --tree_sizes[b.tree];
+    b.proxy = b2_nullNode;
+  }
+
+  const b2AABB& FatBox(const Body& b) const { return trees[b.tree].GetFatAABB(b.proxy); }
+
+  // Re-reads the shape when the transform or the collider's settings changed, and moves the
+  // proxy to its layer's tree when the object changed layer.
   void Sync(Body& b) {
+    b.doomed = b.object->Destroying();
+    if (b.proxy != b2_nullNode && TreeOf(*b.object) != b.tree) {
+      UnfileProxy(b);
+      FileProxy(b, Union(b.step_aabb, b.aabb));
+      b.reinserted = true;
+    }
     const uint64_t version = b.object->TransformVersion();
     const uint32_t shape_version = b.collider->ShapeVersion();
     if (version == b.synced_version && shape_version == b.synced_shape) return;
     const glm::vec2 before = b.shape.center;
     b.synced_version = version;
     b.synced_shape = shape_version;
+    ReadSettings(b);
     b.shape = b.collider->WorldShape();
     b.aabb = Bounds(b.shape);
     if (b.proxy != b2_nullNode) {
@@ -245,13 +293,30 @@ struct Physics::Impl {
       // and would otherwise drag a box across the whole field, pairing it with everything.
       glm::vec2 d = b.shape.center - before;
       if (const float length = glm::length(d); length > kMaxLookAhead) d *= kMaxLookAhead / length;
-      if (tree.MoveProxy(b.proxy, Union(b.step_aabb, b.aabb), {d.x, d.y})) b.reinserted = true;
+      if (trees[b.tree].MoveProxy(b.proxy, Union(b.step_aabb, b.aabb), {d.x, d.y}))
+        b.reinserted = true;
     }
   }
 
+  static void ReadSettings(Body& b) {
+    b.trigger = b.collider->IsTrigger();
+    b.has_partner = b.collider->HasSolePartner();
+  }
+
+  void MarkChanged(int32_t index) {
+    Body& b = At(index);
+    if (b.queued) return;
+    b.queued = true;
+    changed.push_back(index);
+  }
+
   void SyncAll() {
-    for (Body& b : bodies)
+    for (const int32_t index : changed) {
+      Body& b = At(index);
+      b.queued = false;
       if (b.collider && b.active) Sync(b);
+    }
+    changed.clear();
   }
 
   void Enable(Collider& c) {
@@ -278,20 +343,18 @@ struct Physics::Impl {
     b.aabb = Bounds(b.shape);
     b.synced_version = b.object->TransformVersion();
     b.synced_shape = c.ShapeVersion();
+    ReadSettings(b);
+    b.doomed = b.object->Destroying();
     b.step_aabb = b.aabb;
     b.step_shape_at = b.shape;
-    if (b.proxy == b2_nullNode)
-      b.proxy = tree.CreateProxy(b.aabb, reinterpret_cast<void*>(static_cast<intptr_t>(c.body_)));
+    if (b.proxy == b2_nullNode) FileProxy(b, b.aabb);
   }
 
   void Disable(Collider& c) {
     if (c.body_ < 0) return;
     Body& b = At(c.body_);
     b.active = false;
-    if (b.proxy != b2_nullNode) {
-      tree.DestroyProxy(b.proxy);
-      b.proxy = b2_nullNode;
-    }
+    if (b.proxy != b2_nullNode) UnfileProxy(b);
   }
 
   // ---- contacts ----
@@ -307,6 +370,14 @@ struct Physics::Impl {
     const Body& a = At(c.body_lo);
     const Body& b = At(c.body_hi);
     return Participating(a) && Participating(b) && a.epoch == c.epoch_lo && b.epoch == c.epoch_hi;
+  }
+
+  // Usable, as it stood at the start of this step, before any hook ran.
+  bool LiveAtStep(const Contact& c) {
+    if (!Valid(c.body_lo, c.lo) || !Valid(c.body_hi, c.hi)) return false;
+    const Body& a = At(c.body_lo);
+    const Body& b = At(c.body_hi);
+    return a.live && b.live && a.epoch == c.epoch_lo && b.epoch == c.epoch_hi;
   }
 
   bool CanTouch(const Contact& c) {
@@ -390,10 +461,21 @@ struct Physics::Impl {
     }
   };
 
-  void Candidates(const b2AABB& box) {
+  // Every collider whose box in the tree overlaps `box`, among the layers in `mask` (and those
+  // on no layer when `off_layer`), in no particular order.
+  void Candidates(const b2AABB& box, uint32_t mask, bool off_layer) {
     candidates.clear();
-    TreeQuery query{&candidates, &tree};
-    tree.Query(&query, box);
+    for (size_t t = 0; t < kLayerTrees; ++t) {
+      const bool wanted = t == kOffLayerTree ? off_layer : (mask & (1u << t)) != 0;
+      if (!wanted || tree_sizes[t] == 0) continue;
+      TreeQuery query{&candidates, &trees[t]};
+      trees[t].Query(&query, box);
+    }
+  }
+
+  // The layers that a collider on `tree` can touch.
+  uint32_t TouchMask(uint8_t tree) const {
+    return tree == kOffLayerTree ? kAllLayers : layers_touch[tree];
   }
 
   // What the tree would give for `m`'s box, among its sole partner's colliders only: a shot
@@ -402,24 +484,25 @@ struct Physics::Impl {
     candidates.clear();
     const Object* partner = m.collider->SolePartner();
     if (!partner) return;
-    const b2AABB& box = tree.GetFatAABB(m.proxy);
+    const b2AABB& box = FatBox(m);
     for (const auto& component : partner->Components()) {
       const auto* c = dynamic_cast<const Collider*>(component.get());
       if (!c || c->body_ < 0) continue;
       const Body& o = At(c->body_);
-      if (o.proxy != b2_nullNode && b2TestOverlap(box, tree.GetFatAABB(o.proxy)))
-        candidates.push_back(c->body_);
+      if (o.proxy != b2_nullNode && b2TestOverlap(box, FatBox(o))) candidates.push_back(c->body_);
     }
   }
 
   void Step() {
     // Where everything stands now, and what changed since the last step.
+    SyncAll();
     moved.clear();
     for (size_t i = 0; i < bodies.size(); ++i) {
       Body& b = bodies[i];
       b.moved = false;
+      b.live = false;
       if (!b.collider || !b.active) continue;
-      Sync(b);
+      b.live = !b.doomed;
       if (b.fresh) {
         b.step_shape_at = b.shape;
         b.step_aabb = b.aabb;
@@ -434,7 +517,7 @@ struct Physics::Impl {
     size_t kept = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
       Pair p = pairs[i];
-      if (!Usable(p.key)) {
+      if (!LiveAtStep(p.key)) {
         if (p.touching) ended.push_back(p.key);
         continue;
       }
@@ -442,8 +525,7 @@ struct Physics::Impl {
       const Body& b = At(p.key.body_hi);
       if (a.moved || b.moved) {
         // Boxes that stayed in the tree as they were still overlap.
-        if ((a.reinserted || b.reinserted) &&
-            !b2TestOverlap(tree.GetFatAABB(a.proxy), tree.GetFatAABB(b.proxy))) {
+        if ((a.reinserted || b.reinserted) && !b2TestOverlap(FatBox(a), FatBox(b))) {
           if (p.touching) ended.push_back(p.key);
           continue;
         }
@@ -451,7 +533,7 @@ struct Physics::Impl {
           if (p.touching) ended.push_back(p.key);
           continue;
         }
-        const bool can_touch = a.collider->IsTrigger() || b.collider->IsTrigger();
+        const bool can_touch = a.trigger || b.trigger;
         NewContact n;
         if (p.touching && !(can_touch && Touching(a.shape, b.shape))) {
           ended.push_back(p.key);
@@ -469,23 +551,23 @@ struct Physics::Impl {
     new_pairs.clear();
     for (const auto& [index, epoch] : moved) {
       const Body& m = At(index);
-      if (!m.reinserted || !Participating(m)) continue;
-      if (m.collider->HasSolePartner()) {
+      if (!m.reinserted || !m.live) continue;
+      if (m.has_partner) {
         PartnerCandidates(m);
       } else {
-        Candidates(tree.GetFatAABB(m.proxy));
+        Candidates(FatBox(m), TouchMask(m.tree), true);
       }
       for (int32_t other : candidates) {
         if (other == index) continue;
         const Body& o = At(other);
-        if (!o.collider || !Participating(o) || o.object == m.object) continue;
-        if (!LayersTouch(*m.object, *o.object) || !PartnersAllow(m, o)) continue;
+        if (!o.collider || !o.live || o.object == m.object) continue;
+        if (!TreesTouch(m.tree, o.tree) || !PartnersAllow(m, o)) continue;
         if (o.moved && o.reinserted && o.serial < m.serial) continue;  // found from there
         Pair p{MakeContact(index, m, other, o)};
         if (std::binary_search(pairs.begin(), pairs.end(), p)) continue;
         new_pairs.push_back(p);
         NewContact n;
-        if ((m.collider->IsTrigger() || o.collider->IsTrigger()) && Meet(m, o, n)) {
+        if ((m.trigger || o.trigger) && Meet(m, o, n)) {
           n.contact = p.key;
           found.push_back(n);
         }
@@ -540,7 +622,7 @@ struct Physics::Impl {
   void Query(const ColliderShape& area, uint32_t mask, std::vector<Collider*>& out) {
     out.clear();
     SyncAll();
-    Candidates(Bounds(area));
+    Candidates(Bounds(area), mask, false);
     for (int32_t index : candidates) {
       const Body& b = At(index);
       if (!b.collider || !Participating(b) || !LayerIn(*b.object, mask)) continue;
@@ -588,7 +670,7 @@ void Physics::OverlapPoint(glm::vec2 point, uint32_t layer_mask, std::vector<Col
   impl_->SyncAll();
   b2AABB box;
   box.lowerBound = box.upperBound = {point.x, point.y};
-  impl_->Candidates(box);
+  impl_->Candidates(box, layer_mask, false);
   for (int32_t index : impl_->candidates) {
     const Impl::Body& b = impl_->At(index);
     if (!b.collider || !Impl::Participating(b) || !LayerIn(*b.object, layer_mask)) continue;
@@ -630,6 +712,10 @@ void Physics::Disable(Collider& collider) {
 
 void Physics::Remove(Collider& collider) {
   impl_->Remove(collider);
+}
+
+void Physics::Changed(Collider& collider) {
+  if (collider.body_ >= 0) impl_->MarkChanged(collider.body_);
 }
 
 }  // namespace engine

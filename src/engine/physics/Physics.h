@@ -65,6 +65,7 @@ class Physics final : public System {
   void Enable(Collider& collider);
   void Disable(Collider& collider);
   void Remove(Collider& collider);
+  void Changed(Collider& collider);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

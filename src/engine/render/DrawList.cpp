@@ -1,8 +1,28 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
+namespace {
+
+// How many batches back a batch may move, which keeps the merge linear in the list.
+constexpr size_t kMergeLookBack = 32;
+// Window pixels around a batch's bounds that count as near it: edges that meet are shared by
+// both pictures' filtered border pixels.
+constexpr float kMergeMargin = 1.0f;
+
+// Bounds as (min x, min y, max x, max y).
+bool Near(const glm::vec4& a, const glm::vec4& b) {
+  return a.x <= b.z + kMergeMargin && b.x <= a.z + kMergeMargin && a.y <= b.w + kMergeMargin &&
+         b.y <= a.w + kMergeMargin;
+}
+
+glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
+
+}  // namespace
 
 void DrawList::Clear() {
   vertices_.clear();
@@ -54,6 +74,68 @@ void DrawList::PushClip(glm::vec4 rect) {
 
 void DrawList::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawList::MergeDisjointBatches() {
+  // Neighbours never share a kind, so only a third batch can join the first.
+  if (batches_.size() < 3) return;
+  merged_.clear();
+  merged_bounds_.clear();
+  merged_into_.assign(batches_.size(), 0);
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    const DrawBatch& batch = batches_[i];
+    if (batch.index_count == 0) {
+      merged_into_[i] = std::numeric_limits<uint32_t>::max();
+      continue;
+    }
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    glm::vec4 bounds(kHuge, kHuge, -kHuge, -kHuge);
+    for (uint32_t k = batch.first_index; k < batch.first_index + batch.index_count; ++k) {
+      const glm::vec2 p = vertices_[indices_[k]].position;
+      bounds = {std::min(bounds.x, p.x), std::min(bounds.y, p.y), std::max(bounds.z, p.x),
+                std::max(bounds.w, p.y)};
+    }
+    // Back through the merged batches until one of the same kind, or one in the way.
+    size_t target = merged_.size();
+    const size_t stop = merged_.size() > kMergeLookBack ? merged_.size() - kMergeLookBack : 0;
+    for (size_t g = merged_.size(); g-- > stop;) {
+      const DrawBatch& m = merged_[g];
+      if (m.texture == batch.texture && m.blend == batch.blend && m.clip == batch.clip) {
+        target = g;
+        break;
+      }
+      if (Near(merged_bounds_[g], bounds)) break;
+    }
+    if (target == merged_.size()) {
+      merged_.push_back({batch.texture, batch.blend, 0, 0, batch.clip});
+      merged_bounds_.push_back(bounds);
+    } else {
+      merged_bounds_[target] = Union(merged_bounds_[target], bounds);
+    }
+    merged_[target].index_count += batch.index_count;
+    merged_into_[i] = static_cast<uint32_t>(target);
+  }
+  if (merged_.size() == batches_.size()) return;
+
+  // Each merged batch's indices in a row, its parts in their first order.
+  uint32_t next = 0;
+  for (DrawBatch& m : merged_) {
+    m.first_index = next;
+    next += m.index_count;
+  }
+  merged_indices_.resize(next);
+  // first_index serves as each merged batch's write position, then is set back.
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    if (merged_into_[i] == std::numeric_limits<uint32_t>::max()) continue;
+    DrawBatch& m = merged_[merged_into_[i]];
+    const DrawBatch& batch = batches_[i];
+    std::copy_n(indices_.begin() + batch.first_index, batch.index_count,
+                merged_indices_.begin() + m.first_index);
+    m.first_index += batch.index_count;
+  }
+  for (DrawBatch& m : merged_) m.first_index -= m.index_count;
+  indices_.swap(merged_indices_);
+  batches_.swap(merged_);
 }
 
 }  // namespace engine

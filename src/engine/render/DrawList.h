@@ -48,6 +48,12 @@ class DrawList {
   void PushClip(glm::vec4 rect);
   void PopClip();
 
+  // Moves each batch back into an earlier one of the same texture, blend and clip when nothing
+  // drawn between the two comes near it. Pictures that do not overlap look the same in either
+  // order, so the frame is unchanged and takes fewer submissions: a row of buttons, each an
+  // image under a label, draws as one batch of images and one of text.
+  void MergeDisjointBatches();
+
   const std::vector<DrawVertex>& Vertices() const { return vertices_; }
   const std::vector<uint32_t>& Indices() const { return indices_; }
   const std::vector<DrawBatch>& Batches() const { return batches_; }
@@ -58,6 +64,11 @@ class DrawList {
   std::vector<uint32_t> indices_;
   std::vector<DrawBatch> batches_;
   std::vector<glm::vec4> clips_;
+  // Scratch of MergeDisjointBatches, kept to reuse its storage.
+  std::vector<DrawBatch> merged_;
+  std::vector<glm::vec4> merged_bounds_;
+  std::vector<uint32_t> merged_into_;
+  std::vector<uint32_t> merged_indices_;
 };
 
 }  // namespace engine

@@ -130,6 +130,7 @@ void RenderSystem::Build(World& world) {
                         ui ? scope.ui_pixels_per_unit : world_pixels_per_unit, scope.alpha};
     entry.drawable->Draw(context);
   }
+  list_.MergeDisjointBatches();
   stats_.drawables = static_cast<int>(entries_.size());
   stats_.vertices = static_cast<int>(list_.Vertices().size());
   stats_.triangles = static_cast<int>(list_.Indices().size() / 3);

@@ -4,7 +4,8 @@
 // order), and builds one draw list in window pixels: the world layers through the main camera
 // (the first active camera in tree order), SortingLayer::kUi through the canvas transform of
 // the nearest DrawScope above each drawable (see DrawScope.h). With a renderer it then submits
-// the list, one SDL_RenderGeometry call per batch. Without one the list is still built, so
+// the list, one SDL_RenderGeometry call per batch (batches that nothing between them overlaps
+// are merged first: DrawList::MergeDisjointBatches). Without one the list is still built, so
 // layout and the cost of drawing can be measured headless.
 
 #include <glm/vec2.hpp>

@@ -115,7 +115,9 @@ struct Texture {
   bool atlas = false;
   int canvas_w = 0, canvas_h = 0;
   int width = 0, height = 0;
-  std::vector<uint32_t> pixels;  // RGBA bytes in memory order; empty without a renderer
+  // The alpha of every pixel, which the hit-flash and glow twins are made from. The colours live
+  // in the renderer's texture only. Empty without a renderer, and for the twins themselves.
+  std::vector<uint8_t> alpha;
   SDL_Texture* native = nullptr;
   // Twins made on request; stale once the source's pixels change.
   uint32_t silhouette = 0, glow = 0;
@@ -134,6 +136,9 @@ struct Picture {
 uint8_t* Bytes(std::vector<uint32_t>& pixels) {
   return reinterpret_cast<uint8_t*>(pixels.data());
 }
+
+// Rows of transparent pixels written at a time when a texture is cleared.
+constexpr int kClearRows = 64;
 
 // Two passes of a running box blur over one channel, horizontally then vertically.
 void BoxBlur(std::vector<float>& a, int w, int h, int r) {
@@ -193,7 +198,43 @@ struct TextureStore::Impl {
   void SizeArtTexture(Texture& t) {
     t.width = Pixels(t.canvas_w);
     t.height = Pixels(t.canvas_h);
-    if (HasPixels()) t.pixels.assign(static_cast<size_t>(t.width) * t.height, 0u);
+    if (!HasPixels()) return;
+    t.alpha.assign(static_cast<size_t>(t.width) * t.height, 0);
+    if (MakeNative(t)) Clear(t);
+  }
+
+  // Makes the renderer's texture anew at the texture's size; its pixels are not yet set.
+  bool MakeNative(Texture& t) {
+    if (t.native) SDL_DestroyTexture(t.native);
+    t.native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                 t.width, t.height);
+    if (!t.native) {
+      log::error("could not make a {}x{} texture: {}", t.width, t.height, SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(t.native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.native, SDL_ScaleModeLinear);
+    return true;
+  }
+
+  // Makes every pixel of the renderer's texture transparent, a band of rows at a time.
+  static void Clear(Texture& t) {
+    const std::vector<uint32_t> zeros(static_cast<size_t>(t.width) * kClearRows, 0u);
+    for (int y = 0; y < t.height; y += kClearRows) {
+      const SDL_Rect band{0, y, t.width, std::min(kClearRows, t.height - y)};
+      SDL_UpdateTexture(t.native, &band, zeros.data(), t.width * 4);
+    }
+  }
+
+  // Writes RGBA rows, `pitch` bytes apart, into a rectangle that lies inside the texture.
+  static void Write(Texture& t, const SDL_Rect& rect, const uint8_t* rgba, int pitch) {
+    if (t.native) SDL_UpdateTexture(t.native, &rect, rgba, pitch);
+    if (t.alpha.empty()) return;
+    for (int y = 0; y < rect.h; ++y) {
+      const uint8_t* from = rgba + static_cast<size_t>(y) * pitch;
+      uint8_t* to = &t.alpha[static_cast<size_t>(rect.y + y) * t.width + rect.x];
+      for (int x = 0; x < rect.w; ++x) to[x] = from[x * 4 + 3];
+    }
   }
 
   // Finds room for a picture of `size` canvas pixels (plus padding) and returns its texture.
@@ -235,7 +276,7 @@ struct TextureStore::Impl {
   // Rasterises a picture into its texture's pixels at the current scale.
   void Raster(const Picture& p) {
     Texture& t = textures[p.sprite.texture.id];
-    if (!HasPixels() || t.pixels.empty()) return;
+    if (!HasPixels() || t.alpha.empty()) return;
     const int w = Pixels(static_cast<int>(std::lround(p.sprite.size.x)));
     const int h = Pixels(static_cast<int>(std::lround(p.sprite.size.y)));
     SDL_Surface* loaded = nullptr;
@@ -265,39 +306,14 @@ struct TextureStore::Impl {
       }
     }
     const int x0 = Pixels(p.at.x), y0 = Pixels(p.at.y);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h && y0 + y < t.height; ++y) {
-      const int count = std::min(rgba->w, t.width - x0);
-      if (count <= 0) break;
-      std::memcpy(&t.pixels[static_cast<size_t>(y0 + y) * t.width + x0],
-                  static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                  static_cast<size_t>(count) * 4);
+    const SDL_Rect rect{x0, y0, std::min(rgba->w, t.width - x0), std::min(rgba->h, t.height - y0)};
+    if (rect.w > 0 && rect.h > 0) {
+      SDL_LockSurface(rgba);
+      Write(t, rect, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
+      SDL_UnlockSurface(rgba);
     }
-    SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     t.silhouette_stale = t.glow_stale = true;
-  }
-
-  // Sends a texture's pixels to the renderer, making the native texture when its size changed.
-  void Upload(Texture& t, const SDL_Rect* rect = nullptr) {
-    if (!HasPixels() || t.pixels.empty()) return;
-    int w = 0, h = 0;
-    if (t.native) SDL_QueryTexture(t.native, nullptr, nullptr, &w, &h);
-    if (!t.native || w != t.width || h != t.height) {
-      if (t.native) SDL_DestroyTexture(t.native);
-      t.native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                   t.width, t.height);
-      if (!t.native) {
-        log::error("could not make a {}x{} texture: {}", t.width, t.height, SDL_GetError());
-        return;
-      }
-      SDL_SetTextureBlendMode(t.native, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t.native, SDL_ScaleModeLinear);
-      rect = nullptr;
-    }
-    const uint32_t* from = t.pixels.data();
-    if (rect) from += static_cast<size_t>(rect->y) * t.width + rect->x;
-    SDL_UpdateTexture(t.native, rect, from, t.width * 4);
   }
 
   // Makes or refreshes a twin texture from its source's alpha.
@@ -310,19 +326,20 @@ struct TextureStore::Impl {
     twin.canvas_w = source.canvas_w;
     twin.canvas_h = source.canvas_h;
     (glow ? source.glow_stale : source.silhouette_stale) = false;
-    if (!HasPixels() || source.pixels.empty()) return;
-    twin.pixels.assign(source.pixels.size(), 0u);
-    const size_t count = source.pixels.size();
-    const uint8_t* from = Bytes(source.pixels);
-    uint8_t* to = Bytes(twin.pixels);
+    if (!HasPixels() || source.alpha.empty()) return;
+    // The twin's pixels are made here, sent and let go.
+    const size_t count = source.alpha.size();
+    std::vector<uint32_t> pixels(count);
+    const uint8_t* from = source.alpha.data();
+    uint8_t* to = Bytes(pixels);
     if (!glow) {
       for (size_t i = 0; i < count; ++i) {
         to[i * 4] = to[i * 4 + 1] = to[i * 4 + 2] = 255;
-        to[i * 4 + 3] = from[i * 4 + 3];
+        to[i * 4 + 3] = from[i];
       }
     } else {
       std::vector<float> alpha(count);
-      for (size_t i = 0; i < count; ++i) alpha[i] = from[i * 4 + 3] / 255.0f;
+      for (size_t i = 0; i < count; ++i) alpha[i] = from[i] / 255.0f;
       const float pixels_per_canvas =
           source.art ? scale : 1.0f;  // code-made textures are already in pixels
       const int r = std::max(1, static_cast<int>(std::lround(kGlowBlurRadius * pixels_per_canvas)));
@@ -333,7 +350,10 @@ struct TextureStore::Impl {
         to[i * 4 + 3] = static_cast<uint8_t>(std::min(1.0f, alpha[i] * kGlowGain) * 255.0f);
       }
     }
-    Upload(twin);
+    int w = 0, h = 0;
+    if (twin.native) SDL_QueryTexture(twin.native, nullptr, nullptr, &w, &h);
+    if ((twin.native && w == twin.width && h == twin.height) || MakeNative(twin))
+      SDL_UpdateTexture(twin.native, nullptr, pixels.data(), twin.width * 4);
   }
 
   uint32_t Twin(TextureId id, bool glow) {
@@ -376,7 +396,6 @@ struct TextureStore::Impl {
       p.sprite.uv_min = glm::vec2(p.at) / glm::vec2(t.canvas_w, t.canvas_h);
       p.sprite.uv_max = (glm::vec2(p.at) + p.sprite.size) / glm::vec2(t.canvas_w, t.canvas_h);
       Raster(p);
-      Upload(textures[p.sprite.texture.id]);
       pictures.push_back(std::move(p));
       return static_cast<int>(pictures.size() - 1);
     }
@@ -451,7 +470,6 @@ void TextureStore::SetRasterScale(float scale) {
   for (uint32_t id = 1; id < impl_->textures.size(); ++id) {
     Texture& t = impl_->textures[id];
     if (!t.live || !t.art) continue;
-    impl_->Upload(t);
     if (t.silhouette) impl_->BuildTwin(id, false);
     if (t.glow) impl_->BuildTwin(id, true);
   }
@@ -468,10 +486,14 @@ TextureId TextureStore::CreateTexture(int width, int height, const uint32_t* rgb
   t.width = t.canvas_w = width;
   t.height = t.canvas_h = height;
   if (impl_->HasPixels()) {
-    const size_t count = static_cast<size_t>(width) * height;
-    t.pixels.assign(count, 0u);
-    if (rgba) std::copy(rgba, rgba + count, t.pixels.begin());
-    impl_->Upload(t);
+    t.alpha.assign(static_cast<size_t>(width) * height, 0);
+    if (impl_->MakeNative(t)) {
+      if (rgba) {
+        Impl::Write(t, {0, 0, width, height}, reinterpret_cast<const uint8_t*>(rgba), width * 4);
+      } else {
+        Impl::Clear(t);
+      }
+    }
   }
   return {id};
 }
@@ -479,17 +501,13 @@ TextureId TextureStore::CreateTexture(int width, int height, const uint32_t* rgb
 void TextureStore::UpdateTexture(TextureId texture, int x, int y, int width, int height,
                                  const uint32_t* rgba) {
   Texture* t = impl_->Find(texture);
-  if (!t || t->art || !rgba || t->pixels.empty()) return;
+  if (!t || t->art || !rgba || t->alpha.empty()) return;
   // Only the part that lies inside the texture is written.
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + width, t->width), y1 = std::min(y + height, t->height);
   if (x1 <= x0 || y1 <= y0) return;
-  for (int row = y0; row < y1; ++row)
-    std::copy(rgba + static_cast<size_t>(row - y) * width + (x0 - x),
-              rgba + static_cast<size_t>(row - y) * width + (x1 - x),
-              t->pixels.begin() + static_cast<ptrdiff_t>(row) * t->width + x0);
-  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-  impl_->Upload(*t, &rect);
+  const uint32_t* first = rgba + static_cast<size_t>(y0 - y) * width + (x0 - x);
+  Impl::Write(*t, {x0, y0, x1 - x0, y1 - y0}, reinterpret_cast<const uint8_t*>(first), width * 4);
   t->silhouette_stale = t->glow_stale = true;
 }
 
@@ -536,6 +554,12 @@ Sprite TextureStore::Glow(const Sprite& sprite) {
       (sprite.pivot * sprite.size + grow_bottom_left) / glm::max(out.size, glm::vec2(1e-6f));
   out.border = glm::vec4(0.0f);
   return out;
+}
+
+size_t TextureStore::PixelBytesHeld() const {
+  size_t bytes = 0;
+  for (const Texture& t : impl_->textures) bytes += t.alpha.size();
+  return bytes;
 }
 
 int TextureStore::TextureCount() const {

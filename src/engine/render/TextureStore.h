@@ -1,8 +1,11 @@
 #pragma once
 // Loads the game's art and keeps it in textures. SVG sources are rasterised at the window's
 // scale, so art stays sharp in any window; PNGs load as they are. Small pictures are packed
-// into shared atlases so that a frame draws in few batches. Without a window the store still
-// knows every sprite's size and pivot (layout and hit-testing need them) but holds no pixels.
+// into shared atlases so that a frame draws in few batches. A picture's colours go straight to
+// the renderer's texture; the store keeps only each page's alpha, for the hit-flash and glow
+// twins, and rasterises the sources again when the scale changes. Without a window the store
+// still knows every sprite's size and pivot (layout and hit-testing need them) but holds no
+// pixels.
 //
 // Beside a picture, an optional JSON file of the same name sets its pivot and nine-slice
 // borders, in canvas pixels from the bottom-left:
@@ -10,6 +13,7 @@
 // ("border" is left, bottom, right, top). A sprite's size is the SVG's width and height
 // attributes (or the PNG's pixel size), in canvas pixels.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,6 +65,9 @@ class TextureStore {
   static constexpr int kLargestPacked = 1024;
   // Texture pages in use (atlas pages, large pictures, code-made textures), for tests and tools.
   int TextureCount() const;
+  // Bytes of pixels kept in memory beside the renderer's textures: one alpha byte a pixel of
+  // every page and code-made texture, which the twins are made from.
+  size_t PixelBytesHeld() const;
 
  private:
   struct Impl;

@@ -173,6 +173,43 @@ TEST_F(PhysicsTest, LayersToldNotToTouchMakeNoContactWithEachOther) {
   EXPECT_EQ(log, (Names{"m1+m2", "m2+m1", "m2+tile", "tile+m2"}));
 }
 
+// The physics re-reads only colliders it was told changed: a parent's move, a new size and a new
+// layer must each reach queries and contacts at once. A pooled mine takes its layer after its
+// collider is enabled, so it must then be found under that layer and no longer under its first.
+TEST_F(PhysicsTest, QueriesAndContactsFollowParentsSizesAndLayersAsTheyChange) {
+  Physics& physics = Physics::Of(world);
+  physics.SetLayersTouch(kTileLayer, 0, false);
+  Object& carrier = world.CreateObject("carrier");
+  Object& held = world.CreateObject("held", &carrier);
+  auto& circle = held.AddComponent<CircleCollider>(0.2f);
+  circle.SetTrigger(true);
+  held.AddComponent<ContactLog>(log);
+  Circle("tile", {3.0f, 0.0f}, 0.3f, kTileLayer);
+  physics.OverlapPoint({0.0f, 0.0f}, 1u, found);
+  EXPECT_EQ(NamesOf(found), (Names{"held"}));
+
+  carrier.SetPosition({3.0f, 0.0f, 0.0f});
+  physics.OverlapPoint({3.0f, 0.0f}, 1u, found);
+  EXPECT_EQ(NamesOf(found), (Names{"held"}));
+  physics.OverlapPoint({0.0f, 0.0f}, Physics::kAllLayers, found);
+  EXPECT_TRUE(found.empty());
+  Step();
+  EXPECT_TRUE(log.empty()) << "layer 0 does not touch tiles";
+
+  held.SetLayer(kMonsterLayer);
+  physics.OverlapPoint({3.0f, 0.0f}, kMonsterMask, found);
+  EXPECT_EQ(NamesOf(found), (Names{"held"}));
+  physics.OverlapPoint({3.0f, 0.0f}, 1u, found);
+  EXPECT_TRUE(found.empty());
+  carrier.SetPosition({3.05f, 0.0f, 0.0f});  // a small move within its box in the tree
+  Step();
+  EXPECT_EQ(log, (Names{"held+tile", "tile+held"}));
+
+  circle.SetRadius(1.0f);
+  physics.OverlapPoint({3.9f, 0.0f}, kMonsterMask, found);
+  EXPECT_EQ(NamesOf(found), (Names{"held"}));
+}
+
 // Each way a collider can stop taking part ends its contact with exactly one exit. An object that
 // went away hears nothing; one that only lost its collider hears its exit too.
 TEST_F(PhysicsTest, ContactExitsWhenAColliderIsHiddenDisabledOrDestroyed) {

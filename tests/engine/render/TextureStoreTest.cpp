@@ -66,6 +66,53 @@ TEST(TextureStoreTest, SmallArtSharesAPageAndLargeArtGetsItsOwn) {
               1e-2f);
 }
 
+// A page's colours go to the renderer only: the store keeps one alpha byte a pixel, from which
+// the hit-flash and glow twins are made, also for art that joins the page after them.
+TEST(TextureStoreTest, PagesKeepOnlyAlphaAndTheirTwinsFollowNewArt) {
+  ArtFolder art;
+  art.Box("red", 200, 200, "#ff0000");
+  art.Box("blue", 200, 200, "#0000ff");
+  constexpr int kTarget = 64;
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextureStore store(renderer, 0.125f);  // pages of 256 by 256 pixels
+    // The middle pixel of a sprite drawn over the whole target, as 0xAABBGGRR.
+    const auto middle = [&](const Sprite& sprite) {
+      auto* texture = static_cast<SDL_Texture*>(store.NativeTexture(sprite.texture));
+      int w = 0, h = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+      const SDL_Rect from{static_cast<int>(sprite.uv_min.x * w),
+                          static_cast<int>(sprite.uv_min.y * h),
+                          static_cast<int>((sprite.uv_max.x - sprite.uv_min.x) * w),
+                          static_cast<int>((sprite.uv_max.y - sprite.uv_min.y) * h)};
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      SDL_RenderCopy(renderer, texture, &from, nullptr);
+      return static_cast<const uint32_t*>(target->pixels)[kTarget / 2 * kTarget + kTarget / 2];
+    };
+    const Sprite red = store.Get("red");
+    EXPECT_EQ(middle(store.Silhouette(red)), 0xffffffffu);  // made before blue joins the page
+    const Sprite blue = store.Get("blue");
+    ASSERT_EQ(blue.texture, red.texture);
+    EXPECT_EQ(store.PixelBytesHeld(), 256u * 256u);
+    EXPECT_EQ(middle(red), 0xff0000ffu);
+    EXPECT_EQ(middle(blue), 0xffff0000u);
+    EXPECT_EQ(middle(store.Silhouette(blue)), 0xffffffffu);
+    EXPECT_EQ(middle(store.Silhouette(red)), 0xffffffffu);
+    EXPECT_EQ(middle(store.Glow(blue)), 0xffffffffu);
+
+    store.SetRasterScale(0.25f);
+    EXPECT_EQ(store.PixelBytesHeld(), 512u * 512u);
+    EXPECT_EQ(middle(store.Get("blue")), 0xffff0000u);
+    EXPECT_EQ(middle(store.Silhouette(store.Get("red"))), 0xffffffffu);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
 TEST(TextureStoreTest, CodeMadeTexturesClipUpdatesToTheirBounds) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
