@@ -22,6 +22,7 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/World.h"
+#include "engine/render/TextureStore.h"
 #include "league/League_Entry.h"
 #include "league/League_Manager.h"
 #include "lobby/LoadingPop.h"
@@ -76,9 +77,25 @@ double Rounded(double value, double unit = 0.01) {
   return std::round(value / unit) * unit;
 }
 
+// The art a scene asked for is rasterised on workers and reaches its textures over the next
+// frames (the window shows the last picture meanwhile). Runs frames until it is all in and adds
+// to `line` how long that took from `since` (wall seconds) and the dearest of those frames.
+void WaitForArt(Game_Session& session, double since, Cost worst, nlohmann::json& line) {
+  const engine::TextureStore* store = engine::TextureStore::Instance();
+  const double until = session.GameSeconds() + kStepSeconds;
+  while (store && store->ArtPending() && session.GameSeconds() < until) {
+    const Cost frame = Step(session);
+    worst.cpu_ms = std::max(worst.cpu_ms, frame.cpu_ms);
+    worst.wall_ms = std::max(worst.wall_ms, frame.wall_ms);
+  }
+  line["art_ready_wall_ms"] = Rounded((WallNow() - since) * 1e3);
+  line["worst_frame_cpu_ms"] = Rounded(worst.cpu_ms);
+  line["worst_frame_wall_ms"] = Rounded(worst.wall_ms);
+}
+
 // Runs frames until scene `scene` stands and `ready` holds, and reports what the frame that
-// switched to it and the frame after (which starts its components) cost. False after
-// kStepSeconds of game time.
+// switched to it and the frame after (which starts its components) cost, then how long its art
+// took. False after kStepSeconds of game time.
 bool TimeSceneChange(Game_Session& session, const char* what, int scene,
                      const std::function<bool()>& ready, Cost& cost) {
   engine::World& world = session.World();
@@ -88,16 +105,20 @@ bool TimeSceneChange(Game_Session& session, const char* what, int scene,
     if (session.GameSeconds() > until) return false;
     cost = Step(session);
   }
+  const double switched = WallNow() - cost.wall_ms / 1e3;
   const Cost next = Step(session);
+  const Cost worst{std::max(cost.cpu_ms, next.cpu_ms), std::max(cost.wall_ms, next.wall_ms)};
   cost.cpu_ms += next.cpu_ms;
   cost.wall_ms += next.wall_ms;
+  nlohmann::json line{{"scene", what},
+                      {"build_cpu_ms", Rounded(cost.cpu_ms)},
+                      {"build_wall_ms", Rounded(cost.wall_ms)}};
+  WaitForArt(session, switched, worst, line);
   while (!ready()) {
     if (session.GameSeconds() > until) return false;
     Step(session);
   }
-  Print({{"scene", what},
-         {"build_cpu_ms", Rounded(cost.cpu_ms)},
-         {"build_wall_ms", Rounded(cost.wall_ms)}});
+  Print(line);
   return true;
 }
 
@@ -192,9 +213,13 @@ int Trips_Run::Run(const Options& options) {
   world.LoadScene(kTitleScene);
   Cost title{(ThreadSeconds() - cpu) * 1e3, (WallNow() - wall) * 1e3};
   const Cost first = Step(*session);
-  Print({{"scene", "title"},
-         {"build_cpu_ms", Rounded(title.cpu_ms + first.cpu_ms)},
-         {"build_wall_ms", Rounded(title.wall_ms + first.wall_ms)}});
+  nlohmann::json title_line{{"scene", "title"},
+                            {"build_cpu_ms", Rounded(title.cpu_ms + first.cpu_ms)},
+                            {"build_wall_ms", Rounded(title.wall_ms + first.wall_ms)}};
+  WaitForArt(*session, wall,
+             {std::max(title.cpu_ms, first.cpu_ms), std::max(title.wall_ms, first.wall_ms)},
+             title_line);
+  Print(title_line);
   Cost cost;
   if (!TimeSceneChange(
           *session, "lobby", kLobbyScene, [&] { return InLobby(world); }, cost)) {

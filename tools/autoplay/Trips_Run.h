@@ -3,10 +3,11 @@
 // and signs in to its own lobby, then goes to a story battle and home again `--count` times,
 // playing each battle for a while with the stage player. It prints one line of JSON for each
 // scene built (how long the frame that built it and the one after took, by the game thread's
-// processor time and the wall clock) and for each trip (the resident size and the heap in use
-// back in the lobby, and the most the resident size reached in the battle), then a summary
-// line with their growth over the trips. With --scenes it also builds the lesson and a league
-// battle, and with --popups it opens every lobby popup once and times the frames that show it.
+// processor time and the wall clock; then how long until its art was all rasterised and in its
+// textures, and the dearest frame meanwhile) and for each trip (the resident size and the heap in
+// use back in the lobby, and the most the resident size reached in the battle), then a summary line
+// with their growth over the trips. With --scenes it also builds the lesson and a league battle,
+// and with --popups it opens every lobby popup once and times the frames that show it.
 
 #include <cstdint>
 

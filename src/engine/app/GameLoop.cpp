@@ -121,15 +121,30 @@ int GameLoop::Run(const LoopOptions& options) {
     }
     const bool last = options.frames > 0 && frame >= options.frames;
     if (last) {
+      // The last picture is whole, even if its art was still being made.
+      if (render_.Held()) {
+        render_.SetHoldWhileArtPending(false);
+        render_.Draw(world_);
+      }
       const bool saved = Finish(options);
       window_.Present();
       if (!presented && options.first_presented) options.first_presented();
       world_.SendQuit();
       return saved ? 0 : 1;
     }
-    window_.Present();
-    if (!presented && options.first_presented) options.first_presented();
-    presented = true;
+    if (render_.Held()) {
+      if (held_since_ < 0.0) held_since_ = Now();
+    } else {
+      if (held_since_ >= 0.0)
+        log::info("the picture waited {:.0f} ms for its art", (Now() - held_since_) * 1e3);
+      held_since_ = -1.0;
+      window_.Present();
+      if (!presented && options.first_presented) options.first_presented();
+      // Until the first frame the window shows nothing, so that frame waits for its art; from
+      // then on a frame whose art is still being made leaves the last one up.
+      if (!presented) render_.SetHoldWhileArtPending(true);
+      presented = true;
+    }
     if (!flat_out) {
       next_frame += kFrameSeconds;
       const double now = Now();

@@ -54,6 +54,7 @@ class GameLoop {
   bool quit_ = false;
   bool minimised_ = false;
   double raster_due_ = -1.0;  // real seconds at which art is rasterised for the new size
+  double held_since_ = -1.0;  // real seconds since the picture on screen waits for art
 };
 
 }  // namespace engine

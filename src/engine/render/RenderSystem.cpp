@@ -196,8 +196,16 @@ void RenderSystem::Submit() {
 }
 
 void RenderSystem::Draw(World& world) {
+  store_.DeliverArt();
+  held_ = hold_for_art_ && store_.ArtPending();
+  if (!held_) store_.FinishArt();
+  // Built even when held: the camera found is the one that pointer input goes through.
   Build(world);
-  Submit();
+  if (!held_) Submit();
+}
+
+void RenderSystem::OnLateFrame(World& /*world*/) {
+  store_.DeliverArt();
 }
 
 }  // namespace engine

@@ -48,8 +48,17 @@ class RenderSystem final : public System {
   void Build(World& world);
   // Clears the window and draws List(); does nothing without a renderer.
   void Submit();
-  // Both, as the app's draw hook.
+  // Both, as the app's draw hook, once the art rasterised so far is in its textures. While art
+  // is still being made it waits for it, unless holding is on: then nothing is submitted and
+  // the last picture stays on screen (Held), so a window never shows a half-made scene and its
+  // frames keep coming.
   void Draw(World& world);
+  void SetHoldWhileArtPending(bool hold) { hold_for_art_ = hold; }
+  // The last Draw submitted nothing, waiting for art.
+  bool Held() const { return held_; }
+
+  // Art rasterised on workers reaches its textures each frame, drawn or not.
+  void OnLateFrame(World& world) override;
 
   const DrawList& List() const { return list_; }
   const Stats& LastStats() const { return stats_; }
@@ -85,6 +94,8 @@ class RenderSystem final : public System {
   Color background_{0.0f, 0.0f, 0.0f, 1.0f};
   Stats stats_;
   std::vector<uint8_t> colors_;  // vertex colours as bytes for submission
+  bool hold_for_art_ = false;
+  bool held_ = false;
 };
 
 }  // namespace engine

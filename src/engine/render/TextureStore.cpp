@@ -16,6 +16,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkQueue.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,8 @@ struct Texture {
   // Twins made on request; stale once the source's pixels change.
   uint32_t silhouette = 0, glow = 0;
   bool silhouette_stale = false, glow_stale = false;
+  // Pictures of this texture still being rasterised; its twins wait until none is left.
+  int rastering = 0;
   // Shelf packer state of an atlas page, in canvas pixels.
   int shelf_x = 0, shelf_y = 0, shelf_h = 0;
 };
@@ -162,6 +165,60 @@ void BoxBlur(std::vector<float>& a, int w, int h, int r) {
   pass(w, h, [w](int x, int y) { return static_cast<size_t>(y) * w + x; });
 }
 
+// A picture's pixels at the size it is drawn at, or why there are none.
+struct Rastered {
+  std::vector<uint32_t> pixels;  // RGBA bytes in memory order, row by row
+  int width = 0, height = 0;
+  std::string error;
+};
+
+// Reads and rasterises one picture at `w` by `h` pixels. Touches nothing of the store, so it runs
+// on any thread.
+Rastered RasterPicture(const std::filesystem::path& file, bool svg, int w, int h) {
+  Rastered out;
+  SDL_Surface* loaded = nullptr;
+  if (svg) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (rw) {
+      loaded = IMG_LoadSizedSVG_RW(rw, w, h);
+      SDL_RWclose(rw);
+    }
+  } else {
+    loaded = IMG_Load(file.c_str());
+  }
+  if (!loaded) {
+    out.error = SDL_GetError();
+    if (out.error.empty()) out.error = "unreadable";
+    return out;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    out.error = SDL_GetError();
+    return out;
+  }
+  if (rgba->w != w || rgba->h != h) {
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (sized && SDL_SoftStretchLinear(rgba, nullptr, sized, nullptr) == 0) {
+      SDL_FreeSurface(rgba);
+      rgba = sized;
+    } else if (sized) {
+      SDL_FreeSurface(sized);
+    }
+  }
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < out.height; ++y)
+    std::memcpy(&out.pixels[static_cast<size_t>(y) * out.width],
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                static_cast<size_t>(out.width) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
 }  // namespace
 
 struct TextureStore::Impl {
@@ -171,6 +228,11 @@ struct TextureStore::Impl {
   std::vector<Picture> pictures;
   std::unordered_map<std::string, int> by_name;  // -1: looked for and missing
   uint32_t open_page = 0;
+  // Counts the raster scales used; a picture made at an older one is not copied in.
+  uint32_t generation = 0;
+  // Rasterises SVG art off this thread; null without a renderer. Declared last so that it
+  // stops before the textures go.
+  std::unique_ptr<WorkQueue> workers;
 
   bool HasPixels() const { return renderer != nullptr; }
 
@@ -195,12 +257,15 @@ struct TextureStore::Impl {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(canvas) * scale)));
   }
 
+  // Sizes an art texture for the current scale. Its pixels are made when its first picture
+  // arrives, not here: a new page is asked for in the middle of building a scene.
   void SizeArtTexture(Texture& t) {
     t.width = Pixels(t.canvas_w);
     t.height = Pixels(t.canvas_h);
-    if (!HasPixels()) return;
-    t.alpha.assign(static_cast<size_t>(t.width) * t.height, 0);
-    if (MakeNative(t)) Clear(t);
+    t.alpha.clear();
+    if (t.native) SDL_DestroyTexture(t.native);
+    t.native = nullptr;
+    t.silhouette_stale = t.glow_stale = true;
   }
 
   // Makes the renderer's texture anew at the texture's size; its pixels are not yet set.
@@ -273,46 +338,51 @@ struct TextureStore::Impl {
     return open_page;
   }
 
-  // Rasterises a picture into its texture's pixels at the current scale.
-  void Raster(const Picture& p) {
+  // Rasterises a picture on a worker (SVG) or at once (PNG) and copies it into its texture when
+  // it is done.
+  void QueueRaster(size_t index) {
+    const Picture& p = pictures[index];
     Texture& t = textures[p.sprite.texture.id];
-    if (!HasPixels() || t.alpha.empty()) return;
+    if (!HasPixels()) return;
     const int w = Pixels(static_cast<int>(std::lround(p.sprite.size.x)));
     const int h = Pixels(static_cast<int>(std::lround(p.sprite.size.y)));
-    SDL_Surface* loaded = nullptr;
-    if (p.svg) {
-      SDL_RWops* rw = SDL_RWFromFile(p.file.c_str(), "rb");
-      if (rw) {
-        loaded = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-      }
-    } else {
-      loaded = IMG_Load(p.file.c_str());
-    }
-    if (!loaded) {
-      log::warn("could not draw {}: {}", p.file.string(), SDL_GetError());
+    ++t.rastering;
+    // PNGs are few and cheap, and the image library sets up its PNG decoder lazily on first use,
+    // which we do not want to race; they stay on this thread.
+    if (!p.svg || !workers) {
+      Blit(index, generation, RasterPicture(p.file, p.svg, w, h));
       return;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return;
-    if (rgba->w != w || rgba->h != h) {
-      SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-      if (sized && SDL_SoftStretchLinear(rgba, nullptr, sized, nullptr) == 0) {
-        SDL_FreeSurface(rgba);
-        rgba = sized;
-      } else if (sized) {
-        SDL_FreeSurface(sized);
-      }
+    workers->Post([this, index, generation = generation, file = p.file, w, h] {
+      return WorkQueue::Completion(
+          [this, index, generation, picture = RasterPicture(file, true, w, h)] {
+            Blit(index, generation, picture);
+          });
+    });
+  }
+
+  // Copies a rasterised picture into its texture and sends that rectangle to the renderer.
+  // Pictures made at an earlier raster scale are dropped: they have been queued again.
+  void Blit(size_t index, uint32_t made_at, const Rastered& picture) {
+    const Picture& p = pictures[index];
+    Texture& t = textures[p.sprite.texture.id];
+    if (made_at != generation) return;
+    --t.rastering;
+    if (!picture.error.empty()) {
+      log::warn("could not draw {}: {}", p.file.string(), picture.error);
+      return;
+    }
+    if (t.alpha.empty()) {
+      // The page's first picture: its renderer texture is made now, all transparent.
+      t.alpha.assign(static_cast<size_t>(t.width) * t.height, 0);
+      if (MakeNative(t)) Clear(t);
     }
     const int x0 = Pixels(p.at.x), y0 = Pixels(p.at.y);
-    const SDL_Rect rect{x0, y0, std::min(rgba->w, t.width - x0), std::min(rgba->h, t.height - y0)};
-    if (rect.w > 0 && rect.h > 0) {
-      SDL_LockSurface(rgba);
-      Write(t, rect, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
-      SDL_UnlockSurface(rgba);
-    }
-    SDL_FreeSurface(rgba);
+    const int count = std::min(picture.width, t.width - x0);
+    const int rows = std::min(picture.height, t.height - y0);
+    if (count <= 0 || rows <= 0) return;
+    const SDL_Rect rect{x0, y0, count, rows};
+    Write(t, rect, reinterpret_cast<const uint8_t*>(picture.pixels.data()), picture.width * 4);
     t.silhouette_stale = t.glow_stale = true;
   }
 
@@ -325,8 +395,15 @@ struct TextureStore::Impl {
     twin.height = source.height;
     twin.canvas_w = source.canvas_w;
     twin.canvas_h = source.canvas_h;
+    // A page still being filled would be blurred again for every picture that lands on it.
+    if (source.rastering > 0) return;
     (glow ? source.glow_stale : source.silhouette_stale) = false;
-    if (!HasPixels() || source.alpha.empty()) return;
+    if (!HasPixels() || source.alpha.empty()) {
+      // Nothing drawn on the source (yet): neither is anything on its twin.
+      if (twin.native) SDL_DestroyTexture(twin.native);
+      twin.native = nullptr;
+      return;
+    }
     // The twin's pixels are made here, sent and let go.
     const size_t count = source.alpha.size();
     std::vector<uint32_t> pixels(count);
@@ -395,8 +472,8 @@ struct TextureStore::Impl {
       const Texture& t = textures[p.sprite.texture.id];
       p.sprite.uv_min = glm::vec2(p.at) / glm::vec2(t.canvas_w, t.canvas_h);
       p.sprite.uv_max = (glm::vec2(p.at) + p.sprite.size) / glm::vec2(t.canvas_w, t.canvas_h);
-      Raster(p);
       pictures.push_back(std::move(p));
+      QueueRaster(pictures.size() - 1);
       return static_cast<int>(pictures.size() - 1);
     }
     return std::nullopt;
@@ -427,13 +504,17 @@ struct TextureStore::Impl {
   }
 };
 
-TextureStore::TextureStore(SDL_Renderer* renderer, float raster_scale)
+TextureStore::TextureStore(SDL_Renderer* renderer, float raster_scale, int raster_workers)
     : impl_(std::make_unique<Impl>()) {
   impl_->renderer = renderer;
   impl_->scale = std::max(raster_scale, 0.05f);
+  if (renderer)
+    impl_->workers = std::make_unique<WorkQueue>(
+        raster_workers < 0 ? WorkQueue::WorkersForThisMachine() : raster_workers);
 }
 
 TextureStore::~TextureStore() {
+  impl_->workers.reset();
   for (auto& t : impl_->textures)
     if (t.native) SDL_DestroyTexture(t.native);
   if (g_instance == this) g_instance = nullptr;
@@ -460,13 +541,32 @@ Sprite TextureStore::Get(std::string_view name) {
   return it->second < 0 ? Sprite{} : impl_->pictures[static_cast<size_t>(it->second)].sprite;
 }
 
+void TextureStore::DeliverArt() {
+  if (impl_->workers) impl_->workers->Deliver(kDeliverSeconds);
+}
+
+bool TextureStore::ArtPending() const {
+  return impl_->workers && impl_->workers->Pending() > 0;
+}
+
+void TextureStore::FinishArt() {
+  if (impl_->workers) impl_->workers->Finish();
+}
+
 void TextureStore::SetRasterScale(float scale) {
   scale = std::max(scale, 0.05f);
   if (scale == impl_->scale) return;
   impl_->scale = scale;
+  ++impl_->generation;
   for (auto& t : impl_->textures)
-    if (t.live && t.art) impl_->SizeArtTexture(t);
-  for (const auto& p : impl_->pictures) impl_->Raster(p);
+    if (t.live && t.art) {
+      impl_->SizeArtTexture(t);
+      t.rastering = 0;
+    }
+  for (size_t i = 0; i < impl_->pictures.size(); ++i) impl_->QueueRaster(i);
+  // A new size is drawn only once all of it is made, as quickly as the workers and this thread
+  // together can.
+  FinishArt();
   for (uint32_t id = 1; id < impl_->textures.size(); ++id) {
     Texture& t = impl_->textures[id];
     if (!t.live || !t.art) continue;

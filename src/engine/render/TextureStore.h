@@ -12,6 +12,10 @@
 //   ui/panel.svg + ui/panel.json  {"pivot": [0.5, 0.0], "border": [40, 40, 40, 56]}
 // ("border" is left, bottom, right, top). A sprite's size is the SVG's width and height
 // attributes (or the PNG's pixel size), in canvas pixels.
+//
+// SVG art is rasterised on worker threads. Get answers at once with the sprite's size and place,
+// and the pixels reach the texture later, on the thread that owns the store, in DeliverArt; until
+// then the picture is transparent and ArtPending says so.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +31,10 @@ namespace engine {
 
 class TextureStore {
  public:
-  // `renderer` may be null (no display): textures are then only sized, never uploaded.
-  explicit TextureStore(SDL_Renderer* renderer, float raster_scale = 1.0f);
+  // `renderer` may be null (no display): textures are then only sized, never uploaded, and
+  // nothing is rasterised. `raster_workers` -1 takes as many as the machine can spare; with 0,
+  // art is rasterised only inside FinishArt.
+  explicit TextureStore(SDL_Renderer* renderer, float raster_scale = 1.0f, int raster_workers = -1);
   ~TextureStore();
 
   static TextureStore* Instance();
@@ -39,7 +45,16 @@ class TextureStore {
   // A sprite by asset path below assets/art without extension, e.g. "ui/panel" (looked up as
   // .svg, then .png). An unknown name logs once and gives an invalid sprite.
   Sprite Get(std::string_view name);
-  // Rasterises all art again, e.g. after the window changed its scale.
+  // Copies the art rasterised since the last call into its textures and uploads it, for at
+  // most kDeliverSeconds; the rest follows in the next call. Call once a frame, before drawing.
+  void DeliverArt();
+  static constexpr double kDeliverSeconds = 0.008;
+  // Some art asked for is not in its texture yet.
+  bool ArtPending() const;
+  // Waits until all art asked for is in its texture, rasterising on this thread too.
+  void FinishArt();
+
+  // Rasterises all art again, e.g. after the window changed its scale; returns once it is done.
   void SetRasterScale(float scale);
   float RasterScale() const;
 

@@ -249,5 +249,53 @@ TEST(RenderSubmitTest, DrawsSpritesFlashesAndGlowsIntoPixels) {
   SDL_FreeSurface(target);
 }
 
+TEST(RenderSubmitTest, HoldsThePictureOnScreenUntilItsArtIsIn) {
+  ArtFolder art;
+  art.Box("red", 100, 100, "#ff0000");
+  art.Box("green", 100, 100, "#00ff00");
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    ManualClock clock;
+    World world(clock);
+    TextureStore store(renderer, 0.5f, 0);  // no workers: art is made only in FinishArt
+    TextureStore::Install(&store);
+    auto& render = world.AddSystem<RenderSystem>(store, renderer);
+    render.SetWindowSize({540, 960});
+    render.SetHoldWhileArtPending(true);
+    world.CreateObject("camera").AddComponent<Camera>().SetBackground({0, 0, 1, 1});
+    auto draw = [&] {
+      render.Draw(world);
+      SDL_RenderPresent(renderer);
+    };
+    draw();
+    EXPECT_FALSE(render.Held());
+    auto& left = world.CreateObject("left").AddComponent<SpriteRenderer>();
+    left.SetSprite("red");
+    left.object().SetPosition({-2, 0, 0});
+    draw();
+    EXPECT_TRUE(render.Held());
+    EXPECT_GT(PixelAt(target, 170, 480).b, 240);  // still the sky of the frame before
+    store.FinishArt();
+    draw();
+    EXPECT_FALSE(render.Held());
+    EXPECT_GT(PixelAt(target, 170, 480).r, 240);
+
+    // Without holding, the frame waits for its art instead.
+    render.SetHoldWhileArtPending(false);
+    auto& right = world.CreateObject("right").AddComponent<SpriteRenderer>();
+    right.SetSprite("green");
+    right.object().SetPosition({2, 0, 0});
+    draw();
+    EXPECT_FALSE(render.Held());
+    EXPECT_FALSE(store.ArtPending());
+    EXPECT_GT(PixelAt(target, 370, 480).g, 240);
+    TextureStore::Install(nullptr);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
 }  // namespace
 }  // namespace engine

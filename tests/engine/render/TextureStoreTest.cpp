@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/ArtFolder.h"
 
 namespace engine {
@@ -94,8 +96,10 @@ TEST(TextureStoreTest, PagesKeepOnlyAlphaAndTheirTwinsFollowNewArt) {
       return static_cast<const uint32_t*>(target->pixels)[kTarget / 2 * kTarget + kTarget / 2];
     };
     const Sprite red = store.Get("red");
+    store.FinishArt();  // the workers' pictures reach the page
     EXPECT_EQ(middle(store.Silhouette(red)), 0xffffffffu);  // made before blue joins the page
     const Sprite blue = store.Get("blue");
+    store.FinishArt();
     ASSERT_EQ(blue.texture, red.texture);
     EXPECT_EQ(store.PixelBytesHeld(), 256u * 256u);
     EXPECT_EQ(middle(red), 0xff0000ffu);
@@ -127,6 +131,64 @@ TEST(TextureStoreTest, CodeMadeTexturesClipUpdatesToTheirBounds) {
     store.DestroyTexture(glyphs);
     EXPECT_EQ(store.NativeTexture(glyphs), nullptr);
     EXPECT_FALSE(store.CreateTexture(0, 4, nullptr).id != 0);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// Reads the pixel at (x, y) of an RGBA32 surface.
+SDL_Color PixelAt(SDL_Surface* surface, int x, int y) {
+  const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(TextureStoreTest, ArtMadeForAnEarlierScaleNeverLandsOnThePage) {
+  ArtFolder art;
+  art.Box("red", 200, 100, "#ff0000");
+  art.Box("blue", 200, 100, "#0000ff");
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    // No workers: art is made only when asked to finish, in the order it was asked for.
+    TextureStore store(renderer, 1.0f, 0);
+    const Sprite red = store.Get("red");
+    store.Get("blue");
+    EXPECT_TRUE(store.ArtPending());
+    EXPECT_EQ(store.NativeTexture(red.texture), nullptr);  // nothing made yet
+    // Both are queued at full size; the window halves before they are made.
+    store.SetRasterScale(0.5f);
+    EXPECT_FALSE(store.ArtPending());
+
+    // The page at half scale, 1:1: the red box is 100 by 50 pixels after 8 of padding.
+    auto* page = static_cast<SDL_Texture*>(store.NativeTexture(red.texture));
+    ASSERT_NE(page, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, 1024, 1024};
+    SDL_RenderCopy(renderer, page, nullptr, &whole);
+    SDL_RenderPresent(renderer);
+    EXPECT_EQ(PixelAt(target, 50, 30).r, 255);
+    // Beside it lies padding; the full-size red box made first would have covered it.
+    EXPECT_EQ(PixelAt(target, 116, 30).a, 0);
+    EXPECT_EQ(PixelAt(target, 50, 80).a, 0);
+    EXPECT_EQ(PixelAt(target, 170, 30).b, 255);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+TEST(TextureStoreTest, GoesAwayWithArtStillBeingMade) {
+  ArtFolder art;
+  for (int i = 0; i < 40; ++i) art.Box("box" + std::to_string(i), 300, 300);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextureStore store(renderer, 1.0f, 4);
+    for (int i = 0; i < 40; ++i) store.Get("box" + std::to_string(i));
+    store.DeliverArt();  // some may have landed; most are queued or being made
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
