@@ -34,7 +34,8 @@ int RunShowcase(const ShowcaseOptions& options, const std::function<void(engine:
     engine::GameLoop loop(world, *window, render, store);
     loop.AddEventHook([input](const SDL_Event& e) { input->HandleSdlEvent(e); });
     loop.SetBackHandler([&world] { world.RequestQuit(); });
-    code = loop.Run({.frames = options.frames, .screenshot = options.screenshot});
+    code = loop.Run(
+        {.frames = options.frames, .screenshot = options.screenshot, .first_presented = {}});
   }
   engine::TextureStore::Install(nullptr);
   return code;
