@@ -3,6 +3,9 @@
 // from the title scene until the player quits.
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -124,6 +127,12 @@ double ThreadProcessorSeconds() {
 
 int main(int argc, char** argv) {
   const auto entered = std::chrono::steady_clock::now();
+#if defined(__GLIBC__)
+  // Art is rasterised on worker threads and freed on this one. With an allocator arena per
+  // thread each worker's arena keeps its freed pictures, about 20 MB resident for nothing; two
+  // arenas are plenty for the game's few threads.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   Options options;
   CLI::App cli{"Morvandel: summon Kessrins, merge them and hold the road."};
   platform::AddLaunchOptions(cli, options.launch);
