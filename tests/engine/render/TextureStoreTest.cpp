@@ -96,7 +96,7 @@ TEST(TextureStoreTest, PagesKeepOnlyAlphaAndTheirTwinsFollowNewArt) {
       return static_cast<const uint32_t*>(target->pixels)[kTarget / 2 * kTarget + kTarget / 2];
     };
     const Sprite red = store.Get("red");
-    store.FinishArt();  // the workers' pictures reach the page
+    store.FinishArt();                                      // the workers' pictures reach the page
     EXPECT_EQ(middle(store.Silhouette(red)), 0xffffffffu);  // made before blue joins the page
     const Sprite blue = store.Get("blue");
     store.FinishArt();
