@@ -25,6 +25,14 @@ double Now() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Whether an interrupt or a termination signal asked the game to quit; SDL turns those into a
+// quit event, which a loop without a window would otherwise never read.
+bool QuitSignalled() {
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 }  // namespace
 
 GameLoop::GameLoop(World& world, Window& window, RenderSystem& render, TextureStore& store)
@@ -117,6 +125,9 @@ int GameLoop::Run(const LoopOptions& options) {
       if (raster_due_ >= 0.0 && Now() >= raster_due_) ApplyRasterScale();
       world_.TickWithClock();
     } else {
+      // Without a window the one event that matters is the quit that an interrupt or a
+      // termination signal raises.
+      if (QuitSignalled()) break;
       world_.Tick(kFrameSeconds);
     }
     const bool last = options.frames > 0 && frame >= options.frames;
