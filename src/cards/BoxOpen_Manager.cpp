@@ -1,5 +1,7 @@
 #include "cards/BoxOpen_Manager.h"
 
+#include <utility>
+
 #include "battle/flow/Bezier_Object.h"
 #include "battle/flow/Sound_1_Manager.h"
 #include "battle/flow/Sound_2_Manager.h"
@@ -53,6 +55,10 @@ void BoxOpen_Manager::OnStart() {
 }
 
 void BoxOpen_Manager::SetBoxInfo(int dia, int gold, std::vector<Reward_Cards> cards) {
+  // A box still on screen keeps what it gave when the next one takes its place.
+  CreditCards();
+  CreditMoney();
+  cards_due_ = true;
   OpenCount = 0;
   Dia = dia;
   Gold = gold;
@@ -176,19 +182,12 @@ void BoxOpen_Manager::SetBoxState(Box_State state) {
 
 void BoxOpen_Manager::Set_Result() {
   Show(Result_Panel, true);
-  Main_Manager* hub = Main_Manager::inst.Get();
   std::vector<int> idx, count;
   for (const Reward_Cards& card : Card_List) {
-    // The deck mark weighs the copies held before these arrive: a card first owned now is new.
-    if (hub) hub->ChecCard_Noti(card.Index, card.Count);
-    // The service has stored the copies; the profile copy follows without a save.
-    if (Player_Manager* player = Player_Manager::inst.Get())
-      player->AddCard(card.Index, card.Count);
-    if (hub) hub->CheckNotice_Deck();
     idx.push_back(card.Index);
     count.push_back(card.Count);
   }
-  if (hub) hub->RefreshCardDeck();
+  CreditCards();
   if (Box_Result_Ctr* result = Result_Ctr.Get()) {
     result->SetGold(Gold);
     result->SetDia(Dia);
@@ -222,17 +221,39 @@ void BoxOpen_Manager::Pop_Off() {
   if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_Common_Btn();
   BoxActive_Off();
   if (Main_Manager* hub = Main_Manager::inst.Get()) hub->RefreshCardDeck();
-  // The service has stored the currencies; only the statistics are saved here.
-  if (Player_Manager* player = Player_Manager::inst.Get()) {
-    if (Gold != 0) player->AddGold_Local(Gold);
-    if (Dia != 0) player->AddDia_Local(Dia);
-    Gold = Dia = 0;
-  }
+  CreditMoney();
   ReleaseSaves();
 }
 
 void BoxOpen_Manager::OnDestroyed() {
+  // A lobby torn down under the screen (another scene, a reload) still leaves the profile
+  // copy as the service stored it, before the saves held for the box go out.
+  CreditCards(false);
+  CreditMoney();
   ReleaseSaves();
+}
+
+void BoxOpen_Manager::CreditCards(bool mark_deck) {
+  if (!std::exchange(cards_due_, false)) return;
+  Main_Manager* hub = mark_deck ? Main_Manager::inst.Get() : nullptr;
+  for (const Reward_Cards& card : Card_List) {
+    // The deck mark weighs the copies held before these arrive: a card first owned now is new.
+    if (hub) hub->ChecCard_Noti(card.Index, card.Count);
+    // The service has stored the copies; the profile copy follows without a save.
+    if (Player_Manager* player = Player_Manager::inst.Get())
+      player->AddCard(card.Index, card.Count);
+    if (hub) hub->CheckNotice_Deck();
+  }
+  if (hub) hub->RefreshCardDeck();
+}
+
+void BoxOpen_Manager::CreditMoney() {
+  // The service has stored the currencies; only the statistics are saved here.
+  if (Player_Manager* player = Player_Manager::inst.Get()) {
+    if (Gold != 0) player->AddGold_Local(Gold);
+    if (Dia != 0) player->AddDia_Local(Dia);
+  }
+  Gold = Dia = 0;
 }
 
 void BoxOpen_Manager::ReleaseSaves() {

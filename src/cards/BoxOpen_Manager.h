@@ -82,7 +82,13 @@ class BoxOpen_Manager final : public engine::Component {
 
  private:
   void ReleaseSaves();
+  // Adds to the profile copy what the service stored for this box and the screen has not
+  // handed over yet: the cards before their sheet shows, the gold and dia before the close.
+  // A screen torn down with its lobby leaves the deck's marks alone.
+  void CreditCards(bool mark_deck = true);
+  void CreditMoney();
   bool holding_saves_ = false;
+  bool cards_due_ = false;
   void Check_Grade(int card);
   void Card_Open();
   void SkipCardOpen();

@@ -1,10 +1,13 @@
 #include "economy/Package_Manager.h"
 
+#include <utility>
+
 #include "battle/flow/Sound_1_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Package_List.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "online/Firebase_Manager.h"
 
 engine::Handle<Package_Manager> Package_Manager::inst;
 
@@ -61,6 +64,13 @@ void Package_Manager::SetPackageInfo(const std::vector<PackageData>& data) {
     list->SetItem_Icon(entry.Type, entry.Count, int(Package_Item_List.size()));
     Package_Item_List.push_back(entry);
   }
+  // Until the close hands the gold and dia over, a save of them would store figures without
+  // what the service already added: such saves wait and then go with the fields read fresh.
+  if ((getGold || getDia) && !holding_saves_)
+    if (Firebase_Manager* db = Firebase_Manager::inst.Get()) {
+      db->HoldGrantSaves();
+      holding_saves_ = true;
+    }
   TargetIdx = 0;
   Count = int(Package_Item_List.size());
 }
@@ -122,4 +132,6 @@ void Package_Manager::CreditMoney() {
   if (player && getDia) player->AddDia_Local(getDiaCount);
   getGold = getDia = false;
   getGoldCount = getDiaCount = 0;
+  if (!std::exchange(holding_saves_, false)) return;
+  if (Firebase_Manager* db = Firebase_Manager::inst.Get()) db->ReleaseGrantSaves();
 }

@@ -59,4 +59,5 @@ class Package_Manager final : public engine::Component {
   engine::Routine Cor_AfterPackage(std::vector<PackageData> data);
   void CreditMoney();
   engine::RoutineHandle opening_;
+  bool holding_saves_ = false;
 };

@@ -167,6 +167,35 @@ TEST_F(BoxScreenInAScene, EveryLobbyBuiltAsASceneFindsItsHiddenBoxScreen) {
   }
 }
 
+// The service stored the box before the screen showed it: a lobby rebuilt while the screen
+// still plays (a scene change, a reload) leaves the copy in memory with the box's cards, gold
+// and dia all the same, and once only.
+TEST_F(BoxScreenInAScene, ALobbyRebuiltUnderAnOpenBoxStillHandsOverWhatItGave) {
+  world.DontDestroyOnLoad(player->object());
+  world.SetSceneList(
+      {[](engine::World& w) { BuildLobby(w, {.battle_scene = [](int) { return -1; }}); }});
+  world.LoadScene(0);
+  Frame();
+  ASSERT_TRUE(BoxOpen_Manager::inst);
+  const int gold = player->Gold, dia = player->Dia;
+  const int first = player->UserCard[0].Count, second = player->UserCard[3].Count;
+  BoxOpen_Manager::inst->SetBoxInfo(40, 700, {{0, 2}, {3, 5}});
+  BoxOpen_Manager::inst->BoxActive_On(0);
+  Frames(1.2);
+  BoxOpen_Manager::inst->PiceOpen();  // one card shown, the sheet not yet
+  Frames(2.0);
+  world.LoadScene(0);
+  Frame();
+  EXPECT_EQ(player->UserCard[0].Count, first + 2);
+  EXPECT_EQ(player->UserCard[3].Count, second + 5);
+  EXPECT_EQ(player->Gold, gold + 700);
+  EXPECT_EQ(player->Dia, dia + 40);
+  world.LoadScene(0);
+  Frame();
+  EXPECT_EQ(player->UserCard[3].Count, second + 5);
+  EXPECT_EQ(player->Gold, gold + 700);
+}
+
 TEST(Box_Result_Ctr, TilesForEachCountOfCards) {
   const auto on = [](int n) {
     std::vector<int> tiles;

@@ -307,6 +307,21 @@ TEST_F(PackagePurchaseOnline, APackageLeavesMemoryEqualToTheStoredRecordAndMarks
   ExpectStoredEqualsMemory();
 }
 
+// The popup hands the package's gold over on its close; a gold save made while it is still
+// open (gold won behind it) must not store a figure without the package's gold.
+TEST_F(PackagePurchaseOnline, AGoldSaveWhileThePopupIsOpenKeepsThePackagesGold) {
+  Press();
+  store->Confirm();
+  ASSERT_TRUE(TickUntil([&] { return popup->Package_Pop->ActiveSelf(); }));
+  ASSERT_TRUE(Settled());
+  player->AddGold(100);  // saves the gold held in memory
+  Frames(0.5);
+  popup->Pop_Off();
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(player->Gold, 10000 + 100);
+  ExpectStoredEqualsMemory();
+}
+
 // The same purchase troubles, for the starter package and for the VIP pass.
 enum class Bought { kPackage, kPass };
 
