@@ -1,5 +1,6 @@
 #include "core/ServerTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -53,7 +54,9 @@ engine::Routine ServerTime::GetServerTime() {
 
 core::TimeSeconds ServerTime::Now() const {
   if (const auto server = core::ParseTimeText(defaultTime)) {
-    const double since = world().time().real_seconds - double(timeOffSet);
+    // The moment of the answer is kept as a float and may round a little past the real clock;
+    // no time has passed before it, rather than a second going back.
+    const double since = std::max(world().time().real_seconds - double(timeOffSet), 0.0);
     return *server + core::TimeSeconds(std::floor(since));
   }
   return DeviceNow();
