@@ -16,8 +16,10 @@ void SocialLoginWarring_Pop::SocialLogin() {
   DBHelper* db = DBHelper::inst.Get();
   DBHelper::SaveLoginType(kPlatformSignIn);
   if (Player_Manager* player = Player_Manager::inst.Get()) player->ConnectLogin = true;
-  if (db) db->SignGoolePlayIn();
+  // The spinner goes up before the sign-in starts: a refusal can come at once, and it lowers
+  // the spinner as it ends the chain.
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
+  if (db) db->SignGoolePlayIn();
   PopupOff();
 }
 
