@@ -16,8 +16,10 @@ void SocialLoginWarring_Pop::SocialLogin() {
   DBHelper* db = DBHelper::inst.Get();
   DBHelper::SaveLoginType(kPlatformSignIn);
   if (Player_Manager* player = Player_Manager::inst.Get()) player->ConnectLogin = true;
-  if (db) db->SignGoolePlayIn();
+  // Shown before the sign-in starts: a service that refuses at once takes it down again in the
+  // call, and a spinner shown after that refusal would never go.
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
+  if (db) db->SignGoolePlayIn();
   PopupOff();
 }
 

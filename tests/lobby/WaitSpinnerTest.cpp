@@ -1,0 +1,48 @@
+// The wait spinner where its lowering used to go missing: an account link whose sign-in is
+// refused inside the call that shows the spinner.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/World.h"
+#include "lobby/LoadingPop.h"
+#include "lobby/LoadingPop_View.h"
+#include "lobby/account/SocialLoginWarring_Pop.h"
+#include "online/DBHelper.h"
+#include "online/OnlineTestWorld.h"
+#include "online/Social_Manager.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+class WaitSpinnerTest : public OnlineTestWorld {
+ protected:
+  WaitSpinnerTest() {
+    platform::Preferences::Instance().DeleteAll();
+    std::vector<engine::SceneBuilder> scenes;
+    for (const char* name : {"Title", "Lobby"})
+      scenes.push_back([name](engine::World& w) { w.CreateObject(name); });
+    world.SetSceneList(std::move(scenes));
+    BuildLoadingOverlay(world, {});
+    helper = &world.CreateObject("DBHelper").AddComponent<DBHelper>();
+    world.LoadScene(0);
+    Frame();
+  }
+  ~WaitSpinnerTest() override { platform::Preferences::Instance().DeleteAll(); }
+
+  bool SpinnerShown() const { return LoadingPop::inst->Waitting_Pop->ActiveSelf(); }
+
+  DBHelper* helper = nullptr;
+};
+
+TEST_F(WaitSpinnerTest, AnAccountLinkRefusedAtOnceLeavesNoSpinner) {
+  // No game service is set: the sign-in is refused inside SignGoolePlayIn.
+  world.CreateObject("Social_Manager").AddComponent<Social_Manager>();
+  auto& link = world.CreateObject("Link").AddComponent<SocialLoginWarring_Pop>();
+  link.SocialLogin();
+  EXPECT_EQ(helper->Chain(), DBHelper::ChainState::kRefused);
+  EXPECT_FALSE(SpinnerShown());
+}
+
+}  // namespace
