@@ -63,8 +63,8 @@ void LoadingPop::OnDestroyed() {
 // The sign-in chain and the saves show their waits and popups through these hooks.
 void LoadingPop::FillSignInHooks() {
   DBHelper::Screens& screens = DBHelper::screens;
-  screens.wait_spinner = [](bool shown) {
-    if (LoadingPop* pop = inst.Get()) shown ? pop->WaitPop_On() : pop->WaitPop_Off();
+  screens.wait_spinner = [](bool shown, const std::source_location& raiser) {
+    if (LoadingPop* pop = inst.Get()) shown ? pop->WaitPop_On(raiser) : pop->WaitPop_Off();
   };
   screens.connection_lost = [] {
     LoadingPop* pop = inst.Get();
@@ -209,12 +209,24 @@ engine::Routine LoadingPop::Cor_FadeOut() {
   LoadingPop_Off();
 }
 
-void LoadingPop::WaitPop_On() {
+void LoadingPop::WaitPop_On(std::source_location raiser) {
+  wait_raiser_ = raiser;
+  wait_raised_ = true;
   SetShown(Waitting_Pop, true);
 }
 
 void LoadingPop::WaitPop_Off() {
   SetShown(Waitting_Pop, false);
+}
+
+std::string LoadingPop::WaitRaiser() const {
+  if (!wait_raised_) return {};
+  // The file's folder and name are enough to find it; the rest of the path is the build's.
+  std::string_view file = wait_raiser_.file_name();
+  if (const size_t name = file.rfind('/'); name != std::string_view::npos && name > 0)
+    if (const size_t folder = file.rfind('/', name - 1); folder != std::string_view::npos)
+      file.remove_prefix(folder + 1);
+  return std::string(file) + ":" + std::to_string(wait_raiser_.line());
 }
 
 void LoadingPop::VersionPop_On() {

@@ -6,6 +6,7 @@
 // elsewhere, no connection, and the toast.
 
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,12 @@ class LoadingPop final : public engine::Component {
   void LoadingPop_Off();
 
   // The shared popups. None blocks its caller.
-  void WaitPop_On();
+  // The spinner remembers where it was last shown from, so that one that never goes names the
+  // code that left it up.
+  void WaitPop_On(std::source_location raiser = std::source_location::current());
   void WaitPop_Off();
+  // "folder/File.cpp:line" of the last WaitPop_On; empty before the first.
+  std::string WaitRaiser() const;
   void VersionPop_On();
   // Opens the store page; the popup stays open.
   void VersionPop_Off();
@@ -90,4 +95,7 @@ class LoadingPop final : public engine::Component {
   engine::Routine Cor_PercentStyle(float goal);
   engine::Routine Cor_FadeOut();
   void ShowPercent(float percent);
+
+  std::source_location wait_raiser_;
+  bool wait_raised_ = false;
 };

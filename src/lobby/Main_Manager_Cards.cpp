@@ -24,7 +24,8 @@ CardInfo_Pop* InfoPop(const Main_Manager& hub) {
 
 // The connectivity check with the spinner; without the online layer (galleries) the lobby
 // counts as connected.
-void WhenConnected(Main_Manager& hub, std::function<void()> connected) {
+void WhenConnected(Main_Manager& hub, std::function<void()> connected,
+                   std::source_location raiser = std::source_location::current()) {
   const engine::Handle<Main_Manager> self(&hub);
   DBHelper* db = DBHelper::inst.Get();
   if (!db) return connected();
@@ -33,11 +34,11 @@ void WhenConnected(Main_Manager& hub, std::function<void()> connected) {
       [self] {
         if (Main_Manager* h = self.Get()) h->InternetPop_On();
       },
-      true);
+      true, raiser);
 }
 
-void SpinnerOn() {
-  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
+void SpinnerOn(std::source_location raiser = std::source_location::current()) {
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On(raiser);
 }
 void SpinnerOff() {
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();

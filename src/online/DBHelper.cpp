@@ -31,11 +31,11 @@ bool Refused(const FirebaseOp& op) {
   return op && op->status == FirebaseStatus::FAULTED && !op->kept;
 }
 
-void SpinnerOn() {
-  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(true);
+void SpinnerOn(const std::source_location& raiser = std::source_location::current()) {
+  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(true, raiser);
 }
 void SpinnerOff() {
-  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(false);
+  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(false, {});
 }
 
 // Adds to a statistics counter without running past the largest stored number.
@@ -89,8 +89,9 @@ bool DBHelper::GetInternetState() {
   return true;
 }
 
-void DBHelper::CheckInternetState(Action success, Action failed, bool loading) {
-  if (loading) SpinnerOn();
+void DBHelper::CheckInternetState(Action success, Action failed, bool loading,
+                                  std::source_location raiser) {
+  if (loading) SpinnerOn(raiser);
   if (!GetInternetState()) {
     SpinnerOff();
     if (failed) failed();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,8 @@ class DBHelper final : public Profile_Saves {
   // The loading screen and the title, which this layer cannot see either: each fills its hooks
   // while it lives, and the chain and the saves skip an unset one.
   struct Screens {
-    std::function<void(bool)> wait_spinner;                 // shown or hidden
+    // Shown or hidden; a showing names the code that asked for it.
+    std::function<void(bool, const std::source_location&)> wait_spinner;
     std::function<void()> connection_lost;                  // spinner off, the retry panel on
     std::function<void()> update_needed;                    // the server wants a newer build
     std::function<void(const std::string&)> server_closed;  // maintenance, with its notice
@@ -70,8 +72,10 @@ class DBHelper final : public Profile_Saves {
 
   // Connectivity: the server's web API answers. `loading` shows the wait spinner meanwhile; the
   // spinner is hidden when the answer comes, then `success` or `failed` runs. Without network
-  // reachability `failed` runs at once, without a request.
-  void CheckInternetState(Action success, Action failed, bool loading);
+  // reachability `failed` runs at once, without a request. The spinner is shown on behalf of
+  // `raiser`, the caller.
+  void CheckInternetState(Action success, Action failed, bool loading,
+                          std::source_location raiser = std::source_location::current());
   // Reachable or not by the device's network interfaces alone; sets `internetState`.
   bool GetInternetState();
 

@@ -1,8 +1,10 @@
 // The wait spinner where its lowering used to go missing: an account link whose sign-in is
-// refused inside the call that shows the spinner.
+// refused inside the call that shows the spinner. The spinner also names the code that showed
+// it last.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -43,6 +45,20 @@ TEST_F(WaitSpinnerTest, AnAccountLinkRefusedAtOnceLeavesNoSpinner) {
   link.SocialLogin();
   EXPECT_EQ(helper->Chain(), DBHelper::ChainState::kRefused);
   EXPECT_FALSE(SpinnerShown());
+}
+
+// A spinner that never goes has to say who left it up: the connectivity check shows it on
+// behalf of its caller.
+TEST_F(WaitSpinnerTest, TheSpinnerNamesTheCodeThatShowedItLast) {
+  EXPECT_EQ(LoadingPop::inst->WaitRaiser(), "");
+  const int line = __LINE__ + 1;
+  helper->CheckInternetState({}, {}, true);
+  EXPECT_EQ(LoadingPop::inst->WaitRaiser(), "lobby/WaitSpinnerTest.cpp:" + std::to_string(line));
+  LoadingPop::inst->WaitPop_Off();
+  LoadingPop::inst->WaitPop_On();
+  EXPECT_EQ(LoadingPop::inst->WaitRaiser(),
+            "lobby/WaitSpinnerTest.cpp:" + std::to_string(line + 3));
+  ASSERT_TRUE(TickUntil([&] { return !SpinnerShown(); }));
 }
 
 }  // namespace
