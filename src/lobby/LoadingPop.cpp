@@ -57,6 +57,7 @@ void LoadingPop::OnDestroyed() {
     screens.server_closed = nullptr;
     screens.stored_record_found = nullptr;
     screens.change_scene = nullptr;
+    screens.scene_changes = nullptr;
   }
 }
 
@@ -85,6 +86,10 @@ void LoadingPop::FillSignInHooks() {
   screens.change_scene = [](int scene) {
     if (LoadingPop* pop = inst.Get()) pop->ChangeScene(scene);
   };
+  screens.scene_changes = [] {
+    const LoadingPop* pop = inst.Get();
+    return pop ? pop->ChangesBegun() : 0;
+  };
 }
 
 void LoadingPop::SetLoadingState_Text(std::string tx) {
@@ -102,6 +107,7 @@ void LoadingPop::ShowPercent(float percent) {
 }
 
 void LoadingPop::ChangeScene(int idx) {
+  ++changes_begun_;
   if (BGM_Manager* music = BGM_Manager::inst.Get()) music->BGM_Stop();
   if (Emergency_Manager* emergency = Emergency_Manager::inst.Get()) emergency->Stop_Check_Timer();
   SetLoadingState_Text(TextOf("Loading_State_1"));

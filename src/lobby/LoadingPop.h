@@ -26,6 +26,8 @@ class LoadingPop final : public engine::Component {
   // of parts 1 to 5, 6, 7, 8 the league maps) and returns at once. It takes 6.25 s to 6.75 s
   // however fast the scene loads. One change at a time.
   void ChangeScene(int idx);
+  // Changes begun since the overlay was made; work that outlives its screen compares it.
+  int ChangesBegun() const { return changes_begun_; }
   void SetLoadingState_Text(std::string tx);
   void SetTip();
   void LoadingPop_On();
@@ -96,6 +98,7 @@ class LoadingPop final : public engine::Component {
   engine::Routine Cor_FadeOut();
   void ShowPercent(float percent);
 
+  int changes_begun_ = 0;
   std::source_location wait_raiser_;
   bool wait_raised_ = false;
 };

@@ -38,6 +38,10 @@ void SpinnerOff() {
   if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(false, {});
 }
 
+int SceneChangesBegun() {
+  return DBHelper::screens.scene_changes ? DBHelper::screens.scene_changes() : 0;
+}
+
 // Adds to a statistics counter without running past the largest stored number.
 void Grow(int& counter, int64_t by) {
   counter = int(std::clamp<int64_t>(int64_t(counter) + by, INT_MIN, INT_MAX));
@@ -104,12 +108,17 @@ engine::Routine DBHelper::Cor_Probe(Action success, Action failed) {
   if (!probe_client_)
     probe_client_ =
         std::make_unique<platform::HttpClient>(platform::HttpSystem::Of(world()).http());
+  const int asked_during = SceneChangesBegun();
   // Shared with the answer, which may come after this routine has ended.
   auto answer = std::make_shared<std::optional<bool>>();
   probe_client_->Send({"GET", OnlineSettings().web_api_base + "api/v1/"},
                       [answer](const platform::HttpResponse& r) { *answer = r.Ok(); });
   const auto answered = [answer] { return answer->has_value(); };
   co_await engine::Until(answered);
+  // Its actions belong to a screen that a scene change has taken away since (a lobby's purchase
+  // or start-up would run under the loading panel and leave a spinner that nothing lowers), and
+  // the spinner shown now, if any, is the next screen's own.
+  if (SceneChangesBegun() != asked_during) co_return;
   SpinnerOff();
   if (**answer) {
     if (success) success();

@@ -56,6 +56,7 @@ class DBHelper final : public Profile_Saves {
     std::function<void(const std::string&)> server_closed;  // maintenance, with its notice
     std::function<void(bool)> stored_record_found;          // the load-it popup, on or off
     std::function<void(int)> change_scene;                  // through the loading screen
+    std::function<int()> scene_changes;                     // changes the loading screen has begun
     std::function<void(std::string_view)> title_label;      // a text key for the title's line
     std::function<void()> choose_sign_in;                   // by the stored sign-in kind
     std::function<void()> social_refused;                   // the title offers the choice again
@@ -73,7 +74,8 @@ class DBHelper final : public Profile_Saves {
   // Connectivity: the server's web API answers. `loading` shows the wait spinner meanwhile; the
   // spinner is hidden when the answer comes, then `success` or `failed` runs. Without network
   // reachability `failed` runs at once, without a request. The spinner is shown on behalf of
-  // `raiser`, the caller.
+  // `raiser`, the caller. An answer that comes after a scene change has begun does nothing: the
+  // change took the spinner down, and the screen that asked is leaving or gone.
   void CheckInternetState(Action success, Action failed, bool loading,
                           std::source_location raiser = std::source_location::current());
   // Reachable or not by the device's network interfaces alone; sets `internetState`.

@@ -1,6 +1,6 @@
 // The wait spinner where its lowering used to go missing: an account link whose sign-in is
-// refused inside the call that shows the spinner. The spinner also names the code that showed
-// it last.
+// refused inside the call that shows the spinner, and a connectivity answer that comes after a
+// scene change has begun. The spinner also names the code that showed it last.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "online/DBHelper.h"
 #include "online/OnlineTestWorld.h"
 #include "online/Social_Manager.h"
+#include "platform/HttpSystem.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -34,6 +35,7 @@ class WaitSpinnerTest : public OnlineTestWorld {
   ~WaitSpinnerTest() override { platform::Preferences::Instance().DeleteAll(); }
 
   bool SpinnerShown() const { return LoadingPop::inst->Waitting_Pop->ActiveSelf(); }
+  platform::Http& Http() { return platform::HttpSystem::Of(world).http(); }
 
   DBHelper* helper = nullptr;
 };
@@ -59,6 +61,40 @@ TEST_F(WaitSpinnerTest, TheSpinnerNamesTheCodeThatShowedItLast) {
   EXPECT_EQ(LoadingPop::inst->WaitRaiser(),
             "lobby/WaitSpinnerTest.cpp:" + std::to_string(line + 3));
   ASSERT_TRUE(TickUntil([&] { return !SpinnerShown(); }));
+}
+
+TEST_F(WaitSpinnerTest, AConnectivityAnswerAfterASceneChangeBeganRunsNothing) {
+  int up = 0, down = 0;
+  // A purchase's check: its action shows the spinner again for the purchase itself.
+  const auto buy = [&] {
+    ++up;
+    LoadingPop::inst->WaitPop_On();
+  };
+  const auto offline = [&] { ++down; };
+
+  // Answered in its own scene: the spinner goes, the action runs and shows it again.
+  helper->CheckInternetState(buy, offline, true);
+  EXPECT_TRUE(SpinnerShown());
+  ASSERT_TRUE(TickUntil([&] { return up + down == 1; }));
+  EXPECT_EQ(up, 1);
+  EXPECT_TRUE(SpinnerShown());
+  LoadingPop::inst->WaitPop_Off();
+
+  // Held back until a change to the lobby has begun: the screen that asked is leaving, and
+  // nothing would ever lower a spinner that its purchase showed.
+  Http().SetFaults({.seed = 1, .delay = 1.0, .delay_seconds = 2.0});
+  helper->CheckInternetState(buy, offline, true);
+  LoadingPop::inst->ChangeScene(1);
+  EXPECT_FALSE(SpinnerShown());
+  ASSERT_TRUE(TickUntil(
+      [&] {
+        return Http().ActiveTransfers() == 0 && world.ActiveScene() == 1 &&
+               !LoadingPop::inst->LoadingPanel->ActiveSelf();
+      },
+      20));
+  EXPECT_EQ(up, 1);
+  EXPECT_EQ(down, 0);
+  EXPECT_FALSE(SpinnerShown());
 }
 
 }  // namespace
