@@ -14,7 +14,9 @@
 
 namespace {
 
-// The timings of a scene change, in seconds of game time (the change runs at time scale 1).
+// The timings of a scene change, in real seconds: the change sets the time scale to 1, but a
+// battle that pauses as it leaves or arrives (its back key, a lost focus) stops the game's clock,
+// and a change timed by that clock would never end.
 constexpr float kPreLoadWait = 0.5f;
 constexpr float kSimulatedHeadroom = 0.4f;  // the simulated count ends short of 100 %
 constexpr float kLoadWatchWait = 0.7f;
@@ -55,14 +57,15 @@ void LoadingPop::OnDestroyed() {
     screens.server_closed = nullptr;
     screens.stored_record_found = nullptr;
     screens.change_scene = nullptr;
+    screens.scene_changes = nullptr;
   }
 }
 
 // The sign-in chain and the saves show their waits and popups through these hooks.
 void LoadingPop::FillSignInHooks() {
   DBHelper::Screens& screens = DBHelper::screens;
-  screens.wait_spinner = [](bool shown) {
-    if (LoadingPop* pop = inst.Get()) shown ? pop->WaitPop_On() : pop->WaitPop_Off();
+  screens.wait_spinner = [](bool shown, const std::source_location& raiser) {
+    if (LoadingPop* pop = inst.Get()) shown ? pop->WaitPop_On(raiser) : pop->WaitPop_Off();
   };
   screens.connection_lost = [] {
     LoadingPop* pop = inst.Get();
@@ -83,6 +86,10 @@ void LoadingPop::FillSignInHooks() {
   screens.change_scene = [](int scene) {
     if (LoadingPop* pop = inst.Get()) pop->ChangeScene(scene);
   };
+  screens.scene_changes = [] {
+    const LoadingPop* pop = inst.Get();
+    return pop ? pop->ChangesBegun() : 0;
+  };
 }
 
 void LoadingPop::SetLoadingState_Text(std::string tx) {
@@ -100,6 +107,7 @@ void LoadingPop::ShowPercent(float percent) {
 }
 
 void LoadingPop::ChangeScene(int idx) {
+  ++changes_begun_;
   if (BGM_Manager* music = BGM_Manager::inst.Get()) music->BGM_Stop();
   if (Emergency_Manager* emergency = Emergency_Manager::inst.Get()) emergency->Stop_Check_Timer();
   SetLoadingState_Text(TextOf("Loading_State_1"));
@@ -127,12 +135,12 @@ void LoadingPop::LoadingPop_Off() {
 }
 
 engine::Routine LoadingPop::Cor_PreLoad(int idx) {
-  co_await engine::Seconds(kPreLoadWait);
+  co_await engine::RealSeconds(kPreLoadWait);
   SetLoadingState_Text(TextOf("Loading_State_2"));
   DummyTime = world().random().Range(DummyTime_Min, DummyTime_Max);
   float timer = 0.0f;
   while (true) {
-    timer += world().time().delta;
+    timer += world().time().unscaled_delta;
     LoadingBarFill = std::clamp(timer / (DummyTime + kSimulatedHeadroom), 0.0f, 1.0f);
     ShowPercent(LoadingBarFill * 100.0f);
     if (timer > DummyTime) {
@@ -147,10 +155,10 @@ engine::Routine LoadingPop::Cor_SceneChange(int idx) {
   LoadScene = idx;
   async = world().LoadSceneAsync(idx);
   async->allow_activation = false;
-  co_await engine::Seconds(kLoadWatchWait);
+  co_await engine::RealSeconds(kLoadWatchWait);
   float timer = 0.0f;
   while (!async->done) {
-    timer += world().time().delta;
+    timer += world().time().unscaled_delta;
     LoadingBarFill = async->progress;
     ShowPercent(LoadingBarFill * 100.0f);
     if (async->progress >= kHeldProgress) {
@@ -172,7 +180,7 @@ void LoadingPop::Start_PercentStyle() {
 }
 
 engine::Routine LoadingPop::Cor_PercentStyle(float goal) {
-  co_await engine::Seconds(kPercentWait);
+  co_await engine::RealSeconds(kPercentWait);
   if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_LoaddingbarEffect();
   if (engine::Object* effect = Ps_Effect.Get()) {
     effect->SetActive(false);
@@ -181,7 +189,7 @@ engine::Routine LoadingPop::Cor_PercentStyle(float goal) {
   float elapsed = 0.0f;
   float current = 100.0f;
   while (true) {
-    elapsed += world().time().delta;
+    elapsed += world().time().unscaled_delta;
     const float t = elapsed / kPercentRoll;
     current = std::lerp(current, goal, std::clamp(t, 0.0f, 1.0f));
     ShowPercent(current);
@@ -189,7 +197,7 @@ engine::Routine LoadingPop::Cor_PercentStyle(float goal) {
     if (elapsed >= kPercentRoll) break;
     co_await engine::NextFrame();
   }
-  co_await engine::Seconds(kPercentWait);
+  co_await engine::RealSeconds(kPercentWait);
   Cor_Fade = StartRoutine(Cor_FadeOut());
 }
 
@@ -198,21 +206,33 @@ engine::Routine LoadingPop::Cor_FadeOut() {
   SetShown(Ig_Hide, true);
   float fade = 0.0f;
   while (fade <= kFadeSeconds) {
-    fade += world().time().delta;
+    fade += world().time().unscaled_delta;
     Ig_HideColor = {0.0f, 0.0f, 0.0f, std::min(fade / kFadeSeconds, 1.0f)};
     co_await engine::NextFrame();
   }
   if (async) async->allow_activation = true;
-  co_await engine::Seconds(kSettleWait);
+  co_await engine::RealSeconds(kSettleWait);
   LoadingPop_Off();
 }
 
-void LoadingPop::WaitPop_On() {
+void LoadingPop::WaitPop_On(std::source_location raiser) {
+  wait_raiser_ = raiser;
+  wait_raised_ = true;
   SetShown(Waitting_Pop, true);
 }
 
 void LoadingPop::WaitPop_Off() {
   SetShown(Waitting_Pop, false);
+}
+
+std::string LoadingPop::WaitRaiser() const {
+  if (!wait_raised_) return {};
+  // The file's folder and name are enough to find it; the rest of the path is the build's.
+  std::string_view file = wait_raiser_.file_name();
+  if (const size_t name = file.rfind('/'); name != std::string_view::npos && name > 0)
+    if (const size_t folder = file.rfind('/', name - 1); folder != std::string_view::npos)
+      file.remove_prefix(folder + 1);
+  return std::string(file) + ":" + std::to_string(wait_raiser_.line());
 }
 
 void LoadingPop::VersionPop_On() {

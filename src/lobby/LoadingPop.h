@@ -6,6 +6,7 @@
 // elsewhere, no connection, and the toast.
 
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,20 @@ class LoadingPop final : public engine::Component {
   // of parts 1 to 5, 6, 7, 8 the league maps) and returns at once. It takes 6.25 s to 6.75 s
   // however fast the scene loads. One change at a time.
   void ChangeScene(int idx);
+  // Changes begun since the overlay was made; work that outlives its screen compares it.
+  int ChangesBegun() const { return changes_begun_; }
   void SetLoadingState_Text(std::string tx);
   void SetTip();
   void LoadingPop_On();
   void LoadingPop_Off();
 
   // The shared popups. None blocks its caller.
-  void WaitPop_On();
+  // The spinner remembers where it was last shown from, so that one that never goes names the
+  // code that left it up.
+  void WaitPop_On(std::source_location raiser = std::source_location::current());
   void WaitPop_Off();
+  // "folder/File.cpp:line" of the last WaitPop_On; empty before the first.
+  std::string WaitRaiser() const;
   void VersionPop_On();
   // Opens the store page; the popup stays open.
   void VersionPop_Off();
@@ -90,4 +97,8 @@ class LoadingPop final : public engine::Component {
   engine::Routine Cor_PercentStyle(float goal);
   engine::Routine Cor_FadeOut();
   void ShowPercent(float percent);
+
+  int changes_begun_ = 0;
+  std::source_location wait_raiser_;
+  bool wait_raised_ = false;
 };

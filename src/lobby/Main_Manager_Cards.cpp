@@ -24,7 +24,8 @@ CardInfo_Pop* InfoPop(const Main_Manager& hub) {
 
 // The connectivity check with the spinner; without the online layer (galleries) the lobby
 // counts as connected.
-void WhenConnected(Main_Manager& hub, std::function<void()> connected) {
+void WhenConnected(Main_Manager& hub, std::function<void()> connected,
+                   std::source_location raiser = std::source_location::current()) {
   const engine::Handle<Main_Manager> self(&hub);
   DBHelper* db = DBHelper::inst.Get();
   if (!db) return connected();
@@ -33,11 +34,11 @@ void WhenConnected(Main_Manager& hub, std::function<void()> connected) {
       [self] {
         if (Main_Manager* h = self.Get()) h->InternetPop_On();
       },
-      true);
+      true, raiser);
 }
 
-void SpinnerOn() {
-  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
+void SpinnerOn(std::source_location raiser = std::source_location::current()) {
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On(raiser);
 }
 void SpinnerOff() {
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
@@ -78,13 +79,19 @@ void Main_Manager::CardLevelUp_Pop_On(Tower_Type type, int lv, int count, int pr
     if (!hub || !requests || !data) return SpinnerOff();
     SpinnerOn();
     if (Sound_1_Manager* sound = Sound_1_Manager::inst.Get()) sound->S1_Common_PopOn();
+    // The lobby may be gone when the answer comes (a battle began meanwhile): the spinner still
+    // goes, and the profile still takes the level that the service has stored.
     requests->UpgreadeCard(
         type, lv, count, data->FindTowerDevelopIdx(type), price, deck,
         [self](Tower_Type t, int l, int c, int p, bool d) {
-          if (Main_Manager* h = self.Get()) h->CardLevelUp_Success(t, l, c, p, d);
+          if (Main_Manager* h = self.Get()) return h->CardLevelUp_Success(t, l, c, p, d);
+          SpinnerOff();
+          Player_Manager* player = Player_Manager::inst.Get();
+          if (const auto card = CardOfType(t); player && card) ApplyLevelUp(*player, *card, c, p);
         },
         [self](const std::string& error) {
-          if (Main_Manager* h = self.Get()) h->CardLevelUp_Failed(error);
+          if (Main_Manager* h = self.Get()) return h->CardLevelUp_Failed(error);
+          SpinnerOff();
         });
   });
 }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kCloseDelay = 0.5f;
 
-void ShowWait() {
-  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
+void ShowWait(std::source_location raiser = std::source_location::current()) {
+  if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On(raiser);
 }
 void HideWait() {
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();

@@ -31,11 +31,15 @@ bool Refused(const FirebaseOp& op) {
   return op && op->status == FirebaseStatus::FAULTED && !op->kept;
 }
 
-void SpinnerOn() {
-  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(true);
+void SpinnerOn(const std::source_location& raiser = std::source_location::current()) {
+  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(true, raiser);
 }
 void SpinnerOff() {
-  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(false);
+  if (DBHelper::screens.wait_spinner) DBHelper::screens.wait_spinner(false, {});
+}
+
+int SceneChangesBegun() {
+  return DBHelper::screens.scene_changes ? DBHelper::screens.scene_changes() : 0;
 }
 
 // Adds to a statistics counter without running past the largest stored number.
@@ -89,8 +93,9 @@ bool DBHelper::GetInternetState() {
   return true;
 }
 
-void DBHelper::CheckInternetState(Action success, Action failed, bool loading) {
-  if (loading) SpinnerOn();
+void DBHelper::CheckInternetState(Action success, Action failed, bool loading,
+                                  std::source_location raiser) {
+  if (loading) SpinnerOn(raiser);
   if (!GetInternetState()) {
     SpinnerOff();
     if (failed) failed();
@@ -103,12 +108,17 @@ engine::Routine DBHelper::Cor_Probe(Action success, Action failed) {
   if (!probe_client_)
     probe_client_ =
         std::make_unique<platform::HttpClient>(platform::HttpSystem::Of(world()).http());
+  const int asked_during = SceneChangesBegun();
   // Shared with the answer, which may come after this routine has ended.
   auto answer = std::make_shared<std::optional<bool>>();
   probe_client_->Send({"GET", OnlineSettings().web_api_base + "api/v1/"},
                       [answer](const platform::HttpResponse& r) { *answer = r.Ok(); });
   const auto answered = [answer] { return answer->has_value(); };
   co_await engine::Until(answered);
+  // Its actions belong to a screen that a scene change has taken away since (a lobby's purchase
+  // or start-up would run under the loading panel and leave a spinner that nothing lowers), and
+  // the spinner shown now, if any, is the next screen's own.
+  if (SceneChangesBegun() != asked_during) co_return;
   SpinnerOff();
   if (**answer) {
     if (success) success();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,12 +49,14 @@ class DBHelper final : public Profile_Saves {
   // The loading screen and the title, which this layer cannot see either: each fills its hooks
   // while it lives, and the chain and the saves skip an unset one.
   struct Screens {
-    std::function<void(bool)> wait_spinner;                 // shown or hidden
+    // Shown or hidden; a showing names the code that asked for it.
+    std::function<void(bool, const std::source_location&)> wait_spinner;
     std::function<void()> connection_lost;                  // spinner off, the retry panel on
     std::function<void()> update_needed;                    // the server wants a newer build
     std::function<void(const std::string&)> server_closed;  // maintenance, with its notice
     std::function<void(bool)> stored_record_found;          // the load-it popup, on or off
     std::function<void(int)> change_scene;                  // through the loading screen
+    std::function<int()> scene_changes;                     // changes the loading screen has begun
     std::function<void(std::string_view)> title_label;      // a text key for the title's line
     std::function<void()> choose_sign_in;                   // by the stored sign-in kind
     std::function<void()> social_refused;                   // the title offers the choice again
@@ -70,8 +73,11 @@ class DBHelper final : public Profile_Saves {
 
   // Connectivity: the server's web API answers. `loading` shows the wait spinner meanwhile; the
   // spinner is hidden when the answer comes, then `success` or `failed` runs. Without network
-  // reachability `failed` runs at once, without a request.
-  void CheckInternetState(Action success, Action failed, bool loading);
+  // reachability `failed` runs at once, without a request. The spinner is shown on behalf of
+  // `raiser`, the caller. An answer that comes after a scene change has begun does nothing: the
+  // change took the spinner down, and the screen that asked is leaving or gone.
+  void CheckInternetState(Action success, Action failed, bool loading,
+                          std::source_location raiser = std::source_location::current());
   // Reachable or not by the device's network interfaces alone; sets `internetState`.
   bool GetInternetState();
 

@@ -159,7 +159,7 @@ void DBHelper::SignIn_After_Social() {
 
 void DBHelper::SocialRefused() {
   chain_ = ChainState::kRefused;
-  if (screens.wait_spinner) screens.wait_spinner(false);
+  if (screens.wait_spinner) screens.wait_spinner(false, {});
   if (screens.social_refused) screens.social_refused();
 }
 
@@ -256,7 +256,7 @@ void DBHelper::ChangeSceneByTutorial() {
   const bool tutorial_done = (player && player->Tutorial) ||
                              platform::Preferences::Instance().GetBool(kTutorialPlayKey, false);
   chain_ = ChainState::kEntered;
-  if (screens.wait_spinner) screens.wait_spinner(false);
+  if (screens.wait_spinner) screens.wait_spinner(false, {});
   if (!tutorial_done && world().SceneCount() > kTutorialScene) {
     entered_scene_ = kTutorialScene;
     world().LoadSceneAsync(kTutorialScene);

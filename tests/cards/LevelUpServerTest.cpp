@@ -20,6 +20,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
+#include "lobby/LoadingPop.h"
+#include "lobby/LoadingPop_View.h"
 #include "lobby/Main_Manager.h"
 #include "lobby/Warring_Pop.h"
 #include "online/DBHelper.h"
@@ -27,6 +29,7 @@
 #include "online/Firebase_Manager.h"
 #include "online/OnlineTestWorld.h"
 #include "online/ServerConnectHelper.h"
+#include "platform/HttpSystem.h"
 
 namespace {
 
@@ -227,6 +230,31 @@ TEST_F(LevelUpServerTest, ASilentServiceIsReportedAfterTenSecondsAndALateAnswerS
   ASSERT_TRUE(TickUntil([&] { return granted > 0 || !failure.empty(); })) << failure;
   EXPECT_EQ(granted, 1);
   EXPECT_TRUE(RewardBoxManager::inst->requestServer);
+}
+
+// A battle may begin while a level-up is on its way, and the lobby goes with its hub: the late
+// answer still takes the spinner down and gives the profile the level that the service stored.
+TEST_F(LevelUpServerTest, AnAnswerThatComesAfterTheLobbyWentStillCountsAndEndsTheSpinner) {
+  BuildLoadingOverlay(world, {});
+  Frame();
+  const engine::Object& spinner = *LoadingPop::inst->Waitting_Pop;
+  // Answers held back a second or two, long enough for the lobby to go first.
+  platform::HttpSystem::Of(world).http().SetFaults({.seed = 1, .delay = 1.0, .delay_seconds = 1.0});
+  hub->CardLevelUp_Pop_On(Tower_Type::Tower_7, 3, 5, 400, false);
+  ASSERT_TRUE(TickUntil([&] { return RewardBoxManager::inst->InFlight(); }));
+  EXPECT_TRUE(spinner.ActiveSelf());
+  world.Destroy(hub->object());
+  Frame();
+  ASSERT_FALSE(Main_Manager::inst);
+  ASSERT_TRUE(TickUntil([&] { return !RewardBoxManager::inst->InFlight(); }));
+  EXPECT_FALSE(spinner.ActiveSelf());
+  EXPECT_EQ(player->UserCard[6].Level, 4);
+  EXPECT_EQ(player->UserCard[6].Count, 4);
+  EXPECT_EQ(player->Gold, 600);
+  platform::HttpSystem::Of(world).http().SetFaults({});
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  EXPECT_EQ(Stored("/UserCard/6"), json({{"Grade", 1}, {"Level", 4}, {"Count", 4}}));
+  EXPECT_EQ(Stored("/Gold"), 600);
 }
 
 TEST_F(LevelUpServerTest, ALevelUpWhoseAnswerWasLostIsHeardOnTheRetryAndPaidOnce) {

@@ -123,6 +123,16 @@ TEST_F(LoadingPopTest, AChangeRunsItsStagesInOrderAndTakesAboutSixAndAHalfSecond
   }
 }
 
+// The back key pauses a battle (time scale 0) also while it leaves or as it arrives under the
+// loading panel: the change still ends.
+TEST_F(LoadingPopTest, AChangeEndsAlsoWhenAPauseStopsTheGamesClock) {
+  pop().ChangeScene(1);
+  world->SetTimeScale(0.0f);
+  for (int i = 0; i < 8 * 60 && Shown(pop().LoadingPanel); ++i) world->Tick(kFrame);
+  EXPECT_EQ(world->ActiveScene(), 1);
+  EXPECT_FALSE(Shown(pop().LoadingPanel));
+}
+
 TEST_F(LoadingPopTest, TheOverlayOutlivesScenesAndStaysOne) {
   ChangeAndWatch(2);
   EXPECT_EQ(world->ActiveScene(), 2);

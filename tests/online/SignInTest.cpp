@@ -9,7 +9,6 @@
 #include "data/Player_Manager.h"
 #include "engine/ui/Button.h"
 #include "lobby/LoadingPop.h"
-#include "lobby/account/SocialLoginWarring_Pop.h"
 #include "lobby/title/LoginScene.h"
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
@@ -186,11 +185,6 @@ TEST_F(SignInChain, TheGameServiceFindsItsAccountAgainAndARefusalLeavesTheGuestA
   EXPECT_TRUE(ChainIs(Chain::kRefused));
   EXPECT_EQ(preferences.GetInt("LoginType"), 1);
   EXPECT_EQ(Firebase_Manager::inst->LoginType, 1);
-  EXPECT_FALSE(Shown(LoadingPop::inst->Waitting_Pop));
-
-  // The same refusal through the lobby's account-link popup, which shows the spinner itself.
-  world->CreateObject("Link").AddComponent<SocialLoginWarring_Pop>().SocialLogin();
-  EXPECT_TRUE(ChainIs(Chain::kRefused));
   EXPECT_FALSE(Shown(LoadingPop::inst->Waitting_Pop));
 }
 

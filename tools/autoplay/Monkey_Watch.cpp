@@ -120,7 +120,7 @@ std::string Monkey_Watch::ScreenName() const {
     name += fmt::format(", {} requests unanswered", online->PendingRequests());
   if (const LoadingPop* overlay = LoadingPop::inst.Get()) {
     if (overlay->Waitting_Pop && overlay->Waitting_Pop->ActiveInHierarchy())
-      name += ", wait spinner";
+      name += ", wait spinner shown from " + overlay->WaitRaiser();
     if (overlay->LoadingPanel && overlay->LoadingPanel->ActiveInHierarchy())
       name += ", loading panel";
   }

@@ -16,8 +16,8 @@ void SocialLoginWarring_Pop::SocialLogin() {
   DBHelper* db = DBHelper::inst.Get();
   DBHelper::SaveLoginType(kPlatformSignIn);
   if (Player_Manager* player = Player_Manager::inst.Get()) player->ConnectLogin = true;
-  // The spinner goes up before the sign-in starts: a refusal can come at once, and it lowers
-  // the spinner as it ends the chain.
+  // Shown before the sign-in starts: a service that refuses at once takes it down again in the
+  // call, and a spinner shown after that refusal would never go.
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
   if (db) db->SignGoolePlayIn();
   PopupOff();
