@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -112,8 +113,11 @@ class DBHelper final : public Profile_Saves {
   void AppCheck();
   // Guest: anonymous sign-in, then the existence check, the shared loads and the record.
   void SignIn();
-  // The platform game service: its identity token signs in to the database.
-  void SignGoolePlayIn();
+  // The platform game service: its identity token signs in to the database. The account link
+  // from the lobby has stored the service's sign-in kind already and passes the kind stored
+  // before it, which a refusal puts back (with the profile's link flag), so that the next start
+  // signs in as this one did.
+  void SignGoolePlayIn(std::optional<int> kind_before_link = std::nullopt);
   void SignIn_After_Social();
   // A known player's record into the profile, then the lobby.
   void LoadUserInfo();
@@ -240,4 +244,5 @@ class DBHelper final : public Profile_Saves {
   std::vector<FirebaseOp>* gathered_ = nullptr;
   ChainState chain_ = ChainState::kIdle;
   int entered_scene_ = -1;
+  std::optional<int> kind_before_link_;  // while an account link from the lobby signs in
 };

@@ -144,7 +144,8 @@ engine::Routine DBHelper::Cor_SignIn() {
   StartRoutine(Cor_AfterSignIn(true));
 }
 
-void DBHelper::SignGoolePlayIn() {
+void DBHelper::SignGoolePlayIn(std::optional<int> kind_before_link) {
+  kind_before_link_ = kind_before_link;
   chain_ = ChainState::kRunning;
   SetLabel("Login_GooglePlayStart");
   Social_Manager* social = Social_Manager::inst.Get();
@@ -153,12 +154,18 @@ void DBHelper::SignGoolePlayIn() {
 }
 
 void DBHelper::SignIn_After_Social() {
+  kind_before_link_.reset();
   SetLabel("Login_SocialLoad");
   StartRoutine(Cor_AfterSignIn(false));
 }
 
 void DBHelper::SocialRefused() {
   chain_ = ChainState::kRefused;
+  if (kind_before_link_) {
+    ChageFireBaseLoginType(*kind_before_link_);
+    if (Player_Manager* player = Player_Manager::inst.Get()) player->ConnectLogin = false;
+    kind_before_link_.reset();
+  }
   if (screens.wait_spinner) screens.wait_spinner(false, {});
   if (screens.social_refused) screens.social_refused();
 }

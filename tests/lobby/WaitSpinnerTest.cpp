@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Player_Manager.h"
 #include "engine/core/World.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/LoadingPop_View.h"
@@ -43,10 +44,15 @@ class WaitSpinnerTest : public OnlineTestWorld {
 TEST_F(WaitSpinnerTest, AnAccountLinkRefusedAtOnceLeavesNoSpinner) {
   // No game service is set: the sign-in is refused inside SignGoolePlayIn.
   world.CreateObject("Social_Manager").AddComponent<Social_Manager>();
+  auto& player = world.CreateObject("Player_Manager").AddComponent<Player_Manager>();
+  DBHelper::SaveLoginType(1);  // a guest
   auto& link = world.CreateObject("Link").AddComponent<SocialLoginWarring_Pop>();
   link.SocialLogin();
   EXPECT_EQ(helper->Chain(), DBHelper::ChainState::kRefused);
   EXPECT_FALSE(SpinnerShown());
+  // The guest stays a guest: the next start signs in as this one did.
+  EXPECT_EQ(DBHelper::LoadLoginType(), 1);
+  EXPECT_FALSE(player.ConnectLogin);
 }
 
 // A spinner that never goes has to say who left it up: the connectivity check shows it on
