@@ -1,5 +1,7 @@
 #include "nickname/Create_Sigin_Pay_Pop.h"
 
+#include <memory>
+
 #include "data/Player_Manager.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
@@ -42,14 +44,28 @@ void Create_Sigin_Pay_Pop::EndEdit() {
 void Create_Sigin_Pay_Pop::Create_SignIn_Pay() {
   Player_Manager* player = Player_Manager::inst.Get();
   if (!player) return;
-  previous_name_ = player->UserName;
   saved_.reset();
+  // The answer settles the charge whether or not this popup is still there to hear it (a lobby
+  // rebuilt meanwhile): a name the server refused is taken back and its dia are given back.
   const engine::Handle<Create_Sigin_Pay_Pop> self(this);
-  player->SetUserName(Nickname, [self](bool saved) {
+  auto charged = std::make_shared<bool>(false);
+  player->SetUserName(Nickname, [self, charged, previous = player->UserName](bool saved) {
+    if (!saved)
+      if (Player_Manager* p = Player_Manager::inst.Get()) {
+        p->UserName = previous;
+        if (*charged) p->AddDia(kPrice);
+        *charged = false;
+        if (Main_Manager* hub = Main_Manager::inst.Get()) hub->RefreshUserName();
+      }
     if (Create_Sigin_Pay_Pop* pop = self.Get()) pop->saved_ = saved;
   });
   if (Main_Manager* hub = Main_Manager::inst.Get()) hub->RefreshUserName();
   StartRoutine(Cor_Create_SignIn_Pay());
+  // Charged in the same call once the name is applied, unless it was refused already.
+  if (!saved_ || *saved_) {
+    player->AddDia(-kPrice);
+    *charged = true;
+  }
 }
 
 engine::Routine Create_Sigin_Pay_Pop::Cor_Create_SignIn_Pay() {
@@ -58,18 +74,7 @@ engine::Routine Create_Sigin_Pay_Pop::Cor_Create_SignIn_Pay() {
   co_await engine::Until(answered);
   HideWait();
   object().SetActive(false);
-  Player_Manager* player = Player_Manager::inst.Get();
-  Main_Manager* hub = Main_Manager::inst.Get();
-  if (!player) co_return;
-  if (*saved_) {
-    player->AddDia(-kPrice);
-    if (hub) hub->Warring_Pop_On(Translate("Nickname_Change_Successed"));
-    co_return;
-  }
-  // The server kept the old name: so does the game, and nothing is charged.
-  player->UserName = previous_name_;
-  if (hub) {
-    hub->RefreshUserName();
-    hub->Warring_Pop_On(Translate("Nickname_Change_Failed"));
-  }
+  if (Main_Manager* hub = Main_Manager::inst.Get())
+    hub->Warring_Pop_On(
+        Translate(*saved_ ? "Nickname_Change_Successed" : "Nickname_Change_Failed"));
 }

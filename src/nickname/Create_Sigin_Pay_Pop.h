@@ -1,8 +1,8 @@
 #pragma once
 // The paid nickname change, for 100 dia: the same rules as the first nickname, a dia check
 // before anything else, and a success message instead of the tutorial report. The dia are taken
-// only once the server has stored the new name; a save it refuses costs nothing, shows no
-// success and leaves the old name.
+// when the name is applied; a save that the server refuses gives them back, shows no success
+// and leaves the old name, also when the popup is gone by the time the answer comes.
 
 #include <optional>
 
@@ -17,6 +17,5 @@ class Create_Sigin_Pay_Pop final : public Create_Sigin_Pop {
   engine::Routine Cor_Create_SignIn_Pay();
 
  private:
-  std::string previous_name_;
   std::optional<bool> saved_;  // the server's answer to the name's write, once it came
 };

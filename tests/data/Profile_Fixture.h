@@ -43,9 +43,14 @@ class Recorded_Saves final : public Profile_Saves {
   void Save_Tutorial() override { calls.push_back("Tutorial"); }
   void ChangeUserName(std::function<void(bool)> saved) override {
     calls.push_back("UserName");
-    if (saved) saved(server_takes_name);
+    if (hold_name_answer)
+      held_name_answer = std::move(saved);
+    else if (saved)
+      saved(server_takes_name);
   }
   bool server_takes_name = true;
+  bool hold_name_answer = false;               // the answer waits in held_name_answer
+  std::function<void(bool)> held_name_answer;
 };
 
 class ProfileTest : public ::testing::Test {

@@ -145,4 +145,29 @@ TEST_F(NicknamePopupTest, APaidChangeChargesOnlyForANameTheServerStored) {
   EXPECT_EQ(Warning(), Tr("Nickname_Change_Failed"));
 }
 
+// The answer comes after the popup has gone (the lobby was rebuilt): a stored name is paid for,
+// and a refused one is taken back with its dia.
+class PaidChangeAnsweredLateTest : public NicknamePopupTest,
+                                   public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PaidChangeAnsweredLateTest, IsSettledThoughItsPopupWent) {
+  const bool stored = GetParam();
+  player->ChangeUserName = true;
+  player->UserName = "Mina";
+  player->Dia = 300;
+  Build();
+  saves->server_takes_name = stored;
+  saves->hold_name_answer = true;
+  hub->SiginPay_Pop_On();
+  Submit(*PaidChange(), "Rosa");
+  world.Destroy(*PaidChange());
+  Frame();
+  ASSERT_TRUE(saves->held_name_answer);
+  saves->held_name_answer(stored);
+  EXPECT_EQ(player->Dia, stored ? 200 : 300);
+  EXPECT_EQ(player->UserName, stored ? "Rosa" : "Mina");
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredOrRefused, PaidChangeAnsweredLateTest, ::testing::Bool());
+
 }  // namespace
