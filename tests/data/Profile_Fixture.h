@@ -49,7 +49,7 @@ class Recorded_Saves final : public Profile_Saves {
       saved(server_takes_name);
   }
   bool server_takes_name = true;
-  bool hold_name_answer = false;               // the answer waits in held_name_answer
+  bool hold_name_answer = false;  // the answer waits in held_name_answer
   std::function<void(bool)> held_name_answer;
 };
 
