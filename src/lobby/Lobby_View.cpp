@@ -475,13 +475,14 @@ Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
   };
 
   // The user id, copied with a press, and the version.
-  Caption(box, {-300.0f, -490.0f}, {200.0f, 50.0f}, "Setting_UserId", OnPanel(theme::kCaption));
+  // The id is 28 letters and digits, wide ones too, so it gets most of the row.
+  Caption(box, {-360.0f, -490.0f}, {120.0f, 50.0f}, "Setting_UserId", OnPanel(theme::kCaption));
   engine::Text& uid =
-      engine::kit::Label(box, {25.0f, -490.0f}, {500.0f, 50.0f}, "", OnPanel(theme::kCaption));
+      engine::kit::Label(box, {-5.0f, -490.0f}, {570.0f, 50.0f}, "", OnPanel(theme::kCaption));
   auto& copy = uid.object().AddComponent<Copy_UID>();
   copy.Tx_Uid = &uid;
   auto copy_button =
-      engine::kit::MakeButton(box, ButtonStyle::kIcon, {330.0f, -490.0f}, {100.0f, 100.0f});
+      engine::kit::MakeButton(box, ButtonStyle::kIcon, {345.0f, -490.0f}, {100.0f, 100.0f});
   Picture(copy_button.object, "Glyph", "lobby/copy", {0.0f, 3.0f}, {60.0f, 60.0f});
   const engine::Handle<Copy_UID> copy_handle(&copy);
   copy_button.button.on_click = [copy_handle] {
