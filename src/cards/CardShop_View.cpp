@@ -92,14 +92,14 @@ void KeyInfoPopup(Object& canvas, Main_Manager& hub) {
   auto& pop = root.AddComponent<KeyInfo_Pop>();
   parts.close.button.on_click = On(pop, &KeyInfo_Pop::Pop_Off);
   Object& frame = parts.frame;
-  KeyRow(frame, 230.0f, "Key_Info_Premium",
+  KeyRow(frame, 195.0f, "Key_Info_Premium",
          {&pop.premiumKey_Text[0], &pop.premiumKey_Text[1], &pop.premiumKey_Text[2]}, {0, 1, 2});
   // In the order the family boxes stand on the shelf's second row.
-  KeyRow(frame, -60.0f, "Key_Info_Kessrin",
+  KeyRow(frame, -95.0f, "Key_Info_Kessrin",
          {&pop.kessrinsKey_Text[0], &pop.kessrinsKey_Text[1], &pop.kessrinsKey_Text[2],
           &pop.kessrinsKey_Text[3], &pop.kessrinsKey_Text[4]},
          {5, 4, 3, 6, 7});
-  auto shop = lobby_view::TextButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -320.0f},
+  auto shop = lobby_view::TextButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -330.0f},
                                      {420.0f, 120.0f}, "Key_Info_Shop");
   shop.button.on_click = On(pop, &KeyInfo_Pop::GotoShop);
   hub.PopUp_List[lobby_popup::kKeyInfo] = &root;

@@ -132,11 +132,13 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
     Txt(badge, {0.0f, 2.0f}, {120.0f, 56.0f},
         "-" + std::to_string(int(p.discount * 100.0 + 0.5)) + "%", theme::kCaption);
   }
-  // What it holds, in up to two rows of three; a longer list ends in "+n".
+  // What it holds, in up to two centred rows of three; a longer list ends in "+n".
   const int shown = std::min<int>(int(p.items.size()), kCardItems);
   for (int i = 0; i < shown; ++i) {
     const bool more = i == kCardItems - 1 && int(p.items.size()) > kCardItems;
-    const glm::vec2 at{-140.0f + 140.0f * float(i % 3), -5.0f - 100.0f * float(i / 3)};
+    const int in_row = std::min(3, shown - i / 3 * 3);
+    const glm::vec2 at{140.0f * (float(i % 3) - float(in_row - 1) * 0.5f),
+                       -5.0f - 100.0f * float(i / 3)};
     Object& cell = Node(open, "Item", at, {120.0f, 100.0f});
     if (more) {
       Txt(cell, {0.0f, 0.0f}, {110.0f, 60.0f},

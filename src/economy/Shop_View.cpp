@@ -168,7 +168,8 @@ void DiaPacksRows(Object& list, Main_Manager& hub) {
         auto& art = badge.AddComponent<engine::Image>();
         if (engine::TextureStore* store = engine::TextureStore::Instance())
           art.SetSprite(store->Get("shop/bonus_badge"));
-        Txt(badge, {0.0f, 2.0f}, {130.0f, 60.0f}, lobby_view::Tr("Shop_First_Bonus"),
+        // Narrower than the ribbon, whose slanted ends leave less room for the word.
+        Txt(badge, {2.0f, 2.0f}, {118.0f, 60.0f}, lobby_view::Tr("Shop_First_Bonus"),
             theme::kCaption);
       }
       (first ? panel.OpoDia_List : panel.Dia_List)[i] = &parts.card;

@@ -113,9 +113,9 @@ void SocialWarning(Object& canvas, Main_Manager& hub) {
 }
 
 void Credits(Object& canvas, Main_Manager& hub) {
-  Built b = Frame(canvas, {880.0f, 1100.0f}, "Credit_Title", Hub(&Main_Manager::Credit_Pop_Off));
-  Picture(b.parts.frame, "Kessrin", "kessrin/fairy", {0.0f, 260.0f}, {220.0f, 220.0f});
-  Message(b.parts.frame, -150.0f, {740.0f, 520.0f}, "Credit_Body");
+  Built b = Frame(canvas, {880.0f, 840.0f}, "Credit_Title", Hub(&Main_Manager::Credit_Pop_Off));
+  Picture(b.parts.frame, "Kessrin", "kessrin/fairy", {0.0f, 160.0f}, {200.0f, 200.0f});
+  Message(b.parts.frame, -170.0f, {740.0f, 400.0f}, "Credit_Body");
   Put(hub, lobby_popup::kCredit, b.root());
 }
 

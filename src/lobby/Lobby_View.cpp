@@ -310,19 +310,23 @@ void BuildTitlePage(Object& page, Main_Manager& hub) {
   hub.User_Name_UI.emplace_back(&name_label);
 
   // The five families wait beside the part selection and, the fairy, in the sky by the emblem,
-  // bobbing out of step; the stage icons have the middle of the page.
+  // bobbing out of step; the stage icons have the middle of the page. The fairy is placed from
+  // the top of the page like the emblem's star count beside it, so that the two keep apart on
+  // tall screens; the others from the middle.
   constexpr std::array<const char*, 5> kFamilies = {
       "kessrin/animal", "kessrin/human", "kessrin/fairy", "kessrin/ghost", "kessrin/machine"};
   constexpr std::array<glm::vec2, 5> kKessrinAt = {{{-455.0f, -600.0f},
                                                     {-345.0f, -640.0f},
-                                                    {-330.0f, 620.0f},
+                                                    {-330.0f, -340.0f},
                                                     {345.0f, -640.0f},
                                                     {455.0f, -600.0f}}};
+  constexpr size_t kSkyKessrin = 2;
   for (size_t i = 0; i < kFamilies.size(); ++i) {
     const glm::vec2 at = kKessrinAt[i];
     const float y = at.y;
     engine::Image& kessrin = Picture(page, "Kessrin", kFamilies[i], at, {110.0f, 120.0f});
     engine::RectTransform* rect = &Rect(kessrin.object());
+    if (i == kSkyKessrin) rect->Anchor({0.5f, 1.0f});
     engine::tween::To(
         *rect, [rect] { return rect->anchored_position.y; },
         [rect](float v) { rect->anchored_position.y = v; }, y + 14.0f, 0.9f)
@@ -471,13 +475,14 @@ Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
   };
 
   // The user id, copied with a press, and the version.
-  Caption(box, {-300.0f, -490.0f}, {200.0f, 50.0f}, "Setting_UserId", OnPanel(theme::kCaption));
+  // The id is 28 letters and digits, wide ones too, so it gets most of the row.
+  Caption(box, {-360.0f, -490.0f}, {120.0f, 50.0f}, "Setting_UserId", OnPanel(theme::kCaption));
   engine::Text& uid =
-      engine::kit::Label(box, {25.0f, -490.0f}, {500.0f, 50.0f}, "", OnPanel(theme::kCaption));
+      engine::kit::Label(box, {-5.0f, -490.0f}, {570.0f, 50.0f}, "", OnPanel(theme::kCaption));
   auto& copy = uid.object().AddComponent<Copy_UID>();
   copy.Tx_Uid = &uid;
   auto copy_button =
-      engine::kit::MakeButton(box, ButtonStyle::kIcon, {330.0f, -490.0f}, {100.0f, 100.0f});
+      engine::kit::MakeButton(box, ButtonStyle::kIcon, {345.0f, -490.0f}, {100.0f, 100.0f});
   Picture(copy_button.object, "Glyph", "lobby/copy", {0.0f, 3.0f}, {60.0f, 60.0f});
   const engine::Handle<Copy_UID> copy_handle(&copy);
   copy_button.button.on_click = [copy_handle] {

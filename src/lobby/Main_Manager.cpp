@@ -24,6 +24,7 @@
 #include "lobby/mail/Mail_Manager.h"
 #include "lobby/notices/NoticePop.h"
 #include "lobby/notices/Notice_Manager.h"
+#include "lobby/pages/Main_Layer.h"
 #include "lobby/pages/Title.h"
 #include "online/Analytics_Manager.h"
 #include "online/DBHelper.h"
@@ -169,6 +170,13 @@ void Main_Manager::OnLateFrame() {
   if (canvas && canvas->Size().y / canvas->Size().x > kTallRatio) {
     MoveDown(Top_UI.Get(), kTallShift);
     MoveDown(PartExit_Btn.Get(), kTallShift);
+    // The pages hang their headings under the bar, so their top edge follows it down.
+    if (::Main_Layer* layer = Main_Layer.Get())
+      if (engine::RectTransform* strip = layer->Strip.Get()) {
+        const float shift = kTallShift * engine::Camera::kCanvasPixelsPerUnit;
+        strip->size.y -= shift;
+        strip->anchored_position.y -= shift * 0.5f;
+      }
   }
 }
 

@@ -346,8 +346,11 @@ const std::vector<Tour_Visit>& LobbyVisits() {
       {"battle-hud", {Tap("Card_Back"), Wait(0.8), Tap("#StartBuff_Go"), Wait(3.0)}, {}, true},
       {"battle-won", {Play()}, {Tap("#Battle_Home"), Until("the lobby", LobbyReady, 30.0)}},
       {"lobby-after-win", {}, {}},
+      // The battle won may have run past the hour of the next emergency call, which then
+      // arrives over the lobby and takes the presses until it has gone.
       {"battle-lost",
-       {Tap("Stage_Icons/Stage_Normal[6]"), Wait(0.6), Tap("#Stage_Play"),
+       {Until("the arrival over", [] { return !EmergencyArriving(); }),
+        Tap("Stage_Icons/Stage_Normal[6]"), Wait(0.6), Tap("#Stage_Play"),
         Until("the battle", InBattle, 30.0), Play(true)},
        // Half the time a lost stage is followed by the supply box offer.
        {Tap("#Battle_Home"), Until("the lobby", LobbyReady, 30.0), Wait(2.0),

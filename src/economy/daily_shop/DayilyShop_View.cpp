@@ -51,7 +51,7 @@ Dayily_Item* MakeOffer(Object& anchor, DAYILY_TYPE kind) {
   auto& item = card.AddComponent<Dayily_Item>();
   item.Button = &tap.button;
   tap.button.on_click = economy_view::On(item, &Dayily_Item::BuyItem);
-  item.Tx_Name = &Txt(card, {0.0f, 170.0f}, {296.0f, 48.0f}, "", theme::kCaption, true);
+  item.Tx_Name = &Txt(card, {0.0f, 170.0f}, {290.0f, 48.0f}, "", theme::kCaption, true);
   item.Item_Image = &Pic(card, "Item_Image", OfferArt(kind), {0.0f, 40.0f}, {200.0f, 200.0f});
   item.Tx_Count = &Txt(card, {0.0f, -95.0f}, {280.0f, 56.0f}, "", theme::kBody, true);
   Object& tag = Node(card, "Price", {0.0f, -170.0f}, {260.0f, 76.0f});
@@ -77,9 +77,9 @@ void BuildDayilyShop(Object& list, float top, Main_Manager& hub) {
   auto& shop = section.AddComponent<DayilyShop_Ctr>();
   hub.dayilyShop_Ctr = &shop;
   // The ribbon, and the refresh button at its right with the countdown over its cover.
-  Object& ribbon = Node(section, "Title", {-120.0f, -60.0f}, {620.0f, 100.0f}, {0.5f, 1.0f});
-  Pic(ribbon, "Ribbon", "battle/hud/ribbon", {0.0f, 0.0f}, {620.0f, 100.0f}, true);
-  Txt(ribbon, {0.0f, 6.0f}, {540.0f, 70.0f}, lobby_view::Tr("Dayily_Shop_Title"), theme::kBody);
+  Object& ribbon = Node(section, "Title", {-140.0f, -60.0f}, {560.0f, 100.0f}, {0.5f, 1.0f});
+  Pic(ribbon, "Ribbon", "battle/hud/ribbon", {0.0f, 0.0f}, {560.0f, 100.0f}, true);
+  Txt(ribbon, {0.0f, 6.0f}, {480.0f, 70.0f}, lobby_view::Tr("Dayily_Shop_Title"), theme::kBody);
   auto refresh =
       kit::MakeButton(section, kit::ButtonStyle::kSecondary, {330.0f, -60.0f}, {300.0f, 100.0f});
   refresh.object.GetComponent<engine::RectTransform>()->Anchor({0.5f, 1.0f});

@@ -94,14 +94,15 @@ Dayily_Missions& MissionRow(Object& frame, int index, float y) {
 
   // The reward in its own tile, the claim button under it.
   engine::Image& tile =
-      Picture(box, "Reward_Tile", "lobby/tray", {250.0f, 40.0f}, {150.0f, 120.0f});
+      Picture(box, "Reward_Tile", "lobby/tray", {250.0f, 45.0f}, {150.0f, 130.0f});
   tile.SetType(engine::Image::Type::kSliced);
   row.Reward_Icon =
-      &Picture(tile.object(), "Reward_Icon", "battle/hud/coin", {0.0f, 8.0f}, {84.0f, 84.0f});
+      &Picture(tile.object(), "Reward_Icon", "battle/hud/coin", {0.0f, 14.0f}, {76.0f, 76.0f});
   engine::kit::LabelOptions amount;
   amount.size = theme::kCaption;
+  // Inside the tile, clear of the claim button below it.
   row.Tx_RewardCount =
-      &engine::kit::Label(tile.object(), {0.0f, -42.0f}, {140.0f, 40.0f}, "", amount);
+      &engine::kit::Label(tile.object(), {0.0f, -40.0f}, {140.0f, 38.0f}, "", amount);
   auto claim = TextButton(box, ButtonStyle::kPrimary, {250.0f, -70.0f}, {210.0f, 84.0f},
                           "Dayily_Mission_Claim");
   const engine::Handle<Dayily_Missions> handle(&row);

@@ -35,7 +35,11 @@ uint8_t Byte(float channel) {
 }  // namespace
 
 RenderSystem::RenderSystem(TextureStore& store, SDL_Renderer* renderer)
-    : store_(store), renderer_(renderer) {}
+    : store_(store), renderer_(renderer) {
+  SDL_RendererInfo info;
+  whole_pixels_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                  (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void RenderSystem::SetWindowSize(glm::vec2 pixels) {
   window_ = glm::max(pixels, glm::vec2(1.0f));
@@ -152,12 +156,23 @@ void RenderSystem::Submit() {
   const auto& indices = list_.Indices();
   if (vertices.empty()) return;
   colors_.resize(vertices.size() * 4);
+  if (whole_pixels_) positions_.resize(vertices.size() * 2);
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Color& c = vertices[i].color;
     colors_[i * 4] = Byte(c.r);
     colors_[i * 4 + 1] = Byte(c.g);
     colors_[i * 4 + 2] = Byte(c.b);
     colors_[i * 4 + 3] = Byte(c.a);
+  }
+  const float* xy = &vertices[0].position.x;
+  int xy_stride = sizeof(DrawVertex);
+  if (whole_pixels_) {
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      positions_[i * 2] = std::floor(vertices[i].position.x + 0.5f);
+      positions_[i * 2 + 1] = std::floor(vertices[i].position.y + 0.5f);
+    }
+    xy = positions_.data();
+    xy_stride = 2 * sizeof(float);
   }
   glm::vec4 clip(-1.0f);
   int calls = 0;
@@ -184,11 +199,10 @@ void RenderSystem::Submit() {
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
-    SDL_RenderGeometryRaw(renderer_, texture, &vertices[0].position.x, sizeof(DrawVertex),
-                          reinterpret_cast<const SDL_Color*>(colors_.data()), 4, &vertices[0].uv.x,
-                          sizeof(DrawVertex), static_cast<int>(vertices.size()),
-                          indices.data() + batch.first_index, static_cast<int>(batch.index_count),
-                          4);
+    SDL_RenderGeometryRaw(
+        renderer_, texture, xy, xy_stride, reinterpret_cast<const SDL_Color*>(colors_.data()), 4,
+        &vertices[0].uv.x, sizeof(DrawVertex), static_cast<int>(vertices.size()),
+        indices.data() + batch.first_index, static_cast<int>(batch.index_count), 4);
     ++calls;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

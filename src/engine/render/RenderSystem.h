@@ -94,6 +94,12 @@ class RenderSystem final : public System {
   Color background_{0.0f, 0.0f, 0.0f, 1.0f};
   Stats stats_;
   std::vector<uint8_t> colors_;  // vertex colours as bytes for submission
+  // SDL's software renderer draws each axis-aligned quad as a rectangle whose corners it cuts
+  // to whole pixels, so quads that meet between two pixels (the pieces of a sliced frame in a
+  // wide window) leave a seam. For it, corners are rounded to the nearest pixel first, so that
+  // neighbours share their edge. GPU renderers get the exact positions, which move smoothly.
+  bool whole_pixels_ = false;
+  std::vector<float> positions_;  // the rounded corners, x and y
   bool hold_for_art_ = false;
   bool held_ = false;
 };

@@ -61,7 +61,10 @@ StageInfo_Pop& BuildStageInfoPop(engine::Object& canvas) {
   shade.SetColor(theme::Hex(0x1A1030, 0.72f));
   engine::Object& hide = shade.object();
   Picture(hide, "Lock", "lobby/map/lock", {0.0f, 50.0f}, {120.0f, 140.0f});
-  Caption(hide, {0.0f, -100.0f}, {780.0f, 60.0f}, theme::kBody, Word("Stage_Locked"));
+  // Kept inside the shaded picture, on two lines where the language needs them.
+  Caption(hide, {0.0f, -105.0f}, {540.0f, 120.0f}, theme::kBody, Word("Stage_Locked"))
+      .Style()
+      .wrap = true;
   info.Hide = &hide;
   // The emergency call's mark; it becomes a button with the emergency call's popup.
   engine::Image& emergency = Picture(frame, "Btn_Emergency", "lobby/map/emergency",

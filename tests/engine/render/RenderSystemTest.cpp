@@ -12,6 +12,10 @@
 #include "engine/render/DrawScope.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -291,6 +295,57 @@ TEST(RenderSubmitTest, HoldsThePictureOnScreenUntilItsArtIsIn) {
     EXPECT_FALSE(render.Held());
     EXPECT_FALSE(store.ArtPending());
     EXPECT_GT(PixelAt(target, 370, 480).g, 240);
+    TextureStore::Install(nullptr);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// SDL's software renderer, which draws the off-screen pictures and is the window's fallback,
+// draws axis-aligned quads as rectangles cut to whole pixels. In a wide window the game's column
+// starts half a pixel in and a canvas pixel is 0.375 window pixels, so the edges between the
+// quads of a sliced frame fall between pixels; none may show what is behind through a seam.
+TEST(RenderSubmitTest, SlicedFramesAtFractionalPixelsShowNoSeams) {
+  ArtFolder art;
+  art.Box("red", 100, 100, "#ff0000");
+  art.Write("red.json", R"({"border": [20, 20, 20, 20]})");
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    ManualClock clock;
+    World world(clock);
+    TextureStore store(renderer, 0.375f);
+    TextureStore::Install(&store);
+    auto& render = world.AddSystem<RenderSystem>(store, renderer);
+    UiSystem& ui = UiSystem::Install(world);
+    render.SetWindowSize({1280, 720});
+    world.CreateObject("camera").AddComponent<Camera>().SetBackground({0, 0, 1, 1});
+    Object& canvas = world.CreateObject("canvas");
+    Canvas::Add(canvas);
+    // Frames a canvas pixel apart in both directions, so that their edges fall at every
+    // fraction of a window pixel.
+    constexpr int kFrames = 8;
+    auto centre_of = [](int k) { return glm::vec2(k, 700.0f - 200.0f * k + k); };
+    for (int k = 0; k < kFrames; ++k) {
+      Object& frame = world.CreateObject("frame", &canvas);
+      frame.AddComponent<RectTransform>().At(centre_of(k)).Size({200.0f, 100.0f});
+      auto& image = frame.AddComponent<Image>();
+      image.SetSprite(store.Get("red"));
+      image.SetType(Image::Type::kSliced);
+    }
+    ui.UpdateLayout();
+    render.Draw(world);
+    SDL_RenderPresent(renderer);
+
+    for (int k = 0; k < kFrames; ++k) {
+      const glm::vec2 centre = canvas.GetComponent<Canvas>()->CanvasToWindowPoint(centre_of(k));
+      const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
+      for (int x = cx - 34; x <= cx + 34; ++x)
+        EXPECT_GT(PixelAt(target, x, cy).r, 240) << "frame " << k << " at x " << x;
+      for (int y = cy - 16; y <= cy + 16; ++y)
+        EXPECT_GT(PixelAt(target, cx - 20, y).r, 240) << "frame " << k << " at y " << y;
+    }
     TextureStore::Install(nullptr);
   }
   SDL_DestroyRenderer(renderer);
