@@ -58,6 +58,31 @@ TEST_F(ParticleSystemTest, BurstIsAliveUntilItsLastParticleDies) {
   EXPECT_EQ(spark.ParticleCount(), 10);
 }
 
+TEST_F(ParticleSystemTest, OnlyEffectsStillPlayingAreAdvanced) {
+  const Particles& running = Particles::Of(world);
+  ParticleSettings waiting = Spark();
+  waiting.play_on_awake = false;
+  ParticleSystem& spark = Effect(waiting);
+  ParticleSystem& hidden = Effect(waiting);
+  hidden.object().SetActive(false);
+  hidden.Play();
+  Frames(1, 0.01);
+  EXPECT_EQ(running.Count(), 0u);
+
+  spark.Play();
+  EXPECT_EQ(running.Count(), 1u);
+  Frames(52, 0.01);  // its particles are gone at 0.5 s
+  EXPECT_FALSE(spark.IsAlive());
+  EXPECT_EQ(running.Count(), 0u);
+
+  spark.Play();
+  Frames(1, 0.01);
+  EXPECT_EQ(running.Count(), 1u);
+  EXPECT_EQ(spark.ParticleCount(), 10) << "a played-out effect plays again in full";
+  spark.object().SetActive(false);
+  EXPECT_EQ(running.Count(), 0u);
+}
+
 TEST_F(ParticleSystemTest, GameSpeedZeroHoldsScaledEffectsOnly) {
   world.SetTimeScale(0.0f);
   ParticleSystem& held = Effect(Spark());
