@@ -318,6 +318,17 @@ TEST_F(ParticleSystemTest, LoadsSettingsByNameFromTheEffectsFolder) {
   EXPECT_EQ(effect.Settings().max_particles, 7);
   EXPECT_FALSE(effect.LoadSettings("missing"));
   EXPECT_EQ(effect.Settings().max_particles, 7);
+
+  // Another asset folder's effect of the same name is its own, though the first one was read.
+  const auto other = root / "other";
+  std::filesystem::create_directories(other / "effects");
+  std::ofstream(other / "effects" / "poof.json") << R"({"duration": 0.3, "max_particles": 9})";
+  Assets::SetRoot(other);
+  EXPECT_TRUE(effect.LoadSettings("poof"));
+  EXPECT_EQ(effect.Settings().max_particles, 9);
+  Assets::SetRoot(root);
+  EXPECT_TRUE(effect.LoadSettings("poof"));
+  EXPECT_EQ(effect.Settings().max_particles, 7);
   Assets::SetRoot(previous);
   std::filesystem::remove_all(root);
 }
