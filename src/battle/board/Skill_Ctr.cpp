@@ -22,6 +22,31 @@ T* FirstFreeOf(const std::vector<engine::Handle<engine::Object>>& pool) {
   return nullptr;
 }
 
+// The same search over a growing pool, by the skill objects it holds (`items`, in the pool's
+// order) rather than by looking each one up on its object: a long battle leaves thousands of
+// busy mines in a pool, and finding the component on each by its type was most of the cost of
+// laying one. It returns the same member as FirstFreeOf: a member whose kept item has gone or is
+// going is looked up on its object as before.
+Skill_Object* FirstFreeItem(const std::vector<engine::Handle<engine::Object>>& pool,
+                            std::vector<engine::Handle<Skill_Object>>& items) {
+  if (items.size() != pool.size()) {
+    items.clear();
+    for (const auto& member : pool)
+      items.emplace_back(member ? member->GetComponent<Skill_Object>() : nullptr);
+  }
+  for (size_t i = 0; i < pool.size(); ++i) {
+    Skill_Object* item = items[i].Get();
+    engine::Object* object = pool[i].Get();
+    if (!object || object->Destroying()) continue;
+    if (!item || item->Destroying() || &item->object() != object) {
+      item = object->GetComponent<Skill_Object>();
+      items[i] = item;
+    }
+    if (item && !item->Use) return item;
+  }
+  return nullptr;
+}
+
 void DestroyAll(engine::World& world, std::vector<engine::Handle<engine::Object>>& pool) {
   for (const auto& member : pool)
     if (engine::Object* object = member.Get()) world.Destroy(*object);
@@ -52,17 +77,26 @@ void Skill_Ctr::DefultCreate_Meteo() {
   }
 }
 
+void Skill_Ctr::AddHidden(std::vector<engine::Handle<engine::Object>>& pool,
+                          std::vector<engine::Handle<Skill_Object>>& items,
+                          const Object_Template& made_from) {
+  if (!made_from) return;
+  engine::Object& made = Make(made_from, true);
+  pool.emplace_back(&made);
+  if (items.size() + 1 == pool.size()) items.emplace_back(made.GetComponent<Skill_Object>());
+}
+
 void Skill_Ctr::DefultCreate_Rock() {
-  if (Pre_Rock) Rock_List.emplace_back(&Make(Pre_Rock, true));
+  AddHidden(Rock_List, rock_items_, Pre_Rock);
 }
 void Skill_Ctr::DefultCreate_Mine() {
-  if (Pre_Mine) Mine_List.emplace_back(&Make(Pre_Mine, true));
+  AddHidden(Mine_List, mine_items_, Pre_Mine);
 }
 void Skill_Ctr::DefultCreate_Nail() {
-  if (Pre_Nail) Nail_List.emplace_back(&Make(Pre_Nail, true));
+  AddHidden(Nail_List, nail_items_, Pre_Nail);
 }
 void Skill_Ctr::DefultCreate_LeagueMine() {
-  if (Pre_League_Mine) League_Mine_List.emplace_back(&Make(Pre_League_Mine, true));
+  AddHidden(League_Mine_List, league_mine_items_, Pre_League_Mine);
 }
 void Skill_Ctr::DefultCreate_LeagueMeteor() {
   if (Pre_League_Meteor) League_Meteor_List.emplace_back(&Make(Pre_League_Meteor, true));
@@ -120,15 +154,16 @@ engine::Routine Skill_Ctr::Set_MeteoOneShot() {
 }
 
 void Skill_Ctr::Set_Rock(glm::vec3 pos, float timer) {
-  Skill_Object* rock = FirstFreeOf<Skill_Object>(Rock_List);
+  Skill_Object* rock = FirstFreeItem(Rock_List, rock_items_);
   if (!rock) return;
   rock->object().SetActive(true);
   rock->Place(pos, timer);
 }
 
 void Skill_Ctr::SetGrowing(std::vector<engine::Handle<engine::Object>>& pool,
+                           std::vector<engine::Handle<Skill_Object>>& items,
                            const Object_Template& made_from, glm::vec3 pos, float damage) {
-  Skill_Object* mine = FirstFreeOf<Skill_Object>(pool);
+  Skill_Object* mine = FirstFreeItem(pool, items);
   if (mine) {
     mine->object().SetActive(true);
   } else if (made_from) {
@@ -136,18 +171,19 @@ void Skill_Ctr::SetGrowing(std::vector<engine::Handle<engine::Object>>& pool,
     engine::Object& made = Make(made_from, false);
     pool.emplace_back(&made);
     mine = made.GetComponent<Skill_Object>();
+    if (items.size() + 1 == pool.size()) items.emplace_back(mine);
   }
   if (mine) mine->Place(pos, damage);
 }
 
 void Skill_Ctr::Set_Mine(glm::vec3 pos, float damage) {
-  SetGrowing(Mine_List, Pre_Mine, pos, damage);
+  SetGrowing(Mine_List, mine_items_, Pre_Mine, pos, damage);
 }
 void Skill_Ctr::Set_Nail(glm::vec3 pos, float damage) {
-  SetGrowing(Nail_List, Pre_Nail, pos, damage);
+  SetGrowing(Nail_List, nail_items_, Pre_Nail, pos, damage);
 }
 void Skill_Ctr::Set_League_Mine(glm::vec3 pos, float damage) {
-  SetGrowing(League_Mine_List, Pre_League_Mine, pos, damage);
+  SetGrowing(League_Mine_List, league_mine_items_, Pre_League_Mine, pos, damage);
 }
 
 void Skill_Ctr::SkillStop() {

@@ -64,6 +64,16 @@ class Skill_Ctr final : public engine::Component {
   engine::Routine Set_Meteo(float damage);
   engine::Routine Set_MeteoOneShot();
   engine::Object& Make(const Object_Template& made_from, bool hidden);
+  // Makes a hidden member of `pool` and keeps its skill object in `items`.
+  void AddHidden(std::vector<engine::Handle<engine::Object>>& pool,
+                 std::vector<engine::Handle<Skill_Object>>& items,
+                 const Object_Template& made_from);
   void SetGrowing(std::vector<engine::Handle<engine::Object>>& pool,
+                  std::vector<engine::Handle<Skill_Object>>& items,
                   const Object_Template& made_from, glm::vec3 pos, float damage);
+
+  // The skill object of each member of the pools above, in their order, so that finding a free
+  // one need not look it up on every member (see FirstFreeItem).
+  std::vector<engine::Handle<Skill_Object>> rock_items_, mine_items_, nail_items_,
+      league_mine_items_;
 };

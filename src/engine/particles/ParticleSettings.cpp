@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -278,6 +280,17 @@ std::optional<ParticleSettings> ParticleSettings::Parse(std::string_view text, s
 
 std::optional<ParticleSettings> ParticleSettings::Load(std::string_view name) {
   const std::string path = fmt::format("effects/{}.json", name);
+  // Effects read once are kept by their full path: pooled objects are made all through a
+  // battle (a long one lays thousands of traps, each with its effects), and reading and parsing
+  // the same file for each was a good part of making one. The asset folder may change (tests,
+  // tools), so the key is the file's place, not the effect's name.
+  static std::mutex read_lock;
+  static std::unordered_map<std::string, ParticleSettings> read;
+  const std::string key = Assets::Path(path).string();
+  if (!key.empty()) {
+    const std::lock_guard lock(read_lock);
+    if (const auto it = read.find(key); it != read.end()) return it->second;
+  }
   const std::optional<std::string> text = Assets::ReadFile(path);
   if (!text) {
     log::error("particle effect {}: file not found", path);
@@ -285,7 +298,14 @@ std::optional<ParticleSettings> ParticleSettings::Load(std::string_view name) {
   }
   std::string error;
   auto settings = Parse(*text, error);
-  if (!settings) log::error("particle effect {}: {}", path, error);
+  if (!settings) {
+    log::error("particle effect {}: {}", path, error);
+    return settings;
+  }
+  if (!key.empty()) {
+    const std::lock_guard lock(read_lock);
+    read.emplace(key, *settings);
+  }
   return settings;
 }
 

@@ -56,6 +56,7 @@ void ParticleSystem::Play() {
   emitting_ = true;
   cycle_time_ = 0.0f;
   rate_debt_ = 0.0f;
+  Particles::Of(world()).Add(*this);
 }
 
 void ParticleSystem::Stop(StopMode mode) {
@@ -72,7 +73,7 @@ void ParticleSystem::OnCreated() {
 }
 
 void ParticleSystem::OnEnable() {
-  Particles::Of(world()).Add(*this);
+  // Nothing shows until it plays (see OnDisable), so only then does it join the running effects.
   if (settings_.play_on_awake) Play();
 }
 

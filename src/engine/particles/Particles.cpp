@@ -11,8 +11,18 @@ Particles& Particles::Of(World& world) {
 
 void Particles::OnFrame(World& world) {
   const Time& time = world.time();
-  for (ParticleSystem* system : running_)
+  // An effect that has played out leaves the list until it plays again: a long battle keeps
+  // thousands of idle effects on pooled objects that are shown, and advancing them does nothing.
+  // Effects are independent, so the order they are advanced in does not matter.
+  for (size_t i = 0; i < running_.size();) {
+    ParticleSystem* system = running_[i];
     system->Advance(system->Settings().unscaled_time ? time.unscaled_delta : time.delta);
+    if (system->IsAlive()) {
+      ++i;
+    } else {
+      Remove(*system);  // the last one takes its place
+    }
+  }
 }
 
 void Particles::Add(ParticleSystem& system) {

@@ -1,6 +1,7 @@
 #pragma once
-// The world's particle effects: every active and enabled ParticleSystem, advanced once a frame
-// with the systems' frame work (after the components' frame hooks and routines).
+// The world's particle effects: every active and enabled ParticleSystem that is emitting or has
+// particles out, advanced once a frame with the systems' frame work (after the components' frame
+// hooks and routines).
 
 #include <vector>
 
@@ -16,7 +17,7 @@ class Particles final : public System {
   static Particles& Of(World& world);
 
   void OnFrame(World& world) override;
-  // Effects that are active and enabled.
+  // Effects that are active and enabled and still playing.
   size_t Count() const { return running_.size(); }
 
  private:

@@ -218,6 +218,10 @@ struct Physics::Impl {
   std::vector<Contact> ended;
   std::vector<NewContact> found;
   std::vector<Pair> new_pairs;
+  // The known pairs kept by this step that have a side whose box was put into the tree again,
+  // in the order of `pairs`: those are the only known pairs that the search for new ones meets,
+  // and looking them up here rather than in the whole list keeps the lookups among a few.
+  std::vector<Pair> searched_known;
   std::vector<Pair> merged;
   std::vector<int32_t> candidates;
 
@@ -514,6 +518,7 @@ struct Physics::Impl {
     // Known pairs: contacts that ended, and pairs that came into contact.
     ended.clear();
     found.clear();
+    searched_known.clear();
     size_t kept = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
       Pair p = pairs[i];
@@ -544,6 +549,7 @@ struct Physics::Impl {
         }
       }
       pairs[kept++] = p;
+      if ((a.moved && a.reinserted) || (b.moved && b.reinserted)) searched_known.push_back(p);
     }
     pairs.resize(kept);
 
@@ -564,7 +570,7 @@ struct Physics::Impl {
         if (!TreesTouch(m.tree, o.tree) || !PartnersAllow(m, o)) continue;
         if (o.moved && o.reinserted && o.serial < m.serial) continue;  // found from there
         Pair p{MakeContact(index, m, other, o)};
-        if (std::binary_search(pairs.begin(), pairs.end(), p)) continue;
+        if (std::binary_search(searched_known.begin(), searched_known.end(), p)) continue;
         new_pairs.push_back(p);
         NewContact n;
         if ((m.trigger || o.trigger) && Meet(m, o, n)) {

@@ -161,6 +161,28 @@ TEST_F(SkillPoolTest, RocksAreDroppedWhenAllAreBusyWhileMinesAndTrapsGrowTheirPo
   }
 }
 
+TEST_F(SkillPoolTest, AMineGoesOnlyToALiveMemberOfThePoolAsItStandsNow) {
+  const auto values = [this](size_t i) {
+    return skills->Mine_List[i]->GetComponent<Record_Skill>()->values;
+  };
+  skills->DefultCreate_Mine();
+  skills->DefultCreate_Mine();
+  world.Destroy(*skills->Mine_List[0]);
+  skills->Set_Mine({0, 0, 0}, 10.0f);
+  ASSERT_EQ(skills->Mine_List.size(), 2u);
+  EXPECT_EQ(values(1), std::vector<float>{10.0f}) << "a member being destroyed is passed over";
+
+  // A restart refills the pool to the same size with new objects: the new one is found free.
+  skills->InitSkill();
+  world.Tick(kStep);
+  skills->DefultCreate_Mine();
+  skills->DefultCreate_Mine();
+  skills->Set_Mine({0, 0, 0}, 20.0f);
+  ASSERT_EQ(skills->Mine_List.size(), 2u);
+  EXPECT_EQ(values(0), std::vector<float>{20.0f});
+  EXPECT_TRUE(values(1).empty());
+}
+
 TEST_F(SkillPoolTest, ARestartEmptiesEveryPoolButTheLeagueMeteorAndEndsARunningShower) {
   Record_Monster& monster = FieldMonster();
   skills->DefultCreate_Meteo();

@@ -58,6 +58,31 @@ TEST_F(ParticleSystemTest, BurstIsAliveUntilItsLastParticleDies) {
   EXPECT_EQ(spark.ParticleCount(), 10);
 }
 
+TEST_F(ParticleSystemTest, OnlyEffectsStillPlayingAreAdvanced) {
+  const Particles& running = Particles::Of(world);
+  ParticleSettings waiting = Spark();
+  waiting.play_on_awake = false;
+  ParticleSystem& spark = Effect(waiting);
+  ParticleSystem& hidden = Effect(waiting);
+  hidden.object().SetActive(false);
+  hidden.Play();
+  Frames(1, 0.01);
+  EXPECT_EQ(running.Count(), 0u);
+
+  spark.Play();
+  EXPECT_EQ(running.Count(), 1u);
+  Frames(52, 0.01);  // its particles are gone at 0.5 s
+  EXPECT_FALSE(spark.IsAlive());
+  EXPECT_EQ(running.Count(), 0u);
+
+  spark.Play();
+  Frames(1, 0.01);
+  EXPECT_EQ(running.Count(), 1u);
+  EXPECT_EQ(spark.ParticleCount(), 10) << "a played-out effect plays again in full";
+  spark.object().SetActive(false);
+  EXPECT_EQ(running.Count(), 0u);
+}
+
 TEST_F(ParticleSystemTest, GameSpeedZeroHoldsScaledEffectsOnly) {
   world.SetTimeScale(0.0f);
   ParticleSystem& held = Effect(Spark());
@@ -292,6 +317,17 @@ TEST_F(ParticleSystemTest, LoadsSettingsByNameFromTheEffectsFolder) {
   EXPECT_TRUE(effect.LoadSettings("poof"));
   EXPECT_EQ(effect.Settings().max_particles, 7);
   EXPECT_FALSE(effect.LoadSettings("missing"));
+  EXPECT_EQ(effect.Settings().max_particles, 7);
+
+  // Another asset folder's effect of the same name is its own, though the first one was read.
+  const auto other = root / "other";
+  std::filesystem::create_directories(other / "effects");
+  std::ofstream(other / "effects" / "poof.json") << R"({"duration": 0.3, "max_particles": 9})";
+  Assets::SetRoot(other);
+  EXPECT_TRUE(effect.LoadSettings("poof"));
+  EXPECT_EQ(effect.Settings().max_particles, 9);
+  Assets::SetRoot(root);
+  EXPECT_TRUE(effect.LoadSettings("poof"));
   EXPECT_EQ(effect.Settings().max_particles, 7);
   Assets::SetRoot(previous);
   std::filesystem::remove_all(root);

@@ -114,6 +114,7 @@ struct StagePlay {
   bool draw = false;          // draw every frame off screen and count its draw calls
   double until = 3600.0;      // game seconds at which the battle is left unfinished
   bool list_batches = false;  // print the last frame's batches: texture, blend, size, clip
+  double slow_us = 0.0;       // print every frame whose logic took longer, when above zero
 };
 
 // Plays a story stage to its end with the autoplayer's player, timing each frame's logic (the
@@ -145,6 +146,15 @@ int PlayStage(const StagePlay& play) {
     const double took = ThreadSeconds() - before;
     logic += took;
     times.push_back(took * 1e6);
+    if (play.slow_us > 0.0 && took * 1e6 > play.slow_us) {
+      // The monotonic clock lets a profile taken with `perf record -k CLOCK_MONOTONIC` be cut
+      // down to this frame (`perf script --time`).
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      std::printf("slow frame %llu at game second %.2f: %.0f us, ended at %ld.%09ld\n",
+                  static_cast<unsigned long long>(session->Frame()), session->GameSeconds(),
+                  took * 1e6, static_cast<long>(now.tv_sec), now.tv_nsec);
+    }
     if (play.draw && Ingame_Manager::inst) {
       render.Draw(session->World());
       calls.push_back(render.LastStats().draw_calls);
@@ -227,6 +237,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--draw", play.draw, "With --stage: draw every frame off screen, count draw calls");
   cli.add_flag("--list-batches", play.list_batches,
                "With --draw: print the last frame's batches (texture, blend, indices, clip)");
+  cli.add_option("--slow-frames", play.slow_us,
+                 "With --stage: print each frame whose logic took more than this many us");
   cli.add_option("--until", play.until,
                  "With --stage: leave the battle after this many game seconds")
       ->check(CLI::PositiveNumber);
