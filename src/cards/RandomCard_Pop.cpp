@@ -156,6 +156,8 @@ engine::Routine RandomCard_Pop::Cor_CardOpen() {
   if (Card_Hide) Card_Hide->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
   if (Main_Manager* hub = Main_Manager::inst.Get()) hub->RefreshCardDeck();
   Show(priceGo, false);
+  // The card a mission opens at once has had no buttons until now: this is its way out.
+  Show(buyButton, true);
   if (Tx_Btn) {
     Tx_Btn->object().SetActive(true);
     const LanguageManager* language = LanguageManager::Instance();

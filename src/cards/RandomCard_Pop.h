@@ -38,7 +38,7 @@ class RandomCard_Pop final : public engine::Component {
 
   // Waits for the main button.
   void SetPop(int grade, int count, int price, std::function<void()> action);
-  // Opens the card at once, without buttons.
+  // Opens the card at once, without buttons; the main button comes with the revealed card.
   void RandomCard_Pop_Normal(int grade, int count, int price, std::function<void()> action);
   // The emergency call's reward: waits for the main button; the grant claims the call.
   void SetPop_Emergency_Reward(int grade, int count, int price);

@@ -64,4 +64,19 @@ TEST_F(RandomCard_PopTest, APricedCardIsPaidAndReportedOnlyWhenTheGoldCovers) {
   platform::EventLog::Install(nullptr);
 }
 
+TEST_F(RandomCard_PopTest, AMissionsCardOpensAtOnceAndIsClosedByItsGetButton) {
+  hub->RandomCard_Pop_Normal(0, 3, 0, {});
+  ASSERT_TRUE(hub->PopupActive(lobby_popup::kRandomCard));
+  EXPECT_TRUE(pop->Open);
+  EXPECT_FALSE(pop->buyButton->ActiveSelf());
+  EXPECT_FALSE(pop->quitButton->ActiveSelf());
+  Frames(RandomCard_Pop::kFlashSeconds + 0.5);
+  // Revealed: the one way out is the main button, now "GET!", and a finger reaches it.
+  ASSERT_TRUE(pop->buyButton->ActiveInHierarchy());
+  Tap(pop->buyButton->Position());
+  Frames(1.0);
+  EXPECT_TRUE(pop->GetCard);
+  EXPECT_FALSE(hub->PopupActive(lobby_popup::kRandomCard));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cards/CardDeck_Ctr.h"
 #include "cards/CardLevelup_Pop.h"
 #include "cards/Card_Deck.h"
+#include "cards/RandomCard_Pop.h"
 #include "data/Player_Manager.h"
 #include "economy/Emergency_Manager.h"
 #include "economy/Package_Manager.h"
@@ -14,6 +15,7 @@
 #include "economy/daily_shop/DayilyShop_Ctr.h"
 #include "economy/daily_shop/Dayily_Rules.h"
 #include "economy/missions/EmergencyOpen.h"
+#include "economy/missions/Mission_Table.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +33,8 @@ namespace {
 // one level.
 constexpr int kSpareCard = 6;
 constexpr int kSpareCopies = 12;
+// Copies of a common card that the finished daily mission gives.
+constexpr int kMissionCards = 4;
 
 bool Shown(const engine::Handle<engine::Object>& object) {
   return object && object->ActiveInHierarchy();
@@ -50,8 +54,10 @@ bool EmergencyArriving() {
 
 // A player some evenings in: past the lesson and its reward, the first ten stages of
 // part 1 won with three stars (the star track's first rewards are due), savings in gold, dia,
-// soul pieces and keys, one spare card with copies for a level, and a daily mission done. The
-// whole record is stored, as a save of the game stores it, and the lobby starts anew on it.
+// soul pieces and keys, one spare card with copies for a level, and a daily mission done whose
+// reward is cards (the day's roll could give gold, dia or cards; the cards' popup is the one
+// with most to tap through, so every run meets it). The whole record is stored, as a save of
+// the game stores it, and the lobby starts anew on it.
 void SeasonedPlayer() {
   Player_Manager* player = Player_Manager::inst.Get();
   Firebase_Manager* db = Firebase_Manager::inst.Get();
@@ -77,6 +83,8 @@ void SeasonedPlayer() {
     mission.Current_Count = mission.Goal_Count;
     mission.Clear = true;
     mission.Reward = false;
+    mission.Reward_Index = missions::kFirstCards;
+    mission.Reward_Count = kMissionCards;
   }
   db->SaveUserData();
 }
@@ -188,13 +196,30 @@ bool SomethingCame() {
   return Holdings() != held_before;
 }
 
-// A reward claimed with `tap`: it arrives, and its showing, if any, is tapped through.
+// The random-card popup, and whether its card has been turned over: drawn, and the main
+// button uncovered for the "GET!" that takes it.
+bool CardPopupShown() {
+  return PopupShown(lobby_popup::kRandomCard);
+}
+bool CardTurnedOver() {
+  const Main_Manager* hub = Main_Manager::inst.Get();
+  const RandomCard_Pop* pop = hub ? hub->RandomCard_Pop.Get() : nullptr;
+  return pop && pop->Open && Shown(pop->buyButton) && !Shown(pop->Hide_Btn);
+}
+
+// A reward claimed with `tap`: it arrives, and its showing, if any, is tapped through. Which
+// reward comes can be a roll of the day (a daily mission gives gold, dia or cards), so each
+// way it may be shown is met: the cards are watched turning over and taken with "GET!".
 std::vector<Tour_Step> Claim(std::vector<Tour_Step> before, Tour_Step tap) {
   before.push_back(Prepare("the holdings counted", CountSavings));
   before.push_back(std::move(tap));
   before.push_back(Until("the reward", SomethingCame));
   before.push_back(Until("the claim stored", LobbyReady));
   before.push_back(Wait(1.0));
+  before.push_back(
+      Until("the card turned over", [] { return !CardPopupShown() || CardTurnedOver(); }));
+  before.push_back(Dismiss("RandomCard_Pop/#Card_Get"));
+  before.push_back(Until("the card popup closed", [] { return !CardPopupShown(); }));
   before.push_back(Dismiss("ProductTypeReward_Pop/#Reward_Next"));
   before.push_back(Wait(0.6));
   before.push_back(Dismiss("ProductTypeReward_Pop/#Reward_Next"));
@@ -389,13 +414,14 @@ std::vector<Tour_Visit> Steps(const std::filesystem::path& folder) {
        Claim({Tap("Top_UI/Button"), Wait(0.6), Tap("#Menu_Mail"), Wait(1.5)},
              Tap("Popup/#Mail_Claim")),
        {Tap("Popup/Close"), Wait(0.6)}},
-      // The call's reward is a random card, turned over in a popup of its own.
+      // The call's reward is a random card, turned over in a popup of its own and taken with
+      // its "GET!" as the claim's end.
       {"emergency-call",
        Claim({Prepare("the call won", WinEmergencyCall), Tap("#Emergency_Button"), Wait(0.6),
               Tap("Popup/#Emergency_Claim"), Wait(0.8)},
              TapOn("the random card's open button",
                    [] { return LowestButtonOf(lobby_popup::kRandomCard); })),
-       {Wait(2.0), Dismiss("RandomCard_Pop/Close"), Wait(0.8), Dismiss("Popup/Close"), Wait(0.6)}},
+       {Wait(0.6), Dismiss("Popup/Close"), Wait(0.6)}},
   };
 }
 

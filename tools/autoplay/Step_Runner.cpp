@@ -8,6 +8,7 @@
 #include "Game_Session.h"
 #include "Stage_Player.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "economy/missions/EmergencyOpen.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,17 @@ namespace {
 constexpr double kWallLimitSeconds = 60.0;
 // A wait that the game's time has given up on still lasts this much real time.
 constexpr double kAnswerSeconds = 10.0;
+// The longest that a finger waits for the emergency call's arrival to pass, in game seconds.
+constexpr double kArrivalSeconds = 10.0;
+
+// Whether the object belongs to the emergency call's arrival, which plays over the whole screen
+// for a few seconds and leaves by itself. It comes by the clock (a fresh call at each half day,
+// so within a run that crosses noon or midnight), not by anything tapped.
+bool InArrival(const engine::Object* object) {
+  for (const engine::Object* o = object; o; o = o->Parent())
+    if (o->GetComponent<EmergencyOpen>()) return true;
+  return false;
+}
 
 std::string PathText(const engine::Object& object) {
   std::string path = object.Name();
@@ -219,6 +231,12 @@ bool Step_Runner::TapObject(engine::Object& target, const std::string& what) {
     return false;
   }
   engine::Object* under = session_.Under(*point);
+  // A player waits for the arrival to pass; anything else in front is a fault.
+  for (const double until = session_.GameSeconds() + kArrivalSeconds;
+       InArrival(under) && session_.GameSeconds() < until;) {
+    Frame();
+    under = session_.Under(*point);
+  }
   if (!under || (under != &target && !under->IsChildOf(target))) {
     fault_(fmt::format("\"{}\" cannot be tapped: {} is in front of it", what,
                        under ? PathOf(*under) : std::string("nothing")));

@@ -563,7 +563,9 @@ float Tower::SkillCountLimit() const {
 void Tower::Decrease_SkillCount(int count) {
   SkillActCount += count;
   const float limit = SkillCountLimit();
-  if (limit <= static_cast<float>(SkillActCount)) SkillActCount = static_cast<int>(limit);
+  // Cuts larger than the skill count leave no shot to wait for, never a negative count.
+  if (limit <= static_cast<float>(SkillActCount))
+    SkillActCount = std::max(0, static_cast<int>(limit));
   SetSkillGage();
 }
 

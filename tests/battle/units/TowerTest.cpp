@@ -83,6 +83,11 @@ TEST_F(TowerTest, SkillCountStopsAtTheTruncatedLimit) {
   unit.SkillActCount = 2;
   unit.Decrease_SkillCount(3);
   EXPECT_EQ(unit.SkillActCount, 5);
+  // Cuts beyond the skill count put the limit below zero: the count stays at zero, where the
+  // unit fires its skill at once.
+  hub->Buff_8_SkillCut = static_cast<float>(unit.SkillMaxCount) + 2.5f;
+  unit.Decrease_SkillCount(1);
+  EXPECT_EQ(unit.SkillActCount, 0);
 }
 
 TEST_F(TowerTest, StarRaisesStopAtFive) {
