@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <random>
+#include <utility>
 
 #include "data/Player_Manager.h"
 #include "economy/Shop_Art.h"
@@ -19,6 +20,7 @@
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 #include "lobby/Main_TopUI.h"
+#include "online/Firebase_Manager.h"
 #include "online/ServerConnectHelper.h"
 #include "platform/Preferences.h"
 
@@ -91,7 +93,19 @@ void Standin_Store::Forget(const Receipt& receipt) {
 }
 
 void Standin_Store::OnDestroyed() {
+  // The receipt stays kept for the next lobby's store; what waited goes out now.
+  ReleaseSaves();
   if (inst.Get() == this) inst = {};
+}
+
+void Standin_Store::HoldSaves() {
+  if (std::exchange(holding_saves_, true)) return;
+  if (Firebase_Manager* db = Firebase_Manager::inst.Get()) db->HoldGrantSaves();
+}
+
+void Standin_Store::ReleaseSaves() {
+  if (!std::exchange(holding_saves_, false)) return;
+  if (Firebase_Manager* db = Firebase_Manager::inst.Get()) db->ReleaseGrantSaves();
 }
 
 std::string Standin_Store::PriceText(const std::string& product_id) const {
@@ -169,6 +183,7 @@ void Standin_Store::Confirm() {
 void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> failed,
                          bool watched) {
   in_flight_ = true;
+  HoldSaves();
   Keep(receipt);
   if (attempts == kSendAttempts && watched) {
     StopRoutine(watchdog_);
@@ -189,6 +204,11 @@ void Standin_Store::Send(Receipt receipt, int attempts, std::function<void()> fa
           return store->Send(receipt, attempts - 1, failed, watched);
         store->in_flight_ = false;
         store->StopRoutine(store->watchdog_);
+        // Released once the answer has been taken in, whichever way it went.
+        struct Release {
+          Standin_Store& store;
+          ~Release() { store.ReleaseSaves(); }
+        } release{*store};
         if (response.NetworkError()) {
           // The service may have stored the goods while no answer came through: the same
           // receipt goes again on its own until it is answered, so that what it gave reaches

@@ -75,6 +75,11 @@ class Standin_Store final : public Purchase_Store {
   };
   // `watched`: the player waits on it, and is told when the answer is long in coming.
   void Send(Receipt receipt, int attempts, std::function<void()> failed, bool watched = true);
+  // While a receipt is on its way the service may already have added its goods to the stored
+  // record: saves of the fields that grants write wait until its answer has been taken in, so
+  // that an absolute figure sent meanwhile cannot undo them.
+  void HoldSaves();
+  void ReleaseSaves();
   static void Keep(const Receipt& receipt);
   static void Forget(const Receipt& receipt);
   engine::Routine Cor_Watchdog();
@@ -85,6 +90,7 @@ class Standin_Store final : public Purchase_Store {
   Completed done_;
   std::function<void()> failed_;
   bool in_flight_ = false;
+  bool holding_saves_ = false;
   Receipt unsettled_;
   engine::RoutineHandle watchdog_, retry_;
 };

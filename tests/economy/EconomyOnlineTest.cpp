@@ -195,6 +195,36 @@ TEST_F(EconomyOnline, ADiaPackCreditsWhatTheServiceStoredWhateverTheClientCounte
   }
 }
 
+// The service adds a pack's dia to the stored record as soon as the receipt reaches it; a dia
+// save sent before its answer came would store a figure without them.
+TEST_F(EconomyOnline, ADiaSaveWhileAPacksAnswerIsOnItsWayKeepsThePacksDia) {
+  auto& store = world.CreateObject("Store").AddComponent<Standin_Store>();
+  auto& card = world.CreateObject("dia_3").AddComponent<Shop_Dia>();
+  card.diaProductID = "dia_3";
+  card.Index = 2;
+  Frame();
+  player->Dia = 1000;
+  auto record = db->SaveUserData();
+  ASSERT_TRUE(TickUntil([&] { return record->Done(); }));
+  bool done = false;
+  store.Buy(
+      "dia_3",
+      [&](const std::string& id, const std::string& reply) {
+        card.BuyDiaSuccess(id, reply);
+        done = true;
+      },
+      [&] { ADD_FAILURE() << "the purchase failed"; });
+  platform::HttpSystem::Of(world).http().SetFaults({.seed = 7, .delay = 1.0, .delay_seconds = 0.3});
+  store.Confirm();
+  ASSERT_TRUE(TickUntil([&] { return platform::HttpSystem::Of(world).http().HeldAnswers() > 0; }));
+  player->AddDia(-500);  // spent on something while the answer is held back
+  platform::HttpSystem::Of(world).http().SetFaults({});
+  ASSERT_TRUE(TickUntil([&] { return done; }));
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(player->Dia, 1000 - 500 + 2400);
+  EXPECT_EQ(Stored("/Dia"), player->Dia);
+}
+
 TEST_F(EconomyOnline, TheEnergyCounterCatchesUpAndStoresTheRunningCycle) {
   const auto now = clock_->Now();
   player->Energy = 20;
