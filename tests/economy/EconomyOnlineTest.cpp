@@ -118,24 +118,38 @@ TEST_F(EconomyOnline, GoodsChargeTheirPriceAndGrantOnlyWhenAffordable) {
   }
 }
 
-// A dia pack through the stand-in store: the service stores the dia and the pack's count, and
-// the client's copy comes out the same, first purchase doubled.
-TEST_F(EconomyOnline, AStandinDiaPurchaseLeavesTheClientsCopyEqualToTheStoredRecord) {
-  auto& store = world.CreateObject("Store").AddComponent<Standin_Store>();
-  auto& card = world.CreateObject("dia_3").AddComponent<Shop_Dia>();
-  card.diaProductID = "dia_3";
-  card.Index = 2;
-  Frame();
-  for (const int expected_dia : {2400, 1200}) {
-    const int before = player->Dia;
-    bool done = false;
+// The shop's third dia pack on sale through the stand-in store.
+class DiaPackOnline : public EconomyOnline {
+ protected:
+  DiaPackOnline()
+      : store(world.CreateObject("Store").AddComponent<Standin_Store>()),
+        card(world.CreateObject("dia_3").AddComponent<Shop_Dia>()) {
+    card.diaProductID = "dia_3";
+    card.Index = 2;
+    Frame();
+  }
+  // Opens the sheet for the pack; `done` is set once its answer has been credited.
+  void OpenSheet(bool& done, const char* what = "") {
     store.Buy(
         "dia_3",
-        [&](const std::string& id, const std::string& reply) {
+        [this, &done](const std::string& id, const std::string& reply) {
           card.BuyDiaSuccess(id, reply);
           done = true;
         },
-        [&] { ADD_FAILURE() << "the purchase failed"; });
+        [what] { ADD_FAILURE() << what << ": the purchase failed"; });
+  }
+
+  Standin_Store& store;
+  Shop_Dia& card;
+};
+
+// A dia pack through the stand-in store: the service stores the dia and the pack's count, and
+// the client's copy comes out the same, first purchase doubled.
+TEST_F(DiaPackOnline, AStandinDiaPurchaseLeavesTheClientsCopyEqualToTheStoredRecord) {
+  for (const int expected_dia : {2400, 1200}) {
+    const int before = player->Dia;
+    bool done = false;
+    OpenSheet(done);
     store.Confirm();
     ASSERT_TRUE(TickUntil([&] { return done; }));
     ASSERT_TRUE(Settled());
@@ -158,12 +172,7 @@ TEST_F(EconomyOnline, AStandinDiaPurchaseLeavesTheClientsCopyEqualToTheStoredRec
 // The service counts a pack's purchases by the stored record; the client's count may be behind
 // or ahead of it (a purchase it never heard the answer to, a record from another device). What
 // the client credits and counts is what the service stored.
-TEST_F(EconomyOnline, ADiaPackCreditsWhatTheServiceStoredWhateverTheClientCounted) {
-  auto& store = world.CreateObject("Store").AddComponent<Standin_Store>();
-  auto& card = world.CreateObject("dia_3").AddComponent<Shop_Dia>();
-  card.diaProductID = "dia_3";
-  card.Index = 2;
-  Frame();
+TEST_F(DiaPackOnline, ADiaPackCreditsWhatTheServiceStoredWhateverTheClientCounted) {
   const struct {
     const char* name;
     int stored_count, client_count, dia;
@@ -178,13 +187,7 @@ TEST_F(EconomyOnline, ADiaPackCreditsWhatTheServiceStoredWhateverTheClientCounte
     player->PurchaseDia[2] = c.client_count;
     const int before = player->Dia;
     bool done = false;
-    store.Buy(
-        "dia_3",
-        [&](const std::string& id, const std::string& reply) {
-          card.BuyDiaSuccess(id, reply);
-          done = true;
-        },
-        [&] { ADD_FAILURE() << c.name << ": the purchase failed"; });
+    OpenSheet(done, c.name);
     store.Confirm();
     ASSERT_TRUE(TickUntil([&] { return done; })) << c.name;
     ASSERT_TRUE(Settled()) << c.name;
@@ -197,23 +200,12 @@ TEST_F(EconomyOnline, ADiaPackCreditsWhatTheServiceStoredWhateverTheClientCounte
 
 // The service adds a pack's dia to the stored record as soon as the receipt reaches it; a dia
 // save sent before its answer came would store a figure without them.
-TEST_F(EconomyOnline, ADiaSaveWhileAPacksAnswerIsOnItsWayKeepsThePacksDia) {
-  auto& store = world.CreateObject("Store").AddComponent<Standin_Store>();
-  auto& card = world.CreateObject("dia_3").AddComponent<Shop_Dia>();
-  card.diaProductID = "dia_3";
-  card.Index = 2;
-  Frame();
+TEST_F(DiaPackOnline, ADiaSaveWhileAPacksAnswerIsOnItsWayKeepsThePacksDia) {
   player->Dia = 1000;
   auto record = db->SaveUserData();
   ASSERT_TRUE(TickUntil([&] { return record->Done(); }));
   bool done = false;
-  store.Buy(
-      "dia_3",
-      [&](const std::string& id, const std::string& reply) {
-        card.BuyDiaSuccess(id, reply);
-        done = true;
-      },
-      [&] { ADD_FAILURE() << "the purchase failed"; });
+  OpenSheet(done);
   platform::HttpSystem::Of(world).http().SetFaults({.seed = 7, .delay = 1.0, .delay_seconds = 0.3});
   store.Confirm();
   ASSERT_TRUE(TickUntil([&] { return platform::HttpSystem::Of(world).http().HeldAnswers() > 0; }));
