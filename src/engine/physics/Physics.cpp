@@ -164,6 +164,10 @@ struct Physics::Impl {
     // The collider's settings as last read, so that a step need not visit every collider.
     bool trigger = false;
     bool has_partner = false;
+    // The box of all the collider covered from the last step to now, a little grown; kept
+    // beside the flags above, which the walk over the known pairs reads too. Two colliders
+    // whose swept boxes do not overlap cannot have met in the step, so they need no sweep.
+    b2AABB swept;
     uint64_t synced_version = 0;
     uint32_t synced_shape = 0;
     uint64_t step_version = 0;
@@ -441,8 +445,25 @@ struct Physics::Impl {
     collider.body_ = -1;
   }
 
+  // The box that holds `b` at the last step, now, and everywhere between on its straight move,
+  // grown by more than the distance at which a sweep already counts as a touch.
+  static b2AABB Swept(const Body& b) {
+    constexpr float kGrowth = 4.0f * b2_linearSlop;
+    const glm::vec2 move = b.shape.center - b.step_shape_at.center;
+    b2AABB box = Union(b.step_aabb, b.aabb);
+    box.lowerBound.x = std::min(box.lowerBound.x, b.step_aabb.lowerBound.x + move.x);
+    box.lowerBound.y = std::min(box.lowerBound.y, b.step_aabb.lowerBound.y + move.y);
+    box.upperBound.x = std::max(box.upperBound.x, b.step_aabb.upperBound.x + move.x);
+    box.upperBound.y = std::max(box.upperBound.y, b.step_aabb.upperBound.y + move.y);
+    box.lowerBound -= b2Vec2(kGrowth, kGrowth);
+    box.upperBound += b2Vec2(kGrowth, kGrowth);
+    return box;
+  }
+
   // Whether two colliders not in contact touched during this step, and when.
   bool Meet(const Body& a, const Body& b, NewContact& out) {
+    // Most pairs of a late battle are a walker passing traps it never comes near.
+    if (!b2TestOverlap(a.swept, b.swept)) return false;
     const glm::vec2 move_a = a.shape.center - a.step_shape_at.center;
     const glm::vec2 move_b = b.shape.center - b.step_shape_at.center;
     const glm::vec2 relative = move_b - move_a;
@@ -512,7 +533,9 @@ struct Physics::Impl {
         b.step_aabb = b.aabb;
       }
       b.moved = b.fresh || b.synced_version != b.step_version || b.synced_shape != b.step_shape;
-      if (b.moved) moved.emplace_back(static_cast<int32_t>(i), b.epoch);
+      if (!b.moved) continue;
+      moved.emplace_back(static_cast<int32_t>(i), b.epoch);
+      b.swept = Swept(b);
     }
 
     // Known pairs: contacts that ended, and pairs that came into contact.
@@ -596,6 +619,7 @@ struct Physics::Impl {
       b.step_shape = b.synced_shape;
       b.fresh = false;
       b.reinserted = false;
+      b.swept = Swept(b);  // where it stands until it is read again
     }
 
     for (const Contact& c : ended) Deliver(c, false);

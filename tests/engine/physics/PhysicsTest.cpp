@@ -327,6 +327,18 @@ TEST_F(PhysicsTest, SweptContactsArriveInTheOrderTheyHappened) {
                    "dragged+far", "far-dragged", "dragged-far", "dragged+goal", "goal+dragged"}));
 }
 
+// A blast that shrinks as it flies is swept with the size it started the step with, so it can
+// reach past where its box ends; the cheap test that skips far pairs must not skip that one.
+TEST_F(PhysicsTest, ColliderShrinkingAsItMovesMeetsAllItsSweepCrosses) {
+  Circle("beyond", {5.5f, 0.0f}, 0.1f, 0);
+  Object& blast = Circle("blast", {0.0f, 0.0f}, 1.0f, 0);
+  Step();
+  blast.SetPosition({5.0f, 0.0f, 0.0f});
+  blast.GetComponent<CircleCollider>()->SetRadius(0.01f);
+  Step();
+  EXPECT_EQ(log, (Names{"beyond+blast", "blast+beyond", "beyond-blast", "blast-beyond"}));
+}
+
 // A shot that hits its target and goes away inside its own enter hook.
 class SelfEndingShot : public Component {
  public:
