@@ -178,6 +178,20 @@ struct Physics::Impl {
     b2AABB step_aabb;
   };
 
+  // What the walk over the known pairs reads of each collider, copied at the start of a step
+  // into a compact list: with thousands of traps the walk would otherwise fetch a whole record
+  // for each pair. Nothing changes a record between the copy and the walk.
+  struct StepView {
+    uint64_t serial = 0;  // 0: a free slot (serials start at 1)
+    b2AABB swept;
+    uint32_t epoch = 0;
+    bool live = false;
+    bool moved = false;
+    bool reinserted = false;
+    bool trigger = false;
+    bool has_partner = false;
+  };
+
   // Two colliders, one enabled period of each.
   struct Contact {
     uint64_t lo = 0, hi = 0;  // serials, lo < hi
@@ -212,6 +226,7 @@ struct Physics::Impl {
   // Bit b of entry a: layers a and b can touch.
   std::array<uint32_t, 32> layers_touch = MakeAllTouch();
   std::vector<Body> bodies;
+  std::vector<StepView> views;  // one per body, during a step
   std::vector<int32_t> free_bodies;
   std::vector<Pair> pairs;  // sorted
   // Bodies whose object or settings changed since they were last read; every other body's
@@ -380,12 +395,16 @@ struct Physics::Impl {
     return Participating(a) && Participating(b) && a.epoch == c.epoch_lo && b.epoch == c.epoch_hi;
   }
 
+  // The view of a pair's side, or null when its slot is no longer that collider's.
+  const StepView* ViewOf(int32_t index, uint64_t serial) const {
+    if (index < 0 || static_cast<size_t>(index) >= views.size()) return nullptr;
+    const StepView& v = views[static_cast<size_t>(index)];
+    return v.serial == serial ? &v : nullptr;
+  }
+
   // Usable, as it stood at the start of this step, before any hook ran.
-  bool LiveAtStep(const Contact& c) {
-    if (!Valid(c.body_lo, c.lo) || !Valid(c.body_hi, c.hi)) return false;
-    const Body& a = At(c.body_lo);
-    const Body& b = At(c.body_hi);
-    return a.live && b.live && a.epoch == c.epoch_lo && b.epoch == c.epoch_hi;
+  static bool LiveAtStep(const Contact& c, const StepView* a, const StepView* b) {
+    return a && b && a->live && b->live && a->epoch == c.epoch_lo && b->epoch == c.epoch_hi;
   }
 
   bool CanTouch(const Contact& c) {
@@ -522,10 +541,14 @@ struct Physics::Impl {
     // Where everything stands now, and what changed since the last step.
     SyncAll();
     moved.clear();
+    views.resize(bodies.size());
     for (size_t i = 0; i < bodies.size(); ++i) {
       Body& b = bodies[i];
       b.moved = false;
       b.live = false;
+      StepView& view = views[i];
+      view = StepView{};
+      if (b.collider) view.serial = b.serial;
       if (!b.collider || !b.active) continue;
       b.live = !b.doomed;
       if (b.fresh) {
@@ -533,9 +556,17 @@ struct Physics::Impl {
         b.step_aabb = b.aabb;
       }
       b.moved = b.fresh || b.synced_version != b.step_version || b.synced_shape != b.step_shape;
-      if (!b.moved) continue;
-      moved.emplace_back(static_cast<int32_t>(i), b.epoch);
-      b.swept = Swept(b);
+      if (b.moved) {
+        moved.emplace_back(static_cast<int32_t>(i), b.epoch);
+        b.swept = Swept(b);
+      }
+      view.swept = b.swept;
+      view.epoch = b.epoch;
+      view.live = b.live;
+      view.moved = b.moved;
+      view.reinserted = b.reinserted;
+      view.trigger = b.trigger;
+      view.has_partner = b.has_partner;
     }
 
     // Known pairs: contacts that ended, and pairs that came into contact.
@@ -545,34 +576,38 @@ struct Physics::Impl {
     size_t kept = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
       Pair p = pairs[i];
-      if (!LiveAtStep(p.key)) {
+      const StepView* va = ViewOf(p.key.body_lo, p.key.lo);
+      const StepView* vb = ViewOf(p.key.body_hi, p.key.hi);
+      if (!LiveAtStep(p.key, va, vb)) {
         if (p.touching) ended.push_back(p.key);
         continue;
       }
-      const Body& a = At(p.key.body_lo);
-      const Body& b = At(p.key.body_hi);
-      if (a.moved || b.moved) {
+      if (va->moved || vb->moved) {
+        const Body& a = At(p.key.body_lo);
+        const Body& b = At(p.key.body_hi);
         // Boxes that stayed in the tree as they were still overlap.
-        if ((a.reinserted || b.reinserted) && !b2TestOverlap(FatBox(a), FatBox(b))) {
+        if ((va->reinserted || vb->reinserted) && !b2TestOverlap(FatBox(a), FatBox(b))) {
           if (p.touching) ended.push_back(p.key);
           continue;
         }
-        if (!PartnersAllow(a, b)) {
+        if ((va->has_partner || vb->has_partner) && !PartnersAllow(a, b)) {
           if (p.touching) ended.push_back(p.key);
           continue;
         }
-        const bool can_touch = a.trigger || b.trigger;
+        const bool can_touch = va->trigger || vb->trigger;
         NewContact n;
         if (p.touching && !(can_touch && Touching(a.shape, b.shape))) {
           ended.push_back(p.key);
           p.touching = false;
-        } else if (!p.touching && can_touch && Meet(a, b, n)) {
+        } else if (!p.touching && can_touch && b2TestOverlap(va->swept, vb->swept) &&
+                   Meet(a, b, n)) {
           n.contact = p.key;
           found.push_back(n);
         }
       }
       pairs[kept++] = p;
-      if ((a.moved && a.reinserted) || (b.moved && b.reinserted)) searched_known.push_back(p);
+      if ((va->moved && va->reinserted) || (vb->moved && vb->reinserted))
+        searched_known.push_back(p);
     }
     pairs.resize(kept);
 
