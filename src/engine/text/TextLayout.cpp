@@ -47,6 +47,45 @@ bool IsSpace(char32_t c) {
   return c == U' ' || c == U'\t' || c == 0x3000;
 }
 
+bool IsHiragana(char32_t c) {
+  return c >= 0x3041 && c <= 0x309F;
+}
+
+// Where Japanese and Chinese read as a new phrase: after a space or a stop, before an opening
+// bracket, and where a run of hiragana (particles, verb endings) gives way to a new word in
+// kanji, katakana or Latin. Breaking there keeps words such as 終了 or 挑戦しますか whole.
+bool StartsPhrase(char32_t prev, char32_t c) {
+  switch (prev) {
+    case U'、':
+    case U'。':
+    case U'，':
+    case U'：':
+    case U'！':
+    case U'？':
+    case U'」':
+    case U'』':
+    case U'）':
+    case U'】':
+      return true;
+    default:
+      break;
+  }
+  switch (c) {
+    case U'「':
+    case U'『':
+    case U'（':
+    case U'【':
+      return true;
+    default:
+      break;
+  }
+  return IsSpace(prev) || (IsHiragana(prev) && !IsHiragana(c) && BreaksFreely(c));
+}
+
+// A line broken at a phrase keeps at least this share of the box; shorter, it breaks as late
+// as it may instead.
+constexpr float kShortestPhraseLine = 0.55f;
+
 struct Builder {
   const StyledText& text;
   const TextStyle& style;
@@ -65,6 +104,9 @@ struct Builder {
     const char32_t c = glyphs[g].code_point, prev = glyphs[g - 1].code_point;
     if (IsSpace(c) || NoBreakBefore(c)) return false;
     return IsSpace(prev) || BreaksFreely(c) || BreaksFreely(prev);
+  }
+  bool StartsPhraseAt(uint32_t g) const {
+    return StartsPhrase(out.glyphs[g - 1].code_point, out.glyphs[g].code_point);
   }
   void EndLine(uint32_t end) {
     auto& line = out.lines.back();
@@ -95,9 +137,14 @@ struct Builder {
       if (!style.wrap || box_width <= 0.0f || IsSpace(c) || pen <= box_width + 0.01f ||
           here == first)
         continue;
-      // Too wide: break at the last opportunity on this line, else before this character.
+      // Too wide: break at the last phrase start that leaves the line long enough, else at the
+      // last opportunity on this line, else before this character.
       uint32_t at = here;
-      while (at > first && !MayBreakBefore(at)) --at;
+      while (at > first && !(MayBreakBefore(at) && StartsPhraseAt(at))) --at;
+      if (at == first || out.glyphs[at].pen.x < box_width * kShortestPhraseLine) {
+        at = here;
+        while (at > first && !MayBreakBefore(at)) --at;
+      }
       if (at == first) at = here;
       EndLine(at);
       out.lines.push_back({at, 0, 0.0f, 0.0f});

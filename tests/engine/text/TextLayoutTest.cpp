@@ -50,6 +50,34 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenIdeographs) {
     EXPECT_NE(LineText(japanese, j, l).front(), U'。');  // never starts a line
 }
 
+// A Japanese line that is too wide breaks where a new phrase starts, not inside a word: the box
+// is one that the line overflows just inside 挑戦 (or 終了), so breaking as late as allowed
+// would split the word or leave "か？" alone.
+TEST(TextLayoutTest, JapaneseBreaksBetweenPhrasesNotInsideWords) {
+  TextStyle style;
+  style.size = 40;
+  style.face = FontFace::kJapanese;
+  style.horizontal = TextAlign::kStart;
+  struct Case {
+    const char* text;
+    char32_t overflow_at;  // the box ends just before this character
+    const char32_t* second_line;
+  };
+  for (const Case& c : {Case{"エネルギー10でこのリーグに挑戦しますか？", U'か', U"挑戦しますか？"},
+                        Case{"できるだけ長く耐えよう：道にモンスターが50体になると終了です。",
+                             U'了', U"終了です。"}}) {
+    const StyledText text = ParseMarkup(c.text, {1, 1, 1, 1}, false);
+    const TextLayoutResult one_line = LayoutText(text, style, {10000, 1000});
+    ASSERT_EQ(one_line.lines.size(), 1u);
+    float box = 0.0f;
+    for (const auto& glyph : one_line.glyphs)
+      if (glyph.code_point == c.overflow_at) box = glyph.pen.x + glyph.advance * 0.5f;
+    const TextLayoutResult r = LayoutText(text, style, {box, 1000});
+    ASSERT_EQ(r.lines.size(), 2u) << c.text;
+    EXPECT_EQ(LineText(text, r, 1), c.second_line) << c.text;
+  }
+}
+
 TEST(TextLayoutTest, KeepsLineBreaksAndBreaksLongWords) {
   TextStyle style;
   style.size = 40;
