@@ -161,8 +161,11 @@ bool Data_Manager::SetStageData() {
       return false;
     }
     for (const auto& w : *wave_list) {
-      if (!w.is_number_integer() || w.get<int>() < 1) {
-        engine::log::error("stage data of part {}: a wave count is not a positive number", p + 1);
+      // -1 marks a stage without end.
+      if (!w.is_number_integer() || (w.get<int>() < 1 && w.get<int>() != kEndlessWaves)) {
+        engine::log::error(
+            "stage data of part {}: a wave count is neither a positive number nor {}", p + 1,
+            kEndlessWaves);
         return false;
       }
       waves[p].push_back(w.get<int>());

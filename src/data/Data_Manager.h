@@ -54,7 +54,9 @@ class Data_Manager final : public engine::Component {
   engine::Event<> AC_SoulPiece, AC_VIP, AC_EMERGENCYREFRESH, AC_EMERGENCYCLEAR;
 
   // Waves of each stage and its rewards (entry 0 a first clear, entry 1 a repeat), stage
-  // number - 1. Read from the stage data table at start.
+  // number - 1. Read from the stage data table at start; a stage without end has
+  // kEndlessWaves waves.
+  static constexpr int kEndlessWaves = -1;
   std::vector<int> Part1_WaveCount, Part2_WaveCount, Part3_WaveCount, Part4_WaveCount,
       Part5_WaveCount;
   std::vector<Stage_Reward> Part1_Reward, Part2_Reward, Part3_Reward, Part4_Reward, Part5_Reward;

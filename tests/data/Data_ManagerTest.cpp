@@ -27,9 +27,14 @@ TEST_F(DataManagerTest, ShippedTablesLoadWhole) {
     EXPECT_EQ(data->Dic_UpgradePrice[grade].size(), 15u);
     EXPECT_EQ(data->Dic_GuardianHp[grade].size(), 15u);
   }
+  // Stages 12 (random waves until the fifth quest) and 15 (the time attack) have no end.
   for (int part = 1; part <= 5; ++part)
     for (int stage = 0; stage < 15; ++stage) {
-      EXPECT_GT(data->GetWaveCount(part, stage), 0);
+      if (stage == 11 || stage == 14) {
+        EXPECT_EQ(data->GetWaveCount(part, stage), Data_Manager::kEndlessWaves);
+      } else {
+        EXPECT_GT(data->GetWaveCount(part, stage), 0);
+      }
       EXPECT_GT(data->GetStageFristReward_Gold(part, stage), 0);
     }
   EXPECT_EQ(data->GetWaveCount(6, 0), 0);

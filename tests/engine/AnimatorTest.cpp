@@ -270,5 +270,49 @@ TEST(AnimatorControllerTest, LoadsFromTheAssetFolder) {
   EXPECT_NE(error.find("none.json"), std::string::npos);
 }
 
+// A variant file keeps its base's states and default, replaces the states it names, adds its
+// own, and may not name one twice; a loop of bases is refused.
+TEST(AnimatorControllerTest, AVariantStatesOnlyItsDifferenceFromItsBase) {
+  const auto previous = Assets::Root();
+  const auto root = std::filesystem::temp_directory_path() / "animator_controller_base_test";
+  std::filesystem::create_directories(root / "animation");
+  const auto write = [&](const char* name, const char* json) {
+    std::ofstream(root / "animation" / name) << json;
+  };
+  write("base.json", R"({"default": "Idle", "states": [
+      {"name": "Idle", "clip": {"length": 1.0, "loop": true}},
+      {"name": "Shot", "next": "Idle", "clip": {"length": 0.25}}]})");
+  write("heavy.json", R"({"base": "animation/base.json", "states": [
+      {"name": "Shot", "next": "Idle", "clip": {"length": 0.5}},
+      {"name": "Gear", "clip": {"length": 2.0, "loop": true}}]})");
+  write("twice.json", R"({"base": "animation/base.json", "states": [
+      {"name": "Shot", "clip": {"length": 0.5}}, {"name": "Shot", "clip": {"length": 0.6}}]})");
+  write("loop_a.json", R"({"base": "animation/loop_b.json", "states": []})");
+  write("loop_b.json", R"({"base": "animation/loop_a.json", "states": []})");
+  Assets::SetRoot(root);
+  std::string error;
+  auto heavy = AnimatorController::Load("animation/heavy.json", error);
+  std::string twice_error;
+  auto twice = AnimatorController::Load("animation/twice.json", twice_error);
+  std::string loop_error;
+  auto loop = AnimatorController::Load("animation/loop_a.json", loop_error);
+  auto shared = AnimatorController::Shared("animation/heavy.json");
+  const bool same = shared == AnimatorController::Shared("animation/heavy.json");
+  Assets::SetRoot(previous);
+  std::filesystem::remove_all(root);
+  ASSERT_TRUE(heavy) << error;
+  ASSERT_EQ(heavy->States().size(), 3u);
+  EXPECT_EQ(heavy->States()[heavy->DefaultState()].name, "Idle");
+  EXPECT_FLOAT_EQ(heavy->States()[heavy->Find("Shot")].clip->length, 0.5f);
+  EXPECT_EQ(heavy->States()[heavy->Find("Shot")].next, "Idle");
+  EXPECT_GE(heavy->Find("Gear"), 0);
+  EXPECT_FALSE(twice);
+  EXPECT_NE(twice_error.find("twice"), std::string::npos);
+  EXPECT_FALSE(loop);
+  EXPECT_NE(loop_error.find("loop"), std::string::npos);
+  EXPECT_TRUE(shared);
+  EXPECT_TRUE(same);
+}
+
 }  // namespace
 }  // namespace engine

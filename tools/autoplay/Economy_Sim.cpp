@@ -26,6 +26,13 @@
 namespace {
 
 constexpr int kStages = stage_progress::kStages;
+
+// The waves a battle of stage index `s` clears. A stage without end (the quest stage, the time
+// attack) is taken to last as long as the stage before it.
+int WavesCleared(const Data_Manager& data, int part, int s) {
+  const int waves = data.GetWaveCount(part, s);
+  return waves == Data_Manager::kEndlessWaves && s > 0 ? data.GetWaveCount(part, s - 1) : waves;
+}
 constexpr int kStarsPerMilestone = 5;   // the star track pays at 5, 10 ... 35 stars
 constexpr int kFreeMissions = 3;        // the fourth daily mission counts only with VIP
 constexpr int kStarterCards = 5;        // the lesson's cards: indices 0 to 4
@@ -208,7 +215,7 @@ class Free_Player {
     const Campaign_Run::Stage_Id id = first ? *ready : BestReplay();
     const int p = id.part, s = id.stage - 1;
     const Data_Manager& data = t_.stage_and_upgrades;
-    const int waves = data.GetWaveCount(p, s);
+    const int waves = WavesCleared(data, p, s);
     const int stars = StarsFor(id.stage);
     const int kind = first ? 0 : 1;
     gold_ += data.GetStageReward_Gold(p, s, kind, stars, waves);
@@ -324,7 +331,7 @@ class Free_Player {
       for (int s = 0; s < kStages; ++s) {
         if (stars_[p - 1].Stars[s] == 0) continue;
         const int gold =
-            data.GetStageReward_Gold(p, s, 1, StarsFor(s + 1), data.GetWaveCount(p, s));
+            data.GetStageReward_Gold(p, s, 1, StarsFor(s + 1), WavesCleared(data, p, s));
         if (gold > best_gold) best_gold = gold, best = {p, s + 1};
       }
     return best;

@@ -2,10 +2,14 @@
 // working on units: summons, a merged star-2 unit, buff tiles, one unit lifted mid-drag with its
 // partners marked, or the info panel of a tapped unit; or one unit of each card of a range,
 // stars rising, to compare their looks, with --skills each casting its skill; or, with --battle,
-// that range on stage 1-1's battle with monsters walking and every gauge full. Run it in a
-// window, or write a PNG:
+// that range on stage 1-1's battle with monsters walking and every gauge full; with --statuses
+// each under one of the buffs and boss debuffs in turn; with --clip one of the figures' clips
+// playing on all of them, and --speed 3 to see it all at triple speed. Run it in a window, or
+// write a PNG:
 //   morvandel-unit-gallery --screenshot units.png [--panel] [--cards 6-15 [--skills]]
 //   morvandel-unit-gallery --screenshot battle.png --cards 16-29 --battle 3
+//   morvandel-unit-gallery --screenshot looks.png --cards 0-11 --statuses --speed 3
+//   morvandel-unit-gallery --screenshot shot.png --cards 0-14 --clip Shot --frames 4
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -29,6 +33,8 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/Window.h"
@@ -110,8 +116,54 @@ void CastSkills() {
   }
 }
 
+// Unit i of the line-up shows status i of six: speed, range and power buffs from a neighbour,
+// a boss's forced interval, its range cut and its skill lock.
+void ShowStatuses() {
+  constexpr float kLong = 1000.0f;  // seconds: held for the whole look
+  int i = 0;
+  for (const auto& handle : Battle_Hub::Current()->Tower_Ctr->Tower_List) {
+    Tower* unit = handle.Get();
+    if (!unit) continue;
+    switch (i++ % 6) {
+      case 0:
+        unit->Buff_Speed_On(kLong, 30.0f);
+        break;
+      case 1:
+        unit->Buff_Range_On(kLong, 1.0f);
+        break;
+      case 2:
+        unit->Buff_Power_On(kLong, 20.0f);
+        break;
+      case 3:
+        unit->Fixed_Speed(kLong, 3.0f);
+        break;
+      case 4:
+        unit->RangeCut_On(kLong);
+        break;
+      case 5:
+        unit->Lock_SkillGage(kLong);
+        break;
+    }
+  }
+}
+
+// Every unit of the line-up plays `clip` on the animator that has it: its figure's own, or the
+// one of its body for the states that only some types have.
+void PlayClip(const std::string& clip) {
+  for (const auto& handle : Battle_Hub::Current()->Tower_Ctr->Tower_List) {
+    Tower* unit = handle.Get();
+    if (!unit) continue;
+    std::vector<engine::Animator*> animators;
+    unit->object().GetComponentsInChildren(animators);
+    for (engine::Animator* animator : animators)
+      if (animator->Controller() && animator->Controller()->Find(clip) >= 0)
+        animator->Play(clip, true);
+  }
+}
+
 // After the tables are in: units on the board, and the moment to look at.
-void Stage(engine::World& world, bool panel, int first_card, int last_card, bool skills) {
+void Stage(engine::World& world, bool panel, int first_card, int last_card, bool skills,
+           bool statuses, const std::string& clip) {
   Battle_Hub& hub = *Battle_Hub::Current();
   // The card table a signed-in game gets from the database.
   Data_Manager::inst->SetData_Common_TowerInfo(
@@ -122,6 +174,8 @@ void Stage(engine::World& world, bool panel, int first_card, int last_card, bool
     LineUp(first_card, last_card);
     hub.Create_Btn->Init();
     if (skills) CastSkills();
+    if (statuses) ShowStatuses();
+    if (!clip.empty()) PlayClip(clip);
     if (panel && !hub.Tower_Ctr->Tower_List.empty())
       hub.Tower_Ctr->Tower_List.front()->OnPointerClick({});
     return;
@@ -195,6 +249,12 @@ int main(int argc, char** argv) {
   float battle = -1.0f;
   cli.add_option("--battle", battle,
                  "With --cards: on stage 1-1, monsters walking, skills firing this many seconds");
+  bool statuses = false;
+  cli.add_flag("--statuses", statuses, "With --cards: each unit under a buff or debuff in turn");
+  std::string clip;
+  cli.add_option("--clip", clip, "With --cards: every unit plays this clip");
+  float speed = 1.0f;
+  cli.add_option("--speed", speed, "Game speed, 1 to 3");
   CLI11_PARSE(cli, argc, argv);
   int first = -1;
   int last = -1;
@@ -204,14 +264,14 @@ int main(int argc, char** argv) {
   }
   if (!screenshot.empty() && frames == 0) frames = 40;
 
-  return RunShowcase({screenshot, frames},
-                     [panel, first, last, skills, battle](engine::World& world) {
-                       if (battle >= 0.0f && first >= 0) {
-                         StageBattle(world, first, last, battle);
-                         return;
-                       }
-                       BuildBoard(world);
-                       world.Tick(1.0 / 60);
-                       Stage(world, panel, first, last, skills);
-                     });
+  return RunShowcase({screenshot, frames}, [=](engine::World& world) {
+    world.SetTimeScale(speed);
+    if (battle >= 0.0f && first >= 0) {
+      StageBattle(world, first, last, battle);
+      return;
+    }
+    BuildBoard(world);
+    world.Tick(1.0 / 60);
+    Stage(world, panel, first, last, skills, statuses, clip);
+  });
 }

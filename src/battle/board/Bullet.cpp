@@ -56,7 +56,10 @@ bool Bullet::TargetLost() const {
 
 void Bullet::FollowTarget() {
   const Battle_Hub* hub = Battle_Hub::Current();
-  const float time = hub ? hub->Rules().Bullet_Follow_Time : kDefaultFollowTime;
+  FollowTarget(hub ? hub->Rules().Bullet_Follow_Time : kDefaultFollowTime);
+}
+
+void Bullet::FollowTarget(float time) {
   engine::Object* body = Target_Pos.Get();
   if (!body) {
     if (const Monster* target = Target.Get()) body = &target->object();

@@ -59,8 +59,10 @@ class Bullet : public engine::Component {
   bool IsTargetHit(const engine::Object& touched) const;
   // The target has died, left the field or gone.
   bool TargetLost() const;
-  // One frame of homing on the target's body.
+  // One frame of homing on the target's body, at the plain projectile's pace or taking `time`
+  // seconds to close the gap.
   void FollowTarget();
+  void FollowTarget(float time);
   // The target, when `other` is its collider and the shot is in flight; else null.
   Monster* HitTarget(engine::Collider& other);
 };

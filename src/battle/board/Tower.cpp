@@ -174,15 +174,16 @@ void Tower::SetRange() {
 
 void Tower::SetSpeed() {
   if (!Info) return;
-  const float before = fSpeed;
+  // A boss's fixed interval holds the figure and nothing else happens, the info panel included.
   if (Fixed_Speed_Timer > 0.0f) {
     fSpeed = Fixed_Speed_Value;
-  } else {
-    fSpeed = Info->AttSpeed;
-    if (Tile_Type == Tile_Type::Tile_SpeedBuff) fSpeed *= Hub().Buff_4_Speed;
-    fSpeed *= Buff_Speed_Value;
-    if (Hub().Rules().Star_Range_Speed_Bonus) fSpeed *= kStarInterval[StarSlot(TowerStar)];
+    return;
   }
+  const float before = fSpeed;
+  fSpeed = Info->AttSpeed;
+  if (Tile_Type == Tile_Type::Tile_SpeedBuff) fSpeed *= Hub().Buff_4_Speed;
+  fSpeed *= Buff_Speed_Value;
+  if (Hub().Rules().Star_Range_Speed_Bonus) fSpeed *= kStarInterval[StarSlot(TowerStar)];
   RefreshIfChanged(before, fSpeed);
 }
 

@@ -33,6 +33,8 @@ class Tower : public engine::Component,
               public engine::DragHandler {
  public:
   static constexpr int kMaxStar = 5;
+  // The physics layer of the unit's collider, which bosses search for the units near them.
+  static constexpr int kLayer = 11;
   // Seconds of the slide back to the tile after a drop, and of the slide to a new tile.
   static constexpr float kReturnSeconds = 0.2f;
   static constexpr float kChangeTileSeconds = 0.3f;

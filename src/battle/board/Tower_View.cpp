@@ -48,6 +48,7 @@ engine::SpriteRenderer& Picture(engine::Object& object, const std::string& art) 
 
 engine::Object& BuildUnit(engine::World& world, int card_index) {
   engine::Object& root = world.CreateObject("Tower");
+  root.SetLayer(Tower::kLayer);
   root.AddComponent<engine::CircleCollider>(kDropProbe);
   engine::PointerTarget::Circle(root, kTouchRadius);
   Tower& unit = AddUnitType(root, card_index);

@@ -12,6 +12,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/Device.h"
 
 engine::Handle<Ingame_Manager> Ingame_Manager::inst;
 
@@ -75,8 +79,18 @@ void Ingame_Manager::OnStart() {
 }
 
 void Ingame_Manager::Adjust_Screen() {
-  // The battle camera fits the canvas width, so a tall window already shows more field above
-  // and below; the top strip is anchored to the top edge by its layout.
+  platform::Device::Instance().SetMultiTouch(false);
+  platform::Device::Instance().SetScreenSleep(false);
+}
+
+void Ingame_Manager::OnLateFrame() {
+  if (tall_checked_) return;
+  tall_checked_ = true;
+  engine::Object* top = Top_UI.Get();
+  const engine::Canvas* canvas = top ? engine::Canvas::Of(*top) : nullptr;
+  auto* rect = top ? top->GetComponent<engine::RectTransform>() : nullptr;
+  if (canvas && rect && canvas->Size().y / canvas->Size().x > kTallRatio)
+    rect->anchored_position.y -= kTallShift * engine::Camera::kCanvasPixelsPerUnit;
 }
 
 int Ingame_Manager::StageIndex() const {

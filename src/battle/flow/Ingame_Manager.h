@@ -73,7 +73,11 @@ class Ingame_Manager final : public Battle_Hub {
   int RewardShown = -1;  // reward index on the quest reward popup
 
   // Creation, start, souls and counters.
+  // One finger at a time and no screen sleep in battle. The camera grows on tall screens by
+  // itself; the top strip then moves kTallShift down, once the canvas has its size.
   void Adjust_Screen();
+  static constexpr float kTallRatio = 1.78f;  // height / width
+  static constexpr float kTallShift = 0.8f;   // world units
   void AllPopOff();
   void StartBuffPop_On();
   void Set_StartSoul();
@@ -169,7 +173,8 @@ class Ingame_Manager final : public Battle_Hub {
  protected:
   void OnCreated() override;
   void OnStart() override;
-  void OnFrame() override;  // the back key pauses
+  void OnFrame() override;      // the back key pauses
+  void OnLateFrame() override;  // the top strip's tall-screen place, once the canvas is fitted
   void OnFocus(bool focused) override;
   void OnPause(bool paused) override;
   void OnDestroyed() override;
@@ -190,4 +195,5 @@ class Ingame_Manager final : public Battle_Hub {
   int StageIndex() const;
 
   Battle_Rules rules_;
+  bool tall_checked_ = false;
 };

@@ -10,7 +10,7 @@ class Bullet_Bill final : public Homing_Shot {
   engine::Handle<Tower_19> Parents;
   float Gold = 0.0f;  // souls of the hit; the whole part counts
 
-  Bullet_Bill() : Homing_Shot(true) {}
+  Bullet_Bill() : Homing_Shot(true, kPlainFollowTime) {}
 
  protected:
   void Struck(Monster& target) override;

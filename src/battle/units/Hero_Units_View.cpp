@@ -103,6 +103,7 @@ void Dress_21(engine::World& world, Tower_21& unit) {
     auto& relay = unit.Tower_Body->object().AddComponent<Hilda_Skill>();
     relay.Parents = &unit;
     unit.Relay = &relay;
+    unit.Body_Ani = Clips(unit.Tower_Body->object(), "unit_21");
   }
   unit.Ps_SkillEffect = &Particles(Child(world, "Ps_SkillEffect", unit.object()), "unit_quake");
 }

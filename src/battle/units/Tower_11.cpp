@@ -63,6 +63,8 @@ void Tower_11::DistroyRod(int zone, int tile) {
 
 void Tower_11::Start_Shot() {
   Tower_Template::Start_Shot();
+  // The rods go quiet with the unit: a stunned unit's countdown restarts them with its shots.
+  if (State == Tower_State::State_Stun) return;
   for (auto& rod : Rod_List)
     if (rod && rod->object().ActiveSelf()) rod->Start_Shot();
 }

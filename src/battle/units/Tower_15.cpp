@@ -1,7 +1,7 @@
 #include "battle/units/Tower_15.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 #include "battle/Battle_Hub.h"
 #include "battle/board/Effect_Explosion.h"
@@ -57,15 +57,17 @@ void Tower_15::LevelUp_Effect_On() {
 
 void Tower_15::SetGageAni() {
   const char* look = GageCount > kLowFuel ? "Idle_3" : GageCount > 0 ? "Idle_2" : "Idle_1";
-  if (shown_look_ && std::strcmp(shown_look_, look) == 0) return;
+  // The figure's own state says which look it shows; the end of a drag repaints the body white,
+  // so a look kept on the side would go stale.
+  const bool changed = LavaAni ? LavaAni->CurrentState() != look : shown_look_ != look;
   // Burning lower flares up with a sound; a refuel goes back to the full look quietly.
-  if (std::strcmp(look, "Idle_3") != 0) {
+  if (changed && std::string_view(look) != "Idle_3") {
     if (Ps_Trans) Ps_Trans->Play();
     if (Sound_3_Manager* sound = Sound_3_Manager::inst.Get()) sound->S3_Lava_Change();
   }
   shown_look_ = look;
   if (LavaAni) {
-    LavaAni->Play(look, true);
+    LavaAni->Play(look);
   } else if (Tower_Body) {
     const float tone = GageCount > kLowFuel ? kFullTone : GageCount > 0 ? kLowTone : kEmptyTone;
     Tower_Body->SetColor({tone, tone, tone, 1.0f});

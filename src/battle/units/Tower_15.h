@@ -1,8 +1,10 @@
 #pragma once
 // Lava, unit type 203 (unique): no skill and no gauge. It carries fuel for 20 shots; each shot
-// spends one and lowers its attack by 5 % of the full value, the figure dims at 10 and at 0
-// shots left, and with the fuel spent it falls silent until a star refuels it. Every impact
-// splashes the monsters around its target with half the attack it has then.
+// spends one and lowers its attack by 5 % of the full value, the flame on its head burns low at
+// 10 and goes out at 0 shots left, and with the fuel spent it falls silent until a star refuels it.
+// Every impact splashes the monsters around its target with half the attack it has then.
+#include <string_view>
+
 #include "battle/units/Tower_Template.h"
 
 class Tower_15 final : public Tower_Template {
@@ -35,5 +37,5 @@ class Tower_15 final : public Tower_Template {
   void After_Shot() override;
 
  private:
-  const char* shown_look_ = nullptr;
+  std::string_view shown_look_;  // the look last asked for, for a figure without clips
 };

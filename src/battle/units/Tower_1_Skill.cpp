@@ -34,7 +34,7 @@ void Tower_1_Skill::OnFrame() {
     Distroy_NonTarget();
     return;
   }
-  FollowTarget();
+  FollowTarget(kFollowTime);
 }
 
 void Tower_1_Skill::OnTriggerEnter(engine::Collider& other) {

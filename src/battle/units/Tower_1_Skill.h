@@ -10,6 +10,7 @@ class Tower_01;
 class Tower_1_Skill final : public Bullet {
  public:
   static constexpr float kReuseDelay = 0.5f;
+  static constexpr float kFollowTime = 0.8f;  // a slower drift than a plain shot's
 
   engine::Handle<Tower_01> Parents;
 

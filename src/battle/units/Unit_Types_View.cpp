@@ -21,6 +21,7 @@
 #include "battle/units/Tower_13.h"
 #include "battle/units/Tower_14.h"
 #include "battle/units/Tower_15.h"
+#include "battle/units/Tower_16.h"
 #include "battle/units/Tower_1_Skill.h"
 #include "battle/units/Tower_2_Skill.h"
 #include "battle/units/Tower_3_Skill.h"
@@ -44,6 +45,56 @@ using namespace unit_view;
 constexpr glm::vec3 kGaugeAt{0.62f, 0.05f, 0.0f};  // beside the body
 constexpr glm::vec3 kRodTip{0.0f, 0.45f, 0.0f};
 constexpr float kMineTrigger = 0.3f;
+constexpr glm::vec3 kLockAt{0.62f, 0.42f, 0.0f};  // over the gauge it stops filling
+constexpr glm::vec3 kFeet{0.0f, -0.38f, 0.0f};    // where the figure stands on its tile
+constexpr int kGroundOrder = -1;                  // with the shadows, under the bodies
+// Body props, in the body's own units (its art is drawn large and scaled down).
+constexpr glm::vec3 kGroupRingAt{0.0f, -0.95f, 0.0f};
+constexpr glm::vec3 kGroupRingScale{1.9f, 1.1f, 1.0f};
+constexpr glm::vec3 kFlameAt{0.0f, 1.05f, 0.0f};
+constexpr glm::vec3 kCogAt{0.55f, 0.35f, 0.0f};
+
+// The figure stands on a pivot at its feet, so that the unit's clips ("Create", "Shot",
+// "SkillReady" and its idle bob) squash, hop and tilt it about where it touches the ground,
+// while its badge, gauge and statuses stay still.
+void Figure(engine::World& world, Tower_Template& unit) {
+  if (!unit.Tower_Body) return;
+  engine::Object& body = unit.Tower_Body->object();
+  engine::Object& pose = Child(world, "Pose", unit.object(), kFeet);
+  engine::Object& motion = Child(world, "Motion", pose);
+  const glm::vec3 at = body.LocalPosition();
+  body.SetParent(&motion, false);
+  body.SetLocalPosition(at - kFeet);
+  unit.Tower_Ani = Clips(unit.object(), "unit");
+}
+
+// What a unit shows while a buff, a slow or a boss's range cut holds it: rising chevrons for
+// speed, rings spreading from its feet for range, rising arrows for power, sinking arrows for a
+// forced slow interval, rings closing in for a range cut, and a padlock while its gauge is locked.
+void Statuses(engine::World& world, Tower& unit) {
+  // Only looks: each effect draws from a seed of its own, so that dressing a unit leaves the
+  // battle's random draws as they were.
+  uint32_t seed = 0;
+  const auto status = [&](const char* name, const char* effect) {
+    engine::ParticleSystem& ps = Particles(Child(world, name, unit.object()), effect);
+    ps.UseOwnSeed(++seed);
+    return &ps;
+  };
+  unit.Ps_Buff_Speed = status("Ps_Buff_Speed", "unit_buff_speed");
+  unit.Ps_Buff_Range = status("Ps_Buff_Range", "unit_buff_range");
+  unit.Ps_Buff_Power = status("Ps_Buff_Power", "unit_buff_power");
+  unit.Ps_Buff_Down = status("Ps_Buff_Down", "unit_buff_down");
+  unit.Ps_RangeDebuff = status("Ps_RangeDebuff", "unit_range_debuff");
+  // The rings lie on the ground, under the figure and over its shadow.
+  for (engine::ParticleSystem* ring : {unit.Ps_Buff_Range.Get(), unit.Ps_RangeDebuff.Get()}) {
+    ring->SetSortingLayer(engine::SortingLayer::kDefault);
+    ring->SetOrder(kGroundOrder);
+  }
+  engine::Object& lock = Child(world, "LockSkill", unit.object(), kLockAt);
+  Picture(lock, "battle/units/skill_lock", engine::SortingLayer::kForeground);
+  lock.SetActive(false);
+  unit.LockSkill = &lock;
+}
 
 // A splash impact: its particles and a ring the blast radius scales.
 Object_Template Splash(const char* effect) {
@@ -75,6 +126,8 @@ void Common(engine::World& world, Tower_Template& unit) {
   unit.Ps_SkillReadyEffect =
       &Particles(Child(world, "Ps_SkillReady", unit.object()), "unit_skill_ready");
   unit.Ps_TowerStun = &Particles(Child(world, "Ps_Stun", unit.object(), {0, 0.5f, 0}), "unit_stun");
+  Statuses(world, unit);
+  Figure(world, unit);
   if (unit.Loop() == Tower_Template::Shot_Loop::Gauge) Gauge(world, unit);
   unit.Pre_Bullet = Shot<Bullet_Normal>("battle/shots/bullet_normal");
   unit.Pre_Explosion = Impact("shot_burst");
@@ -157,7 +210,18 @@ void Dress_11(engine::World& world, Tower_11& unit) {
   }
 }
 
-void Dress_12(engine::World&, Tower_12& unit) {
+void Dress_12(engine::World& world, Tower_12& unit) {
+  if (unit.Tower_Body) {
+    // The group's ring under its feet, which its clips raise, pulse and fold away.
+    engine::Object& group = Child(world, "Group", unit.Tower_Body->object(), kGroupRingAt);
+    engine::Object& ring = Child(world, "Ring", group);
+    ring.SetLocalScale(kGroupRingScale);
+    engine::SpriteRenderer& art = Picture(ring, "battle/units/buff_ring");
+    art.SetOrder(-1);
+    art.SetColor({1.0f, 0.84f, 0.3f, 1.0f});
+    group.SetActive(false);
+    unit.ChenAni = Clips(unit.Tower_Body->object(), "unit_12");
+  }
   unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_12");
   unit.Pre_SkillBullet = Shot<Bullet_Normal>("battle/units/skill_12", "unit_chen_trail");
   unit.Pre_SkillExplosion = Splash("unit_chen_splash");
@@ -178,9 +242,22 @@ void Dress_14(engine::World& world, Tower_14& unit) {
 }
 
 void Dress_15(engine::World& world, Tower_15& unit) {
+  if (unit.Tower_Body) {
+    // The fuel burns on its head: a full flame, a low red one, a grey ember.
+    Prop(world, unit, "Flame", "battle/units/lava_flame", kFlameAt, 1);
+    unit.LavaAni = Clips(unit.Tower_Body->object(), "unit_15");
+  }
   unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_15", "unit_ember_trail");
   unit.Pre_Explosion = Splash("unit_lava_splash");
   unit.Ps_Trans = &Particles(Child(world, "Ps_Trans", unit.object()), "unit_lava_smoke");
+}
+
+void Dress_16(engine::World& world, Tower_16& unit) {
+  unit.Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_16", "unit_gear_trail");
+  if (!unit.Tower_Body) return;
+  // The cog behind its shoulder turns while the unit is part of a chain.
+  Prop(world, unit, "Cog", "battle/units/gear_cog", kCogAt, -1).object().SetActive(false);
+  unit.Body_Ani = Clips(unit.Tower_Body->object(), "unit_16");
 }
 
 }  // namespace
@@ -236,7 +313,7 @@ void DressUnitType(engine::World& world, Tower& unit, int card_index) {
       Dress_15(world, static_cast<Tower_15&>(unit));
       break;
     case 15:
-      shaped->Pre_Bullet = Shot<Bullet_Normal>("battle/units/shot_16", "unit_gear_trail");
+      Dress_16(world, static_cast<Tower_16&>(unit));
       break;
     default:
       DressHeroUnit(world, *shaped, card_index);

@@ -6,6 +6,9 @@
 #include "battle/board/Bullet.h"
 #include "battle/board/Explosion_Normal.h"
 #include "battle/board/Object_Template.h"
+#include "battle/board/Tower.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,6 +46,22 @@ inline engine::ParticleSystem& Particles(engine::Object& object, const char* eff
   ps.LoadSettings(effect);
   ps.SetSortingLayer(engine::SortingLayer::kForeground);
   return ps;
+}
+
+// An animator on `object` with the clips of art/battle/units/clips/<file>.json, or none when they
+// cannot be read (a test's scratch asset folder): the unit then shows its clips' plainer stand-ins.
+inline engine::Animator* Clips(engine::Object& object, const std::string& file) {
+  auto clips = engine::AnimatorController::Shared("art/battle/units/clips/" + file + ".json");
+  return clips ? &object.AddComponent<engine::Animator>(std::move(clips)) : nullptr;
+}
+
+// A prop the body's clips show, hide and move, drawn with the body.
+inline engine::SpriteRenderer& Prop(engine::World& world, Tower& unit, const char* name,
+                                    const std::string& art, glm::vec3 at, int order) {
+  engine::Object& prop = Child(world, name, unit.Tower_Body->object(), at);
+  auto& sprite = Picture(prop, art);
+  sprite.SetOrder(order);
+  return sprite;
 }
 
 // A homing projectile of kind T drawn as `art`, with a trail.

@@ -1,8 +1,10 @@
 #include "engine/animation/AnimatorController.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -124,18 +126,24 @@ bool ReadClip(const json& j, AnimationClip& clip, std::string& error) {
 }
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text,
-                                                                    std::string& error) {
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(
+    std::string_view text, std::string& error, const AnimatorController* base) {
   const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) return (error = "not valid JSON"), nullptr;
   if (!root.is_object() || !root.contains("states") || !root["states"].is_array())
     return (error = "no \"states\" list"), nullptr;
-  auto controller = std::make_shared<AnimatorController>();
+  auto controller =
+      base ? std::make_shared<AnimatorController>(*base) : std::make_shared<AnimatorController>();
+  // A base's state may be replaced once; a state named twice in this file is a mistake.
+  std::vector<bool> replaced(controller->states_.size(), false);
   for (const auto& s : root["states"]) {
     if (!s.is_object() || !s.contains("name") || !s["name"].is_string())
       return (error = "a state has no name"), nullptr;
     const std::string name = s["name"].get<std::string>();
-    if (controller->Find(name) >= 0) return (error = "state \"" + name + "\" twice"), nullptr;
+    const int existing = controller->Find(name);
+    const bool from_base = existing >= 0 && static_cast<size_t>(existing) < replaced.size() &&
+                           !replaced[static_cast<size_t>(existing)];
+    if (existing >= 0 && !from_base) return (error = "state \"" + name + "\" twice"), nullptr;
     AnimationClip clip;
     if (!s.contains("clip") || !ReadClip(s["clip"], clip, error)) {
       error = "state \"" + name + "\": " + (error.empty() ? "no clip" : error);
@@ -147,13 +155,20 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     std::string next;
     if (!OptionalString(s, "next", next))
       return (error = "state \"" + name + "\": \"next\" is not text"), nullptr;
-    controller->AddState(name, std::move(clip), std::move(next), speed);
+    if (from_base) {
+      clip.Sort();
+      controller->states_[static_cast<size_t>(existing)] = {
+          name, std::make_shared<const AnimationClip>(std::move(clip)), std::move(next), speed};
+      replaced[static_cast<size_t>(existing)] = true;
+    } else {
+      controller->AddState(name, std::move(clip), std::move(next), speed);
+    }
   }
   for (const auto& state : controller->states_)
     if (!state.next.empty() && controller->Find(state.next) < 0)
       return (error = "state \"" + state.name + "\" goes on to unknown \"" + state.next + "\""),
              nullptr;
-  std::string default_state;
+  std::string default_state = controller->default_state_;
   if (!OptionalString(root, "default", default_state) ||
       (!default_state.empty() && controller->Find(default_state) < 0))
     return (error = "unknown default state \"" + default_state + "\""), nullptr;
@@ -161,12 +176,50 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
   return controller;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view asset_path,
-                                                                   std::string& error) {
+namespace {
+// Bases of bases are fine; a longer chain is a loop.
+constexpr int kMaxBaseDepth = 8;
+
+std::shared_ptr<const AnimatorController> LoadChain(std::string_view asset_path, std::string& error,
+                                                    int depth) {
   const auto text = Assets::ReadFile(asset_path);
   if (!text) return (error = "cannot read " + std::string(asset_path)), nullptr;
-  auto controller = Parse(*text, error);
+  std::shared_ptr<const AnimatorController> base;
+  const json root = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (root.is_object() && root.contains("base")) {
+    if (!root["base"].is_string())
+      return (error = std::string(asset_path) + ": \"base\" is not a path"), nullptr;
+    if (depth >= kMaxBaseDepth)
+      return (error = std::string(asset_path) + ": its bases go round in a loop"), nullptr;
+    base = LoadChain(root["base"].get<std::string>(), error, depth + 1);
+    if (!base) return nullptr;
+  }
+  auto controller = AnimatorController::Parse(*text, error, base.get());
   if (!controller) error = std::string(asset_path) + ": " + error;
+  return controller;
+}
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view asset_path,
+                                                                   std::string& error) {
+  return LoadChain(asset_path, error, 0);
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Shared(std::string_view asset_path) {
+  // One copy per file for every animator that asks, read again when the asset folder moves (as
+  // tests move it to a scratch folder of their own).
+  static std::string cached_root;
+  static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
+  const std::string root = Assets::Root().string();
+  if (root != cached_root) {
+    cache.clear();
+    cached_root = root;
+  }
+  if (const auto found = cache.find(asset_path); found != cache.end()) return found->second;
+  std::string error;
+  auto controller = Load(asset_path, error);
+  if (!controller) log::error("{}", error);
+  cache.emplace(std::string(asset_path), controller);
   return controller;
 }
 

@@ -15,9 +15,12 @@
 //       { "name": "Idle", "clip": { "length": 1.0, "loop": true } } ] }
 //
 // "default" is optional (the first state), as are "next", "speed" (1), "loop" (false), "tracks"
-// and "events". A key is [time, value...]: position and scale take 2 or 3 values (z defaults to
-// 0 and 1), colour 3 or 4 (alpha 1), rotation, alpha, active and frame one each. Properties are
-// "position", "scale", "rotation", "color", "alpha", "active" and "frame".
+// and "events". A file may start from another's states, "base": "art/.../file.json": it then
+// states only its difference, new states and states that replace the base's of the same name,
+// and keeps the base's default unless it names its own. A key is [time, value...]: position and
+// scale take 2 or 3 values (z defaults to 0 and 1), colour 3 or 4 (alpha 1), rotation, alpha,
+// active and frame one each. Properties are "position", "scale", "rotation", "color", "alpha",
+// "active" and "frame".
 
 #include <memory>
 #include <string>
@@ -47,11 +50,16 @@ class AnimatorController {
   // The default state's index, or -1 for a controller with no states.
   int DefaultState() const;
 
-  // Reads the JSON form. On failure returns null and says why in `error`.
-  static std::shared_ptr<const AnimatorController> Parse(std::string_view json, std::string& error);
-  // Reads a file below the asset folder.
+  // Reads the JSON form, on top of the states of `base` when one is given (its "base" key is
+  // for Load to follow). On failure returns null and says why in `error`.
+  static std::shared_ptr<const AnimatorController> Parse(std::string_view json, std::string& error,
+                                                         const AnimatorController* base = nullptr);
+  // Reads a file below the asset folder, with the bases it names.
   static std::shared_ptr<const AnimatorController> Load(std::string_view asset_path,
                                                         std::string& error);
+  // Load once for every caller: the same controller for the same file, null (logged once) for a
+  // file that cannot be read.
+  static std::shared_ptr<const AnimatorController> Shared(std::string_view asset_path);
 
  private:
   std::vector<AnimatorState> states_;

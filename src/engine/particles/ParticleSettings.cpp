@@ -167,7 +167,7 @@ std::optional<ParticleSettings> ParticleSettings::Parse(std::string_view text, s
       root, "effect",
       {"duration", "looping", "play_on_awake", "unscaled_time", "simulation_space", "max_particles",
        "start_lifetime", "start_speed", "start_size", "start_rotation", "start_color", "gravity",
-       "emission", "shape", "size_over_lifetime", "color_over_lifetime", "blend"},
+       "emission", "shape", "size_over_lifetime", "color_over_lifetime", "blend", "sprite"},
       [&](const std::string& key, const Json& v) {
         if (key == "duration") s.duration = r.Number(v, key);
         if (key == "looping") s.looping = r.Bool(v, key);
@@ -251,6 +251,7 @@ std::optional<ParticleSettings> ParticleSettings::Parse(std::string_view text, s
             }
           }
         }
+        if (key == "sprite") s.sprite = r.Text(v, key);
         if (key == "blend") {
           const std::string blend = r.Text(v, key);
           if (blend == "alpha") {

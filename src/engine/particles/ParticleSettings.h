@@ -23,7 +23,9 @@
 //               "offset": [0, 0], "rotation": 0.0},
 //     "size_over_lifetime": [[0, 1], [1, 0]],            multiplier keyed by age 0 to 1
 //     "color_over_lifetime": [[0, "#ffffff"], [1, "#ffffff00"]],  multiplier keyed by age
-//     "blend": "alpha"              or "additive"
+//     "blend": "alpha",             or "additive"
+//     "sprite": "battle/shots/spark"  the art each particle is drawn with; none draws squares,
+//                                   which only suits small sparks
 //   }
 // Shapes: "point" emits all around from one point; "circle" from inside a disc of `radius`,
 // outwards; "cone" from a base `radius` wide along +y turned by `rotation`, spreading up to
@@ -97,6 +99,7 @@ struct ParticleSettings {
   std::vector<SizeKey> size_over_lifetime;    // empty: 1 throughout
   std::vector<ColorKey> color_over_lifetime;  // empty: white throughout
   Blend blend = Blend::kAlpha;
+  std::string sprite;  // art path below assets/art; empty for plain squares
 
   // The multipliers at age t (0 to 1), linear between keys.
   float SizeAt(float t) const;

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/particles/Particles.h"
+#include "engine/render/TextureStore.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,7 @@ void ParticleSystem::SetSettings(ParticleSettings settings) {
 bool ParticleSystem::LoadSettings(std::string_view name) {
   auto settings = ParticleSettings::Load(name);
   if (!settings) return false;
+  if (!settings->sprite.empty()) sprite_ = TextureStore::Art(settings->sprite);
   SetSettings(std::move(*settings));
   return true;
 }

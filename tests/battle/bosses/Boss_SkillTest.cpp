@@ -76,6 +76,24 @@ TEST_F(Boss_SkillTest, Boss_1_1_StunsTheFiveNearestUnitsWithinSixForThreeSeconds
   for (Tower* unit : Units()) EXPECT_EQ(unit->State, Tower_State::State_Att);
 }
 
+// The search is an overlap with the units' colliders: a unit whose centre lies just outside the
+// circle while its collider reaches in is stunned too.
+TEST_F(Boss_SkillTest, Boss_1_1_StunsAUnitWhoseColliderReachesIntoTheCircle) {
+  Summon(1);
+  auto& boss = Send<Boss_1_1>(k1_1);
+  Tower& unit = *Units().front();
+  boss.object().SetPosition(unit.object().Position() +
+                            glm::vec3(Boss_1_1::kStunRadius + 0.1f, 0.0f, 0.0f));
+  SkillMoment(boss);
+  EXPECT_EQ(unit.State, Tower_State::State_Stun);
+  Run(3.2f + kPastClip);
+  ASSERT_EQ(unit.State, Tower_State::State_Att);
+  boss.object().SetPosition(unit.object().Position() +
+                            glm::vec3(Boss_1_1::kStunRadius + 0.5f, 0.0f, 0.0f));
+  SkillMoment(boss);
+  EXPECT_EQ(unit.State, Tower_State::State_Att);
+}
+
 TEST_F(Boss_SkillTest, Boss_1_3_DestroysTheUnitItMarkedAndNoOtherWhenThatOneIsGone) {
   Summon(3);
   auto& boss = Send<Boss_1_3>(k1_3);

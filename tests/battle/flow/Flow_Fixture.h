@@ -4,6 +4,7 @@
 // calling the hub as a monster would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "battle/flow/Continue_Pop.h"
@@ -55,6 +56,7 @@ class Flow_Fixture : public ::testing::Test {
       hub->Popup_List[Ingame_Manager::kPopLose]->AddComponent<Lose_Pop>();
       hub->Popup_List[Ingame_Manager::kPopPause]->AddComponent<Pause_Pop>();
       offer = &hub->Popup_List[Ingame_Manager::kPopContinue]->AddComponent<Continue_Pop>();
+      if (dress) dress(w, root);
       hub->Part1_StartSoul = {50, 60};
       hub->Part1_WaveAddSoul = {5, 6};
       return root;
@@ -74,6 +76,8 @@ class Flow_Fixture : public ::testing::Test {
   }
   bool Shown(size_t popup) const { return hub->Popup_List[popup]->ActiveSelf(); }
 
+  // Called while the battle is built, for the parts a test adds.
+  std::function<void(engine::World&, engine::Object& root)> dress;
   engine::ManualClock clock;
   std::unique_ptr<engine::World> world;
   Data_Manager* data = nullptr;

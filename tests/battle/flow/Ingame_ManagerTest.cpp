@@ -8,8 +8,11 @@
 #include "battle/board/Swamp.h"
 #include "battle/board/Swamp_Ctr.h"
 #include "battle/flow/Wave_Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "online/Ad_Manager.h"
 #include "online/Analytics_Manager.h"
+#include "platform/Device.h"
 #include "platform/EventLog.h"
 #include "platform/RewardedVideo.h"
 
@@ -337,6 +340,33 @@ TEST(Wave_Text, WritesTheWaveAndTheClock) {
   EXPECT_EQ(ClockText(61.5f), "01:01");
   EXPECT_EQ(ClockText(9.0f), "00:09");
   EXPECT_EQ(ClockText(-1.0f), "00:00");
+}
+
+// A battle counts one finger at a time, keeps the screen awake, and on a screen taller than
+// 16:9 lowers its top strip 0.8 world units, once.
+TEST_F(Flow, TheBattleAdaptsToTheScreen) {
+  for (const float height : {1920.0f, 2400.0f}) {
+    SCOPED_TRACE(height);
+    platform::Device::Instance().SetMultiTouch(true);
+    platform::Device::Instance().SetScreenSleep(true);
+    engine::RectTransform* strip = nullptr;
+    engine::Canvas* canvas = nullptr;
+    dress = [&](engine::World& w, engine::Object& root) {
+      engine::Object& canvas_object = w.CreateObject("Canvas", &root);
+      canvas = &engine::Canvas::Add(canvas_object);
+      canvas->Fit({0.0f, 0.0f, 1080.0f, height});
+      engine::Object& bar = w.CreateObject("Top_UI", &canvas_object);
+      strip = &bar.AddComponent<engine::RectTransform>();
+      hub->Top_UI = &bar;
+    };
+    Build(GAMEMODE::Mode_Normal, 10);
+    Frames(0.2f);
+    EXPECT_FALSE(platform::Device::Instance().MultiTouchEnabled());
+    EXPECT_FALSE(platform::Device::Instance().ScreenSleepAllowed());
+    EXPECT_FLOAT_EQ(strip->anchored_position.y, height > 1920.0f ? -80.0f : 0.0f);
+  }
+  platform::Device::Instance().SetMultiTouch(true);
+  platform::Device::Instance().SetScreenSleep(true);
 }
 
 }  // namespace

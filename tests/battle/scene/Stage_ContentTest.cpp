@@ -144,6 +144,10 @@ TEST(Stage_ContentTest, WaveTablesFitTheStagesAndTheirModes) {
       // time attack and spawns without end; every other stage ends after its last wave.
       EXPECT_EQ(stage.Infinite, mode == GAMEMODE::Mode_Special_2);
       EXPECT_EQ(stage.Unlimite, mode == GAMEMODE::Mode_Special_5);
+      // Such a stage has no last wave for the counter, the continue rule or the win to use.
+      if (stage.Infinite || stage.Unlimite) {
+        EXPECT_EQ(counts[s - 1].get<int>(), -1);
+      }
       if (!stage.Infinite && !stage.Unlimite) {
         EXPECT_GE(stage.Wave_List.size(), counts[s - 1].get<size_t>());
         // A stage won by its waves ends with its boss.

@@ -17,6 +17,7 @@
 #include "battle/units/Tower_1_Skill.h"
 #include "battle/units/Tower_2_Skill.h"
 #include "battle/units/Tower_4_Skill.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -229,6 +230,22 @@ TEST_F(UnitTypesTest, ASkillShotStrikesOnlyItsOwnTargetAndIsHeldAfterAHit) {
   EXPECT_TRUE(shot.Use) << "held out of the pool for a moment after a hit";
   Run(Tower_1_Skill::kReuseDelay + 0.05);
   EXPECT_FALSE(shot.Use);
+}
+
+// Pete's star drifts in more slowly than a plain shot: its follow move takes 0.8 s.
+TEST_F(UnitTypesTest, ASkillStarFollowsItsTargetAtItsOwnPace) {
+  auto& unit = PlaceShooting<Tower_01>(0);
+  unit.Stop_Shot();
+  Hit_Monster& target = MakeMonster(Near(unit, 0.0f) + glm::vec3(0, 3, 0));
+  Tower_1_Skill& shot = *unit.SkillBullet_List.front();
+  shot.object().SetActive(true);
+  const glm::vec3 start = unit.object().Position();
+  shot.SetTarget(start, target, 9.0f);
+  const glm::vec3 aim = shot.Target_Pos->Position();
+  Frame();
+  const glm::vec3 expected =
+      engine::tween::FollowStep(start, aim, Tower_1_Skill::kFollowTime, 1.0f / 60);
+  EXPECT_NEAR(shot.object().Position().y, expected.y, 1e-4);
 }
 
 TEST_F(UnitTypesTest, ChainLightningStrikesEveryMonsterOnScreenInRangeHiddenOnesToo) {

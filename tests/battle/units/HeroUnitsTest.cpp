@@ -33,6 +33,7 @@
 #include "battle/units/Tower_29.h"
 #include "battle/units/Tower_30.h"
 #include "data/Player_Manager.h"
+#include "engine/tween/Tweens.h"
 #include "lobby/LanguageManager.h"
 
 namespace {
@@ -188,6 +189,23 @@ TEST_F(HeroUnitsTest, SparksCloudPulsesThreeTimesOnTheMonstersUnderIt) {
 
 // ---------------------------------------------------------------------------------------------
 // 302 Bill
+
+// Bill's soul shot closes in at a plain projectile's pace: its follow move takes 0.6 s.
+TEST_F(HeroUnitsTest, BillsSoulShotFollowsLikeAPlainShot) {
+  auto& bill = Place<Tower_19>(Tower_Type::Tower_19);
+  bill.Stop_Shot();
+  Probe_Monster& target = MakeMonster(Near(bill, 0.0f, 1.5f));
+  auto* shot = bill.SkillBullet->GetComponent<Bullet_Bill>();
+  bill.SkillBullet->SetActive(true);
+  const glm::vec3 start = bill.object().Position();
+  shot->SetTarget(start, target, 33.0f);
+  const glm::vec3 aim = shot->Target_Pos->Position();
+  Frame();
+  const glm::vec3 expected =
+      engine::tween::FollowStep(start, aim, Homing_Shot::kPlainFollowTime, 1.0f / 60);
+  EXPECT_NEAR(shot->object().Position().x, expected.x, 1e-4);
+  EXPECT_NEAR(shot->object().Position().y, expected.y, 1e-4);
+}
 
 TEST_F(HeroUnitsTest, BillsSoulShotPaysTheWholeAbilityInSouls) {
   struct Case {

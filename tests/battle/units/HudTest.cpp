@@ -160,6 +160,24 @@ TEST_F(HudTest, InfoPanelShowsFiguresStarsAndMax) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(panel.Stars[i]->ActiveSelf(), i == 2) << i;
 }
 
+// The open panel follows the interval as neighbour buffs change it, but a boss's forced
+// interval leaves the panel as it was.
+TEST_F(HudTest, TheOpenPanelIgnoresAForcedInterval) {
+  engine::Object& o = world.CreateObject("Info_Panel");
+  auto& panel = o.AddComponent<Info_Panel>();
+  panel.Tx_SPD = &Label(o, "Speed");
+  hub->Info_Panel = &panel;
+  Tower& unit = Place(kDeck[0], 1, 0);
+  unit.OnPointerClick({});
+  ASSERT_TRUE(unit.bSelect);
+  EXPECT_EQ(panel.Tx_SPD->GetText(), "1.00");
+  unit.Buff_Speed_On(5.0f, 50.0f);
+  EXPECT_EQ(panel.Tx_SPD->GetText(), "0.50");
+  unit.Fixed_Speed(1.0f, 3.0f);
+  EXPECT_FLOAT_EQ(unit.fSpeed, 3.0f);
+  EXPECT_EQ(panel.Tx_SPD->GetText(), "0.50");
+}
+
 TEST_F(HudTest, TapOpensThePanelAndTheNextPressClosesIt) {
   engine::Object& o = world.CreateObject("Info_Panel");
   auto& panel = o.AddComponent<Info_Panel>();

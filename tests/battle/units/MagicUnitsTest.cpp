@@ -219,6 +219,22 @@ TEST_F(MagicUnitsTest, AStarRaisesTheDamageOfPlantedRodsAndTheRodsPauseWithTheUn
   EXPECT_FLOAT_EQ(monster.taken, rod.Att);
 }
 
+// A stun silences the rods for its whole length, whatever restarts the unit's shots meanwhile
+// (a wave start, a drop back on its tile); its countdown sets them striking again.
+TEST_F(MagicUnitsTest, TheRodsStayQuietThroughTheUnitsStun) {
+  auto& bolt = PlaceAt<Tower_11>(CardOf(11), 5);
+  bolt.Start_Skill();
+  Bolt_Rod& rod = *bolt.Rod_List[0];
+  Run(1.0);
+  Hit_Monster& monster = MakeMonster(board->GetTilePos(0, 1) + glm::vec3(0.5f, 0.0f, 0.0f));
+  bolt.StunTower(2.0f);
+  bolt.Start_Shot();
+  Run(1.8);
+  EXPECT_EQ(monster.taken, 0.0f) << "a rod struck while its unit was stunned";
+  Run(0.6);
+  EXPECT_FLOAT_EQ(monster.taken, rod.Att);
+}
+
 TEST_F(MagicUnitsTest, SkillShotsStrikeOnlyTheirOwnTargetWhateverTheOthersAreNamed) {
   struct Case {
     int card;

@@ -14,6 +14,9 @@
 #include "battle/units/Tower_15.h"
 #include "battle/units/Tower_16.h"
 #include "battle/units/Unit_Catalog.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/SpriteRenderer.h"
 
 class UniqueUnitsTest : public Magic_Unique_Fixture {};
 
@@ -149,6 +152,32 @@ TEST_F(UniqueUnitsTest, LavaBurnsTwentyShotsOfFallingAttackThenFallsSilentUntilA
   const std::vector<float> refuelled = Bookings(monster, 2.5);
   ASSERT_FALSE(refuelled.empty());
   EXPECT_FLOAT_EQ(refuelled[0], star_two) << "full attack again";
+}
+
+// The end of a drag repaints every unit white; Lava's fuel look must come back all the same,
+// on the figure with its clips (the flame on its head) and on one without (the body's tone).
+TEST_F(UniqueUnitsTest, LavaKeepsShowingItsFuelAfterADrag) {
+  hub->bStartWave = true;
+  for (const bool clips : {true, false}) {
+    SCOPED_TRACE(clips ? "with clips" : "without clips");
+    if (clips) engine::Assets::SetRoot(old_root_);  // the shipped clips
+    auto& unit = PlaceAt<Tower_15>(CardOf(15), clips ? 5 : 6);
+    engine::Assets::SetRoot(root_);
+    ASSERT_EQ(static_cast<bool>(unit.LavaAni), clips);
+    unit.GageCount = 10;
+    unit.SetAtt();
+    Run(0.1);
+    unit.ReturnOrigin();  // as a drop that changes nothing does
+    Run(1.0);
+    if (clips) {
+      EXPECT_EQ(unit.LavaAni->CurrentState(), "Idle_2");
+      const auto* flame =
+          unit.Tower_Body->object().Find("Flame")->GetComponent<engine::SpriteRenderer>();
+      EXPECT_LT(flame->GetColor().g, 0.5f) << "the low flame burns red";
+    } else {
+      EXPECT_FLOAT_EQ(unit.Tower_Body->GetColor().r, 0.8f);
+    }
+  }
 }
 
 TEST_F(UniqueUnitsTest, LavasSplashHurtsTheMonstersAroundWithHalfItsAttackNow) {

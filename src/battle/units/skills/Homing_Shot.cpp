@@ -28,7 +28,7 @@ void Homing_Shot::SetTarget(glm::vec3 pos, Monster& target, float att) {
 void Homing_Shot::OnFrame() {
   if (!Use) return;
   if (engine::Object* body = Target_Pos.Get())
-    engine::tween::Follow(object(), body->Position(), kFollowTime);
+    engine::tween::Follow(object(), body->Position(), follow_time_);
   if (TargetLost()) {
     if (Tower* owner = MyParents.Get()) owner->ExplosionEffect_Play(object().Position());
     Init();

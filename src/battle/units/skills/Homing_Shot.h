@@ -6,8 +6,10 @@
 
 class Homing_Shot : public Bullet {
  public:
-  // Seconds the per-frame follow move takes to close the gap to the target's body.
-  static constexpr float kFollowTime = 0.8f;
+  // Seconds the per-frame follow move takes to close the gap to the target's body: most skill
+  // shots drift in slowly, the soul shot closes in like a plain projectile.
+  static constexpr float kSkillFollowTime = 0.8f;
+  static constexpr float kPlainFollowTime = 0.6f;
 
   void Init() override;
   void SetTarget(glm::vec3 pos, Monster& target, float att) override;
@@ -16,7 +18,8 @@ class Homing_Shot : public Bullet {
   void OnTriggerEnter(engine::Collider& other) override;
 
  protected:
-  explicit Homing_Shot(bool books_damage) : books_damage_(books_damage) {}
+  explicit Homing_Shot(bool books_damage, float follow_time = kSkillFollowTime)
+      : books_damage_(books_damage), follow_time_(follow_time) {}
   // The target has been struck for Att; the shot resets itself afterwards.
   virtual void Struck(Monster& target) = 0;
   // Where the shot rests between flights: at its parent, or at the world's origin.
@@ -24,4 +27,5 @@ class Homing_Shot : public Bullet {
 
  private:
   bool books_damage_;
+  float follow_time_;
 };
