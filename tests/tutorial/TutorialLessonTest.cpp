@@ -77,7 +77,14 @@ TEST_F(TutorialLessonTest, TheStartBuffCardTurnsOnlyOnceItsGuideShowsAndAlwaysGi
   auto& card = *Popup(TutorialManager::kPopStartBuff).GetComponent<TutorialRandom_Buff>();
   card.Open_Buff();  // too early: the guide is not up
   EXPECT_TRUE(card.Card_Back->ActiveSelf());
-  TakeStartBuff();
+  // Once turned, the card hands its buff over when its opening has played: no start button.
+  Run(card.guideDellayTime + 0.1f);
+  Tap(*card.Card_Back);
+  EXPECT_FALSE(card.Btn_Start->ActiveSelf());
+  Run(TutorialRandom_Buff::kOpeningSeconds - 0.2f);
+  EXPECT_EQ(Step(), StepOf(TutorialStep::StartBuff));
+  EXPECT_FALSE(card.Btn_Start->ActiveSelf());
+  Run(0.4f);
   EXPECT_EQ(Step(), StepOf(TutorialStep::BuffInfo));
   ASSERT_NE(Unit(0), nullptr);
   EXPECT_EQ(Unit(0)->TowerStar, 3);
