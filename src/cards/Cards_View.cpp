@@ -604,8 +604,15 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
   auto& pop = root.AddComponent<CardLevelup_Pop>();
   Object& frame = parts.frame;
 
-  // A tap anywhere on the frame skips to the end once the card has appeared.
-  auto& skip = frame.AddComponent<engine::Button>();
+  // A tap anywhere on the frame skips to the end once the card has appeared. The catcher is a
+  // layer of its own under the rest: a button on the frame would squash the frame itself, from
+  // whatever size its scale-in had reached.
+  Object& catcher = kit::Stretched(frame, "Skip");
+  auto& hit = catcher.AddComponent<engine::Image>();
+  hit.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+  hit.SetRaycastTarget(true);
+  auto& skip = catcher.AddComponent<engine::Button>();
+  skip.pressed_scale = 1.0f;
   skip.on_click = On(pop, &CardLevelup_Pop::SetResult);
 
   engine::Image& light =
@@ -637,7 +644,7 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
     glyph.SetColor(card_look::kFullArrow);
     arrow = &glyph.object();
     then = &Txt(frame, {190.0f, y}, {260.0f, 80.0f}, "", px, true, engine::TextAlign::kStart);
-    then->SetColor(theme::Hex(0xE0701C));
+    then->SetColor(card_look::kGainText);
   };
   engine::Handle<Object> no_icon;
   row(-150.0f, nullptr, no_icon, pop.Tx_CurrentLv, pop.Arrow, pop.Tx_NextLv, theme::kHeadline);
