@@ -431,6 +431,14 @@ TEST_F(DailyThings, EachKindOfStarRewardIsGrantedOnceAndStoredAsHeld) {
     const json before = player->ToStoredRecord()[r.field];
     slot->GetItem();
     ASSERT_TRUE(Settled());
+    // Each reward is shown as every other source shows one: the key its popup, a random card
+    // its draw, the rest the shared reward popup (which only shows what was granted here).
+    const int shown = r.type == Product_Type::PRODUCT_HUMANKEY ? lobby_popup::kGetKey
+                      : r.type == Product_Type::PRODUCT_RANDOM_MAGIC
+                          ? lobby_popup::kRandomCard
+                          : lobby_popup::kProductTypeReward;
+    EXPECT_TRUE(hub->PopupActive(shown)) << idx;
+    hub->HidePopup(shown, false);
     EXPECT_TRUE(player->AchiveData[1].SA[size_t(idx)].SN) << idx;
     EXPECT_NE(player->ToStoredRecord()[r.field], before) << idx;
     EXPECT_TRUE(slot->bGet) << idx;  // redrawn once the save came back
