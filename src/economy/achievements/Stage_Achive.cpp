@@ -255,5 +255,7 @@ void Stage_Achive::VIPButton() {
   const Player_Manager* player = Player_Manager::inst.Get();
   Main_Manager* hub = Main_Manager::inst.Get();
   if (!player || player->VVIP || !hub || !hub->Main_Layer) return;
+  // The track closes: the VIP offers are on the shop page behind it.
+  hub->StarAchive_Pop_Off();
   hub->Main_Layer->FocusShop_Item(kVipShopFocus);
 }
