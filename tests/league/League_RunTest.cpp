@@ -12,9 +12,12 @@
 #include "battle/Battle_World.h"
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Pause_Pop.h"
 #include "battle/monsters/Monster_Ctr.h"
+#include "data/Player_Manager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
 #include "league/LeagueMainUI.h"
 #include "league/League_End_Pop.h"
 #include "league/League_Manager.h"
@@ -42,7 +45,7 @@ class LeagueRunTest : public ::testing::Test {
   }
   void Enter(uint64_t seed) {
     world = std::make_unique<engine::World>(clock, seed);
-    AddBattleSystems(*world, errors);
+    ui = &AddBattleSystems(*world, errors);
     world->SetSceneList(GameScenes({}));
     ASSERT_TRUE(EnterStageDirectly(*world, 10002, 3, {}));
     Run(0.2f);
@@ -75,6 +78,7 @@ class LeagueRunTest : public ::testing::Test {
   engine::ManualClock clock;
   std::unique_ptr<engine::World> world;
   Ingame_Manager* hub = nullptr;
+  engine::UiSystem* ui = nullptr;
   std::vector<std::string> errors;
 };
 
@@ -98,6 +102,40 @@ TEST_F(LeagueRunTest, AnIdleRunEndsWhenTheRoadIsFullAndHandsItsTimeToTheEnd) {
   EXPECT_EQ(end->NowTime, static_cast<int>(hub->LeagueUI->nowTick));
   Run(5.0f);  // the result counts up, then the run is reported
   EXPECT_EQ(Reported("league_end"), 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// One paid entry is one run: the pause popup offers no restart, so the buffs cannot be drawn
+// again and the clock cannot run on behind a second picker.
+TEST_F(LeagueRunTest, ThePauseOffersNoRestartAndARestartIsRefused) {
+  Enter(3);
+  for (int i = 0; i < 3; ++i) Picker()->OnTouch();
+  Run(6.0f);
+  ASSERT_TRUE(hub->bStartWave);
+  ASSERT_GT(hub->LeagueUI->nowTick, 0.0);
+  const int energy = Player_Manager::inst->Energy;
+  hub->Pause_Game_On();
+  Run(0.5f);
+  auto* pause = hub->Popup_List[Ingame_Manager::kPopPause]->GetComponent<Pause_Pop>();
+  ASSERT_TRUE(pause && pause->Btn_Restart && pause->Btn_Home);
+  EXPECT_FALSE(pause->Btn_Restart->ActiveInHierarchy());
+  EXPECT_TRUE(pause->Btn_Home->ActiveInHierarchy());
+  // A press where the restart would be, then a restart asked for directly: neither restarts.
+  const glm::vec2 at(pause->Btn_Restart->Position());
+  ui->Press(at);
+  Run(kFrame);
+  ui->Release(at);
+  Run(kFrame);
+  hub->ReStart_Game();
+  Run(0.5f);
+  EXPECT_FALSE(hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->ActiveSelf());
+  EXPECT_EQ(Player_Manager::inst->Energy, energy);
+  EXPECT_TRUE(hub->bStartWave);
+  EXPECT_TRUE(hub->Popup_List[Ingame_Manager::kPopPause]->ActiveSelf());
+  const double stood = hub->LeagueUI->nowTick;
+  hub->Pause_Game_Off();
+  Run(1.0f);
+  EXPECT_GT(hub->LeagueUI->nowTick, stood);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
