@@ -17,11 +17,14 @@
 #include "data/Player_Manager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "league/LeagueMainUI.h"
 #include "league/League_End_Pop.h"
 #include "league/League_Manager.h"
 #include "league/League_Random_Buf.h"
+#include "league/StartLeagueBuff.h"
 #include "online/Analytics_Manager.h"
 #include "platform/EventLog.h"
 
@@ -136,6 +139,54 @@ TEST_F(LeagueRunTest, ThePauseOffersNoRestartAndARestartIsRefused) {
   hub->Pause_Game_Off();
   Run(1.0f);
   EXPECT_GT(hub->LeagueUI->nowTick, stood);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The picker's waiting cards bob until each is turned; once the run has its buffs their icons
+// and the panel that names them scale in, and the panel scales away after its first showing.
+TEST_F(LeagueRunTest, WaitingCardsBobAndTheBuffsScaleOntoTheHud) {
+  Enter(3);
+  League_Random_Buf* picker = Picker();
+  const auto y = [&](int card) {
+    return picker->Buff_Icons[size_t(card)]
+        ->object()
+        .GetComponent<engine::RectTransform>()
+        ->anchored_position.y;
+  };
+  const float rest = picker->Save_Icon_Position[1].y;
+  float highest = rest, lowest = rest;
+  for (int frame = 0; frame < 30; ++frame) {
+    Run(kFrame);
+    highest = std::max(highest, y(1));
+    lowest = std::min(lowest, y(1));
+  }
+  EXPECT_NEAR(highest - rest, League_Random_Buf::kBob, 1.0f);
+  EXPECT_NEAR(lowest, rest, 1.0f);
+  picker->OnTouch();  // the first card turns and rests; the others go on
+  highest = rest;
+  for (int frame = 0; frame < 12; ++frame) {
+    Run(kFrame);
+    EXPECT_FLOAT_EQ(y(0), picker->Save_Icon_Position[0].y);
+    highest = std::max(highest, y(1));
+  }
+  EXPECT_GT(highest, rest + League_Random_Buf::kBob / 2.0f);
+
+  picker->OnTouch();
+  picker->OnTouch();
+  StartLeagueBuff* hud = picker->Hud.Get();
+  ASSERT_NE(hud, nullptr);
+  for (int frame = 0; frame < 80 && !hud->object().ActiveSelf(); ++frame) Run(kFrame);
+  ASSERT_TRUE(hud->object().ActiveSelf());
+  engine::Object& last_icon = hud->Buff_Icons[2]->object();
+  engine::Object& panel = *hud->Info_Pop;
+  EXPECT_LT(last_icon.LocalScale().x, 0.5f);  // still on its way in
+  EXPECT_LT(panel.LocalScale().x, 0.9f);
+  Run(0.7f);
+  EXPECT_NEAR(last_icon.LocalScale().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(panel.LocalScale().x, 1.0f, 1e-3f);
+  Run(StartLeagueBuff::kAutoShow + StartLeagueBuff::kPanelSeconds);
+  EXPECT_FALSE(hud->UI_ON);
+  EXPECT_FALSE(panel.ActiveSelf());
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
