@@ -2,10 +2,13 @@
 // plain text, short or broken decks, lists past the board), the season's tier buttons, the time
 // reward track on the map view, the countdown and the redraws after reloads of the league data.
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "../lobby/LobbyFixture.h"
 #include "cards/Deck_Info.h"
+#include "engine/assets/Assets.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,10 +20,12 @@
 #include "league/League_Timelab_Map.h"
 #include "league/PartReward_Ctr.h"
 #include "league/PartReward_Item.h"
+#include "league/RankEnergy_Pop.h"
 #include "league/SeasonReward_Pop.h"
 #include "league/TimelabPart_Rank_Pop.h"
 #include "league/Timelab_MainRank.h"
 #include "lobby/LanguageManager.h"
+#include "lobby/pages/Main_Layer.h"
 
 namespace {
 
@@ -111,13 +116,31 @@ TEST_F(LeagueScreens, TierButtonsFollowTheBestTimeAndTheClaims) {
   EXPECT_TRUE(silver.Touch && silver.Obtainable);
   EXPECT_TRUE(gold.Touch);  // not reached: opens the detail with the claim covered
   EXPECT_FALSE(gold.Obtainable);
-  EXPECT_EQ(Rewarditem_Panel::BandLabel(5), "6-10");
-  EXPECT_EQ(Rewarditem_Panel::BandLabel(12), "100 ~");
-  EXPECT_EQ(Rewarditem_Panel::BandLabel(13), "");
+  // A row that names no places takes the label of its position.
+  EXPECT_EQ(Rewarditem_Panel::BandLabel(5, 0, 0), "6-10");
+  EXPECT_EQ(Rewarditem_Panel::BandLabel(12, 0, 0), "100 ~");
+  EXPECT_EQ(Rewarditem_Panel::BandLabel(13, 0, 0), "");
   // The main view's dot: silver is reached and not claimed.
   league->SetTier();
   hub->LeagueTimelab_Main->SetTierIcon();
   EXPECT_TRUE(hub->LeagueTimelab_Main->PopNoti->ActiveSelf());
+}
+
+// The season's end mails each place the row whose range holds it; the popup names each row by
+// that range, so what it promises is what is paid.
+TEST_F(LeagueScreens, TheSeasonsBandsNameThePlacesItsEndPays) {
+  const auto seeded = nlohmann::json::parse(
+      engine::Assets::ReadFile("server/seed/league.json").value_or("{}"), nullptr, false);
+  league->InitLeagueInfo(seeded);
+  ASSERT_EQ(league->LeagueInfo.Reward.size(), 3u);
+  Build();
+  hub->LeagueSeasonReward_Pop_On();
+  Frame();
+  std::vector<Rewarditem_Panel*> rows;
+  hub->Popup(lobby_popup::kSeasonReward)->GetComponentsInChildren(rows);
+  std::vector<std::string> labels;
+  for (const Rewarditem_Panel* row : rows) labels.push_back(row->Tx_Rank->GetText());
+  EXPECT_EQ(labels, (std::vector<std::string>{"1", "2-10", "11-100"}));
 }
 
 TEST_F(LeagueScreens, TheTrackShowsWhatTheRunReachedAndGuardsTheWayOut) {
