@@ -126,6 +126,35 @@ TEST_F(LeagueScreens, TierButtonsFollowTheBestTimeAndTheClaims) {
   EXPECT_TRUE(hub->LeagueTimelab_Main->PopNoti->ActiveSelf());
 }
 
+// The canvas place of the first text under `root` that reads `text`.
+glm::vec2 TextAt(engine::Object& root, const std::string& text) {
+  std::vector<engine::Text*> texts;
+  root.GetComponentsInChildren(texts);
+  for (const engine::Text* t : texts)
+    if (t->GetText() == text) return glm::vec2(t->object().Position());
+  ADD_FAILURE() << "no text " << text;
+  return {};
+}
+
+// A player short of the entry's energy is offered the energy popup, and nothing is paid.
+TEST_F(LeagueScreens, JoiningShortOfEnergyOffersEnergy) {
+  player->Energy = 9;
+  Build();
+  hub->Main_Layer->Select_Challenge_Layer();
+  Frames(1.0);
+  hub->LeagueTab->SetLayer(League_Layer::League_Timelab);
+  Frame();
+  engine::Object* join = Find("RankEnergy_Pop");
+  ASSERT_TRUE(join);
+  join->GetComponent<RankEnergy_Pop>()->SetPop(1);  // the part banner's tap
+  Frame();
+  Tap(TextAt(*join, language->translate("League_Enter")));
+  EXPECT_TRUE(hub->PopupActive(lobby_popup::kEnergy));
+  EXPECT_FALSE(join->ActiveSelf());
+  EXPECT_EQ(player->Energy, 9);
+  EXPECT_FALSE(player->LeagueTimelabData.Open);
+}
+
 // The season's end mails each place the row whose range holds it; the popup names each row by
 // that range, so what it promises is what is paid.
 TEST_F(LeagueScreens, TheSeasonsBandsNameThePlacesItsEndPays) {
