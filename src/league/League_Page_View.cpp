@@ -142,7 +142,7 @@ League_Timelab& BuildMainView(Object& layer, RankEnergy_Pop& join) {
   Words(c, {20.0f, 30.0f}, {260.0f, 50.0f}, LeagueText("Ranking_Set"), Dark(theme::kCaption));
   main.Tx_RankAll = &Words(c, {20.0f, -40.0f}, {260.0f, 90.0f}, "-", Dark(theme::kHeadline));
   Words(c, {280.0f, 30.0f}, {280.0f, 50.0f}, LeagueText("League_Best_Time"), Dark(theme::kCaption));
-  main.Tx_TimeAll = &Words(c, {280.0f, -40.0f}, {280.0f, 70.0f}, "00:00:000", Dark(theme::kTitle));
+  main.Tx_TimeAll = &Words(c, {280.0f, -40.0f}, {280.0f, 70.0f}, "00:00.000", Dark(theme::kTitle));
   engine::Text& countdown = Words(c, {0.0f, -140.0f}, {760.0f, 50.0f}, "", Dark(theme::kCaption));
   countdown.object().AddComponent<League_Timer>().Tx_Timer = &countdown;
   main.Title_Time = &countdown.object();

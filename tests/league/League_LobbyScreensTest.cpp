@@ -80,7 +80,7 @@ TEST_F(LeagueScreens, RankBoardsShowNamesAsTypedAndBoundEveryList) {
   // Places follow the position, whatever the entry holds.
   EXPECT_EQ(part->Ranker_List[2]->Tx_Ranking->GetText(), "3");
   EXPECT_EQ(part->Tx_Ranking->GetText(), " - ");
-  EXPECT_EQ(part->Tx_Time->GetText(), "00:00:000");
+  EXPECT_EQ(part->Tx_Time->GetText(), "00:00.000");
   EXPECT_EQ(RankIconArt(1), "league/rank_1");
   EXPECT_EQ(RankIconArt(4), "league/rank_other");
   EXPECT_EQ(RankIconArt(0), "league/rank_other");
@@ -153,6 +153,18 @@ TEST_F(LeagueScreens, JoiningShortOfEnergyOffersEnergy) {
   EXPECT_FALSE(join->ActiveSelf());
   EXPECT_EQ(player->Energy, 9);
   EXPECT_FALSE(player->LeagueTimelabData.Open);
+}
+
+// A player without a time reads the placeholder "00:00.000", on the standing card and the
+// banners; a time of a day and more counts every minute.
+TEST_F(LeagueScreens, TimesReadAsNoneWithoutAPlaceAndWholeWithOne) {
+  league->MyRank_Part2 = Entry(7, "Tester", 90'000'000);
+  Build();
+  hub->LeagueTab->SetLayer(League_Layer::League_Timelab);
+  Frame();
+  EXPECT_EQ(hub->LeagueTimelab_Main->Tx_TimeAll->GetText(), "00:00.000");
+  EXPECT_EQ(hub->LeagueTimelab_Main->Tx_PartTime[0]->GetText(), "00:00.000");
+  EXPECT_EQ(hub->LeagueTimelab_Main->Tx_PartTime[1]->GetText(), "1500:00:000");
 }
 
 // The season's end mails each place the row whose range holds it; the popup names each row by
