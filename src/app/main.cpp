@@ -40,6 +40,7 @@
 #include "online/OnlineSettings.h"
 #include "online/Social_Manager.h"
 #include "platform/Device.h"
+#include "platform/EventLog.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Preferences.h"
 #include "server/DeviceIdentity.h"
@@ -178,6 +179,13 @@ int main(int argc, char** argv) {
   platform::Preferences::Install(&preferences);
   platform::Device device(launch.data_folder, configured.empty());
   platform::Device::Install(&device);
+  // Analytics lines carry the player's id, so they stay in the folder the player chose.
+  platform::EventLog events(launch.data_folder / platform::EventLog::kFileName,
+                            platform::EventLog::kDefaultBytes);
+  platform::EventLog::Install(&events);
+  struct Uninstall {
+    ~Uninstall() { platform::EventLog::Install(nullptr); }
+  } uninstall_events;
 
   std::string error;
   auto window = engine::Window::Open({.headless = options.headless,

@@ -1,15 +1,17 @@
 #include "platform/EventLog.h"
 
 #include "engine/core/Log.h"
-#include "platform/DataFolder.h"
 
-#include <fstream>
-#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <system_error>
 
 namespace platform {
 namespace {
 EventLog* g_log = nullptr;
+constexpr mode_t kPrivate = 0600;
 }  // namespace
 
 EventLog::EventLog(std::filesystem::path file, size_t max_bytes)
@@ -17,16 +19,8 @@ EventLog::EventLog(std::filesystem::path file, size_t max_bytes)
 
 EventLog& EventLog::Instance() {
   if (!g_log) {
-    // The player's data folder when it exists, else memory only.
-    static EventLog standard{[] {
-                               const auto folder = DataFolderPath(std::nullopt);
-                               std::error_code ec;
-                               return !folder.empty() && std::filesystem::is_directory(folder, ec)
-                                          ? folder / "events.log"
-                                          : std::filesystem::path{};
-                             }(),
-                             kDefaultBytes};
-    return standard;
+    static EventLog in_memory{{}, kDefaultBytes};
+    return in_memory;
   }
   return *g_log;
 }
@@ -64,10 +58,15 @@ bool EventLog::Write(const std::string& line) const {
     written = !ec;
   }
   if (written) {
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    written = bool(out);
+    const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kPrivate);
+    written = fd >= 0;
+    if (written) {
+      // A file left by an older build may be readable by others.
+      ::fchmod(fd, kPrivate);
+      const std::string text = line + '\n';
+      written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      written = ::close(fd) == 0 && written;
+    }
   }
   if (!written) engine::log::warn("an event could not be written to {}", file_.string());
   return written;

@@ -1,7 +1,8 @@
 #pragma once
 // Where analytics and attribution events go: a local file in the player's data folder, one JSON
-// object a line, kept under a size bound. Nothing leaves the machine, and the frame never waits
-// on the disk: lines go to the file from a background writer, in the order they were appended.
+// object a line, kept under a size bound and readable by the player only (the lines carry the
+// player's id). Nothing leaves the machine, and the frame never waits on the disk: lines go to
+// the file from a background writer, in the order they were appended.
 
 #include <cstddef>
 #include <filesystem>
@@ -22,9 +23,10 @@ class EventLog {
   EventLog(std::filesystem::path file, size_t max_bytes);
 
   static constexpr size_t kDefaultBytes = 256 * 1024;
+  static constexpr const char* kFileName = "events.log";
 
-  // The log of the running game; without an installed one, "events.log" in the player's data
-  // folder (memory only when there is none).
+  // The log of the running game, which the game installs in the data folder it was given;
+  // without an installed one, lines are kept in memory only.
   static EventLog& Instance();
   static void Install(EventLog* log);
 

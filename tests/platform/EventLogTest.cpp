@@ -1,6 +1,7 @@
 #include "platform/EventLog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,28 @@ TEST_F(EventLogTest, FlushReportsAFailedWrite) {
   EXPECT_TRUE(log.Append(Event(1)));
   EXPECT_FALSE(log.Flush());
   EXPECT_TRUE(log.Flush());  // nothing failed since
+}
+
+// The lines carry the player's id: the files are the player's alone whatever the umask, and a
+// file left readable by others by an older build is closed again.
+TEST_F(EventLogTest, TheFilesAreReadableByThePlayerOnly) {
+  namespace fs = std::filesystem;
+  const auto others = fs::perms::group_all | fs::perms::others_all;
+  const auto left = folder / "left.log";
+  std::ofstream(left) << "left by an older build\n";
+  fs::permissions(left, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+  const mode_t umask_before = ::umask(0);
+  {
+    EventLog kept(left, 1000);
+    kept.Append(Event(1));
+    EventLog fresh(file, 100);
+    for (int i = 0; i < 20; ++i) fresh.Append(Event(i));  // rotates into `old`
+    EXPECT_TRUE(kept.Flush() && fresh.Flush());
+  }
+  ::umask(umask_before);
+  for (const auto& path : {left, file, old})
+    EXPECT_EQ(fs::status(path).permissions() & others, fs::perms::none) << path;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "lobby/LanguageManager.h"
 #include "online/OnlineSettings.h"
 #include "platform/Device.h"
+#include "platform/EventLog.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Preferences.h"
 #include "server/Server.h"
@@ -86,6 +87,9 @@ std::unique_ptr<Game_Session> Game_Session::Start(const Options& options, std::s
   platform::Preferences::Install(s.preferences_.get());
   s.device_ = std::make_unique<platform::Device>(launch.data_folder, true);
   platform::Device::Install(s.device_.get());
+  s.events_ = std::make_unique<platform::EventLog>(
+      launch.data_folder / platform::EventLog::kFileName, platform::EventLog::kDefaultBytes);
+  platform::EventLog::Install(s.events_.get());
 
   s.window_ = engine::Window::Open(
       {.headless = true, .offscreen = options.pictures, .picture = options.window}, error);
@@ -112,6 +116,8 @@ Game_Session::~Game_Session() {
   engine::TextureStore::Install(nullptr);
   store_.reset();
   window_.reset();
+  platform::EventLog::Install(nullptr);
+  events_.reset();
   platform::Device::Install(nullptr);
   device_.reset();
   platform::Preferences::Install(nullptr);

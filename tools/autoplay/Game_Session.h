@@ -23,6 +23,7 @@ class World;
 }  // namespace engine
 namespace platform {
 class Device;
+class EventLog;
 class Preferences;
 }  // namespace platform
 
@@ -105,6 +106,7 @@ class Game_Session {
   std::filesystem::path folder_;
   std::unique_ptr<platform::Preferences> preferences_;
   std::unique_ptr<platform::Device> device_;
+  std::unique_ptr<platform::EventLog> events_;
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::TextureStore> store_;
   engine::ManualClock clock_;
