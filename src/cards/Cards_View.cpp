@@ -580,6 +580,7 @@ void CardInfo(Object& canvas, Main_Manager& hub) {
   pop.FullEffect = &glow.object();
   auto upgrade = kit::MakeButton(buttons, kit::ButtonStyle::kPrimary, {215.0f, 0.0f},
                                  {380.0f, 140.0f}, Tr("Card_LevelUp"));
+  upgrade.object.SetName("Card_LevelUp");
   if (upgrade.label) {
     SetCardFontOf(*upgrade.label);
     RectOf(upgrade.label->object()).At({0.0f, 26.0f}).Size({330.0f, 54.0f});
@@ -658,6 +659,7 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
   auto close = kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -540.0f}, {420.0f, 130.0f},
                                Tr("Confirm_Button"));
   if (close.label) SetCardFontOf(*close.label);
+  close.object.SetName("LevelUp_OK");
   close.button.on_click = On(pop, &CardLevelup_Pop::Pop_Off);
   pop.Close_Btn = &close.object;
   pop.SetInit();

@@ -100,6 +100,7 @@ RankEnergy_Pop& BuildJoinPop(Object& page, League_Tab& tab) {
   no.button.on_click = [handle] {
     if (handle) handle->Close();
   };
+  yes.object.SetName("League_Enter");
   yes.button.on_click = [handle] {
     if (handle) handle->Join();
   };
@@ -114,6 +115,7 @@ void BuildPartBanner(Object& parent, League_Timelab& main, RankEnergy_Pop& join,
   kit::ButtonParts banner =
       kit::MakeButton(parent, kit::ButtonStyle::kSecondary, {0.0f, y}, {900.0f, 230.0f});
   Object& face = banner.object;
+  face.SetName("League_Part_" + number);
   Picture(face, "Ig_PartSimbal", "league/part_" + number, {-330.0f, 0.0f}, {190.0f, 190.0f});
   Words(face, {-140.0f, 50.0f}, {140.0f, 50.0f}, "PART " + number, Light(theme::kCaption));
   kit::LabelOptions title = Light(theme::kButton);
