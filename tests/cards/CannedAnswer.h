@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,28 +13,18 @@
 #include <string>
 #include <thread>
 
+#include "LoopbackListener.h"
+
 class CannedAnswer {
  public:
   explicit CannedAnswer(std::string body) : body_(std::move(body)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    EXPECT_EQ(listen(fd_, 8), 0);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { Serve(); });
   }
   ~CannedAnswer() {
     stop_ = true;
     thread_.join();
-    close(fd_);
   }
-  std::string Url(const std::string& endpoint) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/api/v1/" + endpoint;
-  }
+  std::string Url(const std::string& endpoint) const { return port_.Url("api/v1/" + endpoint); }
   int Answered() const { return answered_; }
 
  private:
@@ -64,9 +52,9 @@ class CannedAnswer {
         "Connection: close\r\nContent-Length: " +
         std::to_string(body_.size()) + "\r\n\r\n" + body_;
     while (!stop_) {
-      pollfd waiting{fd_, POLLIN, 0};
+      pollfd waiting{port_.Fd(), POLLIN, 0};
       if (poll(&waiting, 1, 20) != 1) continue;
-      const int game = accept(fd_, nullptr, nullptr);
+      const int game = accept(port_.Fd(), nullptr, nullptr);
       if (game < 0) continue;
       if (ReadRequest(game)) {
         size_t sent = 0;
@@ -82,8 +70,7 @@ class CannedAnswer {
   }
 
   std::string body_;
-  int fd_ = -1;
-  uint16_t port_ = 0;
+  LoopbackListener port_{8};
   std::atomic<bool> stop_ = false;
   std::atomic<int> answered_ = 0;
   std::thread thread_;
