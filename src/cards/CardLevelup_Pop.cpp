@@ -169,9 +169,16 @@ void CardLevelup_Pop::SetValueTexts() {
   const int hp = score + kBaseHp;
   Set(Tx_CurrentAtt, std::to_string(att));
   Set(Tx_NextAtt, std::to_string(att + data->GetTowerAttLevel(Type)));
+  const int next_hp =
+      hp + data->Get_AddHp_Value(Type, Level) - data->Get_AddHp_Value(Type, Level - 1);
   Set(Tx_CurrentHp, std::to_string(hp));
-  Set(Tx_NextHp, std::to_string(hp + data->Get_AddHp_Value(Type, Level) -
-                                data->Get_AddHp_Value(Type, Level - 1)));
+  Set(Tx_NextHp, std::to_string(next_hp));
+  // A level that leaves the guardian's health as it was shows it plainly, not as a gain.
+  const bool gain = next_hp > hp;
+  if (Tx_NextHp && Tx_CurrentHp)
+    Tx_NextHp->SetColor(gain ? card_look::kGainText : Tx_CurrentHp->GetColor());
+  if (auto* arrow = Arrow_Hp ? Arrow_Hp->GetComponent<engine::Image>() : nullptr)
+    arrow->SetColor(gain ? card_look::kFullArrow : card_look::kEmptyArrow);
 }
 
 void CardLevelup_Pop::Action_7() {

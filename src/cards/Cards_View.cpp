@@ -580,6 +580,7 @@ void CardInfo(Object& canvas, Main_Manager& hub) {
   pop.FullEffect = &glow.object();
   auto upgrade = kit::MakeButton(buttons, kit::ButtonStyle::kPrimary, {215.0f, 0.0f},
                                  {380.0f, 140.0f}, Tr("Card_LevelUp"));
+  upgrade.object.SetName("Card_LevelUp");
   if (upgrade.label) {
     SetCardFontOf(*upgrade.label);
     RectOf(upgrade.label->object()).At({0.0f, 26.0f}).Size({330.0f, 54.0f});
@@ -604,8 +605,15 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
   auto& pop = root.AddComponent<CardLevelup_Pop>();
   Object& frame = parts.frame;
 
-  // A tap anywhere on the frame skips to the end once the card has appeared.
-  auto& skip = frame.AddComponent<engine::Button>();
+  // A tap anywhere on the frame skips to the end once the card has appeared. The catcher is a
+  // layer of its own under the rest: a button on the frame would squash the frame itself, from
+  // whatever size its scale-in had reached.
+  Object& catcher = kit::Stretched(frame, "Skip");
+  auto& hit = catcher.AddComponent<engine::Image>();
+  hit.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+  hit.SetRaycastTarget(true);
+  auto& skip = catcher.AddComponent<engine::Button>();
+  skip.pressed_scale = 1.0f;
   skip.on_click = On(pop, &CardLevelup_Pop::SetResult);
 
   engine::Image& light =
@@ -637,7 +645,7 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
     glyph.SetColor(card_look::kFullArrow);
     arrow = &glyph.object();
     then = &Txt(frame, {190.0f, y}, {260.0f, 80.0f}, "", px, true, engine::TextAlign::kStart);
-    then->SetColor(theme::Hex(0xE0701C));
+    then->SetColor(card_look::kGainText);
   };
   engine::Handle<Object> no_icon;
   row(-150.0f, nullptr, no_icon, pop.Tx_CurrentLv, pop.Arrow, pop.Tx_NextLv, theme::kHeadline);
@@ -651,6 +659,7 @@ void LevelUp(Object& canvas, Main_Manager& hub) {
   auto close = kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -540.0f}, {420.0f, 130.0f},
                                Tr("Confirm_Button"));
   if (close.label) SetCardFontOf(*close.label);
+  close.object.SetName("LevelUp_OK");
   close.button.on_click = On(pop, &CardLevelup_Pop::Pop_Off);
   pop.Close_Btn = &close.object;
   pop.SetInit();

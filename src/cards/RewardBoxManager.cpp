@@ -118,11 +118,10 @@ constexpr size_t kMaxCards = 10;
 
 }  // namespace
 
-RewardBoxManager::BoxReply RewardBoxManager::ReadBoxReply(std::string_view body) {
+std::optional<RewardBoxManager::RewardBoxData> RewardBoxManager::ReadBoxReply(
+    std::string_view body) {
   const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
-  if (reply.is_discarded()) return {};
-  BoxReply read{true, std::nullopt};
-  if (!reply.is_object()) return read;
+  if (!reply.is_object()) return std::nullopt;
   RewardBoxData data;
   data.boxType = Number(reply, "boxType");
   data.gold = std::max(0, Number(reply, "gold"));
@@ -131,17 +130,16 @@ RewardBoxManager::BoxReply RewardBoxManager::ReadBoxReply(std::string_view body)
   if (data.boxType < 0 || data.boxType >= kBoxKinds || !cards || !cards->is_array() ||
       cards->size() > kMaxCards) {
     engine::log::warn("a box reply that the box screen cannot show: {}", std::string(body));
-    return read;
+    return std::nullopt;
   }
   for (const nlohmann::json& card : *cards) {
     if (!card.is_object() || !CardIndex(Number(card, "Index")) || Number(card, "Count") < 1) {
       engine::log::warn("a box reply with a card that is not in the card table");
-      return read;
+      return std::nullopt;
     }
     data.cards.push_back({Number(card, "Index"), Number(card, "Count")});
   }
-  read.data = std::move(data);
-  return read;
+  return data;
 }
 
 void RewardBoxManager::PurchasesBox(int boxType, int tokenType, int tokenAmount,
@@ -152,10 +150,11 @@ void RewardBoxManager::PurchasesBox(int boxType, int tokenType, int tokenAmount,
                    failed = std::move(failed)](const platform::HttpResponse& response) {
     RewardBoxManager* manager = self.Get();
     if (!manager) return;
-    if (!response.Ok())
-      manager->UnboxingFailed(failed);
+    const auto box = response.Ok() ? ReadBoxReply(response.body) : std::nullopt;
+    if (box)
+      manager->UnboxingSuccess(*box, success);
     else
-      manager->UnboxingSuccess(response.body, success);
+      manager->UnboxingFailed(failed);
   };
   Send({std::make_shared<const platform::HttpRequest>(
             ServerConnectHelper::inst(world()).WebRequest_BOX(boxType, tokenType, tokenAmount,
@@ -163,12 +162,10 @@ void RewardBoxManager::PurchasesBox(int boxType, int tokenType, int tokenAmount,
         std::move(answer)});
 }
 
-void RewardBoxManager::UnboxingSuccess(std::string_view body,
+void RewardBoxManager::UnboxingSuccess(const RewardBoxData& box,
                                        const std::function<void()>& success) {
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_Off();
-  const BoxReply reply = ReadBoxReply(body);
-  if (!reply.readable) return;
-  if (reply.data) ShowRewardAction(*reply.data);
+  ShowRewardAction(box);
   if (success) success();
 }
 

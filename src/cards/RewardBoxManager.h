@@ -50,18 +50,15 @@ class RewardBoxManager final : public engine::Component {
     int diamond = 0;
     std::vector<Reward_Cards> cards;
   };
-  // How a reply body reads: not JSON at all, JSON null (no record), or a record. A record
-  // whose box kind, card list or card indices the box screen cannot show counts as no record.
-  struct BoxReply {
-    bool readable = false;
-    std::optional<RewardBoxData> data;
-  };
-  static BoxReply ReadBoxReply(std::string_view body);
+  // The box a reply body holds; none when the body is no JSON object, or names a box kind, card
+  // list or card index that the box screen cannot show.
+  static std::optional<RewardBoxData> ReadBoxReply(std::string_view body);
 
   // Asks the service to open one box of `boxType` (a BOX_TYPE) paid with `tokenAmount` of
-  // `tokenType` (a TOKEN_TYPE). On an answer the spinner goes and the box screen opens with the
-  // contents, then `success` runs; on an error "Buy_Fail" shows, then `failed` runs. Callers
-  // show the wait spinner first.
+  // `tokenType` (a TOKEN_TYPE). On an answer that holds a box the spinner goes and the box
+  // screen opens with the contents, then `success` runs; on an error, or an answer without a box
+  // to show, "Buy_Fail" shows, then `failed` runs: nothing opened, so nothing is mirrored as
+  // paid. Callers show the wait spinner first.
   void PurchasesBox(int boxType, int tokenType, int tokenAmount, std::function<void()> success,
                     std::function<void()> failed);
 
@@ -107,7 +104,7 @@ class RewardBoxManager final : public engine::Component {
   void StartWaitConnectServer();
   void StopWaitConnectServer();
   engine::Routine WaitConnectServer();
-  void UnboxingSuccess(std::string_view body, const std::function<void()>& success);
+  void UnboxingSuccess(const RewardBoxData& box, const std::function<void()>& success);
   void ShowRewardAction(const RewardBoxData& data);
   void UnboxingFailed(const std::function<void()>& failed);
 

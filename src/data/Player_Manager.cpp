@@ -7,6 +7,7 @@
 #include <numeric>
 #include <utility>
 
+#include "core/ServerTime.h"
 #include "core/records/TimeText.h"
 #include "data/Data_Manager.h"
 #include "engine/core/Singleton.h"
@@ -104,6 +105,9 @@ Profile_Saves* Player_Manager::Saves() const {
 }
 
 std::string Player_Manager::ServerNow() {
+  // The game's one clock for stored times; only a world without it (a tool, a test of the
+  // records alone) falls back on the device's.
+  if (const ServerTime* clock = ServerTime::inst.Get()) return clock->NowToString();
   const auto now =
       std::chrono::duration_cast<std::chrono::seconds>(world().clock().Now().time_since_epoch());
   return core::FormatTimeText(now.count());

@@ -207,7 +207,7 @@ void LeagueMainUI::DotChangeAction(int Player_Rank) {
 void LeagueMainUI::SetHPCount(int count) {
   if (GameEnd) return;
   Count = count;
-  if (Tx_Count) Tx_Count->SetPlainText(fmt::format("{} / {}", count, Limit));
+  if (Tx_Count) Tx_Count->SetPlainText(std::to_string(count));
   Fill_Target = Limit > 0
                     ? std::clamp(static_cast<float>(count) / static_cast<float>(Limit), 0.0f, 1.0f)
                     : 0.0f;

@@ -21,7 +21,7 @@ class LeagueMainUI final : public engine::Component {
   static constexpr float kHardShare = 0.8f;
 
   // Scene data; any may be empty.
-  engine::Handle<engine::Text> Tx_Count;  // "alive / limit"
+  engine::Handle<engine::Text> Tx_Count;  // the number alive, on its badge
   // The bar of live monsters (a kit progress bar and its fill): the fill glides towards
   // alive / limit, closing twice the frame time's share of the gap each frame, and takes the
   // hard colour in the hard mode, while the count pulses.

@@ -95,7 +95,7 @@ void BuildRunBar(Object& canvas, Ingame_Manager& hub) {
                                              {-400.0f, -32.0f}, {56.0f, 56.0f});
   fire.object().SetActive(false);
   ui.ParticleFire = &fire.object();
-  ui.Tx_Count = &Words(bar, {335.0f, -32.0f}, {170.0f, 52.0f}, "0 / 50", Options(theme::kBody));
+  ui.Tx_Count = &Words(bar, {335.0f, -32.0f}, {170.0f, 52.0f}, "0", Options(theme::kBody));
   // The red edge that pulses near the limit.
   Object& edge = kit::Stretched(canvas, "Ingame_Warning");
   auto& edge_image = edge.AddComponent<engine::Image>();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/records/TimeText.h"
+#include "online/ServerConnectHelper.h"
 
 namespace {
 
@@ -206,7 +207,10 @@ bool TierRewardClaimable(int tier, int best_ms, const std::vector<bool>& claimed
 }
 
 std::string LeagueTimeText(int ms) {
-  constexpr int kMsPerDay = 24 * 60 * 60 * 1000;
-  const int in_day = std::max(0, ms) % kMsPerDay;
-  return fmt::format("{:02}:{:02}:{:03}", in_day / 60'000, in_day / 1000 % 60, in_day % 1000);
+  const int time = std::max(0, ms);
+  return fmt::format("{:02}:{:02}:{:03}", time / 60'000, time / 1000 % 60, time % 1000);
+}
+
+std::string RankedTimeText(const Rank_Data* record) {
+  return record && record->rank != 0 ? LeagueTimeText(record->time) : "00:00.000";
 }

@@ -11,6 +11,8 @@
 
 #include "league/League_Records.h"
 
+struct Rank_Data;
+
 // League parts are 1 to 3: their battles are the scenes 6 to 8.
 inline constexpr int kLeagueParts = 3;
 // A league part whose map the description does not name plays this one.
@@ -36,6 +38,9 @@ RANK_TIER TierOfTime(int best_ms);
 // Tier reward `tier` (a Tier_Type index) is open to a best overall time of at least
 // (tier + 1) tiers that has not claimed it this season.
 bool TierRewardClaimable(int tier, int best_ms, const std::vector<bool>& claimed);
-// "mm:ss:fff" with the minutes running past 60 (hours x 60 + minutes); whole days and
-// negative times are not counted.
+// "mm:ss:fff" with the minutes counting every minute of the time (a day is 1440 of them);
+// a negative time reads as none.
 std::string LeagueTimeText(int ms);
+// An own record's time as the boards show it: its time when it holds a place, else the
+// placeholder "00:00.000" of a player without a time there.
+std::string RankedTimeText(const Rank_Data* record);

@@ -100,6 +100,7 @@ RankEnergy_Pop& BuildJoinPop(Object& page, League_Tab& tab) {
   no.button.on_click = [handle] {
     if (handle) handle->Close();
   };
+  yes.object.SetName("League_Enter");
   yes.button.on_click = [handle] {
     if (handle) handle->Join();
   };
@@ -114,6 +115,7 @@ void BuildPartBanner(Object& parent, League_Timelab& main, RankEnergy_Pop& join,
   kit::ButtonParts banner =
       kit::MakeButton(parent, kit::ButtonStyle::kSecondary, {0.0f, y}, {900.0f, 230.0f});
   Object& face = banner.object;
+  face.SetName("League_Part_" + number);
   Picture(face, "Ig_PartSimbal", "league/part_" + number, {-330.0f, 0.0f}, {190.0f, 190.0f});
   Words(face, {-140.0f, 50.0f}, {140.0f, 50.0f}, "PART " + number, Light(theme::kCaption));
   kit::LabelOptions title = Light(theme::kButton);
@@ -142,7 +144,7 @@ League_Timelab& BuildMainView(Object& layer, RankEnergy_Pop& join) {
   Words(c, {20.0f, 30.0f}, {260.0f, 50.0f}, LeagueText("Ranking_Set"), Dark(theme::kCaption));
   main.Tx_RankAll = &Words(c, {20.0f, -40.0f}, {260.0f, 90.0f}, "-", Dark(theme::kHeadline));
   Words(c, {280.0f, 30.0f}, {280.0f, 50.0f}, LeagueText("League_Best_Time"), Dark(theme::kCaption));
-  main.Tx_TimeAll = &Words(c, {280.0f, -40.0f}, {280.0f, 70.0f}, "00:00:000", Dark(theme::kTitle));
+  main.Tx_TimeAll = &Words(c, {280.0f, -40.0f}, {280.0f, 70.0f}, "00:00.000", Dark(theme::kTitle));
   engine::Text& countdown = Words(c, {0.0f, -140.0f}, {760.0f, 50.0f}, "", Dark(theme::kCaption));
   countdown.object().AddComponent<League_Timer>().Tx_Timer = &countdown;
   main.Title_Time = &countdown.object();

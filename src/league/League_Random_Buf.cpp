@@ -10,6 +10,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "league/League_Buffs.h"
 #include "league/League_Text.h"
@@ -35,6 +36,7 @@ void League_Random_Buf::OnEnable() {
   Active_Count = -1;
   handed_over_ = false;
   Pick_RandomBuff();
+  StartRoutine(StartAction());
   for (auto& plate : Back_Txs)
     if (plate) plate->SetLocalScale({0.0f, 0.0f, 1.0f});
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -50,6 +52,30 @@ void League_Random_Buf::Pick_RandomBuff() {
     if (Tx_Buff_Names[static_cast<size_t>(tier)])
       Tx_Buff_Names[static_cast<size_t>(tier)]->SetText(
           LeagueText(LeagueBuffKey(Select_Types[static_cast<size_t>(tier)], false)));
+    if (const engine::RectTransform* rect = IconRect(tier))
+      Save_Icon_Position[static_cast<size_t>(tier)] = rect->anchored_position;
+  }
+}
+
+engine::RectTransform* League_Random_Buf::IconRect(int index) const {
+  const engine::Image* icon = Buff_Icons[static_cast<size_t>(index)].Get();
+  return icon ? icon->object().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+engine::Routine League_Random_Buf::StartAction() {
+  for (bool up = true;; up = !up) {
+    for (int i = Active_Count + 1; i < 3; ++i) {
+      engine::RectTransform* rect = IconRect(i);
+      if (!rect) continue;
+      // Each half heads for its end from where the card rests, so the bob never drifts.
+      engine::tween::Kill(rect->object());
+      const float to = Save_Icon_Position[static_cast<size_t>(i)].y + (up ? kBob : 0.0f);
+      engine::tween::To(
+          rect->object(), [rect] { return rect->anchored_position.y; },
+          [rect](float y) { rect->anchored_position.y = y; }, to, kBobSeconds)
+          .SetEase(engine::tween::Ease::kInOutSine);
+    }
+    co_await engine::Seconds(kBobSeconds);
   }
 }
 
@@ -63,8 +89,13 @@ engine::Routine League_Random_Buf::ActiveCardOpen(int index) {
   const size_t i = static_cast<size_t>(index);
   if (Sound_2_Manager::inst) Sound_2_Manager::inst->S2_LeagueEffect_CardOpen();
   engine::Object* card = Buff_Icons[i] ? &Buff_Icons[i]->object() : nullptr;
-  if (card)
+  if (card) {
+    // Out of its bob and back where it rests, then turned.
+    engine::tween::Kill(*card);
+    if (engine::RectTransform* rect = IconRect(index))
+      rect->anchored_position = Save_Icon_Position[i];
     engine::tween::Scale(*card, {0.0f, 1.0f, 1.0f}, kFlip).SetEase(engine::tween::Ease::kInBack);
+  }
   co_await engine::Seconds(kFlip);
   if (card) {
     if (engine::TextureStore* store = engine::TextureStore::Instance())

@@ -1,7 +1,10 @@
 #pragma once
-// The league run's buff picker: three face-down cards, one per tier of seven, turned over one
-// by one with a tap. A second after the third opens, the three buffs go to the run once.
+// The league run's buff picker: three face-down cards, one per tier of seven, that bob while
+// they wait and are turned over one by one with a tap. A second after the third opens, the
+// three buffs go to the run once.
 #include <array>
+
+#include <glm/vec2.hpp>
 
 #include "core/Battle_Types.h"
 #include "engine/core/Component.h"
@@ -10,6 +13,7 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 class Ingame_Manager;
@@ -18,12 +22,15 @@ class StartLeagueBuff;
 
 class League_Random_Buf final : public engine::Component {
  public:
-  static constexpr float kHandOver = 1.0f;  // game seconds after the third card opens
+  static constexpr float kHandOver = 1.0f;    // game seconds after the third card opens
+  static constexpr float kBob = 12.0f;        // how far a waiting card rises, canvas pixels
+  static constexpr float kBobSeconds = 0.3f;  // each way
 
   std::array<engine::Handle<engine::Image>, 3> Buff_Icons;
   std::array<engine::Handle<engine::Text>, 3> Tx_Buff_Names;
   std::array<engine::Handle<engine::Object>, 3> Back_Txs;
   std::array<League_Buff, 3> Select_Types{};
+  std::array<glm::vec2, 3> Save_Icon_Position{};  // where each card rests, taken at the draw
   int Active_Count = -1;
   engine::Handle<Ingame_Manager> Hub;
   engine::Handle<League_Buffs> Buffs;
@@ -36,7 +43,10 @@ class League_Random_Buf final : public engine::Component {
   void OnTouch();
 
  private:
+  // The waiting cards rise and fall until the popup closes.
+  engine::Routine StartAction();
   engine::Routine ActiveCardOpen(int index);
+  engine::RectTransform* IconRect(int index) const;
   bool handed_over_ = false;
 };
 

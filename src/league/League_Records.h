@@ -40,8 +40,8 @@ struct RewardItem_Info {
   int Count = 0;
 };
 
-// One row of a season's rank rewards. The lobby labels rows by position, so the range is
-// carried only.
+// One row of a season's rank rewards: what the places `Min` to `Max` of the overall ranking are
+// sent at the season's end. The lobby labels the row with that range.
 struct RankReward {
   std::vector<RewardItem_Info> Items;
   int Max = 0;

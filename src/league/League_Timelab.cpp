@@ -44,14 +44,13 @@ void League_Timelab::Set_RankCard() {
   const Rank_Data* mine = league ? league->Get_MyRankData(0) : nullptr;
   const bool ranked = mine && mine->rank != 0;
   Show(Tx_RankAll.Get(), ranked ? std::to_string(mine->rank) : "-");
-  Show(Tx_TimeAll.Get(), ranked ? League_Manager::TimeToString(mine->time) : "00:00:000");
+  Show(Tx_TimeAll.Get(), RankedTimeText(mine));
   for (int part = 1; part <= kLeagueParts; ++part) {
     const Rank_Data* own = league ? league->Get_MyRankData(part) : nullptr;
     const bool placed = own && own->rank != 0;
     Show(Tx_PartRank[static_cast<size_t>(part - 1)].Get(),
          LeagueText("Ranking_Set") + " " + (placed ? std::to_string(own->rank) : "-"));
-    Show(Tx_PartTime[static_cast<size_t>(part - 1)].Get(),
-         placed ? League_Manager::TimeToString(own->time) : "00:00:000");
+    Show(Tx_PartTime[static_cast<size_t>(part - 1)].Get(), RankedTimeText(own));
   }
   SetTierIcon();
 }

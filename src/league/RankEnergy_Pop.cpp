@@ -9,13 +9,7 @@
 #include "league/League_Manager.h"
 #include "league/League_Tab.h"
 #include "league/League_Text.h"
-#include "lobby/LoadingPop.h"
-
-namespace {
-
-constexpr int kToastBottom = 2;  // the toast sits low on the screen
-
-}  // namespace
+#include "lobby/Main_Manager.h"
 
 void RankEnergy_Pop::SetPop(int idx) {
   Part = idx;
@@ -34,8 +28,8 @@ void RankEnergy_Pop::Join() {
   League_Manager* league = League_Manager::inst.Get();
   if (!player || !league) return;
   if (!Join_LeagueTimelab_Part(*player, *league, Part)) {
-    if (LoadingPop* loading = LoadingPop::inst.Get())
-      loading->SystemMsg_On(LeagueText("League_No_Energy"), kToastBottom);
+    // Short of energy: the energy popup, where it can be refilled.
+    if (Main_Manager* hub = Main_Manager::inst.Get()) hub->Energy_Pop_On();
     return;
   }
   if (Tab) Tab->SetLayer(League_Layer::League_TimelabMap);

@@ -15,10 +15,15 @@
 
 namespace {
 
-// Band labels by position: the bands are shown in this order whatever ranks a row names.
+// Band labels by position, for rows that name no places.
 constexpr std::array<const char*, 13> kBands = {"1",     "2",      "3",     "4",     "5",
                                                 "6-10",  "11-15",  "16-20", "21-30", "31-40",
                                                 "41-50", "51-100", "100 ~"};
+
+// A row that names its places, from its best to its last.
+bool NamesPlaces(int min, int max) {
+  return min >= 1 && max >= min;
+}
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kGrey{0.55f, 0.55f, 0.6f, 1.0f};
@@ -42,22 +47,29 @@ void RewardItem::SetItem(Product_Type type, int count) {
   if (Tx_Count) Tx_Count->SetPlainText("x" + std::to_string(count));
 }
 
-std::string Rewarditem_Panel::BandLabel(int idx) {
+std::string Rewarditem_Panel::BandLabel(int idx, int min, int max) {
+  if (NamesPlaces(min, max))
+    return min == max ? std::to_string(min) : std::to_string(min) + "-" + std::to_string(max);
   return idx >= 0 && static_cast<size_t>(idx) < kBands.size() ? kBands[size_t(idx)] : "";
 }
 
 void Rewarditem_Panel::SetPanel(int idx) {
   Show(CurrentRank_Select, false);
   Index = idx;
-  if (Tx_Rank) Tx_Rank->SetPlainText(BandLabel(idx));
+  const League_Manager* league = League_Manager::inst.Get();
+  const RankReward* row =
+      league && idx >= 0 && static_cast<size_t>(idx) < league->LeagueInfo.Reward.size()
+          ? &league->LeagueInfo.Reward[static_cast<size_t>(idx)]
+          : nullptr;
+  const int min = row ? row->Min : 0, max = row ? row->Max : 0;
+  if (Tx_Rank) Tx_Rank->SetPlainText(BandLabel(idx, min, max));
+  // The medal of the band's best place.
+  const int best = NamesPlaces(min, max) ? min : idx + 1;
   if (RankIcon)
     if (engine::TextureStore* store = engine::TextureStore::Instance())
-      RankIcon->SetSprite(store->Get(RankIconArt(idx + 1)));
-  const League_Manager* league = League_Manager::inst.Get();
-  if (!league || !MakeItem || idx < 0 ||
-      static_cast<size_t>(idx) >= league->LeagueInfo.Reward.size())
-    return;
-  for (const RewardItem_Info& item : league->LeagueInfo.Reward[static_cast<size_t>(idx)].Items) {
+      RankIcon->SetSprite(store->Get(RankIconArt(best)));
+  if (!row || !MakeItem) return;
+  for (const RewardItem_Info& item : row->Items) {
     const bool large =
         item.Type == Product_Type::PRODUCT_GOLD || item.Type == Product_Type::PRODUCT_DIA;
     MakeItem(large).SetItem(item.Type, item.Count);

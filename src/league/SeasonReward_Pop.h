@@ -28,11 +28,13 @@ class RewardItem final : public engine::Component {
   void SetItem(Product_Type type, int count);
 };
 
-// One rank band: its label and icon by position, and its rewards.
+// One rank band: its label, its icon by position, and its rewards.
 class Rewarditem_Panel final : public engine::Component {
  public:
-  // The label of band `idx`; empty past the last labelled band.
-  static std::string BandLabel(int idx);
+  // The label of band `idx` whose row names the places `min` to `max`: those places, as the
+  // season's end pays them ("1", "2-10"). A row without a range takes the label of its
+  // position; past the last labelled position there is none.
+  static std::string BandLabel(int idx, int min, int max);
 
   engine::Handle<engine::Text> Tx_Rank;
   engine::Handle<engine::Image> RankIcon;

@@ -7,6 +7,7 @@
 #include "battle/flow/Ingame_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/render/TextureStore.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "league/League_Random_Buf.h"
@@ -15,13 +16,23 @@
 void StartLeagueBuff::OnIconSetting(League_Buff b1, League_Buff b2, League_Buff b3) {
   const std::array<League_Buff, 3> buffs{b1, b2, b3};
   engine::TextureStore* store = engine::TextureStore::Instance();
+  object().SetActive(true);
   for (size_t i = 0; i < buffs.size(); ++i) {
     const engine::Sprite art = store ? store->Get(LeagueBuffArt(buffs[i])) : engine::Sprite{};
-    if (Buff_Icons[i]) Buff_Icons[i]->SetSprite(art);
+    if (engine::Image* icon = Buff_Icons[i].Get()) {
+      icon->SetSprite(art);
+      // The icons pop in one after another.
+      engine::Object& o = icon->object();
+      engine::tween::Kill(o);
+      o.SetLocalScale(glm::vec3(0.0f, 0.0f, 1.0f));
+      engine::tween::Scale(o, glm::vec3(1.0f), kIconPopIn)
+          .SetDelay(kIconStagger * static_cast<float>(i))
+          .SetEase(engine::tween::Ease::kOutBack);
+    }
     if (Info_Icon_Buffs[i]) Info_Icon_Buffs[i]->SetSprite(art);
     if (Info_Tx_Buffs[i]) Info_Tx_Buffs[i]->SetText(GetLeagueBuffDescription(buffs[i]));
   }
-  object().SetActive(true);
+  if (Info_Pop) Info_Pop->SetLocalScale(glm::vec3(0.0f, 0.0f, 1.0f));
   StartAutoBuff = StartRoutine(Cor_AutoShow());
 }
 
@@ -72,10 +83,21 @@ void StartLeagueBuff::OnTouchBuff() {
 
 void StartLeagueBuff::OnInfoPop() {
   UI_ON = true;
-  if (Info_Pop) Info_Pop->SetActive(true);
+  engine::Object* panel = Info_Pop.Get();
+  if (!panel) return;
+  engine::tween::Kill(*panel);
+  panel->SetActive(true);
+  engine::tween::Scale(*panel, glm::vec3(1.0f), kPanelSeconds)
+      .SetEase(engine::tween::Ease::kOutBack);
 }
 
 void StartLeagueBuff::OffInfoPop() {
   UI_ON = false;
-  if (Info_Pop) Info_Pop->SetActive(false);
+  engine::Object* panel = Info_Pop.Get();
+  if (!panel) return;
+  engine::tween::Kill(*panel);
+  // Shrunk away, then out of the way of presses.
+  engine::tween::Scale(*panel, glm::vec3(0.0f, 0.0f, 1.0f), kPanelSeconds)
+      .SetEase(engine::tween::Ease::kInBack)
+      .OnComplete([panel] { panel->SetActive(false); });
 }

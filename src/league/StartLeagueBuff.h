@@ -1,6 +1,7 @@
 #pragma once
-// The league run's three buffs on the HUD: their icons, and a panel with what each does that
-// opens by itself for two seconds at the start and then on a tap.
+// The league run's three buffs on the HUD: their icons, which pop in one after another, and a
+// panel with what each does that scales in by itself for two seconds at the start and then on
+// a tap.
 #include <array>
 #include <string>
 
@@ -18,6 +19,9 @@ class Ingame_Manager;
 class StartLeagueBuff final : public engine::Component {
  public:
   static constexpr float kAutoShow = 2.0f;
+  static constexpr float kIconPopIn = 0.3f;
+  static constexpr float kIconStagger = 0.1f;   // between one icon's pop-in and the next
+  static constexpr float kPanelSeconds = 0.5f;  // the panel's scale in and out
 
   std::array<engine::Handle<engine::Image>, 3> Buff_Icons, Info_Icon_Buffs;
   std::array<engine::Handle<engine::Text>, 3> Info_Tx_Buffs;

@@ -96,8 +96,7 @@ void TimelabPart_Rank_Pop::SetMyRank(int part) {
   const int rank = mine ? mine->rank : 0;
   SetIcon(Ig_RankIcon.Get(), rank);
   if (Tx_Ranking) Tx_Ranking->SetPlainText(rank != 0 ? std::to_string(rank) : " - ");
-  if (Tx_Time)
-    Tx_Time->SetPlainText(rank != 0 ? League_Manager::TimeToString(mine->time) : "00:00:000");
+  if (Tx_Time) Tx_Time->SetPlainText(RankedTimeText(mine));
   ShowRankDeck(Ig_DeckImage, mine ? mine->deck : std::vector<RankDeck_Info>{});
   const Player_Manager* player = Player_Manager::inst.Get();
   if (Tx_Name && player) Tx_Name->SetPlainText(player->UserName);

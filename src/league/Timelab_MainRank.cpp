@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "league/League_Data.h"
 #include "league/League_Manager.h"
 
 namespace {
@@ -59,8 +60,7 @@ void Timelab_MainRank::SetMyRank() {
   const int rank = mine ? mine->rank : 0;
   SetIcon(Ig_RankIcon.Get(), rank);
   if (Tx_Ranking) Tx_Ranking->SetPlainText(rank != 0 ? std::to_string(rank) : " - ");
-  if (Tx_Time)
-    Tx_Time->SetPlainText(rank != 0 ? League_Manager::TimeToString(mine->time) : "00:00:000");
+  if (Tx_Time) Tx_Time->SetPlainText(RankedTimeText(mine));
   const Player_Manager* player = Player_Manager::inst.Get();
   if (Tx_Name && player) Tx_Name->SetPlainText(player->UserName);
 }

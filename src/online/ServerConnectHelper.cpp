@@ -15,7 +15,6 @@
 #include "engine/core/World.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineSettings.h"
-#include "platform/Device.h"
 
 using nlohmann::json;
 
@@ -125,7 +124,7 @@ platform::HttpRequest ServerConnectHelper::WebRequest_BOX(int boxType, int token
   Fields fields = {{"database", Database()},
                    {"playerId", PlayerId()},
                    {"gameId", std::to_string(GAME_ID)},
-                   {"version", platform::Device::ApplicationVersion()},
+                   {"version", Data_Manager::GetServerAppVersion()},
                    {"boxId", std::to_string(boxType)},
                    {"tokenType", std::to_string(tokenType)},
                    {"tokenAmount", std::to_string(tokenAmount)}};

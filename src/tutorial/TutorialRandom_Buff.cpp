@@ -21,6 +21,13 @@ void TutorialRandom_Buff::Open_Buff() {
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Tut_1_Rune();
   guideGo->SetActive(false);
   Random_Buff::Open_Buff();
+  if (Btn_Start) Btn_Start->SetActive(false);
+  StartRoutine(Cor_Opening());
+}
+
+engine::Routine TutorialRandom_Buff::Cor_Opening() {
+  co_await engine::Seconds(kOpeningSeconds);
+  Buff_Reslut();
 }
 
 void TutorialRandom_Buff::Pick_RandomBuff() {

@@ -1,5 +1,6 @@
 #include "tutorial/TutorialReward_Pop.h"
 
+#include "cards/Deck.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
@@ -23,6 +24,12 @@ void TutorialReward_Pop::SetTutorialPopup() {
   for (Tower_Type type : kStarterCards) indexTower.push_back(data->FindTowerDevelopIdx(type));
   ShowCards();
   if (DBHelper* db = DBHelper::inst.Get()) db->Save_TutorialGetReward(indexTower);
+  // The grant is part of the lobby's start: the collection, the owned count and the Kessrin
+  // score show the six cards at once, not after the next lobby start.
+  if (Main_Manager* hub = Main_Manager::inst.Get()) {
+    hub->RefreshCardDeck();
+    if (hub->Deck_Panel) hub->Deck_Panel->Refresh_CardData();
+  }
 }
 
 void TutorialReward_Pop::ShowCards() {

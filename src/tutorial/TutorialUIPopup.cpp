@@ -105,12 +105,13 @@ void TutorialUIPopup::TopUIHide(bool isActive) {
 void TutorialUIPopup::BottomHide(bool isActive) {
   const TutorialManager* director = Director();
   const bool before_power_up = CurrentStep() < StepOf(TutorialStep::TowerPowerUpDeckInfo);
-  const bool first_power_up = CurrentStep() == StepOf(TutorialStep::TowerPowerUpDeckInfo);
+  const bool lesson_power_up = CurrentStep() == StepOf(TutorialStep::TowerPowerUpDeckInfo) ||
+                               CurrentStep() == StepOf(TutorialStep::TowerPowerUpBella);
   for (int i = 0; i < static_cast<int>(bottomHideArr.size()); ++i) {
     engine::Object* cover = bottomHideArr[i].Get();
     if (!cover) continue;
-    if (i < kPowerUpCovers && (before_power_up || (first_power_up && i != kStartBuffCard))) {
-      // The power-up bar waits for its own step, where only the start buff's card is free.
+    if (i < kPowerUpCovers && (before_power_up || (lesson_power_up && i != kStartBuffCard))) {
+      // The power-up bar waits for its own steps, where only the start buff's card is free.
       cover->SetActive(true);
     } else if (i == kSummonCover && !before_power_up) {
       // From the power-up step on, the summon button is covered only while it cannot be paid.
@@ -247,12 +248,13 @@ engine::Routine TutorialUIPopup::SetActiveUI_Col(float delay) {
       SetText("Tutorial_16");
       break;
     case S::TowerPowerUpBella:
-      TutorialHide(false);  // every card may be powered up from now on
+      TutorialHide(false);  // still only the start buff's card
       ShowUI(3, true);
       if (analytics) analytics->Tut_4_upgrade();
       SetText("Tutorial_17");
       break;
     case S::StopGameQuestInfo:
+      TutorialHide(false);  // the lesson's power-ups are done: every card may be powered up
       ShowQuestCopy();
       SetText("Tutorial_18");
       break;

@@ -74,10 +74,11 @@ bool Tutorial_Hooks::Allow_Swap(const Tower& /*unit*/, const Tower& target) cons
 
 bool Tutorial_Hooks::Allow_PowerUp(int deck_slot) const {
   const int step = Step();
-  // The first power-up the lesson asks for is the start buff's card.
-  if (step == StepOf(TutorialStep::TowerPowerUpDeckInfo))
+  // Both power-ups the lesson asks for are of the start buff's card.
+  if (step == StepOf(TutorialStep::TowerPowerUpDeckInfo) ||
+      step == StepOf(TutorialStep::TowerPowerUpBella))
     return deck_slot == TutorialDataManager::kStartBuffSlot;
-  return step > StepOf(TutorialStep::TowerPowerUpDeckInfo);
+  return step > StepOf(TutorialStep::TowerPowerUpBella);
 }
 
 std::optional<Tile_Pick> Tutorial_Hooks::Pick_SummonTile(int create_count) const {
@@ -122,6 +123,7 @@ void Tutorial_Hooks::On_PoweredUp(int deck_slot) {
   if (step == StepOf(TutorialStep::TowerPowerUpDeckInfo)) {
     director_.ChangeTutorialStep();
   } else if (step == StepOf(TutorialStep::TowerPowerUpBella) &&
+             deck_slot == TutorialDataManager::kStartBuffSlot &&
              director_.GetDeckPower(deck_slot) > kPowerGoal) {
     director_.ChangeTutorialStep();
   }

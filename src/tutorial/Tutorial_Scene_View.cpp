@@ -375,6 +375,7 @@ void BuildTutorialComic(engine::World& world, TutorialManager& director) {
   skip.on_click = [self] {
     if (TutorialCutScenePopup* c = self.Get()) c->SkipButton();
   };
+  skip.object().SetName("Tutorial_Skip");
   comic.skipButton = &skip.object();
   comic.skipButtonScript = &skip;
   root.SetActive(false);

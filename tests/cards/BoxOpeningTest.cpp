@@ -7,6 +7,7 @@
 
 #include "../online/DroppingProxy.h"
 #include "../online/OnlineTestWorld.h"
+#include "CannedAnswer.h"
 #include "cards/BoxInfo_Pop.h"
 #include "cards/BoxOpen_Manager.h"
 #include "cards/Box_Result_Ctr.h"
@@ -268,6 +269,27 @@ TEST_F(BoxOpening, ARefusedBoxShowsBuyFailAndTakesNothing) {
   EXPECT_FALSE(BoxOpen_Manager::inst->Box_Pop->ActiveSelf());
   EXPECT_EQ(player->Dia, 5000);
   EXPECT_EQ(StoredRecord()["Dia"], 1000);
+}
+
+// An answer that holds no box to show is no purchase: the player is told it failed, and neither
+// the price nor the daily-shop offer that asked for the box is marked as taken.
+TEST_F(BoxOpening, AnAnswerWithoutABoxShowsBuyFailAndTakesNothing) {
+  const char* unusable = R"({"boxType": 1, "cards": [{"Index": 31, "Count": 1}]})";
+  for (const char* body : {"null", "<html>busy</html>", unusable}) {
+    CannedAnswer service(body);
+    ServerConnectHelper::inst(world).API_URL_PROVIDE_BOX = service.Url("purchases/box");
+    int offer_taken = 0;
+    hub->BoxInfoPop_On(static_cast<int>(BOX_TYPE::Box_Dia), [&] { ++offer_taken; });
+    hub->BoxInfo_Pop->Buy_Box();
+    ASSERT_TRUE(TickUntil([&] { return !Warning().empty(); }, 10.0)) << body;
+    EXPECT_EQ(Warning(), LanguageManager::Instance()->translate("Buy_Fail")) << body;
+    EXPECT_EQ(service.Answered(), 1) << body;
+    EXPECT_FALSE(BoxOpen_Manager::inst->Box_Pop->ActiveSelf()) << body;
+    EXPECT_EQ(offer_taken, 0) << body;
+    EXPECT_EQ(player->Dia, 1000) << body;
+    EXPECT_FALSE(RewardBoxManager::inst->InFlight()) << body;
+    hub->warring_Pop->object().SetActive(false);
+  }
 }
 
 TEST_F(BoxOpening, ThirtySoulPiecesOpenTheirBoxAndTheRestStays) {

@@ -88,31 +88,28 @@ TEST(Box_Table, ATableThatIsNotTwelveGoodBoxesIsRefusedWhole) {
 TEST(RewardBoxReply, ReadsWhatTheBoxScreenCanShowAndNothingElse) {
   const auto good = RewardBoxManager::ReadBoxReply(
       R"({"BOXTYPE": 2, "Gold": 500, "cards": [{"index": 3, "count": 4}, {"Index": 29, "Count": 1}]})");
-  ASSERT_TRUE(good.readable && good.data);
-  EXPECT_EQ(good.data->boxType, 2);
-  EXPECT_EQ(good.data->gold, 500);
-  EXPECT_EQ(good.data->diamond, 0);  // missing: 0
-  ASSERT_EQ(good.data->cards.size(), 2u);
-  EXPECT_EQ(good.data->cards[1].Index, 29);
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->boxType, 2);
+  EXPECT_EQ(good->gold, 500);
+  EXPECT_EQ(good->diamond, 0);  // missing: 0
+  ASSERT_EQ(good->cards.size(), 2u);
+  EXPECT_EQ(good->cards[1].Index, 29);
 
-  EXPECT_FALSE(RewardBoxManager::ReadBoxReply("<html>").readable);
   struct Case {
     const char* what;
     const char* body;
   };
   for (const Case& c :
-       {Case{"null", "null"}, Case{"no card list", R"({"boxType": 1})"},
+       {Case{"not JSON", "<html>"}, Case{"null", "null"}, Case{"no card list", R"({"boxType": 1})"},
         Case{"a card outside the table", R"({"boxType": 1, "cards": [{"Index": 30, "Count": 1}]})"},
         Case{"no copies", R"({"boxType": 1, "cards": [{"Index": 3, "Count": 0}]})"},
         Case{"an unknown box", R"({"boxType": 12, "cards": []})"}}) {
-    const auto reply = RewardBoxManager::ReadBoxReply(c.body);
-    EXPECT_TRUE(reply.readable) << c.what;
-    EXPECT_FALSE(reply.data) << c.what;
+    EXPECT_FALSE(RewardBoxManager::ReadBoxReply(c.body)) << c.what;
   }
   std::string eleven = R"({"boxType": 1, "cards": [)";
   for (int i = 0; i < 11; ++i)
     eleven += std::string(i ? "," : "") + R"({"Index": )" + std::to_string(i) + R"(, "Count": 1})";
-  EXPECT_FALSE(RewardBoxManager::ReadBoxReply(eleven + "]}").data);
+  EXPECT_FALSE(RewardBoxManager::ReadBoxReply(eleven + "]}"));
 }
 
 }  // namespace

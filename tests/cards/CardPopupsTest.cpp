@@ -3,7 +3,9 @@
 #include "CardsFixture.h"
 #include "cards/CardInfo_Pop.h"
 #include "cards/CardLevelup_Pop.h"
+#include "cards/Card_Look.h"
 #include "cards/Deck.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -125,6 +127,36 @@ TEST_F(CardPopupsTest, TheLevelUpPresentationCountsUpClosesOnlyAtItsResultAndReo
   EXPECT_EQ(Of(Info().Tx_CardCount), "0 / 8");
   EXPECT_EQ(Cell(6).Level, 4);
   EXPECT_TRUE(Cell(6).Select);
+}
+
+// A tap while the popup still scales in leaves it to finish at full size; a level that does not
+// change the guardian's health shows the health plainly, one that does shows the gain.
+TEST_F(CardPopupsTest, ATapDuringTheScaleInLeavesThePopupWholeAndHealthGainsOnlyWhenReal) {
+  player->UserCard[0] = {0, 1, 2};  // a normal card at level 1: rows 0 and 1 both give 0
+  player->UserCard[6] = {1, 3, 8};  // a magic card at level 3: 1, then 2
+  OpenDeckPage();
+  hub->CardLevelUp_Success(Tower_Type::Tower_1, 1, 2, 0, false);
+  CardLevelup_Pop& pop = *hub->Levelup_Pop;
+  engine::Object& frame = *pop.Card_Frame->object().Parent()->Parent();
+  Frame();
+  ASSERT_LT(frame.LocalScale().x, 0.99f) << "the popup scales in";
+  Tap(Centre(frame) + glm::vec2(0.0f, -250.0f));
+  Frames(1.0);
+  EXPECT_NEAR(frame.LocalScale().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(frame.LocalScale().y, 1.0f, 1e-3f);
+  Frames(6.0);
+  ASSERT_TRUE(Shown(pop.Close_Btn));
+  EXPECT_EQ(Of(pop.Tx_NextHp), Of(pop.Tx_CurrentHp));
+  EXPECT_EQ(pop.Tx_NextHp->GetColor(), pop.Tx_CurrentHp->GetColor());
+  EXPECT_EQ(pop.Arrow_Hp->GetComponent<engine::Image>()->GetColor(), card_look::kEmptyArrow);
+  pop.Pop_Off();
+
+  hub->CardLevelUp_Success(Tower_Type::Tower_7, 3, 8, 0, false);
+  Frames(0.5);
+  pop.SetResult();
+  EXPECT_EQ(std::stoi(Of(pop.Tx_NextHp)), std::stoi(Of(pop.Tx_CurrentHp)) + 1);
+  EXPECT_EQ(pop.Tx_NextHp->GetColor(), card_look::kGainText);
+  EXPECT_EQ(pop.Arrow_Hp->GetComponent<engine::Image>()->GetColor(), card_look::kFullArrow);
 }
 
 TEST_F(CardPopupsTest, UnskippedTheResultShowsAfterAboutSixSeconds) {

@@ -6,13 +6,13 @@
 #include <poll.h>
 #include <functional>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "LoopbackListener.h"
 
 #include "cards/RewardBoxManager.h"
 #include "data/Data_Manager.h"
@@ -155,24 +155,10 @@ TEST_F(LevelUpServerTest, RefusalsChangeNothingAndTellThePlayerWhatTheStatusMean
 // A loopback port that takes connections and answers only when told to.
 class SilentService {
  public:
-  SilentService() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    EXPECT_EQ(listen(fd_, 4), 0);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-  }
-  ~SilentService() { close(fd_); }
-  std::string Url() const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/api/v1/upgrade/card";
-  }
+  std::string Url() const { return port_.Url("api/v1/upgrade/card"); }
   // Whether the request has arrived and waits to be taken.
   bool Pending() const {
-    pollfd waiting{fd_, POLLIN, 0};
+    pollfd waiting{port_.Fd(), POLLIN, 0};
     return poll(&waiting, 1, 0) == 1;
   }
   // Takes the waiting request and answers it with an empty success. The game's client sends
@@ -180,9 +166,9 @@ class SilentService {
   // request's bytes are there.
   void Answer(const std::function<bool(const std::function<bool()>&)>& tick) {
     // The request may still be on its way; a test waits for it, but never forever.
-    pollfd waiting{fd_, POLLIN, 0};
+    pollfd waiting{port_.Fd(), POLLIN, 0};
     ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the request never came";
-    const int connection = accept(fd_, nullptr, nullptr);
+    const int connection = accept(port_.Fd(), nullptr, nullptr);
     ASSERT_GE(connection, 0);
     ASSERT_TRUE(tick([connection] {
       pollfd readable{connection, POLLIN, 0};
@@ -196,8 +182,7 @@ class SilentService {
   }
 
  private:
-  int fd_ = -1;
-  int port_ = 0;
+  LoopbackListener port_{4};
 };
 
 TEST_F(LevelUpServerTest, ASilentServiceIsReportedAfterTenSecondsAndALateAnswerStillCounts) {

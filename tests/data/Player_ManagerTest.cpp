@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/ServerTime.h"
 #include "tests/data/Profile_Fixture.h"
 
 namespace {
@@ -21,6 +22,17 @@ TEST_F(PlayerManagerTest, EmptyRecordLoadsWithItsDefaults) {
   EXPECT_FALSE(player->Time_FirstStart.empty());
   EXPECT_EQ(player->Dayily_Datas.size(), 6u);
   EXPECT_EQ(player->Dayily_Missions[2].Goal_Count, 50);
+}
+
+// An account's creation time is the server's, like every stored time, not the device's.
+TEST_F(PlayerManagerTest, TheFirstStartIsStampedWithTheServersClock) {
+  auto& server_clock = world->CreateObject("ServerTime").AddComponent<ServerTime>();
+  server_clock.defaultTime = "04/04/2031 10:00:00";
+  server_clock.timeOffSet = float(world->time().real_seconds);
+  player->SetDefaultInfo();
+  EXPECT_EQ(player->Time_FirstStart, "04/04/2031 10:00:00");
+  player->SetUserInfo(json::object(), 0);  // a record stored without one
+  EXPECT_EQ(player->Time_FirstStart, "04/04/2031 10:00:00");
 }
 
 TEST_F(PlayerManagerTest, NewAccountRecordRoundTrips) {

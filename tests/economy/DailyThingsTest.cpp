@@ -22,9 +22,12 @@
 #include "economy/missions/Emergency_Pop.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/LanguageManager.h"
 #include "lobby/Lobby_View.h"
 #include "lobby/Main_Manager.h"
+#include "lobby/pages/Main_Layer.h"
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineTestWorld.h"
@@ -431,6 +434,14 @@ TEST_F(DailyThings, EachKindOfStarRewardIsGrantedOnceAndStoredAsHeld) {
     const json before = player->ToStoredRecord()[r.field];
     slot->GetItem();
     ASSERT_TRUE(Settled());
+    // Each reward is shown as every other source shows one: the key its popup, a random card
+    // its draw, the rest the shared reward popup (which only shows what was granted here).
+    const int shown = r.type == Product_Type::PRODUCT_HUMANKEY ? lobby_popup::kGetKey
+                      : r.type == Product_Type::PRODUCT_RANDOM_MAGIC
+                          ? lobby_popup::kRandomCard
+                          : lobby_popup::kProductTypeReward;
+    EXPECT_TRUE(hub->PopupActive(shown)) << idx;
+    hub->HidePopup(shown, false);
     EXPECT_TRUE(player->AchiveData[1].SA[size_t(idx)].SN) << idx;
     EXPECT_NE(player->ToStoredRecord()[r.field], before) << idx;
     EXPECT_TRUE(slot->bGet) << idx;  // redrawn once the save came back
@@ -446,6 +457,31 @@ TEST_F(DailyThings, EachKindOfStarRewardIsGrantedOnceAndStoredAsHeld) {
   track->RefreshVip();
   EXPECT_FALSE(track->Item_VIP_Achive[0]->bOpen);
   ExpectReloadedAsHeld({"Gold", "Dia", "BoxKey", "SoulPiece", "Energy", "UserCard", "AchiveData"});
+}
+
+// "Get VVIP" takes the player to the shop's VIP offers, and the track does not stay over them.
+TEST_F(DailyThings, GetVvipClosesTheTrackOverTheShop) {
+  SetClock("04/04/2026 10:00:00");
+  BuildLanguageManager(world);
+  LobbyStart();
+  hub->StarAchive_Pop_On();
+  for (int i = 0; i < 40; ++i) Frame();
+  const LanguageManager* words = LanguageManager::Instance();
+  ASSERT_TRUE(words);
+  std::vector<engine::Text*> texts;
+  hub->StarAchive_Pop->GetComponentsInChildren(texts);
+  const engine::Text* label = nullptr;
+  for (const engine::Text* t : texts)
+    if (t->GetText() == words->translate("Star_Achive_Get_VVIP")) label = t;
+  ASSERT_TRUE(label);
+  engine::UiSystem& ui = *world.GetSystem<engine::UiSystem>();
+  const glm::vec2 at(label->object().Position());
+  ui.Press(at);
+  Frame();
+  ui.Release(at);
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_FALSE(hub->StarAchive_Pop->ActiveSelf());
+  EXPECT_EQ(hub->Main_Layer->_State, Layer_State::Layer_Shop);
 }
 
 TEST(StarTrack, MilestonesOpenEveryFiveStars) {

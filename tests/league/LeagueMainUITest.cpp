@@ -84,11 +84,15 @@ TEST_F(LeagueClockTest, TheBarFillsTowardsTheLiveCountAndTheHardModeIsAboveFourF
   ui->progress_MaxX = 300.0f;
   engine::Object& fire = ui->world().CreateObject("ParticleFire", &ui->object());
   ui->ParticleFire = &fire;
+  engine::Text& count =
+      ui->world().CreateObject("Tx_Count", &ui->object()).AddComponent<engine::Text>();
+  ui->Tx_Count = &count;
   ui->initSetting(50);  // the run set up with its bar
   const auto filled = [&] {
     return bar.fill.object().GetComponent<engine::RectTransform>()->anchor_max.x;
   };
   ui->SetHPCount(25);
+  EXPECT_EQ(count.GetText(), "25");  // the badge holds the number alone; the bar shows the share
   Run(120);
   EXPECT_NEAR(filled(), 0.5f, 0.03f) << "the bar shows half the limit alive";
   EXPECT_TRUE(bar.fill.Visible());

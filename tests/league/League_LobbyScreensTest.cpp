@@ -2,10 +2,13 @@
 // plain text, short or broken decks, lists past the board), the season's tier buttons, the time
 // reward track on the map view, the countdown and the redraws after reloads of the league data.
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "../lobby/LobbyFixture.h"
 #include "cards/Deck_Info.h"
+#include "engine/assets/Assets.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,10 +20,12 @@
 #include "league/League_Timelab_Map.h"
 #include "league/PartReward_Ctr.h"
 #include "league/PartReward_Item.h"
+#include "league/RankEnergy_Pop.h"
 #include "league/SeasonReward_Pop.h"
 #include "league/TimelabPart_Rank_Pop.h"
 #include "league/Timelab_MainRank.h"
 #include "lobby/LanguageManager.h"
+#include "lobby/pages/Main_Layer.h"
 
 namespace {
 
@@ -75,7 +80,7 @@ TEST_F(LeagueScreens, RankBoardsShowNamesAsTypedAndBoundEveryList) {
   // Places follow the position, whatever the entry holds.
   EXPECT_EQ(part->Ranker_List[2]->Tx_Ranking->GetText(), "3");
   EXPECT_EQ(part->Tx_Ranking->GetText(), " - ");
-  EXPECT_EQ(part->Tx_Time->GetText(), "00:00:000");
+  EXPECT_EQ(part->Tx_Time->GetText(), "00:00.000");
   EXPECT_EQ(RankIconArt(1), "league/rank_1");
   EXPECT_EQ(RankIconArt(4), "league/rank_other");
   EXPECT_EQ(RankIconArt(0), "league/rank_other");
@@ -111,13 +116,72 @@ TEST_F(LeagueScreens, TierButtonsFollowTheBestTimeAndTheClaims) {
   EXPECT_TRUE(silver.Touch && silver.Obtainable);
   EXPECT_TRUE(gold.Touch);  // not reached: opens the detail with the claim covered
   EXPECT_FALSE(gold.Obtainable);
-  EXPECT_EQ(Rewarditem_Panel::BandLabel(5), "6-10");
-  EXPECT_EQ(Rewarditem_Panel::BandLabel(12), "100 ~");
-  EXPECT_EQ(Rewarditem_Panel::BandLabel(13), "");
+  // A row that names no places takes the label of its position.
+  EXPECT_EQ(Rewarditem_Panel::BandLabel(5, 0, 0), "6-10");
+  EXPECT_EQ(Rewarditem_Panel::BandLabel(12, 0, 0), "100 ~");
+  EXPECT_EQ(Rewarditem_Panel::BandLabel(13, 0, 0), "");
   // The main view's dot: silver is reached and not claimed.
   league->SetTier();
   hub->LeagueTimelab_Main->SetTierIcon();
   EXPECT_TRUE(hub->LeagueTimelab_Main->PopNoti->ActiveSelf());
+}
+
+// The canvas place of the first text under `root` that reads `text`.
+glm::vec2 TextAt(engine::Object& root, const std::string& text) {
+  std::vector<engine::Text*> texts;
+  root.GetComponentsInChildren(texts);
+  for (const engine::Text* t : texts)
+    if (t->GetText() == text) return glm::vec2(t->object().Position());
+  ADD_FAILURE() << "no text " << text;
+  return {};
+}
+
+// A player short of the entry's energy is offered the energy popup, and nothing is paid.
+TEST_F(LeagueScreens, JoiningShortOfEnergyOffersEnergy) {
+  player->Energy = 9;
+  Build();
+  hub->Main_Layer->Select_Challenge_Layer();
+  Frames(1.0);
+  hub->LeagueTab->SetLayer(League_Layer::League_Timelab);
+  Frame();
+  engine::Object* join = Find("RankEnergy_Pop");
+  ASSERT_TRUE(join);
+  join->GetComponent<RankEnergy_Pop>()->SetPop(1);  // the part banner's tap
+  Frame();
+  Tap(TextAt(*join, language->translate("League_Enter")));
+  EXPECT_TRUE(hub->PopupActive(lobby_popup::kEnergy));
+  EXPECT_FALSE(join->ActiveSelf());
+  EXPECT_EQ(player->Energy, 9);
+  EXPECT_FALSE(player->LeagueTimelabData.Open);
+}
+
+// A player without a time reads the placeholder "00:00.000", on the standing card and the
+// banners; a time of a day and more counts every minute.
+TEST_F(LeagueScreens, TimesReadAsNoneWithoutAPlaceAndWholeWithOne) {
+  league->MyRank_Part2 = Entry(7, "Tester", 90'000'000);
+  Build();
+  hub->LeagueTab->SetLayer(League_Layer::League_Timelab);
+  Frame();
+  EXPECT_EQ(hub->LeagueTimelab_Main->Tx_TimeAll->GetText(), "00:00.000");
+  EXPECT_EQ(hub->LeagueTimelab_Main->Tx_PartTime[0]->GetText(), "00:00.000");
+  EXPECT_EQ(hub->LeagueTimelab_Main->Tx_PartTime[1]->GetText(), "1500:00:000");
+}
+
+// The season's end mails each place the row whose range holds it; the popup names each row by
+// that range, so what it promises is what is paid.
+TEST_F(LeagueScreens, TheSeasonsBandsNameThePlacesItsEndPays) {
+  const auto seeded = nlohmann::json::parse(
+      engine::Assets::ReadFile("server/seed/league.json").value_or("{}"), nullptr, false);
+  league->InitLeagueInfo(seeded);
+  ASSERT_EQ(league->LeagueInfo.Reward.size(), 3u);
+  Build();
+  hub->LeagueSeasonReward_Pop_On();
+  Frame();
+  std::vector<Rewarditem_Panel*> rows;
+  hub->Popup(lobby_popup::kSeasonReward)->GetComponentsInChildren(rows);
+  std::vector<std::string> labels;
+  for (const Rewarditem_Panel* row : rows) labels.push_back(row->Tx_Rank->GetText());
+  EXPECT_EQ(labels, (std::vector<std::string>{"1", "2-10", "11-100"}));
 }
 
 TEST_F(LeagueScreens, TheTrackShowsWhatTheRunReachedAndGuardsTheWayOut) {

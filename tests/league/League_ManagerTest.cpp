@@ -223,10 +223,16 @@ TEST_F(LeagueManagerTest, TheTierFollowsTheOverallRecordInTenMinuteSteps) {
   EXPECT_FALSE(TierRewardClaimable(2, INT_MAX, {false}));  // a short save claims nothing
 }
 
-TEST(LeagueTime, ShowsMinutesPastTheHourAndDropsWholeDays) {
+TEST(LeagueTime, CountsEveryMinuteOfTheTime) {
   const std::pair<int, const char*> cases[] = {
-      {0, "00:00:000"},          {754'321, "12:34:321"},      {3'723'004, "62:03:004"},
-      {90'000'000, "60:00:000"}, {86'399'999, "1439:59:999"}, {-1, "00:00:000"},
+      {0, "00:00:000"},
+      {754'321, "12:34:321"},
+      {3'723'004, "62:03:004"},
+      {86'399'999, "1439:59:999"},
+      {86'400'000, "1440:00:000"},
+      {90'000'000, "1500:00:000"},
+      {-1, "00:00:000"},
+      {INT_MAX, "35791:23:647"},
   };
   for (const auto& [ms, text] : cases) EXPECT_EQ(League_Manager::TimeToString(ms), text) << ms;
 }

@@ -12,13 +12,19 @@
 #include "battle/Battle_World.h"
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Ingame_Manager.h"
+#include "battle/flow/Pause_Pop.h"
 #include "battle/monsters/Monster_Ctr.h"
+#include "data/Player_Manager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "league/LeagueMainUI.h"
 #include "league/League_End_Pop.h"
 #include "league/League_Manager.h"
 #include "league/League_Random_Buf.h"
+#include "league/StartLeagueBuff.h"
 #include "online/Analytics_Manager.h"
 #include "platform/EventLog.h"
 
@@ -42,7 +48,7 @@ class LeagueRunTest : public ::testing::Test {
   }
   void Enter(uint64_t seed) {
     world = std::make_unique<engine::World>(clock, seed);
-    AddBattleSystems(*world, errors);
+    ui = &AddBattleSystems(*world, errors);
     world->SetSceneList(GameScenes({}));
     ASSERT_TRUE(EnterStageDirectly(*world, 10002, 3, {}));
     Run(0.2f);
@@ -75,6 +81,7 @@ class LeagueRunTest : public ::testing::Test {
   engine::ManualClock clock;
   std::unique_ptr<engine::World> world;
   Ingame_Manager* hub = nullptr;
+  engine::UiSystem* ui = nullptr;
   std::vector<std::string> errors;
 };
 
@@ -98,6 +105,88 @@ TEST_F(LeagueRunTest, AnIdleRunEndsWhenTheRoadIsFullAndHandsItsTimeToTheEnd) {
   EXPECT_EQ(end->NowTime, static_cast<int>(hub->LeagueUI->nowTick));
   Run(5.0f);  // the result counts up, then the run is reported
   EXPECT_EQ(Reported("league_end"), 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// One paid entry is one run: the pause popup offers no restart, so the buffs cannot be drawn
+// again and the clock cannot run on behind a second picker.
+TEST_F(LeagueRunTest, ThePauseOffersNoRestartAndARestartIsRefused) {
+  Enter(3);
+  for (int i = 0; i < 3; ++i) Picker()->OnTouch();
+  Run(6.0f);
+  ASSERT_TRUE(hub->bStartWave);
+  ASSERT_GT(hub->LeagueUI->nowTick, 0.0);
+  const int energy = Player_Manager::inst->Energy;
+  hub->Pause_Game_On();
+  Run(0.5f);
+  auto* pause = hub->Popup_List[Ingame_Manager::kPopPause]->GetComponent<Pause_Pop>();
+  ASSERT_TRUE(pause && pause->Btn_Restart && pause->Btn_Home);
+  EXPECT_FALSE(pause->Btn_Restart->ActiveInHierarchy());
+  EXPECT_TRUE(pause->Btn_Home->ActiveInHierarchy());
+  // A press where the restart would be, then a restart asked for directly: neither restarts.
+  const glm::vec2 at(pause->Btn_Restart->Position());
+  ui->Press(at);
+  Run(kFrame);
+  ui->Release(at);
+  Run(kFrame);
+  hub->ReStart_Game();
+  Run(0.5f);
+  EXPECT_FALSE(hub->Popup_List[Ingame_Manager::kPopLeagueStartBuff]->ActiveSelf());
+  EXPECT_EQ(Player_Manager::inst->Energy, energy);
+  EXPECT_TRUE(hub->bStartWave);
+  EXPECT_TRUE(hub->Popup_List[Ingame_Manager::kPopPause]->ActiveSelf());
+  const double stood = hub->LeagueUI->nowTick;
+  hub->Pause_Game_Off();
+  Run(1.0f);
+  EXPECT_GT(hub->LeagueUI->nowTick, stood);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The picker's waiting cards bob until each is turned; once the run has its buffs their icons
+// and the panel that names them scale in, and the panel scales away after its first showing.
+TEST_F(LeagueRunTest, WaitingCardsBobAndTheBuffsScaleOntoTheHud) {
+  Enter(3);
+  League_Random_Buf* picker = Picker();
+  const auto y = [&](int card) {
+    return picker->Buff_Icons[size_t(card)]
+        ->object()
+        .GetComponent<engine::RectTransform>()
+        ->anchored_position.y;
+  };
+  const float rest = picker->Save_Icon_Position[1].y;
+  float highest = rest, lowest = rest;
+  for (int frame = 0; frame < 30; ++frame) {
+    Run(kFrame);
+    highest = std::max(highest, y(1));
+    lowest = std::min(lowest, y(1));
+  }
+  EXPECT_NEAR(highest - rest, League_Random_Buf::kBob, 1.0f);
+  EXPECT_NEAR(lowest, rest, 1.0f);
+  picker->OnTouch();  // the first card turns and rests; the others go on
+  highest = rest;
+  for (int frame = 0; frame < 12; ++frame) {
+    Run(kFrame);
+    EXPECT_FLOAT_EQ(y(0), picker->Save_Icon_Position[0].y);
+    highest = std::max(highest, y(1));
+  }
+  EXPECT_GT(highest, rest + League_Random_Buf::kBob / 2.0f);
+
+  picker->OnTouch();
+  picker->OnTouch();
+  StartLeagueBuff* hud = picker->Hud.Get();
+  ASSERT_NE(hud, nullptr);
+  for (int frame = 0; frame < 80 && !hud->object().ActiveSelf(); ++frame) Run(kFrame);
+  ASSERT_TRUE(hud->object().ActiveSelf());
+  engine::Object& last_icon = hud->Buff_Icons[2]->object();
+  engine::Object& panel = *hud->Info_Pop;
+  EXPECT_LT(last_icon.LocalScale().x, 0.5f);  // still on its way in
+  EXPECT_LT(panel.LocalScale().x, 0.9f);
+  Run(0.7f);
+  EXPECT_NEAR(last_icon.LocalScale().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(panel.LocalScale().x, 1.0f, 1e-3f);
+  Run(StartLeagueBuff::kAutoShow + StartLeagueBuff::kPanelSeconds);
+  EXPECT_FALSE(hud->UI_ON);
+  EXPECT_FALSE(panel.ActiveSelf());
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -220,6 +220,30 @@ TEST_F(MailClaim, AMailPaysOnceHoweverOftenItIsPressed) {
   EXPECT_EQ(StoredGold(), stored_before.get<int>() + 260);
 }
 
+// What the first notice tells a new player is true: no mail is seeded, so it speaks of none, and
+// each language has its own text.
+TEST_F(MailClaim, TheWelcomeNoticePromisesNothingTheMailDoesNotHold) {
+  bool listed = false;
+  mail->InitMailList([&] { listed = true; }, [] {});
+  ASSERT_TRUE(TickUntil([&] { return listed; }));
+  EXPECT_TRUE(mail->Mail_List.empty());
+  std::string error;
+  auto store = server::Store::Open(server.Folder() / "server" / "morvandel.db", &error);
+  ASSERT_TRUE(store) << error;
+  const json notices = store->Read(server::Instance::Common, {"Notice"});
+  ASSERT_TRUE(notices.is_object() && !notices.empty());
+  for (const auto& [id, notice] : notices.items()) {
+    const json& text = notice["Description"];
+    std::string english = text["en"].get<std::string>();
+    for (char& c : english) c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(english.find("mail"), std::string::npos) << id << ": " << english;
+    for (const char* language : {"kr", "jp", "ct"}) {
+      EXPECT_NE(text[language], text["en"]) << id << " " << language;
+      EXPECT_NE(notice["Title"][language], notice["Title"]["en"]) << id << " " << language;
+    }
+  }
+}
+
 // Every answer of a claim is lost after the service granted it: the mail stays listed, also in
 // a fresh list, and the next press is answered with the stored grant, paid once.
 TEST_F(MailClaim, AClaimWhoseAnswersWereLostStaysListedAndPaysOnceOnTheNextPress) {

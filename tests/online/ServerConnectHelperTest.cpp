@@ -42,7 +42,10 @@ TEST_F(ServerConnectHelperTest, FormsCarryTheirFieldsInOrderAndOneHelperServesTh
   const auto box = helper.WebRequest_BOX(5, 2, 1);
   EXPECT_EQ(box.method, "POST");
   EXPECT_EQ(box.url, server.Base() + "api/v1/purchases/box");
-  EXPECT_NE(box.body.find("&gameId=1&version="), std::string::npos);
+  // The version the service knows the build by, not the desktop build's own number.
+  EXPECT_NE(box.body.find("&gameId=1&version=" +
+                          platform::UrlEscape(Data_Manager::GetServerAppVersion()) + "&"),
+            std::string::npos);
   EXPECT_NE(box.body.find("&boxId=5&tokenType=2&tokenAmount=1"), std::string::npos);
 }
 

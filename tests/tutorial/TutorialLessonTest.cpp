@@ -77,7 +77,14 @@ TEST_F(TutorialLessonTest, TheStartBuffCardTurnsOnlyOnceItsGuideShowsAndAlwaysGi
   auto& card = *Popup(TutorialManager::kPopStartBuff).GetComponent<TutorialRandom_Buff>();
   card.Open_Buff();  // too early: the guide is not up
   EXPECT_TRUE(card.Card_Back->ActiveSelf());
-  TakeStartBuff();
+  // Once turned, the card hands its buff over when its opening has played: no start button.
+  Run(card.guideDellayTime + 0.1f);
+  Tap(*card.Card_Back);
+  EXPECT_FALSE(card.Btn_Start->ActiveSelf());
+  Run(TutorialRandom_Buff::kOpeningSeconds - 0.2f);
+  EXPECT_EQ(Step(), StepOf(TutorialStep::StartBuff));
+  EXPECT_FALSE(card.Btn_Start->ActiveSelf());
+  Run(0.4f);
   EXPECT_EQ(Step(), StepOf(TutorialStep::BuffInfo));
   ASSERT_NE(Unit(0), nullptr);
   EXPECT_EQ(Unit(0)->TowerStar, 3);
@@ -215,11 +222,25 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   bella.PowerUp();
   EXPECT_EQ(std::to_string(before - director->Ingame_Gold), shown);
   ASSERT_EQ(Step(), StepOf(TutorialStep::TowerPowerUpBella));
+  // Step 21 asks for the same card again: the others stay covered, and a press on one (through
+  // the screen, then past the covers) neither powers it nor moves the lesson on.
+  Run(0.2f);
+  for (int slot = 0; slot < 4; ++slot)
+    EXPECT_TRUE(overlay->bottomHideArr[size_t(slot)]->ActiveSelf()) << slot;
+  EXPECT_FALSE(overlay->bottomHideArr[TutorialDataManager::kStartBuffSlot]->ActiveSelf());
+  for (int twice = 0; twice < 2; ++twice) {
+    Tap(first.object());
+    first.PowerUp();
+  }
+  EXPECT_EQ(director->GetDeckPower(0), 1);
+  EXPECT_EQ(Step(), StepOf(TutorialStep::TowerPowerUpBella));
   const int before_2 = director->Ingame_Gold;
   const std::string shown_2 = bella.Tx_Price->GetText();
-  bella.PowerUp();
+  Tap(bella.object());
   EXPECT_EQ(std::to_string(before_2 - director->Ingame_Gold), shown_2);
   ASSERT_EQ(Step(), StepOf(TutorialStep::StopGameQuestInfo));
+  Run(0.2f);
+  EXPECT_FALSE(overlay->bottomHideArr[0]->ActiveSelf());  // the lesson's power-ups are done
 
   // Step 22 holds the game and shows a copy of the running quest; closing the skip question
   // there keeps it held.

@@ -119,8 +119,7 @@ class Tutorial_Fixture : public ::testing::Test {
     auto& card = *Popup(TutorialManager::kPopStartBuff).GetComponent<TutorialRandom_Buff>();
     Run(card.guideDellayTime + 0.1f);
     Tap(*card.Card_Back);
-    Run(0.5f);
-    Tap(*card.Btn_Start);
+    Run(TutorialRandom_Buff::kOpeningSeconds + 0.2f);
   }
   // Until the wave's monsters are gone: the units shoot, and the keep's defenders clear what
   // walks on, so the lesson's flow does not hang on the balance.

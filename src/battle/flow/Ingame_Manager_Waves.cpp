@@ -305,6 +305,8 @@ void Ingame_Manager::EndIngame() {
 }
 
 void Ingame_Manager::ReStart_Game() {
+  // A league entry is paid for one run: a restart would draw the buffs again.
+  if (League) return;
   if (Player_Manager::inst) Player_Manager::inst->AddEnergy_Nolimit(-kRestartEnergy);
   Pause_Game_Off();
   InitTower();

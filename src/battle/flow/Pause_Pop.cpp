@@ -9,6 +9,7 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/LanguageManager.h"
 #include "platform/Preferences.h"
@@ -70,8 +71,16 @@ bool Pause_Pop::SoundMuted() const {
 
 void Pause_Pop::SetPop() {
   const Data_Manager* data = Data_Manager::inst.Get();
-  if (!Tx_Stage || !data) return;
-  if (data->Select_Part < kFirstLeaguePart) {
+  if (!data) return;
+  const bool league = data->Select_Part >= kFirstLeaguePart;
+  if (Btn_Restart) Btn_Restart->SetActive(!league);
+  if (Btn_Home)
+    if (auto* home = Btn_Home->GetComponent<engine::RectTransform>()) {
+      if (!home_x_) home_x_ = home->anchored_position.x;
+      home->anchored_position.x = league ? 0.0f : *home_x_;
+    }
+  if (!Tx_Stage) return;
+  if (!league) {
     const int part = Player_Manager::inst ? Player_Manager::inst->SelectPart : data->Select_Part;
     Tx_Stage->SetPlainText(fmt::format("PART {}  -  STAGE {}", part, data->Select_Stage));
   } else if (LanguageManager::Instance()) {

@@ -1,7 +1,9 @@
 #pragma once
 // The pause popup: the stage's name, and the music and sound toggles, which are stored as
-// "Music" and "Sound" (true means muted) and applied to the sound players.
+// "Music" and "Sound" (true means muted) and applied to the sound players. A league run offers
+// no restart: one paid entry is one run.
 #include <array>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -16,6 +18,8 @@ class Pause_Pop final : public engine::Component {
   std::array<engine::Handle<engine::Object>, 2> musicToggle;
   std::array<engine::Handle<engine::Object>, 2> soundToggle;
   engine::Handle<engine::Text> Tx_Stage;
+  engine::Handle<engine::Object> Btn_Restart;
+  engine::Handle<engine::Object> Btn_Home;  // beside the restart, or alone in the middle
 
   void SetPop();
   void SetMusicToggleButton(bool muted);
@@ -29,4 +33,7 @@ class Pause_Pop final : public engine::Component {
 
  protected:
   void OnStart() override;
+
+ private:
+  std::optional<float> home_x_;  // the home button's place beside the restart
 };

@@ -51,9 +51,13 @@ Pause_Pop& BuildPausePop(engine::Object& canvas, Ingame_Manager& hub) {
       kit::MakeButton(pop.frame, kit::ButtonStyle::kSecondary, {-140.0f, -320.0f}, {250.0f, 120.0f},
                       hud::Word("Battle_Restart"));
   restart.button.on_click = [&hub] { hub.ReStart_Game(); };
+  restart.object.SetName("Battle_Restart");
+  pause.Btn_Restart = &restart.object;
   kit::ButtonParts home =
       kit::MakeButton(pop.frame, kit::ButtonStyle::kSecondary, {140.0f, -320.0f}, {250.0f, 120.0f},
                       hud::Word("Battle_Home"));
   home.button.on_click = [&hub] { hub.Scene_Home(); };
+  home.object.SetName("Battle_Home");
+  pause.Btn_Home = &home.object;
   return pause;
 }

@@ -166,25 +166,36 @@ bool Stage_Achive::GrantReward(Product_Type type, int count) {
   Main_Manager* hub = Main_Manager::inst.Get();
   if (!player || count <= 0) return false;
   const int kind = static_cast<int>(type);
-  Bezier_Controller* fly = Bezier_Controller::inst.Get();
+  // Granted here; the shared reward popup shows it, as every other reward is shown, and closing
+  // it sends the currency flying to its counter.
+  const auto show = [hub, kind, count](int flight) {
+    const auto fly = [flight] {
+      if (Bezier_Controller* fly = Bezier_Controller::inst.Get())
+        fly->StartBezier_One(flight, 5, flight);
+    };
+    if (hub)
+      hub->ProductTypeReward_Pop_On(std::vector<ProductTypeRewardData>{{kind, count}}, fly, false);
+    else
+      fly();
+  };
   if (type == Product_Type::PRODUCT_GOLD) {
     player->AddGold(count);
-    if (fly) fly->StartBezier_One(0, 5, 0);
+    show(0);
     return true;
   }
   if (type == Product_Type::PRODUCT_DIA) {
     player->AddDia(count);
-    if (fly) fly->StartBezier_One(1, 5, 1);
+    show(1);
     return true;
   }
   if (type == Product_Type::PRODUCT_SOULPIECE) {
     player->AddSoulPiece(count);
-    if (fly) fly->StartBezier_One(4, 5, 4);
+    show(4);
     return true;
   }
   if (type == Product_Type::PRODUCT_ENERGY) {
     player->AddEnergy_Nolimit(count);  // a gift past the cap, never a loss
-    if (fly) fly->StartBezier_One(2, 5, 2);
+    show(2);
     return true;
   }
   if (kind >= 2 && kind <= 9) {
@@ -244,5 +255,7 @@ void Stage_Achive::VIPButton() {
   const Player_Manager* player = Player_Manager::inst.Get();
   Main_Manager* hub = Main_Manager::inst.Get();
   if (!player || player->VVIP || !hub || !hub->Main_Layer) return;
+  // The track closes: the VIP offers are on the shop page behind it.
+  hub->StarAchive_Pop_Off();
   hub->Main_Layer->FocusShop_Item(kVipShopFocus);
 }

@@ -59,7 +59,7 @@ class Stage_Achive final : public engine::Component {
   void SaveAchive_Card();
   // Re-evaluates the slots after VIP or VVIP was bought.
   void RefreshVip() { Star_AchiveCheck(); }
-  // Without VVIP: the shop's VIP offers.
+  // Without VVIP: closes the track and shows the shop's VIP offers.
   void VIPButton();
 
   // Grants one star-track reward; false when nothing could be granted (the claim then stays

@@ -316,6 +316,7 @@ void StarTrack(Object& canvas, Main_Manager& hub) {
 
   auto vvip = TextButton(f, ButtonStyle::kPrimary, {0.0f, -330.0f}, {420.0f, 120.0f},
                          "Star_Achive_Get_VVIP");
+  vvip.object.SetName("Star_Achive_Get_VVIP");
   const engine::Handle<Stage_Achive> handle(&track);
   vvip.button.on_click = [handle] {
     if (Stage_Achive* s = handle.Get()) s->VIPButton();
@@ -359,6 +360,7 @@ void Arrival(Object& canvas, Main_Manager& hub) {
 engine::kit::ButtonParts SideButton(Object& page, glm::vec2 at, const char* art, const char* key,
                                     Object** glyph = nullptr) {
   auto button = engine::kit::MakeButton(page, ButtonStyle::kIcon, at, {120.0f, 120.0f});
+  button.object.SetName(key);
   engine::Image& picture = Picture(button.object, "Glyph", art, {0.0f, 4.0f}, {86.0f, 86.0f});
   if (glyph) *glyph = &picture.object();
   engine::kit::LabelOptions caption;

@@ -62,6 +62,7 @@ void RewardSteps(Object& canvas, Main_Manager& hub) {
   pop.Tx_Amount = &Txt(frame, {0.0f, -260.0f}, {500.0f, 90.0f}, "", theme::kHeadline);
   auto next = lobby_view::TextButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -390.0f},
                                      {420.0f, 130.0f}, "Reward_Next");
+  next.object.SetName("Reward_Next");
   next.button.on_click = economy_view::On(pop, &ProductTypeReward_Pop::Next);
   // The title and the corner button stay over the turning light.
   parts.title.object().SetAsLastSibling();

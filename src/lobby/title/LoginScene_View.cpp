@@ -257,6 +257,7 @@ void BuildGuestWarning(Object& root, LoginScene& login) {
   engine::kit::ButtonParts confirm = engine::kit::MakeButton(
       parts.frame, engine::kit::ButtonStyle::kPrimary, {200, -250}, {360, 140}, "");
   words.Add(*confirm.label, "Confirm_Button");
+  confirm.object.SetName("Guest_Confirm");
   auto off = [] {
     if (LoginScene* scene = LoginScene::inst.Get()) scene->GuestWarringPop_Off();
   };

@@ -1,0 +1,102 @@
+// The first lobby after a finished lesson, signed in to the game's own server: the six starter
+// cards are granted once, stored, and on the Cards page at once.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../online/OnlineTestWorld.h"
+#include "cards/CardDeck_Ctr.h"
+#include "cards/Card_Deck.h"
+#include "cards/Deck.h"
+#include "data/Data_Manager.h"
+#include "data/Player_Manager.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "lobby/LanguageManager.h"
+#include "lobby/Lobby_View.h"
+#include "lobby/Main_Manager.h"
+#include "online/DBHelper.h"
+#include "online/Firebase_Manager.h"
+#include "platform/Preferences.h"
+#include "tutorial/TutorialReward_Pop.h"
+
+namespace {
+
+using nlohmann::json;
+
+class StarterReward : public OnlineTestWorld {
+ protected:
+  StarterReward() {
+    engine::UiSystem::Install(world);
+    platform::Preferences::Instance().DeleteAll();
+    Firebase_Manager::receivers = {};
+    DBHelper::receivers = {};
+    engine::Object& managers = world.CreateObject("Managers");
+    data = &managers.AddComponent<Data_Manager>();
+    data->SetData_Common_TowerInfo(json::parse(
+        engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]"), nullptr, false));
+    player = &managers.AddComponent<Player_Manager>();
+    db = &world.CreateObject("Firebase_Manager").AddComponent<Firebase_Manager>();
+    world.CreateObject("DBHelper").AddComponent<DBHelper>();
+    Frame();
+  }
+  ~StarterReward() override {
+    Firebase_Manager::receivers = {};
+    DBHelper::receivers = {};
+    platform::Preferences::Instance().DeleteAll();
+  }
+
+  Data_Manager* data = nullptr;
+  Player_Manager* player = nullptr;
+  Firebase_Manager* db = nullptr;
+};
+
+TEST_F(StarterReward, TheCardsPageShowsTheStarterCardsWithoutARebuild) {
+  auto signin = db->Signin_Anonymity();
+  ASSERT_TRUE(TickUntil([&] { return signin->Done(); }));
+  player->SetDefaultInfo();
+  player->Tutorial = player->TutorialReward = true;
+  player->UserName = "Tester";
+  player->ChangeUserName = true;
+  auto record = db->SaveUserData();
+  ASSERT_TRUE(TickUntil([&] { return record->Done(); }));
+  const int owned_before = player->GetPossession_CardCount();
+  const int veer = data->FindTowerDevelopIdx(Tower_Type::Tower_10);
+  ASSERT_EQ(player->UserCard[size_t(veer)].Level, 0) << "a new record has no Veer";
+
+  BuildLanguageManager(world);
+  BuildLobbyServices(world);
+  BuildLobby(world, {.battle_scene = [](int) { return -1; }});
+  Main_Manager* hub = nullptr;
+  ASSERT_TRUE(TickUntil([&] {
+    hub = Main_Manager::inst.Get();
+    return hub && hub->PopupActive(lobby_popup::kTutorialReward);
+  }));
+  EXPECT_TRUE(player->TutorialGetReward);
+
+  const Card_Deck* cell = CardDeck_Ctr::inst ? CardDeck_Ctr::inst->Cell(veer) : nullptr;
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->Owned());
+  EXPECT_EQ(cell->Tx_Level->GetText(), "Lv.3");
+  ASSERT_TRUE(hub->Deck_Panel);
+  EXPECT_EQ(player->GetPossession_CardCount(), owned_before + 1);
+  EXPECT_EQ(hub->Deck_Panel->Tx_Possess->GetText(),
+            std::to_string(owned_before + 1) + " / " + std::to_string(data->Max_CardCount));
+  // The Kessrin score counts Veer's level 3 from now on, not from the next lobby start.
+  EXPECT_EQ(data->Goal_AddHp, data->Get_AddHp());
+
+  // Closing grants nothing more, and the server holds what the lobby shows.
+  const auto cards = player->UserCard;
+  hub->TutorialReward_Pop_Off();
+  ASSERT_TRUE(TickUntil([&] { return db->PendingRequests() == 0; }));
+  EXPECT_EQ(player->UserCard[size_t(veer)].Count, cards[size_t(veer)].Count);
+  EXPECT_TRUE(db->FlushSessionFile());
+  std::ifstream in(Firebase_Manager::SessionFile());
+  const json stored = Stored(db->UserId(), json::parse(in)["token"], "");
+  EXPECT_EQ(stored["UserCard"][veer]["Level"], 3);
+  EXPECT_EQ(stored["TutorialGetReward"], true);
+}
+
+}  // namespace
