@@ -129,6 +129,11 @@ engine::Object& BuildTile(engine::World& world) {
     *handle = &mark;
   }
 
+  engine::Object& burst = Child(world, "Ps_CreateBuff", root);
+  auto& burst_particles = burst.AddComponent<engine::ParticleSystem>();
+  burst_particles.LoadSettings("tile_buff_burst");
+  tile.Ps_CreateBuff = &burst_particles;
+
   engine::Object& broken = Child(world, "BorkenTile", root);
   top(broken, "battle/land/tile_broken");
   engine::PointerTarget::Box(broken, glm::vec2(2.0f * kTileHalf));
