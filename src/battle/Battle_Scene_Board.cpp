@@ -44,7 +44,8 @@ constexpr int kOrderTileTop = 4;  // borders, marks and overlays over the tiles
 
 // A tile's art is 1.18 units wide; the zone scales tiles by 1.1, so neighbours meet at 1.3.
 constexpr float kTileHalf = 0.59f;
-constexpr float kBorder = 0.07f;  // half the width of a border strip
+constexpr uint32_t kBurstSeed = 31;  // the buff-tile burst's own randomness
+constexpr float kBorder = 0.07f;     // half the width of a border strip
 constexpr float kBottomDepth = 0.2f;
 constexpr float kFixHintScale = 0.6f;
 
@@ -128,6 +129,13 @@ engine::Object& BuildTile(engine::World& world) {
     top(mark, art);
     *handle = &mark;
   }
+
+  engine::Object& burst = Child(world, "Ps_CreateBuff", root);
+  auto& burst_particles = burst.AddComponent<engine::ParticleSystem>();
+  burst_particles.LoadSettings("tile_buff_burst");
+  burst_particles.SetSprite(Art("battle/shots/spark"));
+  burst_particles.UseOwnSeed(kBurstSeed);  // only a look: it leaves the battle's draws alone
+  tile.Ps_CreateBuff = &burst_particles;
 
   engine::Object& broken = Child(world, "BorkenTile", root);
   top(broken, "battle/land/tile_broken");

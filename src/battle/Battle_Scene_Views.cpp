@@ -13,6 +13,7 @@
 #include "battle/flow/Ingame_Soul.h"
 #include "battle/flow/Lose_Pop.h"
 #include "battle/flow/Pause_Pop.h"
+#include "battle/flow/Pop_ScaleIn.h"
 #include "battle/flow/Random_Buff.h"
 #include "battle/flow/Speed_Bttn.h"
 #include "battle/flow/StartBuff.h"
@@ -69,18 +70,6 @@ kit::ButtonParts Button(engine::Object& parent, kit::ButtonStyle style, glm::vec
   return parts;
 }
 
-// A popup's full-screen object with its panel; the hub shows and hides the object.
-engine::Object& PopupFrame(engine::Object& canvas, const char* name, const char* title_key,
-                           glm::vec2 size = kPopupSize) {
-  engine::Object& root = kit::Stretched(canvas, name);
-  kit::Panel(root, {0.0f, 0.0f}, size);
-  Caption(root, {0.0f, size.y * 0.5f - 90.0f}, {size.x - 80.0f, 100.0f}, Text(title_key),
-          theme::kTitle)
-      .SetColor(theme::kTextDark);
-  root.SetActive(false);
-  return root;
-}
-
 void SetPopup(Ingame_Manager& hub, size_t index, engine::Object& popup) {
   if (hub.Popup_List.size() <= index) hub.Popup_List.resize(index + 1);
   hub.Popup_List[index] = &popup;
@@ -95,22 +84,35 @@ void BuildRepairPopup(engine::Object& canvas, Ingame_Manager& hub) {
   dim.SetActive(false);
   hub.BlurMask = &dim;
 
-  engine::Object& repair = PopupFrame(canvas, "BrokenTile_Pop", "Battle_Repair");
+  // Over its own dim, which takes the presses meant for the board behind it.
+  kit::PopupParts pop = kit::MakePopup(canvas, kPopupSize, Text("Battle_Repair"));
+  engine::Object& repair = pop.popup.object();
+  repair.SetName("BrokenTile_Pop");
+  repair.AddComponent<Pop_ScaleIn>();
   auto& repair_pop = repair.AddComponent<BrokenTile_Pop>();
-  Caption(repair, {0.0f, 40.0f}, {600.0f, 80.0f}, fmt::format("{}", BrokenTile_Pop::kRepairPrice),
+  pop.close.button.on_click = [self] {
+    if (self) self->FixPop_Off();
+  };
+  engine::Object& price = Node(pop.frame, "Price", {0.0f, 40.0f}, {600.0f, 110.0f});
+  Node(price, "Soul_Icon", {-90.0f, 0.0f}, {84.0f, 96.0f})
+      .AddComponent<engine::Image>()
+      .SetSprite(engine::TextureStore::Art("battle/units/soul_icon"));
+  Caption(price, {50.0f, 0.0f}, {200.0f, 100.0f}, fmt::format("{}", BrokenTile_Pop::kRepairPrice),
           theme::kTitle)
       .SetColor(theme::kGold);
   kit::ButtonParts fix =
-      Button(repair, kit::ButtonStyle::kPrimary, {190.0f, -180.0f}, "Battle_Repair",
+      Button(pop.frame, kit::ButtonStyle::kPrimary, {0.0f, -170.0f}, "Battle_Repair",
              [pop = engine::Handle<BrokenTile_Pop>(&repair_pop)] {
                if (pop) pop->FixTile();
              });
+  fix.object.SetName("Repair_Btn");
+  // The cover is the button's own shape, darkened: a button that cannot be pressed yet.
   engine::Object& cover = Node(fix.object, "Hide", {0.0f, 0.0f}, kButtonSize);
-  cover.AddComponent<engine::Image>().SetColor(theme::kDim);
+  auto& shade = cover.AddComponent<engine::Image>();
+  shade.SetSprite(engine::TextureStore::Art("ui/button_primary"));
+  shade.SetType(engine::Image::Type::kSliced);
+  shade.SetColor(theme::kDim);
   repair_pop.Hide = &cover;
-  Button(repair, kit::ButtonStyle::kSecondary, {-190.0f, -180.0f}, "Battle_Close", [self] {
-    if (self) self->FixPop_Off();
-  });
   SetPopup(hub, 7, repair);
   if (hub.Popup_List.size() <= Ingame_Manager::kPopLeagueEnd)
     hub.Popup_List.resize(Ingame_Manager::kPopLeagueEnd + 1);

@@ -22,9 +22,12 @@ set_tests_properties(autoplay.pictures_leave_the_digest_alone PROPERTIES
 # quest, the special win again, a board filled for free, the time attack): each is won by the
 # player on one seed and lost by the idle one, at triple speed to keep the runs short. They ask
 # for stronger cards than 1-1: the player has the campaign's deck (docs/BALANCE.md) two levels
-# above the lowest level that the campaign found winning most seeds.
+# above the lowest level that the campaign found winning most seeds; 1-12, which the fifth quest
+# wins, two more, since the quest rewards that raise stars leave a unit's figures as they were;
+# 1-14 one more, since its seed is lost at level 6 now that the ghost's star shot follows at its
+# own slower pace.
 set(special_decks
-  "11:6:7,8,9,10,0" "12:7:6,8,9,0,1" "13:6:6,7,8,9,0" "14:7:6,8,9,10,0" "15:12:6,7,9,10,0")
+  "11:6:7,8,9,10,0" "12:8:6,8,9,0,1" "13:6:6,7,8,9,0" "14:7:6,8,9,10,0" "15:12:6,7,9,10,0")
 foreach(entry ${special_decks})
   string(REPLACE ":" ";" fields "${entry}")
   list(GET fields 0 stage)

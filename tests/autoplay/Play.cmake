@@ -10,3 +10,11 @@ foreach(script ${play_scripts})
   set_tests_properties(play.${name} PROPERTIES
     PASS_REGULAR_EXPRESSION "\\{\"result\":\"ok\"\\}" ENVIRONMENT "${play_env}" TIMEOUT 180)
 endforeach()
+
+# The runner itself: a tap on a control under a popup fails on its line, naming the popup.
+add_test(NAME play_runner.names_what_covers_a_control
+  COMMAND morvandel-autoplay script ${CMAKE_CURRENT_LIST_DIR}/scripts/covered_summon.play)
+set_tests_properties(play_runner.names_what_covers_a_control PROPERTIES
+  PASS_REGULAR_EXPRESSION
+    "\\{\"line\":11,\"result\":\"failed\",\"why\":\"Create_Btn cannot be pressed: [^\"]* reaches Canvas/BrokenTile_Pop\"\\}"
+  ENVIRONMENT "${play_env}" TIMEOUT 120)

@@ -16,7 +16,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tutorial/TutorialManager.h"
@@ -140,6 +142,11 @@ std::optional<Script_Match> Script_Run::Reachable(const std::string& target, std
   if (!match) return std::nullopt;
   engine::Object* under = session_.Under(match->at);
   if (under && (under == match->object || under->IsChildOf(*match->object))) return match;
+  // A piece of the field that takes no press of its own (a tile, the lesson's dark layer) is
+  // pressed when nothing else takes the press there.
+  const bool field_piece = !match->object->GetComponent<engine::RectTransform>() &&
+                           !match->object->GetComponentInChildren<engine::PointerTarget>(true);
+  if (field_piece && !under) return match;
   why = fmt::format("{} cannot be pressed: a press at ({:.0f}, {:.0f}) reaches {}", target,
                     match->at.x, match->at.y, PathOf(under));
   return std::nullopt;

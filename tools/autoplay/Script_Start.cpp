@@ -73,12 +73,10 @@ std::string Script_Start::Begin(Game_Session& session, Step_Runner& frames, cons
   Name(frames);
   if (std::string problem = SetRecords(frames, records); !problem.empty()) return problem;
   if (where == "lobby") {
-    // The lobby is built anew from the record as it now stands.
-    if (!records.empty()) {
-      world.LoadScene(kLobbyScene);
-      if (!StepUntil(frames, session, [] { return Main_Manager::inst.Get() != nullptr; }))
-        return "the lobby did not come back";
-    }
+    // The lobby is built anew from the record as it now stands, name included.
+    world.LoadScene(kLobbyScene);
+    if (!StepUntil(frames, session, [] { return Main_Manager::inst.Get() != nullptr; }))
+      return "the lobby did not come back";
     League_Run::TakeLobbyAnnouncements(session);
     frames.Run(kSettleSeconds);
     return {};

@@ -5,17 +5,22 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <glm/common.hpp>
 #include <memory>
 #include <typeinfo>
 
 #include "Game_Session.h"
 #include "Play_Script.h"
-#include "Step_Runner.h"
 #include "battle/board/Tower.h"
 #include "battle/monsters/Monster.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -39,9 +44,28 @@ void Collect(engine::Object& object, const std::string& name, std::vector<engine
   for (engine::Object* child : object.Children()) Collect(*child, name, out);
 }
 
+engine::Object* PressableOf(engine::Object* label) {
+  for (engine::Object* o = label; o; o = o->Parent())
+    if (o->GetComponent<engine::Button>() || o->GetComponent<engine::TextInput>() ||
+        o->GetComponent<engine::Toggle>())
+      return o;
+  return label;
+}
+
+// The middle of the part of the object that lies in the window: a dim far larger than the
+// screen is pressed where it shows.
 std::optional<glm::vec2> CentreOf(Game_Session& session, const engine::Object& object) {
-  if (object.GetComponent<engine::RectTransform>()) return Step_Runner::CentreOf(object);
-  return session.ScreenPointOfField(object.Position());
+  const auto* rect = object.GetComponent<engine::RectTransform>();
+  const engine::Canvas* canvas = engine::Canvas::Of(object);
+  if (!rect || !canvas) return session.ScreenPointOfField(object.Position());
+  glm::vec2 corners[4];
+  rect->CanvasCorners(corners);
+  const glm::vec2 a = canvas->CanvasToWindowPoint(corners[0]);
+  const glm::vec2 b = canvas->CanvasToWindowPoint(corners[2]);
+  const glm::vec2 low = glm::max(glm::min(a, b), glm::vec2(0.0f));
+  const glm::vec2 high = glm::min(glm::max(a, b), session.WindowSize());
+  if (low.x > high.x || low.y > high.y) return std::nullopt;
+  return (low + high) * 0.5f;
 }
 
 }  // namespace
@@ -57,6 +81,10 @@ std::string Script_Target::ClassName(const engine::Component& component) {
 }
 
 bool Script_Target::Named(const engine::Object& object, const std::string& name) {
+  if (name.size() > 1 && name[0] == '@') {
+    const auto* text = object.GetComponent<engine::Text>();
+    return text && text->GetText() == name.substr(1);
+  }
   if (object.Name() == name) return true;
   // The unit and monster kinds are classes of their own; their bases name them all.
   if (name == "Tower") return object.GetComponent<Tower>() != nullptr;
@@ -76,6 +104,9 @@ std::vector<Script_Match> Script_Target::All(Game_Session& session, const std::s
       for (engine::Object* child : above->Children()) Collect(*child, segments[i], below);
     found = std::move(below);
   }
+  // A label stands for the control it sits on.
+  if (segments.back().size() > 1 && segments.back()[0] == '@')
+    for (engine::Object*& object : found) object = PressableOf(object);
   std::vector<Script_Match> matches;
   const glm::vec2 window = session.WindowSize();
   for (engine::Object* object : found) {

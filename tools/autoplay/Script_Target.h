@@ -1,10 +1,11 @@
 #pragma once
 // The objects that a play script names, found as a player sees them. A target is a name of an
-// object or the class name of a component it carries ("Tile_Broken", "Tower_05", and "Tower" or
-// "Monster" for any unit or monster), optionally below another ("Tile_Zone/Tile_3"), and
-// optionally "#K" for the K-th match on screen, counted from 1 in reading order: by rows from
-// the top, each row from the left. Controls are placed by their canvas, board objects by the
-// battle camera; a match is on screen when it is active and its centre lies in the window.
+// object, the class name of a component it carries ("Tile_Broken", "Tower_05", and "Tower" or
+// "Monster" for any unit or monster) or "@Text" for the control whose label reads Text in the
+// language shown, optionally below another ("Random_Buff/Button"), and optionally "#K" for the
+// K-th match on screen, counted from 1 in reading order: by rows from the top, each row from
+// the left. Controls are placed by the part of them that lies in the window, board objects by
+// the battle camera; a match is on screen when it is active and that point lies in the window.
 
 #include <glm/vec2.hpp>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "battle/Battle_Hub.h"
 #include "engine/core/Object.h"
+#include "engine/ui/kit/Popup.h"
 
 void BrokenTile_Pop::SetPop() {
   bFixed = false;
@@ -20,6 +21,11 @@ void BrokenTile_Pop::FixTile() {
   PopOff();
 }
 
+// "Off": the popup scales out over its fading dim and hides itself at the end.
 void BrokenTile_Pop::PopOff() {
+  if (auto* popup = object().GetComponent<engine::Popup>()) {
+    popup->Close();
+    return;
+  }
   object().SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "engine/core/Object.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -95,6 +96,7 @@ void Tile::SetType(::Tile_Type type) {
   if (!effect) return;
   // The effect object carries its own looping particles; showing it starts them.
   SetShown(*effect, true);
+  if (Ps_CreateBuff) Ps_CreateBuff->Play();
   Battle_Hub* hub = Battle_Hub::Current();
   Tower* unit = hub && hub->Tower_Ctr ? hub->Tower_Ctr->FindTower(ZoneIdx, Index) : nullptr;
   if (!unit) return;

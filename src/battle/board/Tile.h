@@ -12,6 +12,7 @@
 
 namespace engine {
 class Object;
+class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -42,6 +43,7 @@ class Tile final : public engine::Component {
   engine::Handle<engine::Object> BuffEffect_Range;
   engine::Handle<engine::Object> BuffEffect_Power;
   bool BoltRod = false;
+  engine::Handle<engine::ParticleSystem> Ps_CreateBuff;  // burst as the tile becomes a buff tile
 
   // Free: a unit may be placed here. Empty: no unit stands here.
   bool IsFree() const { return !Use && !Broken; }

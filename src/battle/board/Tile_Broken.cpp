@@ -13,7 +13,7 @@ void Tile_Broken::OnEnable() {
   if (own && tile) own->SetColor(tile->GetColor());
 }
 
-void Tile_Broken::OnPointerUp() {
+void Tile_Broken::OnPointerUp(const engine::PointerEvent& /*event*/) {
   Battle_Hub* hub = Battle_Hub::Current();
   if (!hub || !Parents) return;
   hub->Select_BrokenTile_Zone = Parents->ZoneIdx;

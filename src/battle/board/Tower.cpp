@@ -255,6 +255,8 @@ void Tower::SetTowerStar() {
   if (Sp_StarImage && slot >= 0 && slot < static_cast<int>(hub.Sp_TowerStar.size()) &&
       hub.Sp_TowerStar[slot].Valid())
     Sp_StarImage->SetSprite(hub.Sp_TowerStar[slot]);
+  // The badge goes by the star it shows, so that a play script can read the board's stars.
+  if (Sp_StarImage) Sp_StarImage->object().SetName("Star_" + std::to_string(TowerStar));
   if (Tx_Grade) {
     Tx_Grade->Style().size = kStarFontSize;
     Tx_Grade->SetPlainText(std::to_string(TowerStar));

@@ -239,6 +239,8 @@ class Tower : public engine::Component,
   void DragTo(glm::vec2 world_point);
   // The finger is lifted after a drag.
   void Drop();
+  // Brings the drop target up to where the unit stands at the release.
+  void ReadDropTile();
   void OnDestroyed() override;
 
  private:

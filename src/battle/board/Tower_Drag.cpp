@@ -1,5 +1,8 @@
 // The drag and drop of a unit: a tap selects it, a drag lifts it and marks its partners, and the
 // drop merges, swaps, feeds, copies or sends it home.
+#include <glm/geometric.hpp>
+#include <vector>
+
 #include "battle/Battle_Hub.h"
 #include "battle/board/Tile.h"
 #include "battle/board/Tower.h"
@@ -8,7 +11,8 @@
 #include "battle/flow/Sound_2_Manager.h"
 #include "core/records/Tower_Info.h"
 #include "engine/core/Object.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -92,12 +96,42 @@ void Tower::Drop() {
   bDragEffect = false;
   if (bDrag) {
     bDrag = false;
+    ReadDropTile();
     if (SelectTileIdx == -1 || (SelectTileIdx == Tile_Index && SelectZoneIdx == Zone_Index))
       ReturnOrigin();
     else
       CheckChangeTile();
   }
   bDrag = false;
+}
+
+// A window reports a hand that lets go while moving with the last move, and the release is
+// handled before any physics step has seen the unit there: the contacts still tell the tile of
+// an earlier step of the drag, or none. So the release reads the tiles that the unit's probe
+// touches where it stands now. The tile the contacts chose stays while the probe still touches
+// it (a drop across the gap between two tiles); otherwise the nearest unbroken tile is taken.
+void Tower::ReadDropTile() {
+  const auto* probe = object().GetComponent<engine::CircleCollider>();
+  if (!probe) return;
+  const engine::ColliderShape shape = probe->WorldShape();
+  std::vector<engine::Collider*> touched;
+  engine::Physics::Of(world()).OverlapCircle(shape.center, shape.radius, 1u << Tile::kLayer,
+                                             touched);
+  const Tile* nearest = nullptr;
+  float nearest_distance = 0.0f;
+  for (engine::Collider* collider : touched) {
+    const Tile* tile = collider->object().GetComponent<Tile>();
+    if (!tile || tile->Broken) continue;
+    if (tile->Index == SelectTileIdx && tile->ZoneIdx == SelectZoneIdx) return;
+    const float distance = glm::distance(glm::vec2(collider->object().Position()), shape.center);
+    if (!nearest || distance < nearest_distance) {
+      nearest = tile;
+      nearest_distance = distance;
+    }
+  }
+  SelectTileIdx = nearest ? nearest->Index : -1;
+  SelectZoneIdx = nearest ? nearest->ZoneIdx : -1;
+  if (nearest) Hub().SelectZone = nearest->ZoneIdx;
 }
 
 void Tower::OnTriggerEnter(engine::Collider& other) {

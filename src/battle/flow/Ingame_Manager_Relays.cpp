@@ -40,14 +40,6 @@ std::vector<Tower*> LiveUnits(Tower_Ctr* units) {
   return out;
 }
 
-void StarUp(Tower& unit, int amount) {
-  unit.TowerStar = std::min(Tower::kMaxStar, unit.TowerStar + amount);
-  unit.SetAtt();
-  unit.SetRange();
-  unit.SetSpeed();
-  unit.LevelUp_Effect_On();
-}
-
 // A reward's level goes through the slot's power-up button, so that it sounds and sparkles like
 // a bought one, and the button's level, price and the slot's units all follow. Without a bar
 // (the HUD not built) only the level and the units' attack move.
@@ -205,16 +197,13 @@ void Ingame_Manager::AllTileCreateTower() {
       return;
 }
 
+// The unit controller raises the stars, so that each unit's badge shows its new star.
 void Ingame_Manager::AllTower_LevelUp(int amount) {
-  for (Tower* unit : LiveUnits(Tower_Ctr.Get())) StarUp(*unit, amount);
+  if (Tower_Ctr) Tower_Ctr->AllTower_LevelUp(amount);
 }
 
 void Ingame_Manager::RandomTowerLevelUp() {
-  std::vector<Tower*> below;
-  for (Tower* unit : LiveUnits(Tower_Ctr.Get()))
-    if (unit->TowerStar < Tower::kMaxStar) below.push_back(unit);
-  if (below.empty()) return;
-  StarUp(*below[world().random().Range(0, static_cast<int>(below.size()))], 1);
+  if (Tower_Ctr) Tower_Ctr->RandomTowerLevelUp();
 }
 
 void Ingame_Manager::RemoveAllUnits() {

@@ -23,6 +23,9 @@ constexpr glm::vec2 kRowAt{335.0f, -470.0f};
 constexpr float kRewardStep = 78.0f;
 constexpr glm::vec2 kRewardSize{70.0f, 70.0f};
 constexpr glm::vec2 kBadgeAt{335.0f, -610.0f};
+constexpr glm::vec2 kTabAt{160.0f, -70.0f};  // from the row's centre: under its last icons
+constexpr glm::vec2 kTabSize{100.0f, 56.0f};
+constexpr glm::vec2 kTabMarkSize{50.0f, 40.0f};
 constexpr glm::vec2 kBarSize{170.0f, 30.0f};
 // A reward's bubble, from the row's centre: above the row, clear of the screen's right edge.
 constexpr glm::vec2 kBubbleAt{-60.0f, 130.0f};
@@ -58,6 +61,21 @@ engine::ParticleSystem& QuestSparkles(engine::Object& parent, glm::vec2 at, glm:
   particles.SetSortingLayer(engine::SortingLayer::kUi);
   particles.SetOrder(kSparkleOrder);
   return particles;
+}
+
+// The row's tab, over its right end: slides the icons away and back.
+void BuildRowTab(engine::Object& row, QuestReward_Ctr& rewards) {
+  engine::Image& back =
+      hud::Picture(row, "Reward_Tab", "battle/hud/hud_bar", kTabAt, kTabSize, true);
+  back.SetColor(theme::kDuskDeep);
+  back.SetRaycastTarget(true);
+  auto& press = back.object().AddComponent<engine::Button>();
+  press.SetTargetGraphic(&back);
+  press.on_click = [r = engine::Handle<QuestReward_Ctr>(&rewards)] {
+    if (r) r->Toggle_Reward();
+  };
+  rewards.Tab_Mark =
+      &hud::Picture(back.object(), "Mark", "battle/hud/speed", {}, kTabMarkSize).object();
 }
 
 }  // namespace
@@ -103,13 +121,19 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
   engine::Object& row = hud::Node(root, "Reward_Ctr", kRowAt, {5 * kRewardStep, 90});
   auto& rewards = row.AddComponent<QuestReward_Ctr>();
   rewards.Sp_Reward = hud::RewardIcons();
+  engine::Object& icons = hud::Node(row, "Icons", {}, {5 * kRewardStep, 90});
+  rewards.Icons = &icons;
+  BuildRowTab(row, rewards);
   for (int i = 0; i < 5; ++i) {
     const glm::vec2 at{(static_cast<float>(i) - 2.0f) * kRewardStep, 0.0f};
-    hud::Picture(row, "Slot", "battle/hud/bubble", at, kRewardSize, true)
+    hud::Picture(icons, "Slot", "battle/hud/bubble", at, kRewardSize, true)
         .SetColor(theme::Hex(0x3B2F63, 0.85f));
     // The earned icon is its own button; its bubble opens above the row.
-    engine::Object& cell = hud::Node(row, "Reward_Btn", at, kRewardSize);
-    cell.AddComponent<engine::Image>().SetColor(theme::Hex(0xFFFFFF, 0.0f));
+    engine::Object& cell = hud::Node(icons, "Reward_Btn", at, kRewardSize);
+    // Clear, but the whole cell takes the press.
+    auto& face = cell.AddComponent<engine::Image>();
+    face.SetColor(theme::Hex(0xFFFFFF, 0.0f));
+    face.SetRaycastTarget(true);
     auto& press = cell.AddComponent<engine::Button>();
     rewards.Reward_Icon[static_cast<size_t>(i)] =
         &hud::Picture(cell, "Icon", "battle/hud/star", {}, kRewardSize * 0.8f);

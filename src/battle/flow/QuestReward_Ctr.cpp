@@ -4,7 +4,16 @@
 #include "battle/flow/QuestReward_Btn.h"
 #include "battle/flow/StartBuff.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.25f;
+constexpr float kHiddenShift = 460.0f;  // canvas pixels to the right: past the screen's edge
+
+}  // namespace
 
 void QuestReward_Ctr::OnFrame() {
   const Quast_Manager* quests = Quast_Manager::inst.Get();
@@ -40,4 +49,23 @@ void QuestReward_Ctr::AllBubble_Hide() {
 void QuestReward_Ctr::HideRowBubbles() {
   for (const auto& button : RewardBtn_List)
     if (button) button->Bubble_Off();
+}
+
+void QuestReward_Ctr::Toggle_Reward() {
+  if (engine::RectTransform* icons =
+          Icons ? Icons->GetComponent<engine::RectTransform>() : nullptr) {
+    // "Hide" slides the icons off to the right, "Active" brings them back.
+    engine::tween::Kill(*icons);
+    engine::tween::To(
+        *icons, [icons] { return icons->anchored_position.x; },
+        [icons](float x) { icons->anchored_position.x = x; }, isActive ? kHiddenShift : 0.0f,
+        kSlideSeconds)
+        .SetEase(engine::tween::Ease::kOutQuad);
+  }
+  if (Tab_Mark) {
+    engine::tween::Kill(*Tab_Mark);
+    engine::tween::LocalRotate(*Tab_Mark, isActive ? 180.0f : 0.0f, kSlideSeconds);
+  }
+  if (isActive) AllBubble_Hide();
+  isActive = !isActive;
 }

@@ -9,6 +9,7 @@
 #include "battle/board/Tile_Broken.h"
 #include "battle/board/Tile_Ctr.h"
 #include "engine/core/Object.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -206,8 +207,21 @@ TEST_F(BoardTest, OneBuffTileTakesATileWithoutBuff) {
   for (int z = 0; z < 2; ++z)
     for (int t = 0; t < board.Zone(z)->Max_Count; ++t)
       if (!(z == 1 && t == 7)) TileOf(board, z, t).Tile_Type = Tile_Type::Tile_RangeBuff;
+  // The tile that becomes a buff tile plays its burst; the others stay still.
+  const auto burst = [&](int z, int t) -> engine::ParticleSystem& {
+    engine::ParticleSettings still;
+    still.play_on_awake = false;
+    auto& particles = world.CreateObject("Ps_CreateBuff", &TileOf(board, z, t).object())
+                          .AddComponent<engine::ParticleSystem>(still);
+    TileOf(board, z, t).Ps_CreateBuff = &particles;
+    return particles;
+  };
+  engine::ParticleSystem& chosen = burst(1, 7);
+  engine::ParticleSystem& other = burst(0, 0);
   board.SetRandom_SpeedBuff_Once();
   EXPECT_EQ(board.GetTile_Type(1, 7), Tile_Type::Tile_SpeedBuff);
+  EXPECT_TRUE(chosen.IsEmitting());
+  EXPECT_FALSE(other.IsEmitting());
   EXPECT_FALSE(board.CheckNormalTile());
   board.SetRandom_PowerBuff_Once();  // nothing left to buff: returns at once
 
@@ -234,7 +248,7 @@ TEST_F(BoardTest, RepairCostsFiveHundredSoulsOncePerOpening) {
   // The overlay's release selects its tile and opens the popup.
   auto& overlay = world.CreateObject("Broken", &TileOf(board, 0, 3).object());
   overlay.AddComponent<Tile_Broken>().Parents = &TileOf(board, 0, 3);
-  overlay.GetComponent<Tile_Broken>()->OnPointerUp();
+  overlay.GetComponent<Tile_Broken>()->OnPointerUp(engine::PointerEvent{});
   EXPECT_TRUE(popup.ActiveSelf());
   EXPECT_EQ(hub->Select_BrokenTile_Zone, 0);
   EXPECT_EQ(hub->Select_BrokenTile_Idx, 3);
