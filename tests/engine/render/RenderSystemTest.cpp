@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -358,6 +359,43 @@ TEST(RenderSubmitTest, MergedBatchesDrawWithTheirOwnVertices) {
       EXPECT_EQ(pixel.g, i % 2 == 0 ? 0 : 255) << "square " << i;
     }
     EXPECT_EQ(PixelAt(target, 90, 45).g, 0);  // between the squares: the black background
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// A backdrop as large as the canvas has a texture of its own; filtering at its edges must read
+// its own colour, not the transparent margin around it, or the screen's edge shows a seam.
+TEST(RenderSubmitTest, BackdropsMeetTheScreensEdgesWithoutASeam) {
+  ArtFolder art;
+  art.Box("sky", 1080, 1920, "#ff0000");
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    ManualClock clock;
+    World world(clock);
+    TextureStore store(renderer, 0.5f);
+    TextureStore::Install(&store);
+    auto& render = world.AddSystem<RenderSystem>(store, renderer);
+    UiSystem& ui = UiSystem::Install(world);
+    render.SetWindowSize({540, 960});
+    world.CreateObject("camera").AddComponent<Camera>().SetBackground({0, 0, 1, 1});
+    Object& canvas = world.CreateObject("canvas");
+    Canvas::Add(canvas);
+    Object& sky = world.CreateObject("sky", &canvas);
+    sky.AddComponent<RectTransform>().Stretch();
+    sky.AddComponent<Image>().SetSprite(store.Get("sky"));
+    ui.UpdateLayout();
+    render.Draw(world);
+    SDL_RenderPresent(renderer);
+    for (const auto& [x, y] :
+         {std::pair{270, 0}, std::pair{270, 959}, std::pair{0, 480}, std::pair{539, 480}}) {
+      const SDL_Color pixel = PixelAt(target, x, y);
+      EXPECT_EQ(pixel.r, 255) << x << ", " << y;
+      EXPECT_EQ(pixel.b, 0) << x << ", " << y;
+    }
+    TextureStore::Install(nullptr);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
