@@ -32,17 +32,15 @@ namespace theme = engine::theme;
 // The overlay draws above every scene's canvases.
 constexpr int kOverlaySortOrder = 100;
 constexpr int kTitleScene = 0;
-// Pattern pictures are larger than the atlas takes, so each has a texture of its own and its
-// edges meet the next tile's cleanly.
-constexpr float kTile = 1080.0f;
-constexpr float kMotif = 270.0f;  // the pattern repeats at this step inside a tile
-// Rows and columns of pattern tiles, enough for the tallest window the canvas grows to.
-// Tiles overlap a hair and sit on their own ground colour.
-constexpr float kTileOverlap = 2.0f;
+// A pattern picture is one motif on a transparent ground, small enough to share an atlas page;
+// its tiles sit side by side on the pattern's own ground colour, so their edges cannot show.
+constexpr float kMotif = 270.0f;
 constexpr engine::Color kPatternGrounds[] = {theme::Hex(0x3B2F63), theme::Hex(0x2C2A5A),
                                              theme::Hex(0x2F3D68), theme::Hex(0x45305F)};
-constexpr int kTileColumns = 3;
-constexpr int kTileRows = 5;
+// Rows and columns of motifs: the canvas's width and the tallest height it grows to, and one
+// motif more each way for the drift.
+constexpr int kTileColumns = 6;
+constexpr int kTileRows = 12;
 constexpr float kPatternDrift = 24.0f;  // canvas pixels per second, down and to the left
 constexpr const char* kMascots[] = {"kessrin/animal", "kessrin/ghost", "kessrin/fairy",
                                     "kessrin/machine", "kessrin/human"};
@@ -233,15 +231,15 @@ void BuildPanel(Object& panel, LoadingPop& pop, LoadingPop_Look& look,
   backing.SetRaycastTarget(true);  // nothing behind the panel takes a press during a change
   look.backing = &backing;
 
-  // The pattern: a grid of tiles that drifts by one tile and starts over.
+  // The pattern: a grid of motifs that drifts by one motif and starts over.
   Object& grid = w.CreateObject("Pattern", &panel);
   look.tiles = &grid;
   for (int row = 0; row < kTileRows; ++row)
     for (int column = 0; column < kTileColumns; ++column) {
-      const glm::vec2 at{(static_cast<float>(column) - (kTileColumns - 1) * 0.5f) * kTile,
-                         (static_cast<float>(row) - (kTileRows - 1) * 0.5f) * kTile};
+      const glm::vec2 at{(static_cast<float>(column) - (kTileColumns - 1) * 0.5f) * kMotif,
+                         (static_cast<float>(row) - (kTileRows - 1) * 0.5f) * kMotif};
       look.tile_images.emplace_back(
-          &Picture(grid, "Tile", "loading/pattern_1", at, glm::vec2(kTile + kTileOverlap)));
+          &Picture(grid, "Tile", "loading/pattern_1", at, glm::vec2(kMotif)));
     }
 
   Object& hop = w.CreateObject("Hop", &panel);

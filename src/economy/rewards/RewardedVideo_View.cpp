@@ -30,10 +30,13 @@ constexpr float kMascotFeet = -40.0f;  // the Kessrin's feet above the panel's c
 constexpr float kHopsPerSecond = 1.4f;
 constexpr float kHopHeight = 70.0f;
 constexpr float kOpenSeconds = 0.3f;  // the panel's scale-in
-// The backdrop: a column of the loading pattern's tiles, tall enough for the tallest window.
+// The backdrop: the loading pattern's motif in rows on its ground colour, tall enough for the
+// tallest window.
 constexpr const char* kPattern = "loading/pattern_3";
-constexpr float kTile = 1080.0f;
-constexpr int kTileRows = 3;
+constexpr engine::Color kPatternGround = theme::Hex(0x2F3D68);
+constexpr float kMotif = 270.0f;
+constexpr int kTileColumns = 4;
+constexpr int kTileRows = 12;
 
 engine::Sprite Art(std::string_view name) {
   return engine::TextureStore::Art(name);
@@ -183,16 +186,18 @@ engine::Object& BuildRewardedVideoCard(engine::World& world) {
 
     Object& card = kit::Stretched(root, "Card");
     auto& backdrop = card.AddComponent<engine::Image>();
-    backdrop.SetColor(theme::kDuskDeep);
+    backdrop.SetColor(kPatternGround);
     backdrop.SetRaycastTarget(true);  // the game behind takes no press while the video plays
     look.card = &card;
-    for (int row = 0; row < kTileRows; ++row) {
-      Object& tile = w.CreateObject("Tile", &card);
-      RectOf(tile)
-          .At({0, (static_cast<float>(row) - (kTileRows - 1) * 0.5f) * kTile})
-          .Size(glm::vec2(kTile + 2.0f));  // a hair of overlap hides the seams
-      tile.AddComponent<engine::Image>().SetSprite(Art(kPattern));
-    }
+    for (int row = 0; row < kTileRows; ++row)
+      for (int column = 0; column < kTileColumns; ++column) {
+        Object& tile = w.CreateObject("Tile", &card);
+        RectOf(tile)
+            .At({(static_cast<float>(column) - (kTileColumns - 1) * 0.5f) * kMotif,
+                 (static_cast<float>(row) - (kTileRows - 1) * 0.5f) * kMotif})
+            .Size(glm::vec2(kMotif));
+        tile.AddComponent<engine::Image>().SetSprite(Art(kPattern));
+      }
     BuildPanel(card, look);
     BuildTopBar(card, look);
     card.SetActive(false);

@@ -156,6 +156,7 @@ int GameLoop::Run(const LoopOptions& options) {
       if (!presented) render_.SetHoldWhileArtPending(true);
       presented = true;
     }
+    if (frame_hook_) frame_hook_();
     if (!flat_out) {
       next_frame += kFrameSeconds;
       const double now = Now();

@@ -34,6 +34,9 @@ class GameLoop {
   void AddEventHook(EventHook hook) { hooks_.push_back(std::move(hook)); }
   // Called when Escape, the back key, is pressed.
   void SetBackHandler(std::function<void()> back) { back_ = std::move(back); }
+  // Called at the end of every frame, shown or held, before the wait for the next one: tools
+  // measure the game's own loop with it.
+  void SetFrameHook(std::function<void()> hook) { frame_hook_ = std::move(hook); }
 
   // Runs until the world asks to quit, the window is closed or the frames are done; returns the
   // process's exit code.
@@ -51,6 +54,7 @@ class GameLoop {
   TextureStore& store_;
   std::vector<EventHook> hooks_;
   std::function<void()> back_;
+  std::function<void()> frame_hook_;
   bool quit_ = false;
   bool minimised_ = false;
   double raster_due_ = -1.0;  // real seconds at which art is rasterised for the new size

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -22,6 +23,27 @@ glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
 }
 
+constexpr float kHuge = std::numeric_limits<float>::max();
+
+glm::vec2 PositionOf(const glm::vec2& point) {
+  return point;
+}
+glm::vec2 PositionOf(const DrawVertex& vertex) {
+  return vertex.position;
+}
+
+// As (min x, min y, max x, max y).
+template <typename Point>
+glm::vec4 BoundsOf(const Point* points, uint32_t count) {
+  glm::vec4 bounds(kHuge, kHuge, -kHuge, -kHuge);
+  for (uint32_t i = 0; i < count; ++i) {
+    const glm::vec2 p = PositionOf(points[i]);
+    bounds = {std::min(bounds.x, p.x), std::min(bounds.y, p.y), std::max(bounds.z, p.x),
+              std::max(bounds.w, p.y)};
+  }
+  return bounds;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -29,6 +51,21 @@ void DrawList::Clear() {
   indices_.clear();
   batches_.clear();
   clips_.clear();
+  clip_bounds_.clear();
+}
+
+glm::ivec4 DrawList::ClipPixels(glm::vec4 rect) {
+  const int x0 = static_cast<int>(std::floor(rect.x)), y0 = static_cast<int>(std::floor(rect.y));
+  return {x0, y0, static_cast<int>(std::ceil(rect.x + rect.z)),
+          static_cast<int>(std::ceil(rect.y + rect.w))};
+}
+
+bool DrawList::Shows(const glm::vec4& bounds) const {
+  if (clip_bounds_.empty()) return true;
+  // A pixel is drawn only where the geometry covers part of it, so geometry that ends on a
+  // pixel's edge does not reach into it.
+  const glm::vec4& c = clip_bounds_.back();
+  return bounds.z > c.x && bounds.x < c.z && bounds.w > c.y && bounds.y < c.w;
 }
 
 DrawBatch& DrawList::BatchFor(TextureId texture, Blend blend) {
@@ -43,6 +80,7 @@ DrawBatch& DrawList::BatchFor(TextureId texture, Blend blend) {
 
 void DrawList::AddQuad(TextureId texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
                        Color color, Blend blend) {
+  if (!Shows(BoundsOf(corners, 4))) return;
   DrawBatch& batch = BatchFor(texture, blend);
   const auto base = static_cast<uint32_t>(vertices_.size());
   for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, uvs[i]});
@@ -52,6 +90,7 @@ void DrawList::AddQuad(TextureId texture, const glm::vec2 (&corners)[4], const g
 
 void DrawList::AddTriangles(TextureId texture, const DrawVertex* vertices, uint32_t vertex_count,
                             const uint32_t* indices, uint32_t index_count, Blend blend) {
+  if (!Shows(BoundsOf(vertices, vertex_count))) return;
   DrawBatch& batch = BatchFor(texture, blend);
   const auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertex_count);
@@ -70,10 +109,16 @@ void DrawList::PushClip(glm::vec4 rect) {
     rect = {x0, y0, std::max(x1 - x0, 0.001f), std::max(y1 - y0, 0.0f)};
   }
   clips_.push_back(rect);
+  if (rect.z < kEmptyClip || rect.w < kEmptyClip) {
+    clip_bounds_.push_back({kHuge, kHuge, -kHuge, -kHuge});
+  } else {
+    clip_bounds_.push_back(glm::vec4(ClipPixels(rect)));
+  }
 }
 
 void DrawList::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
+  if (!clip_bounds_.empty()) clip_bounds_.pop_back();
 }
 
 void DrawList::MergeDisjointBatches() {
@@ -88,7 +133,6 @@ void DrawList::MergeDisjointBatches() {
       merged_into_[i] = std::numeric_limits<uint32_t>::max();
       continue;
     }
-    constexpr float kHuge = std::numeric_limits<float>::max();
     glm::vec4 bounds(kHuge, kHuge, -kHuge, -kHuge);
     for (uint32_t k = batch.first_index; k < batch.first_index + batch.index_count; ++k) {
       const glm::vec2 p = vertices_[indices_[k]].position;

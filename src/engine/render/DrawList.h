@@ -1,9 +1,12 @@
 #pragma once
 // What drawable components hand to the renderer: textured triangles in window pixels, in draw
 // order. The renderer merges neighbouring entries that share texture and blend into one batch.
+// Geometry that the clip in force hides completely (a page of the lobby's strip off screen, a
+// list item scrolled out of its mask) is dropped as it is added, so it costs no submission.
 // Built the same with or without a window; only the final submission needs one.
 
 #include <cstdint>
+#include <glm/ext/vector_int4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
@@ -44,9 +47,14 @@ class DrawList {
                Color color, Blend blend = Blend::kAlpha);
   void AddTriangles(TextureId texture, const DrawVertex* vertices, uint32_t vertex_count,
                     const uint32_t* indices, uint32_t index_count, Blend blend = Blend::kAlpha);
-  // Clipping applies to everything added until it is popped; nested clips intersect.
+  // Clipping applies to everything added until it is popped; nested clips intersect. A clip
+  // narrower or lower than kEmptyClip lets nothing through.
   void PushClip(glm::vec4 rect);
   void PopClip();
+  static constexpr float kEmptyClip = 0.01f;
+  // The whole pixels that a clip lets through, as (min x, min y, max x, max y), max exclusive:
+  // a pixel that the rectangle covers in part counts, as it does on screen.
+  static glm::ivec4 ClipPixels(glm::vec4 rect);
 
   // Moves each batch back into an earlier one of the same texture, blend and clip when nothing
   // drawn between the two comes near it. Pictures that do not overlap look the same in either
@@ -60,10 +68,14 @@ class DrawList {
 
  private:
   DrawBatch& BatchFor(TextureId texture, Blend blend);
+  // Whether geometry with these bounds (min x, min y, max x, max y) shows through the clip.
+  bool Shows(const glm::vec4& bounds) const;
   std::vector<DrawVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<DrawBatch> batches_;
   std::vector<glm::vec4> clips_;
+  // What each clip of clips_ lets through, as bounds; inverted when it lets nothing through.
+  std::vector<glm::vec4> clip_bounds_;
   // Scratch of MergeDisjointBatches, kept to reuse its storage.
   std::vector<DrawBatch> merged_;
   std::vector<glm::vec4> merged_bounds_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Object.h"
 #include "engine/render/DrawScope.h"
@@ -58,8 +59,11 @@ uint32_t RenderSystem::EnterScopes(Object& object, uint32_t scope) {
       next.ui_to_window = to_window;
       next.ui_pixels_per_unit = pixels_per_unit;
     }
-    if (glm::vec4 rect; draw_scope->ClipRect(next.ui_to_window, rect))
+    if (glm::vec4 rect; draw_scope->ClipRect(next.ui_to_window, rect)) {
       next.clip = Intersect(next.clip, rect);
+      next.hidden =
+          next.hidden || next.clip.z < DrawList::kEmptyClip || next.clip.w < DrawList::kEmptyClip;
+    }
     next.alpha *= draw_scope->GroupAlpha();
     scopes_.push_back(next);
     scope = static_cast<uint32_t>(scopes_.size() - 1);
@@ -72,7 +76,8 @@ void RenderSystem::Collect(Object& object, uint32_t scope) {
   scope = EnterScopes(object, scope);
   for (const auto& component : object.Components()) {
     if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
-      if (drawable->Visible() && drawable->ActiveAndEnabled())
+      // A subtree clipped away entirely (a page of a strip off screen) is not drawn at all.
+      if (drawable->Visible() && drawable->ActiveAndEnabled() && !scopes_[scope].hidden)
         entries_.push_back({drawable, static_cast<int>(drawable->Layer()), drawable->Order(),
                             static_cast<uint32_t>(entries_.size()), scope});
     } else if (!frame_camera_) {
@@ -92,6 +97,7 @@ void RenderSystem::Build(World& world) {
   Scope root;
   root.ui_to_window = DefaultCanvas(viewport_, root.ui_pixels_per_unit);
   root.clip = glm::vec4(0.0f);
+  root.hidden = false;
   root.alpha = 1.0f;
   scopes_.push_back(root);
   for (Object* object : world.Roots()) Collect(*object, 0);
@@ -154,39 +160,47 @@ void RenderSystem::Submit() {
 
   const auto& vertices = list_.Vertices();
   const auto& indices = list_.Indices();
+  const auto& batches = list_.Batches();
   if (vertices.empty()) return;
-  colors_.resize(vertices.size() * 4);
-  if (whole_pixels_) positions_.resize(vertices.size() * 2);
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Color& c = vertices[i].color;
-    colors_[i * 4] = Byte(c.r);
-    colors_[i * 4 + 1] = Byte(c.g);
-    colors_[i * 4 + 2] = Byte(c.b);
-    colors_[i * 4 + 3] = Byte(c.a);
-  }
-  const float* xy = &vertices[0].position.x;
-  int xy_stride = sizeof(DrawVertex);
-  if (whole_pixels_) {
-    for (size_t i = 0; i < vertices.size(); ++i) {
-      positions_[i * 2] = std::floor(vertices[i].position.x + 0.5f);
-      positions_[i * 2 + 1] = std::floor(vertices[i].position.y + 0.5f);
+  // SDL reads and checks every vertex it is handed on every call, so each batch is handed only
+  // its own: the vertices are laid out again batch by batch, in the order the batch first uses
+  // them, and its indices count from its first vertex.
+  constexpr uint32_t kUnplaced = std::numeric_limits<uint32_t>::max();
+  placed_.assign(vertices.size(), kUnplaced);
+  submit_vertices_.clear();
+  submit_indices_.resize(indices.size());
+  batch_first_vertex_.resize(batches.size());
+  for (size_t b = 0; b < batches.size(); ++b) {
+    const DrawBatch& batch = batches[b];
+    const auto first = static_cast<uint32_t>(submit_vertices_.size());
+    batch_first_vertex_[b] = first;
+    for (uint32_t k = batch.first_index; k < batch.first_index + batch.index_count; ++k) {
+      uint32_t& at = placed_[indices[k]];
+      if (at == kUnplaced) {
+        at = static_cast<uint32_t>(submit_vertices_.size());
+        const DrawVertex& v = vertices[indices[k]];
+        glm::vec2 position = v.position;
+        if (whole_pixels_)
+          position = {std::floor(position.x + 0.5f), std::floor(position.y + 0.5f)};
+        submit_vertices_.push_back(
+            {position, v.uv, {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)}});
+      }
+      submit_indices_[k] = at - first;
     }
-    xy = positions_.data();
-    xy_stride = 2 * sizeof(float);
   }
+
   glm::vec4 clip(-1.0f);
   int calls = 0;
-  for (const DrawBatch& batch : list_.Batches()) {
+  for (size_t b = 0; b < batches.size(); ++b) {
+    const DrawBatch& batch = batches[b];
     if (batch.index_count == 0) continue;
     auto* texture = static_cast<SDL_Texture*>(store_.NativeTexture(batch.texture));
     if (batch.texture.id != 0 && !texture) continue;  // art that failed to load draws nothing
     if (batch.clip != clip) {
       clip = batch.clip;
       if (clip.z > 0.0f) {
-        const int x0 = static_cast<int>(std::floor(clip.x)),
-                  y0 = static_cast<int>(std::floor(clip.y));
-        const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(clip.x + clip.z)) - x0,
-                            static_cast<int>(std::ceil(clip.y + clip.w)) - y0};
+        const glm::ivec4 pixels = DrawList::ClipPixels(clip);
+        const SDL_Rect rect{pixels.x, pixels.y, pixels.z - pixels.x, pixels.w - pixels.y};
         SDL_RenderSetClipRect(renderer_, &rect);
       } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -199,10 +213,17 @@ void RenderSystem::Submit() {
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
-    SDL_RenderGeometryRaw(
-        renderer_, texture, xy, xy_stride, reinterpret_cast<const SDL_Color*>(colors_.data()), 4,
-        &vertices[0].uv.x, sizeof(DrawVertex), static_cast<int>(vertices.size()),
-        indices.data() + batch.first_index, static_cast<int>(batch.index_count), 4);
+    const uint32_t first = batch_first_vertex_[b];
+    const uint32_t count =
+        (b + 1 < batches.size() ? batch_first_vertex_[b + 1]
+                                : static_cast<uint32_t>(submit_vertices_.size())) -
+        first;
+    const SubmitVertex& v = submit_vertices_[first];
+    SDL_RenderGeometryRaw(renderer_, texture, &v.position.x, sizeof(SubmitVertex),
+                          reinterpret_cast<const SDL_Color*>(v.color), sizeof(SubmitVertex),
+                          &v.uv.x, sizeof(SubmitVertex), static_cast<int>(count),
+                          submit_indices_.data() + batch.first_index,
+                          static_cast<int>(batch.index_count), 4);
     ++calls;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -69,6 +69,7 @@ class RenderSystem final : public System {
     glm::mat3 ui_to_window;
     float ui_pixels_per_unit;
     glm::vec4 clip;  // width 0: none
+    bool hidden;     // the clip lets nothing through
     float alpha;
   };
   struct Entry {
@@ -93,13 +94,21 @@ class RenderSystem final : public System {
   DrawList list_;
   Color background_{0.0f, 0.0f, 0.0f, 1.0f};
   Stats stats_;
-  std::vector<uint8_t> colors_;  // vertex colours as bytes for submission
+  // The list's vertices as SDL takes them, laid out batch after batch (see Submit).
+  struct SubmitVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    uint8_t color[4];  // as SDL_Color: red, green, blue, alpha
+  };
+  std::vector<SubmitVertex> submit_vertices_;
+  std::vector<uint32_t> submit_indices_;      // by the list's index, counted from its batch's first
+  std::vector<uint32_t> batch_first_vertex_;  // of each batch in submit_vertices_
+  std::vector<uint32_t> placed_;              // each list vertex's place in submit_vertices_
   // SDL's software renderer draws each axis-aligned quad as a rectangle whose corners it cuts
   // to whole pixels, so quads that meet between two pixels (the pieces of a sliced frame in a
   // wide window) leave a seam. For it, corners are rounded to the nearest pixel first, so that
   // neighbours share their edge. GPU renderers get the exact positions, which move smoothly.
   bool whole_pixels_ = false;
-  std::vector<float> positions_;  // the rounded corners, x and y
   bool hold_for_art_ = false;
   bool held_ = false;
 };

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -382,8 +383,33 @@ struct TextureStore::Impl {
     const int rows = std::min(picture.height, t.height - y0);
     if (count <= 0 || rows <= 0) return;
     const SDL_Rect rect{x0, y0, count, rows};
-    Write(t, rect, reinterpret_cast<const uint8_t*>(picture.pixels.data()), picture.width * 4);
+    const auto* rgba = reinterpret_cast<const uint8_t*>(picture.pixels.data());
+    Write(t, rect, rgba, picture.width * 4);
+    if (!t.atlas) Extrude(t, rect, picture);
     t.silhouette_stale = t.glow_stale = true;
+  }
+
+  // A picture with a texture of its own is a backdrop (a sky, a ground, a pattern tile) whose
+  // edges are meant to meet the screen's edge or the next tile. Its outermost pixels are copied
+  // once more into the transparent margin around it, so that filtering at its edge reads its
+  // own colour instead of fading into the margin, which showed as a seam.
+  static void Extrude(Texture& t, const SDL_Rect& rect, const Rastered& picture) {
+    const auto* rgba = reinterpret_cast<const uint8_t*>(picture.pixels.data());
+    const int pitch = picture.width * 4;
+    const auto pixel = [&](int x, int y) { return rgba + static_cast<size_t>(y) * pitch + x * 4; };
+    const int last_x = rect.w - 1, last_y = rect.h - 1;
+    if (rect.y > 0) Write(t, {rect.x, rect.y - 1, rect.w, 1}, pixel(0, 0), pitch);
+    if (rect.y + rect.h < t.height)
+      Write(t, {rect.x, rect.y + rect.h, rect.w, 1}, pixel(0, last_y), pitch);
+    std::vector<uint8_t> column(static_cast<size_t>(rect.h + 2) * 4);
+    for (const auto& [from, to] : {std::pair{0, rect.x - 1}, std::pair{last_x, rect.x + rect.w}}) {
+      if (to < 0 || to >= t.width) continue;
+      for (int y = -1; y <= rect.h; ++y)
+        std::memcpy(&column[static_cast<size_t>(y + 1) * 4], pixel(from, std::clamp(y, 0, last_y)),
+                    4);
+      const int top = std::max(rect.y - 1, 0), bottom = std::min(rect.y + rect.h + 1, t.height);
+      Write(t, {to, top, 1, bottom - top}, &column[static_cast<size_t>(top - (rect.y - 1)) * 4], 4);
+    }
   }
 
   // Makes or refreshes a twin texture from its source's alpha.

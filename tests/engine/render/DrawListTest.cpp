@@ -83,6 +83,46 @@ TEST(DrawListTest, BatchesMergeOnlyPastWhatTheyStayClearOf) {
   EXPECT_EQ(Batches(list), (Result{{1, {0}}, {2, {1, 3}}, {1, {2}}, {1, {4}}}));
 }
 
+TEST(DrawListTest, GeometryItsClipHidesIsDropped) {
+  // The clip lets pixels 10 to 30 across and 10 to 29 down through: a square that covers part
+  // of one of them is kept, one that ends on their edge is not.
+  const glm::vec4 clip{10.5f, 10.0f, 20.0f, 20.0f};
+  struct Case {
+    const char* what;
+    Square square;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"inside", {1, 15, 15}, true},
+      {"ending on the clip's first pixel's left edge", {1, 0, 15}, false},
+      {"reaching a hair into that pixel", {1, 0.2f, 15}, true},
+      {"starting on the right edge of the last pixel", {1, 31, 15}, false},
+      {"starting inside the last pixel", {1, 30.9f, 15}, true},
+      {"below", {1, 15, 30}, false},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.PushClip(clip);
+    Add(list, c.square);
+    EXPECT_EQ(list.Indices().size(), c.kept ? 6u : 0u) << c.what;
+    EXPECT_EQ(list.Batches().size(), c.kept ? 1u : 0u) << c.what;
+  }
+
+  // A clip inside one it misses lets nothing through; once it is popped, drawing goes on.
+  DrawList list;
+  list.PushClip(clip);
+  list.PushClip({100, 100, 50, 50});
+  Add(list, {1, 15, 15});
+  Add(list, {1, 110, 110});
+  EXPECT_TRUE(list.Vertices().empty());
+  list.PopClip();
+  Add(list, {1, 15, 15});
+  EXPECT_EQ(list.Indices().size(), 6u);
+  list.PopClip();
+  Add(list, {1, 500, 500});  // no clip: everything shows
+  EXPECT_EQ(list.Indices().size(), 12u);
+}
+
 // Many half-transparent squares of three colours, overlapping here and there, drawn with the
 // software renderer as they were added and after merging: the pictures must be the same.
 TEST(DrawListTest, MergingLeavesTheFrameUnchanged) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -46,16 +47,20 @@ class Recorder : public Drawable {
 // A scope that clips, fades and moves its UI subtree by fixed amounts.
 class TestScope : public DrawScope {
  public:
+  explicit TestScope(glm::vec4 clip = {400, 500, 300, 600}) : clip_(clip) {}
   bool CanvasToWindow(const glm::vec4&, glm::mat3& to_window, float& ppu) const override {
     to_window = glm::mat3(1, 0, 0, 0, 1, 0, 500, 600, 1);
     ppu = 1.0f;
     return true;
   }
   bool ClipRect(const glm::mat3&, glm::vec4& rect) const override {
-    rect = {10, 20, 100, 50};
+    rect = clip_;
     return true;
   }
   float GroupAlpha() const override { return 0.5f; }
+
+ private:
+  glm::vec4 clip_;
 };
 
 class RenderSystemTest : public ::testing::Test {
@@ -107,12 +112,16 @@ TEST_F(RenderSystemTest, ScopesClipFadeAndPlaceTheirUiSubtree) {
   Object& inside = Make("inside", SortingLayer::kUi, 0, &panel);
   Make("world inside", SortingLayer::kDefault, 0, &panel);
   Make("outside", SortingLayer::kUi, 0);
-  Frame();
+  // A scope whose clip misses the one above it hides its subtree: nothing there is drawn.
+  Object& hidden = world.CreateObject("hidden", &panel);
+  hidden.AddComponent<TestScope>(glm::vec4(0, 0, 100, 100));
+  Make("hidden inside", SortingLayer::kUi, 0, &hidden);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"world inside", "inside", "outside"}));
   const auto& batches = render.List().Batches();
   // The world quad and the UI quad inside share the scope's clip and so one batch; the UI quad
   // outside is clipped to the viewport only.
   ASSERT_EQ(batches.size(), 2u);
-  EXPECT_EQ(batches[0].clip, glm::vec4(10, 20, 100, 50));
+  EXPECT_EQ(batches[0].clip, glm::vec4(400, 500, 300, 600));
   EXPECT_EQ(batches[0].index_count, 12u);
   EXPECT_EQ(batches[1].clip, glm::vec4(0, 0, 1080, 1920));
   EXPECT_FLOAT_EQ(inside.GetComponent<Recorder>()->last_alpha, 0.5f);
@@ -295,6 +304,97 @@ TEST(RenderSubmitTest, HoldsThePictureOnScreenUntilItsArtIsIn) {
     EXPECT_FALSE(render.Held());
     EXPECT_FALSE(store.ArtPending());
     EXPECT_GT(PixelAt(target, 370, 480).g, 240);
+    TextureStore::Install(nullptr);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// Adds a square for each entry, on its texture, in window pixels.
+class Squares : public Drawable {
+ public:
+  struct Square {
+    TextureId texture;
+    glm::vec2 at;
+  };
+  explicit Squares(std::vector<Square> squares) : squares_(std::move(squares)) {}
+  void Draw(DrawContext& context) override {
+    for (const Square& s : squares_) {
+      const glm::vec2 corners[4] = {s.at, s.at + glm::vec2(20, 0), s.at + glm::vec2(20, 20),
+                                    s.at + glm::vec2(0, 20)};
+      const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      context.list.AddQuad(s.texture, corners, uvs, Color(1.0f));
+    }
+  }
+
+ private:
+  std::vector<Square> squares_;
+};
+
+// A column of squares taking turns between two textures merges into one batch for each, whose
+// vertices lie apart in the list; each batch reaches SDL with its own vertices only.
+TEST(RenderSubmitTest, MergedBatchesDrawWithTheirOwnVertices) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 180, 320, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    ManualClock clock;
+    World world(clock);
+    TextureStore store(renderer);
+    auto& render = world.AddSystem<RenderSystem>(store, renderer);
+    render.SetWindowSize({180, 320});
+    const uint32_t red = 0xff0000ffu, green = 0xff00ff00u;  // RGBA bytes in memory order
+    const TextureId reds = store.CreateTexture(1, 1, &red);
+    const TextureId greens = store.CreateTexture(1, 1, &green);
+    std::vector<Squares::Square> squares;
+    for (int i = 0; i < 6; ++i)
+      squares.push_back({i % 2 == 0 ? reds : greens, {80.0f, 10.0f + 50.0f * i}});
+    world.CreateObject("row").AddComponent<Squares>(squares);
+    render.Draw(world);
+    EXPECT_EQ(render.LastStats().draw_calls, 2);
+    SDL_RenderPresent(renderer);
+    for (int i = 0; i < 6; ++i) {
+      const SDL_Color pixel = PixelAt(target, 90, 20 + 50 * i);
+      EXPECT_EQ(pixel.r, i % 2 == 0 ? 255 : 0) << "square " << i;
+      EXPECT_EQ(pixel.g, i % 2 == 0 ? 0 : 255) << "square " << i;
+    }
+    EXPECT_EQ(PixelAt(target, 90, 45).g, 0);  // between the squares: the black background
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// A backdrop as large as the canvas has a texture of its own; filtering at its edges must read
+// its own colour, not the transparent margin around it, or the screen's edge shows a seam.
+TEST(RenderSubmitTest, BackdropsMeetTheScreensEdgesWithoutASeam) {
+  ArtFolder art;
+  art.Box("sky", 1080, 1920, "#ff0000");
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    ManualClock clock;
+    World world(clock);
+    TextureStore store(renderer, 0.5f);
+    TextureStore::Install(&store);
+    auto& render = world.AddSystem<RenderSystem>(store, renderer);
+    UiSystem& ui = UiSystem::Install(world);
+    render.SetWindowSize({540, 960});
+    world.CreateObject("camera").AddComponent<Camera>().SetBackground({0, 0, 1, 1});
+    Object& canvas = world.CreateObject("canvas");
+    Canvas::Add(canvas);
+    Object& sky = world.CreateObject("sky", &canvas);
+    sky.AddComponent<RectTransform>().Stretch();
+    sky.AddComponent<Image>().SetSprite(store.Get("sky"));
+    ui.UpdateLayout();
+    render.Draw(world);
+    SDL_RenderPresent(renderer);
+    for (const auto& [x, y] :
+         {std::pair{270, 0}, std::pair{270, 959}, std::pair{0, 480}, std::pair{539, 480}}) {
+      const SDL_Color pixel = PixelAt(target, x, y);
+      EXPECT_EQ(pixel.r, 255) << x << ", " << y;
+      EXPECT_EQ(pixel.b, 0) << x << ", " << y;
+    }
     TextureStore::Install(nullptr);
   }
   SDL_DestroyRenderer(renderer);
