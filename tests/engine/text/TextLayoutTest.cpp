@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -87,11 +90,12 @@ TEST(TextLayoutTest, WhatCannotFitEvenAtTheSmallestSizeEndsInAnEllipsis) {
   style.min_size = 26;
   style.fit = true;
   const glm::vec2 box{380, 100};
-  for (const std::string& source : {std::string(100'000, 'w'), std::string(20'000, 'i') + "\n", [] {
-                                      std::string words;
-                                      for (int i = 0; i < 5000; ++i) words += "gift ";
-                                      return words;
-                                    }()}) {
+  std::vector<std::string> sources;
+  sources.emplace_back(100'000, 'w');
+  sources.push_back(std::string(20'000, 'i') + "\n");
+  sources.emplace_back();
+  for (int i = 0; i < 5000; ++i) sources.back() += "gift ";
+  for (const std::string& source : sources) {
     const StyledText text = ParseMarkup(source, {1, 1, 1, 1}, false);
     const TextLayoutResult r = LayoutText(text, style, box);
     EXPECT_TRUE(r.fits);
