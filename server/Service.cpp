@@ -294,7 +294,7 @@ void Service::HandleDatabase(const HttpRequest& request, Respond respond) {
         for (const auto& [path, value] : writes) txn.Put(instance, path, value);
         // A record may shrink whatever its size, but not grow past the bound.
         if (instance == Instance::User && !OnlyRemoves(writes) &&
-            txn.RecordBytes(writes.front().first[1]) > record_bytes)
+            !txn.RecordWithin(writes.front().first[1], record_bytes))
           return ErrorOutcome(413, "the record would be too large");
         if (writes.size() == 1) return ValueOutcome(txn.Get(instance, writes.front().first));
         Outcome outcome;

@@ -18,10 +18,10 @@ using nlohmann::json;
 
 constexpr const char* kInstanceNames[kInstanceCount] = {"tower",     "user",   "version", "state",
                                                         "stagerank", "league", "common"};
-// The stored size of a leaf: its path and its JSON text, in bytes.
-const std::string kLeafBytes = "length(CAST(path AS BLOB)) + length(CAST(value AS BLOB))";
 // The players' records sit below this key of the user instance, one per user id.
 constexpr const char* kRecords = "User_Info";
+// Records whose size bound is kept at most; past it they are all counted afresh.
+constexpr size_t kMaxKnownRecords = 200000;
 // Jobs committed together at most; bounds the time one group holds the write lock.
 constexpr size_t kMaxBatch = 512;
 // How often the writer looks for commits made by another process on the same file.
@@ -48,7 +48,6 @@ CREATE TABLE IF NOT EXISTS rank(season INTEGER NOT NULL, part INTEGER NOT NULL,
 CREATE TABLE IF NOT EXISTS receipt(id TEXT PRIMARY KEY, uid TEXT NOT NULL, product TEXT NOT NULL,
                                    reply TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS season_tally(season INTEGER PRIMARY KEY);
-CREATE TABLE IF NOT EXISTS record_size(uid TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS nonce(id TEXT PRIMARY KEY, expire INTEGER NOT NULL) WITHOUT ROWID;
 )sql";
 // Folders made before ties were ordered by when a time was reached lack its column.
@@ -193,75 +192,62 @@ void Txn::Put(Instance instance, const TreePath& path, const json& value) {
   std::vector<std::pair<std::string, std::string>> leaves;
   Flatten(value, JoinTreePath(path), leaves);
   const std::string base = JoinTreePath(path);
-  int64_t removed = 0;
-  auto count_removed = [&](SqlStatement& statement) {
-    while (statement.Step()) removed += statement.Int(0);
-  };
   if (base.empty()) {
     SqlStatement(db, "DELETE FROM node WHERE inst = ?1").Bind(1, int64_t(instance)).Run();
   } else {
-    SqlStatement subtree(
-        db,
-        "DELETE FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND (path = "
-        "?2 OR substr(path, 1, length(?3)) = ?3) RETURNING " +
-            kLeafBytes);
-    subtree.Bind(1, int64_t(instance)).Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
-    count_removed(subtree);
+    SqlStatement(db,
+                 "DELETE FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND (path = ?2 OR "
+                 "substr(path, 1, length(?3)) = ?3)")
+        .Bind(1, int64_t(instance))
+        .Bind(2, base)
+        .Bind(3, base + "/")
+        .Bind(4, base + "0")
+        .Run();
     // A value written under a leaf replaces that leaf.
-    SqlStatement ancestor(db,
-                          "DELETE FROM node WHERE inst = ?1 AND path = ?2 RETURNING " + kLeafBytes);
+    SqlStatement ancestor(db, "DELETE FROM node WHERE inst = ?1 AND path = ?2");
     for (size_t n = 1; n < path.size(); ++n) {
       ancestor.Bind(1, int64_t(instance))
-          .Bind(2, JoinTreePath(TreePath(path.begin(), path.begin() + long(n))));
-      count_removed(ancestor);
+          .Bind(2, JoinTreePath(TreePath(path.begin(), path.begin() + long(n))))
+          .Run();
       ancestor.Reset();
     }
   }
-  int64_t added = 0;
+  size_t added = 0;
   SqlStatement insert(db, "INSERT INTO node(inst, path, value) VALUES(?1, ?2, ?3)");
   for (const auto& [leaf_path, leaf_value] : leaves) {
     insert.Bind(1, int64_t(instance)).Bind(2, leaf_path).Bind(3, leaf_value).Run();
     insert.Reset();
-    added += int64_t(leaf_path.size() + leaf_value.size());
+    added += leaf_path.size() + leaf_value.size();
   }
-  if (instance == Instance::User) KeepRecordSize(path, added - removed);
+  if (instance == Instance::User) {
+    auto& known = store_.record_bytes_;
+    if (path.empty() || (path.size() == 1 && path[0] == kRecords)) {
+      known.clear();  // many records at once: each is counted afresh when next asked
+    } else if (path.size() >= 2 && path[0] == kRecords) {
+      if (const auto it = known.find(path[1]); it != known.end()) it->second += added;
+    }
+  }
   changed_.emplace_back(instance, path);
-}
-
-void Txn::KeepRecordSize(const TreePath& path, int64_t change) {
-  sqlite3* db = store_.writer_;
-  if (path.empty() || (path.size() == 1 && path[0] == kRecords)) {
-    // Many records at once: their sizes are counted afresh when next asked.
-    SqlExec(db, "DELETE FROM record_size");
-  } else if (path.size() >= 2 && path[0] == kRecords && change != 0) {
-    SqlStatement(db, "UPDATE record_size SET bytes = bytes + ?1 WHERE uid = ?2")
-        .Bind(1, change)
-        .Bind(2, path[1])
-        .Run();
-  }
-}
-
-size_t Txn::RecordBytes(const std::string& uid) {
-  sqlite3* db = store_.writer_;
-  SqlStatement kept(db, "SELECT bytes FROM record_size WHERE uid = ?1");
-  kept.Bind(1, uid);
-  if (kept.Step()) return size_t(std::max<int64_t>(0, kept.Int(0)));
-  const std::string base = std::string(kRecords) + "/" + uid;
-  SqlStatement count(db, "SELECT coalesce(sum(" + kLeafBytes +
-                             "), 0) FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND "
-                             "(path = ?2 OR substr(path, 1, length(?3)) = ?3)");
-  count.Bind(1, int64_t(Instance::User)).Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
-  count.Step();
-  const int64_t bytes = count.Int(0);
-  SqlStatement(db, "INSERT INTO record_size(uid, bytes) VALUES(?1, ?2)")
-      .Bind(1, uid)
-      .Bind(2, bytes)
-      .Run();
-  return size_t(bytes);
 }
 
 std::string Txn::ETag(Instance instance, const TreePath& path) {
   return ValueETag(Get(instance, path));
+}
+
+bool Txn::RecordWithin(const std::string& uid, size_t limit) {
+  auto& known = store_.record_bytes_;
+  if (const auto it = known.find(uid); it != known.end() && it->second <= limit) return true;
+  const std::string base = std::string(kRecords) + "/" + uid;
+  SqlStatement count(store_.writer_,
+                     "SELECT coalesce(sum(length(CAST(path AS BLOB)) + length(CAST(value AS "
+                     "BLOB))), 0) FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND "
+                     "(path = ?2 OR substr(path, 1, length(?3)) = ?3)");
+  count.Bind(1, int64_t(Instance::User)).Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
+  count.Step();
+  const size_t bytes = size_t(count.Int(0));
+  if (known.size() >= kMaxKnownRecords) known.clear();
+  known[uid] = bytes;
+  return bytes <= limit;
 }
 
 bool Txn::Exists(Instance instance, const TreePath& path) {

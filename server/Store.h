@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "server/TreePath.h"
@@ -61,9 +62,11 @@ class Txn {
   // Replaces the subtree at `path` with `value`; null or an empty object removes it.
   void Put(Instance instance, const TreePath& path, const nlohmann::json& value);
   std::string ETag(Instance instance, const TreePath& path);
-  // Bytes of the record of `uid` in the user instance: the paths and JSON texts of its leaves.
-  // Kept up to date by every write, so that asking costs no walk over the record.
-  size_t RecordBytes(const std::string& uid);
+  // True when the record of `uid` in the user instance (the paths and JSON texts of its
+  // leaves) holds at most `limit` bytes. The store keeps a bound of each record's size, the last
+  // count plus all that was written since, and counts the record anew only when that bound is
+  // past the limit.
+  bool RecordWithin(const std::string& uid, size_t limit);
   // True when anything is stored at or under `path`.
   bool Exists(Instance instance, const TreePath& path);
   // The raw connection, for the web service's own tables.
@@ -72,7 +75,6 @@ class Txn {
  private:
   friend class Store;
   explicit Txn(Store& store) : store_(store) {}
-  void KeepRecordSize(const TreePath& path, int64_t change);
   Store& store_;
   std::vector<std::pair<Instance, TreePath>> changed_;
 };
@@ -161,6 +163,8 @@ class Store {
   // Listeners by "instance|path"; touched only on the writer thread.
   std::multimap<std::string, std::shared_ptr<Listener>> listeners_;
   std::atomic<size_t> listener_count_{0};
+  // Upper bounds of record sizes by user id; touched only on the writer thread.
+  std::unordered_map<std::string, size_t> record_bytes_;
   int64_t data_version_ = -1;
 };
 
