@@ -16,8 +16,8 @@ struct PlayerLimits {
   // Stored bytes of one player's record (keys and values of its leaves).
   size_t record_bytes = 256 << 10;
   // Requests a second, per player or, signed out, per address, over a burst of `request_burst`.
-  // The game asks one thing at a time; saving in a tight loop it reaches some 400 a second
-  // for a moment, which the burst takes.
+  // The game asks one thing at a time: in the autoplay journeys, which play faster than a
+  // person, a player made at most 96 requests in any one second.
   double requests_per_second = 100;
   double request_burst = 1000;
   // New guest accounts a second per address, over a burst of `signup_burst`.

@@ -160,6 +160,8 @@ uint16_t StartEmbedded(const std::filesystem::path& data_dir, std::string* error
   options.data_dir = data_dir;
   // The game inside itself has only the stand-in store, whose receipts no one else signs.
   options.accept_standin_receipts = true;
+  // It serves its own game alone, so no one else's requests wait behind a burst of its saves.
+  options.limits.requests_per_second = 0;
   embedded = Server::Start(options, error);
   return embedded ? embedded->Port() : 0;
 }
