@@ -1,8 +1,8 @@
 #pragma once
-// The lobby popup in which a new player chooses a nickname (lobby popup 17), and the home of the
-// name filter that both nickname popups apply: the banned-word table and the check of a name
-// against it. An accepted name goes to the profile at once; the popup closes half a second later
-// and reports the tutorial's nickname step.
+// The lobby popup in which a new player chooses a nickname (lobby popup 17), through which both
+// nickname popups reach the name filter: the banned-word table and the check of a name against
+// it. An accepted name goes to the profile at once; the popup closes half a second later and
+// reports the tutorial's nickname step.
 
 #include <array>
 #include <string>

@@ -60,6 +60,9 @@ TEST_F(Robustness, HugeDeepAndMalformedBodiesAreRefused) {
   const nlohmann::json overlapping = {{"/User_Info/" + player_.uid + "/a", 1},
                                       {"/User_Info/" + player_.uid + "/a/b", 2}};
   EXPECT_EQ(Http(port_, "PATCH", "/db/user/", overlapping.dump(), {player_.Auth()}).status, 400);
+  // A conditional update of no paths has nothing to compare and writes nothing.
+  EXPECT_EQ(Http(port_, "PATCH", own_, "{}", {player_.Auth(), "If-Match: \"x\""}).body,
+            R"({"written":0})");
   EXPECT_EQ(Http(port_, "POST", "/api/v1/mail/getItem", "playerId=%zz", {player_.Auth()}).status,
             400);
   EXPECT_TRUE(Http(port_, "GET", own_, "", {player_.Auth()}).Json().is_null());
