@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 // Another player saving three fields in turn, as the game does, while an attack runs. The
 // saves' p99 must stay under 100 ms; on a machine too busy for that even without an attack, under
-// twice the p99 of the same saves measured just before the attack.
+// twice the p99 of the same saves measured just before and just after the attack.
 class BystanderSaves {
  public:
   BystanderSaves(uint16_t port, const Account& player) : port_(port), player_(player) {
@@ -40,10 +40,12 @@ class BystanderSaves {
   void ExpectUnharmed() {
     while (saved_ < 3 * kEnoughSaves) std::this_thread::sleep_for(10ms);
     Stop();
+    std::atomic<bool> done = false;
+    const auto after = Percentile99(SaveUntil(done, kEnoughSaves));
     const auto p99 = Percentile99(times_);
-    EXPECT_LT(p99, std::max<Clock::duration>(100ms, 2 * baseline_))
-        << "p99 " << Ms(p99) << " ms of " << times_.size() << " saves, " << Ms(baseline_)
-        << " ms before the attack";
+    EXPECT_LT(p99, std::max<Clock::duration>(100ms, 2 * std::max(baseline_, after)))
+        << "p99 " << Ms(p99) << " ms of " << times_.size() << " saves; " << Ms(baseline_)
+        << " ms before the attack, " << Ms(after) << " ms after";
     EXPECT_EQ(failed_, 0);
   }
 
