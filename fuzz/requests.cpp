@@ -30,7 +30,7 @@ namespace http = boost::beast::http;
 
 class NoListener final : public server::ListenerSink {
  public:
-  void Report(const std::string&, const std::string&) override {}
+  void Report(const std::string&, const std::shared_ptr<const std::string>&) override {}
 };
 
 struct Backend {

@@ -85,20 +85,31 @@ Outcome Accounts::SignInAnonymously() {
   });
 }
 
-bool Accounts::UseNonce(const std::string& nonce, int64_t now) {
-  std::lock_guard lock(mutex_);
-  for (auto it = nonces_.begin(); it != nonces_.end();)
-    it = it->second < now ? nonces_.erase(it) : std::next(it);
-  return nonces_.emplace(nonce, now + kNonceLifetime).second;
+namespace {
+
+// An identity token holds once: its nonce is kept in the store for as long as the token could
+// still be taken, so that it does not hold again after a restart or on another server process.
+bool UseNonce(Txn& txn, const std::string& nonce, int64_t now) {
+  SqlStatement(txn.Db(), "DELETE FROM nonce WHERE expire < ?1").Bind(1, now).Run();
+  SqlStatement used(txn.Db(), "SELECT 1 FROM nonce WHERE id = ?1");
+  used.Bind(1, nonce);
+  if (used.Step()) return false;
+  SqlStatement(txn.Db(), "INSERT INTO nonce(id, expire) VALUES(?1, ?2)")
+      .Bind(1, nonce)
+      .Bind(2, now + kNonceLifetime)
+      .Run();
+  return true;
 }
+
+}  // namespace
 
 Outcome Accounts::SignInWithIdentity(std::string_view id_token) {
   const int64_t now = UnixNow();
   std::string nonce;
   const auto identity = VerifyIdentityToken(id_token, now, &nonce);
   if (!identity) return ErrorOutcome(401, "the identity token does not hold");
-  if (!UseNonce(nonce, now)) return ErrorOutcome(401, "the identity token was used before");
-  return store_.Run([this, identity = *identity](Txn& txn) {
+  return store_.Run([this, identity = *identity, nonce, now](Txn& txn) {
+    if (!UseNonce(txn, nonce, now)) return ErrorOutcome(401, "the identity token was used before");
     std::string uid;
     {
       SqlStatement find(txn.Db(), "SELECT uid FROM account WHERE identity = ?1");

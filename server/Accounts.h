@@ -3,7 +3,6 @@
 // with a random session token. The server keeps only a digest of each session token.
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,12 +26,10 @@ class Accounts {
 
  private:
   Outcome Issue(Txn& txn, const std::string& uid);
-  bool UseNonce(const std::string& nonce, int64_t now);
 
   Store& store_;
   std::mutex mutex_;
   std::unordered_map<std::string, std::string> verified_;  // digest -> uid
-  std::map<std::string, int64_t> nonces_;                  // identity token nonce -> expiry
 };
 
 // The digest under which a session token is stored.

@@ -21,6 +21,13 @@ inline constexpr int kVip = 1000;
 inline constexpr int kVvip = 1001;
 inline constexpr int kSoulPiece = 10000;
 inline constexpr int kEnergy = 20000;
+
+// True for the kinds above: gold, dia, the keys, the random cards of a grade, the cards, VIP,
+// VVIP, soul pieces and energy.
+constexpr bool IsRewardKind(int kind) {
+  return (kind >= kGold && kind < kFirstCard + 30) || kind == kVip || kind == kVvip ||
+         kind == kSoulPiece || kind == kEnergy;
+}
 }  // namespace product
 
 // One user record under edit inside a write job.

@@ -6,6 +6,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -27,10 +28,18 @@ using namespace std::chrono_literals;
 constexpr auto kRequestTime = 15s;
 constexpr auto kIdleTime = 60s;
 // Event streams: a comment keeps proxies from closing them; a client that does not take its
-// events within the write time, or lets too many pile up, is dropped.
+// events within the write time, or lets more than the player's bound of bytes pile up, is
+// dropped.
 constexpr auto kStreamPing = 20s;
 constexpr auto kStreamWriteTime = 30s;
-constexpr size_t kMaxQueuedEvents = 256;
+
+// One event as it waits to be written: the value's text is shared by every stream of its path.
+struct QueuedEvent {
+  std::string head;
+  std::shared_ptr<const std::string> body;
+  std::string tail;
+  size_t Bytes() const { return head.size() + (body ? body->size() : 0) + tail.size(); }
+};
 
 class Connection;
 
@@ -38,7 +47,8 @@ class Connection;
 class StreamSink final : public ListenerSink {
  public:
   explicit StreamSink(std::weak_ptr<Connection> session) : session_(std::move(session)) {}
-  void Report(const std::string& etag, const std::string& json_text) override;
+  void Report(const std::string& etag,
+              const std::shared_ptr<const std::string>& json_text) override;
 
  private:
   std::weak_ptr<Connection> session_;
@@ -50,16 +60,20 @@ class Connection : public std::enable_shared_from_this<Connection> {
       : stream_(std::move(socket)), service_(service), timer_(stream_.get_executor()) {}
 
   void Start() {
+    beast::error_code ec;
+    peer_ = stream_.socket().remote_endpoint(ec).address().to_string();
     net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->ReadRequest(); });
   }
 
   // From any thread: queue an event on this stream.
-  void QueueEvent(std::string text) {
+  void QueueEvent(QueuedEvent event) {
     net::post(stream_.get_executor(),
-              [self = shared_from_this(), text = std::move(text)]() mutable {
+              [self = shared_from_this(), event = std::move(event)]() mutable {
                 if (self->closed_) return;
-                if (self->events_.size() >= kMaxQueuedEvents) return self->Close();
-                self->events_.push_back(std::move(text));
+                self->queued_bytes_ += event.Bytes();
+                if (self->queued_bytes_ > self->service_.Limits().stream_queue_bytes)
+                  return self->Close();
+                self->events_.push_back(std::move(event));
                 self->WriteEvents();
               });
   }
@@ -90,7 +104,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     stream_.expires_after(kRequestTime);
     const auto& message = parser_->get();
     keep_alive_ = message.keep_alive();
-    const HttpRequest request = ToServiceRequest(message);
+    HttpRequest request = ToServiceRequest(message);
+    request.peer = peer_;
 
     if (request.method == "GET" && request.accept.find("text/event-stream") != std::string::npos) {
       sink_ = std::make_shared<StreamSink>(weak_from_this());
@@ -137,9 +152,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void StartStream() {
     streaming_ = true;
     stream_.expires_never();
-    events_.push_front(
+    events_.push_front(QueuedEvent{
         "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
-        "Connection: close\r\nX-Accel-Buffering: no\r\n\r\n");
+        "Connection: close\r\nX-Accel-Buffering: no\r\n\r\n",
+        nullptr, ""});
+    queued_bytes_ += events_.front().Bytes();
     WriteEvents();
     WatchForHangUp();
     SchedulePing();
@@ -159,7 +176,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     timer_.async_wait([self = shared_from_this()](beast::error_code ec) {
       if (ec || self->closed_) return;
       if (self->events_.empty()) {
-        self->events_.push_back(": keep-alive\n\n");
+        self->events_.push_back(QueuedEvent{": keep-alive\n\n", nullptr, ""});
+        self->queued_bytes_ += self->events_.back().Bytes();
         self->WriteEvents();
       }
       self->SchedulePing();
@@ -170,10 +188,15 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (writing_ || events_.empty() || closed_) return;
     writing_ = true;
     write_deadline_ = std::chrono::steady_clock::now() + kStreamWriteTime;
-    net::async_write(stream_.socket(), net::buffer(events_.front()),
+    const QueuedEvent& event = events_.front();
+    const std::array<net::const_buffer, 3> pieces = {
+        net::buffer(event.head), event.body ? net::buffer(*event.body) : net::const_buffer(),
+        net::buffer(event.tail)};
+    net::async_write(stream_.socket(), pieces,
                      [self = shared_from_this()](beast::error_code ec, size_t) {
                        self->writing_ = false;
                        if (ec) return self->Close();
+                       self->queued_bytes_ -= self->events_.front().Bytes();
                        self->events_.pop_front();
                        self->WriteEvents();
                      });
@@ -210,16 +233,19 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool writing_ = false;
   bool closed_ = false;
   std::shared_ptr<StreamSink> sink_;
-  std::deque<std::string> events_;
+  std::deque<QueuedEvent> events_;
+  size_t queued_bytes_ = 0;
+  std::string peer_;
   net::steady_timer timer_;
   std::chrono::steady_clock::time_point write_deadline_;
   char discard_[256];
 };
 
-void StreamSink::Report(const std::string& etag, const std::string& json_text) {
+void StreamSink::Report(const std::string& etag,
+                        const std::shared_ptr<const std::string>& json_text) {
   if (auto session = session_.lock())
-    session->QueueEvent("event: put\nid: " + etag +
-                        "\ndata: {\"path\":\"/\",\"data\":" + json_text + "}\n\n");
+    session->QueueEvent(QueuedEvent{
+        "event: put\nid: " + etag + "\ndata: {\"path\":\"/\",\"data\":", json_text, "}\n\n"});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct HttpRequest {
   std::string last_event_id;
   std::string content_type;
   std::string body;
+  std::string peer;  // the client's address
 };
 
 // Called once per request with its answer, from any thread.

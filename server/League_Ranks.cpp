@@ -1,5 +1,6 @@
 #include "server/League_Ranks.h"
 
+#include "core/records/Nickname_Rules.h"
 #include "server/SqlStatement.h"
 
 namespace server {
@@ -39,7 +40,7 @@ constexpr const char* kRefreshTotalSql =
 
 nlohmann::json Entry(int place, const SqlStatement& row) {
   nlohmann::json entry = {{"rank", place},
-                          {"name", row.Text(1)},
+                          {"name", BoardName(row.Text(1))},
                           {"deck", nlohmann::json::parse(row.Text(2), nullptr, false)},
                           {"time", row.Int(3)}};
   if (!entry["deck"].is_array()) entry["deck"] = nlohmann::json::array();
@@ -47,6 +48,10 @@ nlohmann::json Entry(int place, const SqlStatement& row) {
 }
 
 }  // namespace
+
+std::string BoardName(const std::string& name) {
+  return NicknameRefusalUtf8(name) ? std::string() : name;
+}
 
 RankBoard ReadRankBoard(sqlite3* db, int season, int part, const std::string& uid, int limit) {
   RankBoard board;

@@ -20,6 +20,10 @@ struct RankBoard {
   nlohmann::json mine = {{"rank", 0}, {"name", ""}, {"deck", nlohmann::json::array()}, {"time", 0}};
 };
 
+// A name as the boards store and show it: the player's name when it keeps the game's nickname
+// rules, else empty, so no name that the game would refuse reaches another player.
+std::string BoardName(const std::string& name);
+
 // Ranking part 0 is the overall board, 1 to 3 the league parts. `uid` may be empty.
 RankBoard ReadRankBoard(sqlite3* db, int season, int part, const std::string& uid,
                         int limit = kRankListLength);

@@ -6,12 +6,15 @@
 
 #include "core/records/TimeText.h"
 #include "server/Accounts.h"
+#include "server/Grants.h"
 #include "server/SqlStatement.h"
 
 namespace server {
 namespace {
 
 constexpr int64_t kDay = 24 * 3600;
+// Ten years: a longer expiry is a slip of the operator's finger, not a plan.
+constexpr int kMaxMailDays = 3650;
 
 std::string RandomMailId() {
   unsigned char bytes[12];
@@ -36,7 +39,10 @@ bool IsDottedVersion(const std::string& version) {
 
 Outcome SendMail(Store& store, const MailDraft& mail) {
   if (mail.amount < 1) return ErrorOutcome(400, "a mail carries an amount of at least 1");
-  if (mail.days < 1) return ErrorOutcome(400, "a mail lasts at least one day");
+  if (!product::IsRewardKind(mail.type))
+    return ErrorOutcome(400, "a mail carries a reward kind: 0 to 43, 1000, 1001, 10000 or 20000");
+  if (mail.days < 1 || mail.days > kMaxMailDays)
+    return ErrorOutcome(400, "a mail lasts 1 to " + std::to_string(kMaxMailDays) + " days");
   if (mail.to.empty()) return ErrorOutcome(400, "a mail needs a receiver");
   return store.Run([&](Txn& txn) {
     std::vector<std::string> receivers;

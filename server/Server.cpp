@@ -27,6 +27,7 @@ using tcp = net::ip::tcp;
 constexpr const char* kDatabaseFile = "morvandel.db";
 // How often the season clock looks whether the running season has ended.
 constexpr auto kSeasonCheck = std::chrono::seconds(5);
+constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -38,6 +39,7 @@ struct Server::Impl {
   std::unique_ptr<Service> service;
   tcp::acceptor acceptor{io};
   net::steady_timer season_timer{io};
+  net::steady_timer accept_retry{io};
   SeasonRules season_rules;
   std::vector<std::thread> threads;
   uint16_t port = 0;
@@ -47,12 +49,20 @@ struct Server::Impl {
     acceptor.async_accept(net::make_strand(io),
                           [this](boost::system::error_code ec, tcp::socket socket) {
                             if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
-                            if (!ec) {
-                              socket.set_option(tcp::no_delay(true), ec);
-                              StartHttpSession(std::move(socket), *service);
-                            }
+                            if (ec) return AcceptLater();
+                            socket.set_option(tcp::no_delay(true), ec);
+                            StartHttpSession(std::move(socket), *service);
                             Accept();
                           });
+  }
+
+  // An accept that fails (out of file descriptors, mostly) fails again at once; waiting lets
+  // connections that end free some instead of spinning a core on the failure.
+  void AcceptLater() {
+    accept_retry.expires_after(kAcceptRetry);
+    accept_retry.async_wait([this](boost::system::error_code ec) {
+      if (!ec && acceptor.is_open()) Accept();
+    });
   }
 
   void WatchSeason() {
@@ -71,6 +81,7 @@ struct Server::Impl {
       boost::system::error_code ec;
       acceptor.close(ec);
       season_timer.cancel();
+      accept_retry.cancel();
     });
     io.stop();
     for (auto& thread : threads) thread.join();
@@ -105,8 +116,8 @@ std::unique_ptr<Server> Server::Start(const ServerOptions& options, std::string*
   SeedOnFirstStart(*impl->store, assets, &problems);
   GameTables tables = LoadGameTables(assets, &problems);
   for (const auto& problem : problems) spdlog::error("server data: {}", problem);
-  impl->service =
-      std::make_unique<Service>(*impl->store, std::move(tables), options.accept_standin_receipts);
+  impl->service = std::make_unique<Service>(*impl->store, std::move(tables),
+                                            options.accept_standin_receipts, options.limits);
   // A fresh folder gets its running season, and one that was off catches up, before anyone
   // can ask.
   impl->season_rules.length_seconds = options.season_seconds;
@@ -149,6 +160,8 @@ uint16_t StartEmbedded(const std::filesystem::path& data_dir, std::string* error
   options.data_dir = data_dir;
   // The game inside itself has only the stand-in store, whose receipts no one else signs.
   options.accept_standin_receipts = true;
+  // It serves its own game alone, so no one else's requests wait behind a burst of its saves.
+  options.limits.requests_per_second = 0;
   embedded = Server::Start(options, error);
   return embedded ? embedded->Port() : 0;
 }

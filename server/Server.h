@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "server/PlayerLimits.h"
+
 namespace server {
 
 struct ServerOptions {
@@ -21,6 +23,8 @@ struct ServerOptions {
   bool accept_standin_receipts = false;
   // How long a league season runs; the server rolls seasons over by its own clock.
   int64_t season_seconds = 14 * 24 * 3600;
+  // What one player may make the server hold or do.
+  PlayerLimits limits;
 };
 
 class Server {

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "core/records/TimeText.h"
 
 namespace server {
@@ -18,6 +20,13 @@ Outcome TextOutcome(int status, std::string text) {
   outcome.status = status;
   outcome.body = std::move(text);
   outcome.content_type = "text/plain; charset=utf-8";
+  return outcome;
+}
+
+// A client that asks more often than its bound is told to wait a moment.
+Outcome TooMany(std::string_view what = "too many requests; try again in a moment") {
+  Outcome outcome = ErrorOutcome(429, what);
+  outcome.headers.emplace_back("Retry-After", "1");
   return outcome;
 }
 
@@ -67,6 +76,25 @@ bool IsStageCounter(const TreePath& path) {
          small_number(path[3], 15) && (path[4] == "Clear" || path[4] == "Challenge");
 }
 
+// True when one path of the update is another's or an ancestor of it. In sorted order a path's
+// descendants follow it directly, so neighbours are all that need comparing.
+bool PathsOverlap(const std::vector<std::pair<TreePath, json>>& writes) {
+  std::vector<const TreePath*> paths;
+  paths.reserve(writes.size());
+  for (const auto& write : writes) paths.push_back(&write.first);
+  std::sort(paths.begin(), paths.end(),
+            [](const TreePath* a, const TreePath* b) { return *a < *b; });
+  for (size_t i = 1; i < paths.size(); ++i)
+    if (IsPrefixOf(*paths[i - 1], *paths[i])) return true;
+  return false;
+}
+
+bool OnlyRemoves(const std::vector<std::pair<TreePath, json>>& writes) {
+  return std::all_of(writes.begin(), writes.end(), [](const auto& write) {
+    return write.second.is_null() || (write.second.is_object() && write.second.empty());
+  });
+}
+
 bool IsOwnRecordPath(const std::string& uid, const TreePath& path) {
   return path.size() >= 2 && path[0] == "User_Info" && path[1] == uid;
 }
@@ -86,8 +114,19 @@ std::optional<json> ParseJsonBody(std::string_view body, size_t max_depth) {
   return value;
 }
 
-Service::Service(Store& store, GameTables tables, bool accept_standin_receipts)
-    : store_(store), accounts_(store), web_(store, std::move(tables), accept_standin_receipts) {}
+Service::Service(Store& store, GameTables tables, bool accept_standin_receipts,
+                 const PlayerLimits& limits)
+    : store_(store),
+      accounts_(store),
+      web_(store, std::move(tables), accept_standin_receipts),
+      limits_(limits),
+      requests_(limits.requests_per_second, limits.request_burst),
+      signups_(limits.signups_per_second, limits.signup_burst) {}
+
+std::string Service::LimitKey(const HttpRequest& request) {
+  if (const auto uid = SignedIn(request)) return "player " + *uid;
+  return "address " + request.peer;
+}
 
 std::optional<std::string> Service::SignedIn(const HttpRequest& request) {
   constexpr std::string_view kBearer = "Bearer ";
@@ -98,6 +137,7 @@ std::optional<std::string> Service::SignedIn(const HttpRequest& request) {
 void Service::Handle(const HttpRequest& request, Respond respond) {
   const std::string& path = request.path;
   try {
+    if (!requests_.Take(LimitKey(request), SteadySeconds())) return respond(TooMany());
     if (path == kApiRoot || path == std::string(kApiRoot) + "/") {
       if (request.method != "GET") return respond(ErrorOutcome(405, "GET only"));
       return respond(TextOutcome(200, "morvandel"));
@@ -108,6 +148,7 @@ void Service::Handle(const HttpRequest& request, Respond respond) {
     }
     if (path == "/auth/v1/anonymous") {
       if (request.method != "POST") return respond(ErrorOutcome(405, "POST only"));
+      if (!signups_.Take(request.peer, SteadySeconds())) return respond(TooMany());
       return respond(accounts_.SignInAnonymously());
     }
     if (path == "/auth/v1/identity") {
@@ -194,7 +235,8 @@ void Service::HandleDatabase(const HttpRequest& request, Respond respond) {
   const auto body = ParseJsonBody(request.body, kMaxTreeDepth);
   if (!body) return respond(ErrorOutcome(400, "the body is not valid JSON"));
 
-  // Every write names (path, value) pairs; all of them must be the player's to write.
+  // Every write names (path, value) pairs; all of them must be the player's to write. Who may
+  // write is settled first, since the checks of the values cost time in their size.
   std::vector<std::pair<TreePath, json>> writes;
   if (request.method == "PUT") {
     writes.emplace_back(target->path, *body);
@@ -208,17 +250,6 @@ void Service::HandleDatabase(const HttpRequest& request, Respond respond) {
       full.insert(full.end(), relative->begin(), relative->end());
       writes.emplace_back(std::move(full), value);
     }
-    for (size_t i = 0; i < writes.size(); ++i)
-      for (size_t j = 0; j < writes.size(); ++j)
-        if (i != j && IsPrefixOf(writes[i].first, writes[j].first))
-          return respond(ErrorOutcome(400, "update paths overlap"));
-  }
-  for (const auto& [path, value] : writes) {
-    if (!KeysValid(value)) return respond(ErrorOutcome(400, "a key or number is not valid"));
-    if (path.size() + Depth(value) > kMaxTreeDepth)
-      return respond(ErrorOutcome(400, "the value is too deep"));
-    if (path.empty() && !value.is_object() && !value.is_null())
-      return respond(ErrorOutcome(400, "an instance's root holds an object"));
   }
 
   const Instance instance = target->instance;
@@ -234,10 +265,19 @@ void Service::HandleDatabase(const HttpRequest& request, Respond respond) {
     return respond(ErrorOutcome(403, "this instance is read-only"));
   }
 
+  if (PathsOverlap(writes)) return respond(ErrorOutcome(400, "update paths overlap"));
+  for (const auto& [path, value] : writes) {
+    if (!KeysValid(value)) return respond(ErrorOutcome(400, "a key or number is not valid"));
+    if (path.size() + Depth(value) > kMaxTreeDepth)
+      return respond(ErrorOutcome(400, "the value is too deep"));
+    if (path.empty() && !value.is_object() && !value.is_null())
+      return respond(ErrorOutcome(400, "an instance's root holds an object"));
+  }
+
   store_.Submit(
-      [instance, writes = std::move(writes), if_match,
+      [instance, writes = std::move(writes), if_match, record_bytes = limits_.record_bytes,
        counter = instance == Instance::StageRank](Txn& txn) -> Outcome {
-        if (!if_match.empty() || counter) {
+        if ((!if_match.empty() || counter) && !writes.empty()) {
           const auto& path = writes.front().first;
           const json current = txn.Get(instance, path);
           if (!if_match.empty() && ValueETag(current) != if_match) {
@@ -252,6 +292,10 @@ void Service::HandleDatabase(const HttpRequest& request, Respond respond) {
           }
         }
         for (const auto& [path, value] : writes) txn.Put(instance, path, value);
+        // A record may shrink whatever its size, but not grow past the bound.
+        if (instance == Instance::User && !OnlyRemoves(writes) &&
+            !txn.RecordWithin(writes.front().first[1], record_bytes))
+          return ErrorOutcome(413, "the record would be too large");
         if (writes.size() == 1) return ValueOutcome(txn.Get(instance, writes.front().first));
         Outcome outcome;
         outcome.body = R"({"written":)" + std::to_string(writes.size()) + "}";
@@ -271,6 +315,18 @@ std::optional<Outcome> Service::OpenStream(const HttpRequest& request,
   if (!request.authorization.empty() && !uid)
     return ErrorOutcome(401, "the sign-in token is not valid");
   if (!MayRead(uid, *target)) return ErrorOutcome(uid ? 403 : 401, "not readable for this player");
+  const std::string key = uid ? "player " + *uid : "address " + request.peer;
+  if (!requests_.Take(key, SteadySeconds())) return TooMany();
+  {
+    std::lock_guard lock(streams_->mutex);
+    int& open = streams_->open[key];
+    if (open >= limits_.streams) return TooMany("too many event streams for this player");
+    ++open;
+  }
+  sink->lease = std::shared_ptr<void>(nullptr, [counts = streams_, key](void*) {
+    std::lock_guard lock(counts->mutex);
+    if (--counts->open[key] <= 0) counts->open.erase(key);
+  });
   store_.Listen(target->instance, std::move(target->path), sink, request.last_event_id);
   return std::nullopt;
 }

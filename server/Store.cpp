@@ -1,7 +1,9 @@
 #include "server/Store.h"
 
+#include <fcntl.h>
 #include <sodium.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -19,6 +21,10 @@ using nlohmann::json;
 
 constexpr const char* kInstanceNames[kInstanceCount] = {"tower",     "user",   "version", "state",
                                                         "stagerank", "league", "common"};
+// The players' records sit below this key of the user instance, one per user id.
+constexpr const char* kRecords = "User_Info";
+// Records whose size bound is kept at most; past it they are all counted afresh.
+constexpr size_t kMaxKnownRecords = 200000;
 // Jobs committed together at most; bounds the time one group holds the write lock.
 constexpr size_t kMaxBatch = 512;
 // How often the writer looks for commits made by another process on the same file.
@@ -45,6 +51,7 @@ CREATE TABLE IF NOT EXISTS rank(season INTEGER NOT NULL, part INTEGER NOT NULL,
 CREATE TABLE IF NOT EXISTS receipt(id TEXT PRIMARY KEY, uid TEXT NOT NULL, product TEXT NOT NULL,
                                    reply TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS season_tally(season INTEGER PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS nonce(id TEXT PRIMARY KEY, expire INTEGER NOT NULL) WITHOUT ROWID;
 )sql";
 // Folders made before ties were ordered by when a time was reached lack its column.
 constexpr const char* kRankReachedColumn =
@@ -195,7 +202,10 @@ Outcome ErrorOutcome(int status, std::string_view message) {
 }
 
 std::string ValueETag(const json& value) {
-  const std::string text = value.dump();
+  return TextETag(value.dump());
+}
+
+std::string TextETag(std::string_view text) {
   unsigned char hash[16];
   crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(text.data()),
                      text.size(), nullptr, 0);
@@ -233,16 +243,42 @@ void Txn::Put(Instance instance, const TreePath& path, const json& value) {
       ancestor.Reset();
     }
   }
+  size_t added = 0;
   SqlStatement insert(db, "INSERT INTO node(inst, path, value) VALUES(?1, ?2, ?3)");
   for (const auto& [leaf_path, leaf_value] : leaves) {
     insert.Bind(1, int64_t(instance)).Bind(2, leaf_path).Bind(3, leaf_value).Run();
     insert.Reset();
+    added += leaf_path.size() + leaf_value.size();
+  }
+  if (instance == Instance::User) {
+    auto& known = store_.record_bytes_;
+    if (path.empty() || (path.size() == 1 && path[0] == kRecords)) {
+      known.clear();  // many records at once: each is counted afresh when next asked
+    } else if (path.size() >= 2 && path[0] == kRecords) {
+      if (const auto it = known.find(path[1]); it != known.end()) it->second += added;
+    }
   }
   changed_.emplace_back(instance, path);
 }
 
 std::string Txn::ETag(Instance instance, const TreePath& path) {
   return ValueETag(Get(instance, path));
+}
+
+bool Txn::RecordWithin(const std::string& uid, size_t limit) {
+  auto& known = store_.record_bytes_;
+  if (const auto it = known.find(uid); it != known.end() && it->second <= limit) return true;
+  const std::string base = std::string(kRecords) + "/" + uid;
+  SqlStatement count(store_.writer_,
+                     "SELECT coalesce(sum(length(CAST(path AS BLOB)) + length(CAST(value AS "
+                     "BLOB))), 0) FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND "
+                     "(path = ?2 OR substr(path, 1, length(?3)) = ?3)");
+  count.Bind(1, int64_t(Instance::User)).Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
+  count.Step();
+  const size_t bytes = size_t(count.Int(0));
+  if (known.size() >= kMaxKnownRecords) known.clear();
+  known[uid] = bytes;
+  return bytes <= limit;
 }
 
 bool Txn::Exists(Instance instance, const TreePath& path) {
@@ -290,6 +326,9 @@ bool Store::Init(const std::filesystem::path& file, std::string* error) {
                " is empty (0 bytes), not a new folder";
     return false;
   }
+  // Records and token digests are the players' own: a new file is the owner's alone (its log
+  // files take the same mode).
+  if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
   writer_ = OpenConnection(file, false, error);
   if (!writer_) return false;
   try {
@@ -433,11 +472,12 @@ void Store::WriterLoop() {
     if (!batch.empty()) RunBatch(batch);
     // Listeners attach between groups, so their first report is a committed value and no
     // change can fall between that report and the next.
+    ReportCache cache;
     for (auto& request : listens) {
       auto listener = std::make_shared<Listener>(
           Listener{request.instance, request.path, request.sink, request.last_etag});
       listeners_.emplace(Key(request.instance, request.path), listener);
-      RefreshListener(*listener);
+      RefreshListener(*listener, cache);
     }
     const auto now = std::chrono::steady_clock::now();
     if (now - last_check >= kExternalCheckInterval) {
@@ -508,31 +548,40 @@ void Store::NotifyChanged(const std::vector<std::pair<Instance, TreePath>>& chan
     for (auto it = listeners_.lower_bound(low); it != listeners_.end() && it->first < high; ++it)
       affected.insert(it->second.get());
   }
-  for (Listener* listener : affected) RefreshListener(*listener);
+  ReportCache cache;
+  for (Listener* listener : affected) RefreshListener(*listener, cache);
   for (auto it = listeners_.begin(); it != listeners_.end();)
     it = it->second->sink.expired() ? listeners_.erase(it) : std::next(it);
 }
 
-void Store::RefreshListener(Listener& listener) {
+void Store::RefreshListener(Listener& listener, ReportCache& cache) {
   const auto sink = listener.sink.lock();
   if (!sink) return;
   try {
-    const json value = ReadTree(writer_, listener.instance, listener.path);
-    const std::string etag = ValueETag(value);
-    if (etag == listener.last_etag) return;
-    listener.last_etag = etag;
-    sink->Report(etag, value.dump());
+    // Listeners of one path share one read and one text of its value.
+    const std::string key = Key(listener.instance, listener.path);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+      auto text = std::make_shared<const std::string>(
+          ReadTree(writer_, listener.instance, listener.path).dump());
+      found = cache.emplace(key, Report{TextETag(*text), std::move(text)}).first;
+    }
+    const Report& report = found->second;
+    if (report.etag == listener.last_etag) return;
+    listener.last_etag = report.etag;
+    sink->Report(report.etag, report.text);
   } catch (const std::exception& e) {
     spdlog::warn("database: a listener could not be told: {}", e.what());
   }
 }
 
 void Store::RefreshAllListeners() {
+  ReportCache cache;
   for (auto it = listeners_.begin(); it != listeners_.end();) {
     if (it->second->sink.expired()) {
       it = listeners_.erase(it);
     } else {
-      RefreshListener(*it->second);
+      RefreshListener(*it->second, cache);
       ++it;
     }
   }

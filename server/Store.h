@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "server/TreePath.h"
@@ -39,11 +40,16 @@ struct Outcome {
 };
 Outcome ErrorOutcome(int status, std::string_view message);
 
-// Receives listener reports: the value's tag and its JSON text. Called on the writer thread.
+// Receives listener reports: the value's tag and its JSON text, made once and shared by every
+// listener of the same path. Called on the writer thread.
 class ListenerSink {
  public:
   virtual ~ListenerSink() = default;
-  virtual void Report(const std::string& etag, const std::string& json_text) = 0;
+  virtual void Report(const std::string& etag,
+                      const std::shared_ptr<const std::string>& json_text) = 0;
+  // Whatever the listener's owner keeps for as long as the listener lives (the player's place
+  // among their open streams).
+  std::shared_ptr<void> lease;
 };
 
 class Store;
@@ -56,6 +62,11 @@ class Txn {
   // Replaces the subtree at `path` with `value`; null or an empty object removes it.
   void Put(Instance instance, const TreePath& path, const nlohmann::json& value);
   std::string ETag(Instance instance, const TreePath& path);
+  // True when the record of `uid` in the user instance (the paths and JSON texts of its
+  // leaves) holds at most `limit` bytes. The store keeps a bound of each record's size, the last
+  // count plus all that was written since, and counts the record anew only when that bound is
+  // past the limit.
+  bool RecordWithin(const std::string& uid, size_t limit);
   // True when anything is stored at or under `path`.
   bool Exists(Instance instance, const TreePath& path);
   // The raw connection, for the web service's own tables.
@@ -73,6 +84,8 @@ using WriteJob = std::function<Outcome(Txn&)>;
 
 // A tag of a value: equal values have equal tags.
 std::string ValueETag(const nlohmann::json& value);
+// The same tag from the value's JSON text as dumped.
+std::string TextETag(std::string_view json_text);
 
 class Store {
  public:
@@ -121,8 +134,14 @@ class Store {
   bool Init(const std::filesystem::path& file, std::string* error);
   void WriterLoop();
   void RunBatch(std::vector<Job>& batch);
+  // A value as listeners are told it: its tag and its text, read once per report round.
+  struct Report {
+    std::string etag;
+    std::shared_ptr<const std::string> text;
+  };
+  using ReportCache = std::map<std::string, Report>;
   void NotifyChanged(const std::vector<std::pair<Instance, TreePath>>& changed);
-  void RefreshListener(Listener& listener);
+  void RefreshListener(Listener& listener, ReportCache& cache);
   void RefreshAllListeners();
   sqlite3* AcquireReader();
   void ReleaseReader(sqlite3* db);
@@ -144,6 +163,8 @@ class Store {
   // Listeners by "instance|path"; touched only on the writer thread.
   std::multimap<std::string, std::shared_ptr<Listener>> listeners_;
   std::atomic<size_t> listener_count_{0};
+  // Upper bounds of record sizes by user id; touched only on the writer thread.
+  std::unordered_map<std::string, size_t> record_bytes_;
   int64_t data_version_ = -1;
 };
 

@@ -1,5 +1,7 @@
 #include "server/TreePath.h"
 
+#include <utf8.h>
+
 namespace server {
 namespace {
 
@@ -31,6 +33,8 @@ std::optional<std::string> PercentDecode(std::string_view text) {
 
 bool IsValidKey(std::string_view key) {
   if (key.empty() || key.size() > 256) return false;
+  // Keys are JSON object keys when read back, and JSON text is UTF-8.
+  if (!utf8::is_valid(key.begin(), key.end())) return false;
   for (const char c : key) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7f) return false;

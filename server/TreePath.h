@@ -14,7 +14,7 @@ using TreePath = std::vector<std::string>;
 // The deepest node a path and a value may reach together.
 inline constexpr size_t kMaxTreeDepth = 32;
 
-// A key: 1 to 256 bytes, none of / . $ # [ ] and no control characters.
+// A key: 1 to 256 bytes of UTF-8, none of / . $ # [ ] and no control characters.
 bool IsValidKey(std::string_view key);
 // Splits at "/", drops empty segments (so "a//b/" is "a/b") and percent-decodes each one.
 // Empty when a segment is not a valid key or the path is too deep.

@@ -345,7 +345,8 @@ Outcome WebService::WriteRank(Txn& txn, const Form& form, const std::string& uid
   // The deck and name come from the stored record, not from the request's copy of them.
   const json deck = StoredDeck(txn, record);
   if (!IsPlayableDeck(deck)) return ErrorOutcome(409, "the selected deck is not five owned cards");
-  WriteBestTime(txn.Db(), *season, *part, uid, record.Text({"UserName"}), deck.dump(), *time);
+  WriteBestTime(txn.Db(), *season, *part, uid, BoardName(record.Text({"UserName"})), deck.dump(),
+                *time);
   return JsonOutcome({{"result", "ok"}});
 }
 
@@ -362,7 +363,7 @@ Outcome WebService::ReadRank(const Form& form, const std::string& uid) {
   });
   if (board.mine["rank"] == 0) {
     const auto name = store_.Read(Instance::User, {"User_Info", uid, "UserName"});
-    if (name.is_string()) board.mine["name"] = name;
+    if (name.is_string()) board.mine["name"] = BoardName(name.get<std::string>());
   }
   return JsonOutcome({{"rankers", board.rankers}, {"myRank", board.mine}});
 }
@@ -453,7 +454,9 @@ Outcome WebService::DailyReward(Txn& txn, const Form& form, const std::string& u
 Outcome WebService::UpdateName(Txn& txn, const std::string& uid) {
   RecordEdit record(txn, uid);
   if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
-  RenameRanker(txn.Db(), uid, record.Text({"UserName"}));
+  const std::string name = record.Text({"UserName"});
+  if (BoardName(name) != name) return ErrorOutcome(400, "the name breaks the nickname rules");
+  RenameRanker(txn.Db(), uid, name);
   return JsonOutcome({{"result", "ok"}});
 }
 

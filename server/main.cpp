@@ -71,6 +71,20 @@ int main(int argc, char** argv) {
   app.add_option("--threads", options.threads, "threads that serve connections");
   app.add_flag("--accept-standin-receipts", options.accept_standin_receipts,
                "grant the purchases of the game's stand-in store, which charges nothing");
+  auto& limits = options.limits;
+  app.add_option("--max-streams", limits.streams, "event streams open at once per player")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--max-stream-queue", limits.stream_queue_bytes,
+                 "bytes an event stream may leave unread before it is dropped")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--max-record-bytes", limits.record_bytes, "stored bytes of one player's record")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--requests-per-second", limits.requests_per_second,
+                 "requests a second per player or signed-out address (0: no bound)");
+  app.add_option("--request-burst", limits.request_burst, "requests at once over that rate");
+  app.add_option("--signups-per-second", limits.signups_per_second,
+                 "new guest accounts a second per address (0: no bound)");
+  app.add_option("--signup-burst", limits.signup_burst, "new guest accounts at once over that");
   app.require_subcommand(0, 1);
 
   server::MailDraft mail;
@@ -109,7 +123,8 @@ int main(int argc, char** argv) {
 
   auto* season_cmd = app.add_subcommand("season-end", "end the running league season now");
   int64_t season_days = 14;
-  app.add_option("--season-days", season_days, "days a league season runs");
+  app.add_option("--season-days", season_days, "days a league season runs")
+      ->check(CLI::Range(int64_t(1), int64_t(366)));
 
   CLI11_PARSE(app, argc, argv);
   options.season_seconds = season_days * 24 * 3600;

@@ -95,8 +95,9 @@ int main(int argc, char** argv) {
   if (pid == 0) {
     ::dup2(out[1], 1);
     ::close(out[0]);
+    // Every client signs up from this one address, which the server would otherwise slow down.
     ::execl(server_exe.c_str(), server_exe.c_str(), "--data-dir", data_dir.c_str(), "--port", "0",
-            "--threads", "2", nullptr);
+            "--threads", "2", "--signups-per-second", "0", nullptr);
     ::_exit(127);
   }
   ::close(out[1]);

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "core/records/Nickname_Rules.h"
 #include "data/Player_Manager.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
-#include "nickname/Nickname_Rules.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "nickname/Create_Sigin_Pop.h"
 
+#include "core/records/Nickname_Rules.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TextInput.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
-#include "nickname/Nickname_Rules.h"
 #include "online/Analytics_Manager.h"
 #include "online/InstallTracking.h"
 

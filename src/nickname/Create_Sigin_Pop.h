@@ -1,13 +1,14 @@
 #pragma once
-// The lobby popup in which a new player chooses a nickname (lobby popup 17), and the home of the
-// name filter that both nickname popups apply: the banned-word table and the check of a name
-// against it. An accepted name goes to the profile at once; the popup closes half a second later
-// and reports the tutorial's nickname step.
+// The lobby popup in which a new player chooses a nickname (lobby popup 17), through which both
+// nickname popups reach the name filter: the banned-word table and the check of a name against
+// it. An accepted name goes to the profile at once; the popup closes half a second later and
+// reports the tutorial's nickname step.
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "core/records/Nickname_Filter.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -19,15 +20,11 @@ class TextInput;
 
 class Create_Sigin_Pop : public engine::Component {
  public:
-  static constexpr size_t kFilterWordCount = 3645;
-
-  // The banned words, as authored (mixed case, never lower-cased in advance). Built from the
-  // word lists in src/nickname/words when the game is built; constant for the whole run.
-  static const std::array<std::u16string_view, kFilterWordCount> _filterWords;
-
-  // True when either normalised copy of `name` holds a banned word. Copy 0 loses the digits 0 to
-  // 8, both lose the filler symbols, and each removal is followed by a trim.
-  static bool CheckFilterWords(std::u16string_view name);
+  // The banned words and the test of a name against them, which the server's league boards
+  // share (core/records/Nickname_Filter.h).
+  static constexpr const std::array<std::u16string_view, core::kFilterWordCount>& _filterWords =
+      core::kFilterWords;
+  static bool CheckFilterWords(std::u16string_view name) { return core::ContainsFilterWord(name); }
 
   engine::Handle<engine::TextInput> Field;
   // The popup's own warning panel, for a popup shown where no lobby hub exists.

@@ -1,5 +1,6 @@
 #include "nickname/Nickname_View.h"
 
+#include "core/records/Nickname_Rules.h"
 #include "engine/core/World.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Theme.h"
@@ -8,7 +9,6 @@
 #include "lobby/Lobby_ViewParts.h"
 #include "lobby/Main_Manager.h"
 #include "nickname/Create_Sigin_Pay_Pop.h"
-#include "nickname/Nickname_Rules.h"
 
 namespace {
 

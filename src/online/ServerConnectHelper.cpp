@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonNumber.h"
+#include "core/records/Nickname_Rules.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
@@ -17,6 +18,13 @@
 #include "online/OnlineSettings.h"
 
 using nlohmann::json;
+
+namespace {
+// A board holds at most 100 entries of a short name, a deck of five and a time: some 20 KB. A
+// reply many times that size is no board, and is refused before it is parsed.
+constexpr size_t kMaxRankReplyBytes = 256 << 10;
+constexpr size_t kMaxRankers = 100;
+}  // namespace
 
 engine::Handle<ServerConnectHelper> ServerConnectHelper::_instance;
 
@@ -48,7 +56,9 @@ std::optional<Rank_Data> ReadRank(const json& entry) {
   Rank_Data rank;
   RankInt(entry, "rank", rank.rank);
   RankInt(entry, "time", rank.time);
-  if (auto name = entry.find("name"); name != entry.end() && name->is_string()) rank.name = *name;
+  // A name is clipped to what a name may be, so a row never lays out more than fits it.
+  if (auto name = entry.find("name"); name != entry.end() && name->is_string())
+    rank.name = ClipNickname(name->get_ref<const std::string&>());
   if (auto deck = entry.find("deck"); deck != entry.end() && deck->is_array())
     for (const auto& card : *deck) {
       RankDeck_Info info;
@@ -243,13 +253,16 @@ std::optional<RewardBoxData> ServerConnectHelper::ReadBoxReply(const std::string
 }
 
 std::optional<Rank_Data_List> ServerConnectHelper::ReadRankReply(const std::string& body) {
+  if (body.size() > kMaxRankReplyBytes) return std::nullopt;
   const json reply = json::parse(body, nullptr, false);
   if (!reply.is_object() || !reply.contains("rankers") || !reply.contains("myRank") ||
       !reply["rankers"].is_array())
     return std::nullopt;
   Rank_Data_List list;
-  for (const auto& entry : reply["rankers"])
+  for (const auto& entry : reply["rankers"]) {
+    if (list.rankers.size() == kMaxRankers) break;
     if (auto rank = ReadRank(entry)) list.rankers.push_back(*rank);
+  }
   auto mine = ReadRank(reply["myRank"]);
   if (!mine) return std::nullopt;
   list.myRank = *mine;

@@ -99,7 +99,8 @@ class ServerConnectHelper final : public engine::Component {
 
   // Reply readers: empty when the reply is not of that form.
   static std::optional<RewardBoxData> ReadBoxReply(const std::string& body);
-  // Taken only when both "rankers" and "myRank" are present.
+  // Taken only when both "rankers" and "myRank" are present and the reply is of a board's size;
+  // names are clipped to a nickname's length and at most 100 rankers are kept.
   static std::optional<Rank_Data_List> ReadRankReply(const std::string& body);
   static std::optional<RewardGrantReply> ReadRewardGrant(const std::string& body);
 

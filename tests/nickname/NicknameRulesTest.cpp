@@ -6,9 +6,9 @@
 
 #include <utf8.h>
 
+#include "core/records/Nickname_Rules.h"
+#include "core/records/TextCase.h"
 #include "nickname/Create_Sigin_Pop.h"
-#include "nickname/Nickname_Rules.h"
-#include "platform/TextCase.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(FilterWordsTest, TableHoldsItsRowsOnceEachExceptTheTwoGm) {
     EXPECT_EQ(word.find(u"  "), std::u16string_view::npos) << i;
     for (char16_t c : word) EXPECT_GE(c, 0x20) << i;
     if (word == u"GM" && first_gm == table.size()) first_gm = i;
-    ++seen[platform::LowerCase(word)];
+    ++seen[core::LowerCase(word)];
   }
   EXPECT_EQ(seen[u"gm"], 2);
   ASSERT_LT(first_gm + 1, table.size());
@@ -37,7 +37,7 @@ TEST(FilterWordsTest, TableHoldsItsRowsOnceEachExceptTheTwoGm) {
   EXPECT_EQ(seen.size(), table.size() - 1);
   for (const char16_t* row : {u"Knucklehead", u"Nincompoop", u"Shut up", u"Go to Hell", u"Ball",
                               u"mentor", u"Jesus", u"Heck", u"Scram", u"\\"})
-    EXPECT_EQ(seen.count(platform::LowerCase(row)), 1u) << utf8::utf16to8(std::u16string(row));
+    EXPECT_EQ(seen.count(core::LowerCase(row)), 1u) << utf8::utf16to8(std::u16string(row));
 }
 
 struct NameCase {
@@ -127,10 +127,10 @@ TEST(NicknameRulesTest, OrdinaryNamesInTheFourLanguagesPass) {
 }
 
 TEST(TextCaseTest, LowerCasesTheScriptsPlayersType) {
-  EXPECT_EQ(platform::LowerCase(u"ÀÉÎÕÜ ĄĆĘŁŃŚŹŻ ÑÇ ΑΒΓ АБВ ⒶⓏ ＡＺ"),
+  EXPECT_EQ(core::LowerCase(u"ÀÉÎÕÜ ĄĆĘŁŃŚŹŻ ÑÇ ΑΒΓ АБВ ⒶⓏ ＡＺ"),
             u"àéîõü ąćęłńśźż ñç αβγ абв ⓐⓩ ａｚ");
-  EXPECT_EQ(platform::LowerCase(u"İI"), u"ii");
-  EXPECT_EQ(platform::Trim(u"\u00A0\t ab c\u3000\u2028"), u"ab c");
+  EXPECT_EQ(core::LowerCase(u"İI"), u"ii");
+  EXPECT_EQ(core::Trim(u"\u00A0\t ab c\u3000\u2028"), u"ab c");
 }
 
 }  // namespace

@@ -106,6 +106,31 @@ TEST_F(ServerConnectHelperTest, ReplyReadersTakeWellFormedRepliesAndRefuseTheRes
 
   for (const char* bad : {"", "<html>", "[]", R"({"gold":1})"})
     EXPECT_FALSE(ServerConnectHelper::ReadBoxReply(bad)) << bad;
+}
+
+TEST_F(ServerConnectHelperTest, RankRepliesAreBoundedAndTheirNamesClippedToANicknamesLength) {
+  // Names as a hostile or older server may send them, and what a row gets to show.
+  const std::string smile = "\xf0\x9f\x98\x80", syllable = "\xea\xb0\x80";
+  std::string syllables;
+  for (int i = 0; i < 11; ++i) syllables += syllable;
+  const std::vector<std::pair<std::string, std::string>> names = {
+      {"Ada", "Ada"},
+      {std::string(10'000, 'x'), std::string(10, 'x')},
+      {smile + "abcdefghij", smile + "abcdefgh"},  // outside the first plane: two units
+      {syllables, syllables.substr(0, 10 * syllable.size())}};
+  nlohmann::json reply = {{"rankers", nlohmann::json::array()},
+                          {"myRank", {{"rank", 0}, {"name", std::string(5'000, 'm')}}}};
+  for (const auto& [sent, shown] : names) reply["rankers"].push_back({{"rank", 1}, {"name", sent}});
+  for (int i = 0; i < 150; ++i) reply["rankers"].push_back({{"rank", i + 5}, {"name", "n"}});
+  const auto ranks = ServerConnectHelper::ReadRankReply(reply.dump());
+  ASSERT_TRUE(ranks);
+  EXPECT_EQ(ranks->rankers.size(), 100u);
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(ranks->rankers[i].name, names[i].second) << i;
+  EXPECT_EQ(ranks->myRank.name, std::string(10, 'm'));
+
+  // A reply far larger than any board is not even parsed.
+  reply["rankers"][0]["name"] = std::string(1 << 20, 'x');
+  EXPECT_FALSE(ServerConnectHelper::ReadRankReply(reply.dump()));
   const auto box = ServerConnectHelper::ReadBoxReply(
       R"({"boxType":2,"gold":10,"diamond":0,"cards":[{"Index":4,"Count":2},{"Index":99,"Count":1}]})");
   ASSERT_TRUE(box);

@@ -57,10 +57,12 @@ TEST_F(Robustness, HugeDeepAndMalformedBodiesAreRefused) {
   EXPECT_EQ(Http(port_, "PUT", own_ + "/Nested", nested, {player_.Auth()}).status, 400);
   for (const char* body : {"{", "nan", "{\"a.b\":1}", "{\"a\":1}x", ""})
     EXPECT_EQ(Http(port_, "PUT", own_ + "/Bad", body, {player_.Auth()}).status, 400) << body;
-  EXPECT_EQ(Http(port_, "PATCH", "/db/user/", R"({"/User_Info/a":1,"/User_Info/a/b":2})",
-                 {player_.Auth()})
-                .status,
-            400);  // overlapping paths
+  const nlohmann::json overlapping = {{"/User_Info/" + player_.uid + "/a", 1},
+                                      {"/User_Info/" + player_.uid + "/a/b", 2}};
+  EXPECT_EQ(Http(port_, "PATCH", "/db/user/", overlapping.dump(), {player_.Auth()}).status, 400);
+  // A conditional update of no paths has nothing to compare and writes nothing.
+  EXPECT_EQ(Http(port_, "PATCH", own_, "{}", {player_.Auth(), "If-Match: \"x\""}).body,
+            R"({"written":0})");
   EXPECT_EQ(Http(port_, "POST", "/api/v1/mail/getItem", "playerId=%zz", {player_.Auth()}).status,
             400);
   EXPECT_TRUE(Http(port_, "GET", own_, "", {player_.Auth()}).Json().is_null());

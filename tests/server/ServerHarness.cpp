@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -228,13 +229,21 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& data_dir) {
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                   "morvandel-server";
+std::filesystem::path ServerProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+         "morvandel-server";
+}
+
+ServerProcess::ServerProcess(const std::filesystem::path& data_dir, int max_files) {
+  const auto exe = ServerProgram();
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   pid_ = ::fork();
   if (pid_ == 0) {
+    if (max_files > 0) {
+      const rlimit files{rlim_t(max_files), rlim_t(max_files)};
+      ::setrlimit(RLIMIT_NOFILE, &files);
+    }
     ::dup2(out[1], 1);
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, 2);
@@ -265,9 +274,11 @@ void ServerProcess::Kill() {
   pid_ = -1;
 }
 
-std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir) {
+std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir,
+                                       const PlayerLimits& limits) {
   ServerOptions options;
   options.data_dir = data_dir;
+  options.limits = limits;
   std::string error;
   auto running = Server::Start(options, &error);
   EXPECT_TRUE(running) << error;

@@ -74,12 +74,13 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// morvandel-server as a child process.
+// morvandel-server as a child process, optionally with no more than `max_files` open files.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& data_dir);
+  explicit ServerProcess(const std::filesystem::path& data_dir, int max_files = 0);
   ~ServerProcess();
   uint16_t port() const { return port_; }
+  pid_t pid() const { return pid_; }
   void Kill();  // SIGKILL, no chance to finish anything
 
  private:
@@ -88,6 +89,9 @@ class ServerProcess {
 };
 
 // The server inside this process, on a free loopback port.
-std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir);
+std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir,
+                                       const PlayerLimits& limits = {});
+// The morvandel-server program of this build.
+std::filesystem::path ServerProgram();
 
 }  // namespace server::testing

@@ -92,7 +92,8 @@ TEST(TextLayoutTest, WhatCannotFitEvenAtTheSmallestSizeEndsInAnEllipsis) {
   const glm::vec2 box{380, 100};
   std::vector<std::string> sources;
   sources.emplace_back(100'000, 'w');
-  sources.push_back(std::string(20'000, 'i') + "\n");
+  sources.emplace_back(20'000, 'i');
+  sources.back().push_back('\n');
   sources.emplace_back();
   for (int i = 0; i < 5000; ++i) sources.back() += "gift ";
   for (const std::string& source : sources) {

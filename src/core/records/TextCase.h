@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace core {
 
 std::u16string LowerCase(std::u16string_view text);
 
@@ -19,4 +19,4 @@ bool IsWhiteSpace(char16_t c);
 // `text` without its leading and trailing white space.
 std::u16string Trim(std::u16string_view text);
 
-}  // namespace platform
+}  // namespace core

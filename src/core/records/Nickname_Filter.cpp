@@ -1,8 +1,10 @@
+#include "core/records/Nickname_Filter.h"
+
 #include <string>
 
-#include "nickname/Create_Sigin_Pop.h"
-#include "platform/TextCase.h"
+#include "core/records/TextCase.h"
 
+namespace core {
 namespace {
 
 // Characters players put between the letters of a word to hide it; the filter looks through them.
@@ -17,13 +19,13 @@ void RemoveAll(std::u16string& text, std::u16string_view piece) {
 
 void RemoveAndTrim(std::u16string& text, std::u16string_view piece) {
   RemoveAll(text, piece);
-  text = platform::Trim(text);
+  text = Trim(text);
 }
 
 }  // namespace
 
-bool Create_Sigin_Pop::CheckFilterWords(std::u16string_view name) {
-  std::array<std::u16string, 2> copies = {platform::LowerCase(name), platform::LowerCase(name)};
+bool ContainsFilterWord(std::u16string_view name) {
+  std::array<std::u16string, 2> copies = {LowerCase(name), LowerCase(name)};
   // Digits 0 to 8 go from the first copy only, so a word spelled with digits is still found in
   // the second. Nine stays: it is not part of any respelling.
   for (char16_t digit = u'0'; digit <= u'8'; ++digit)
@@ -31,10 +33,12 @@ bool Create_Sigin_Pop::CheckFilterWords(std::u16string_view name) {
   for (std::u16string& copy : copies)
     for (std::u16string_view symbol : kIgnoredSymbols) RemoveAndTrim(copy, symbol);
 
-  for (std::u16string_view word : _filterWords) {
-    const std::u16string lower = platform::LowerCase(word);
+  for (std::u16string_view word : kFilterWords) {
+    const std::u16string lower = LowerCase(word);
     if (copies[0].find(lower) != std::u16string::npos) return true;
     if (copies[1].find(lower) != std::u16string::npos) return true;
   }
   return false;
 }
+
+}  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
-// The rules a proposed nickname must pass, the same in the first-name popup and the paid change:
-// 1 to 10 UTF-16 units, no space, ideographic space or backslash, and no banned word.
+// The rules a proposed nickname must pass, the same in the first-name popup, the paid change and
+// the server's league boards: 1 to 10 UTF-16 units, no space, ideographic space or backslash, and
+// no banned word.
 
 #include <optional>
 #include <string>
@@ -13,3 +14,6 @@ inline constexpr size_t kNicknameMaxUnits = 10;
 std::optional<std::string> NicknameRefusal(std::u16string_view name);
 // The same for a name as typed, in UTF-8: text that is not valid UTF-8 is refused as a whole.
 std::optional<std::string> NicknameRefusalUtf8(std::string_view typed);
+// A name from elsewhere (a ranking reply) made fit to show in a name's place: at most
+// kNicknameMaxUnits UTF-16 units of whole characters, invalid UTF-8 replaced.
+std::string ClipNickname(std::string_view name);

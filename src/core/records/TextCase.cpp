@@ -1,6 +1,6 @@
-#include "platform/TextCase.h"
+#include "core/records/TextCase.h"
 
-namespace platform {
+namespace core {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::u16string Trim(std::u16string_view text) {
   return std::u16string(text.substr(begin, end - begin));
 }
 
-}  // namespace platform
+}  // namespace core
