@@ -61,9 +61,10 @@ class RewardBoxManager final : public engine::Component {
   // Asks the service to open one box of `boxType` (a BOX_TYPE) paid with `tokenAmount` of
   // `tokenType` (a TOKEN_TYPE). On an answer the spinner goes and the box screen opens with the
   // contents, then `success` runs; on an error "Buy_Fail" shows, then `failed` runs. Callers
-  // show the wait spinner first.
+  // show the wait spinner first. A box paid for by a watched advert (the supply box) names the
+  // advert's reward id, which the service takes once.
   void PurchasesBox(int boxType, int tokenType, int tokenAmount, std::function<void()> success,
-                    std::function<void()> failed);
+                    std::function<void()> failed, const std::string& adReward = {});
 
   // Asks the service to raise card `cardType` (card index) one level. Only the index is sent;
   // the other values come back unchanged to `success`, which runs on any answer that is not an
