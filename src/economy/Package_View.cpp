@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureStore.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -151,7 +152,7 @@ Package& PackageCard(Object& slot, const Shop_Package& p, ShopPackage_Type shop)
         .SetPreserveAspect(true);
     const bool pass = item.type >= 1000 && item.type <= 1001;
     Txt(cell, {0.0f, -38.0f}, {124.0f, 48.0f},
-        pass ? std::string() : "x" + std::to_string(item.count), theme::kBody, true);
+        pass ? std::string() : engine::Format("x{0:N0}", item.count), theme::kBody, true);
   }
   Object& plate = Node(open, "Price", {0.0f, -262.0f}, {300.0f, 86.0f});
   auto& art = plate.AddComponent<engine::Image>();

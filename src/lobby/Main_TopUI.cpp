@@ -7,6 +7,7 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/World.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
@@ -14,14 +15,7 @@
 #include "lobby/notices/Notice_Manager.h"
 
 std::string Main_TopUI::FormatN0(long long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  std::string out;
-  const int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += digits[static_cast<size_t>(i)];
-  }
-  return value < 0 ? "-" + out : out;
+  return engine::Format("{0:N0}", value);
 }
 
 double Main_TopUI::RollStep(double shown, double end, float elapsed, float duration) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -117,8 +118,9 @@ TEST(RewardBoxReply, ReadsWhatTheBoxScreenCanShowAndNothingElse) {
 }  // namespace
 
 // Over 100,000 seeded openings of each box, the service deals what the box information
-// promises: each named card's share of the cards dealt, and the mean number of cards of each
-// grade per opening.
+// promises: each named card's share of the cards dealt, the mean number of cards of each grade
+// per opening, and in every opening a number of each grade that its row's text allows (a row
+// reading "x 1 ~ 2" must never deal none).
 TEST(Box_Table, TheOddsShownAreTheOddsDealt) {
   constexpr int kOpenings = 100'000;
   const auto& shown = Box_Table::Get();
@@ -137,6 +139,18 @@ TEST(Box_Table, TheOddsShownAreTheOddsDealt) {
     const server::UniformDraw uniform = [&random](uint32_t n) {
       return std::uniform_int_distribution<uint32_t>(0, n - 1)(random);
     };
+    // The fewest and most cards of each grade that the rows' texts promise, read as the
+    // player reads them: "x 3" or "x 0 ~ 3".
+    std::array<int, 4> fewest{}, most{};
+    for (const BoxInfo& row : shown[b].boxInfoArr) {
+      if (row.percent == 0) continue;
+      int lo = 0, hi = 0;
+      const std::string text = Box_Table::CountText(row);
+      const int read = std::sscanf(text.c_str(), "x %d ~ %d", &lo, &hi);
+      ASSERT_GE(read, 1) << text;
+      fewest.at(size_t(row.grade)) += lo;
+      most.at(size_t(row.grade)) += read == 2 ? hi : lo;
+    }
     std::map<int, double> by_card;
     std::array<double, 4> by_grade{};
     double total = 0.0;
@@ -144,11 +158,17 @@ TEST(Box_Table, TheOddsShownAreTheOddsDealt) {
       const auto cards = server::DealBox(served.boxes[b], grades, uniform);
       ASSERT_TRUE(cards);
       ASSERT_LE(cards->size(), server::kMaxReplyCards);
+      std::array<int, 4> this_opening{};
       for (const auto& [card, copies] : *cards) {
         by_card[card] += copies;
         by_grade.at(size_t(grades.at(size_t(card)))) += copies;
+        this_opening.at(size_t(grades.at(size_t(card)))) += copies;
         total += copies;
       }
+      for (size_t g = 0; g < 4; ++g)
+        ASSERT_TRUE(this_opening[g] >= fewest[g] && this_opening[g] <= most[g])
+            << "box " << b << " dealt " << this_opening[g] << " of grade " << g
+            << " where its rows read " << fewest[g] << " to " << most[g];
     }
     for (const CardProbability& chance : Box_Table::CardChances(shown[b])) {
       const double dealt = by_card[static_cast<int>(chance.card)] / total * 100.0;

@@ -1,6 +1,12 @@
 // The package-opening popup and the day's offers in the built lobby, and the paged banner.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "core/ServerTime.h"
 #include "economy/BannerScrollView.h"
 #include "economy/Individaul_Package.h"
@@ -112,6 +118,26 @@ TEST_F(PackagePopup, EntriesWithoutACountAreSkipped) {
   Frame();
   EXPECT_EQ(manager->Count, 1);
   EXPECT_EQ(manager->getDiaCount, 10);
+}
+
+// Amounts on the shop page's cards are grouped as the other goods beside them are: a package
+// card's "x10000" next to a gold card's "x1,000" reads as two different games.
+TEST_F(PackagePopup, EveryAmountOnTheShopPageHasItsThousandsGrouped) {
+  std::vector<std::string> ungrouped;
+  int amounts = 0;
+  const std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
+    if (const auto* text = o.GetComponent<engine::Text>()) {
+      const std::string& t = text->GetText();
+      if (t.size() > 1 && t[0] == 'x' && std::isdigit(static_cast<unsigned char>(t[1]))) {
+        ++amounts;
+        if (std::regex_search(t, std::regex("[0-9]{4}"))) ungrouped.push_back(t);
+      }
+    }
+    for (const engine::Object* child : o.Children()) walk(*child);
+  };
+  for (const engine::Object* root : world.Roots()) walk(*root);
+  EXPECT_GT(amounts, 10);
+  EXPECT_TRUE(ungrouped.empty()) << ungrouped.front();
 }
 
 // The pager, driven by its pointer handlers.

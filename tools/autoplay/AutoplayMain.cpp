@@ -4,7 +4,8 @@
 // minutes, `league` one league run from the lobby, `tour` visits every screen, `economy` buys,
 // opens and claims in the lobby, checking the stored record after each, `economy-sim` plays a
 // free player's days by the tables, `monkey` presses at random through every scene, and `trips`
-// goes between lobby and battle, timing the scenes it builds and measuring memory.
+// goes between lobby and battle, timing the scenes it builds and measuring memory, and `script`
+// plays a play script, one step a line.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "First_Run.h"
 #include "League_Run.h"
 #include "Monkey_Run.h"
+#include "Script_Run.h"
 #include "Stage_Run.h"
 #include "Tour_Run.h"
 #include "Trips_Run.h"
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
   CLI::App& economy_sim_command = Economy_Sim::AddTo(cli, economy_sim);
   Monkey_Run::Options monkey;
   CLI::App& monkey_command = Monkey_Run::AddTo(cli, monkey);
+  Script_Run::Options script;
+  CLI::App& script_command = Script_Run::AddTo(cli, script);
   Trips_Run::Options trips;
   CLI::App& trips_command = Trips_Run::AddTo(cli, trips);
   CLI11_PARSE(cli, argc, argv);
@@ -49,6 +53,7 @@ int main(int argc, char** argv) {
   if (economy_sim_command.parsed()) return Economy_Sim::Run(economy_sim);
   if (monkey_command.parsed()) return Monkey_Run::Run(monkey);
   if (trips_command.parsed()) return Trips_Run::Run(trips);
+  if (script_command.parsed()) return Script_Run::Run(script);
   if (campaign_command.parsed()) {
     // The campaign's battles are child runs of this same program.
     std::error_code ec;

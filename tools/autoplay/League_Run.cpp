@@ -120,7 +120,7 @@ std::string PrepareProfile(const League_Run::Options& options) {
 // login reward over its calendar, the league's opening announcement (its button wakes once it
 // has played) and an emergency call's arrival, which leaves by itself. Done once the lobby has
 // been quiet for a few seconds.
-void TakeLobbyAnnouncements(Game_Session& session, Main_Manager& hub) {
+void QuietLobby(Game_Session& session, Main_Manager& hub) {
   constexpr int kQuietFrames = 180, kMostFrames = 60 * 60;
   int quiet = 0;
   for (int frame = 0; frame < kMostFrames && quiet < kQuietFrames; ++frame) {
@@ -161,7 +161,7 @@ std::string EnterLeague(Game_Session& session, const League_Run::Options& option
   hub->HidePopup(lobby_popup::kNickname, false);  // the name was given above
   if (League_Tab* tab = hub->LeagueTab.Get()) tab->InitCheckLayer();
   Settle(session);
-  TakeLobbyAnnouncements(session, *hub);
+  QuietLobby(session, *hub);
   if (hub->Bottom_Bttns.size() <= static_cast<size_t>(kChallengePage) ||
       !Tap(session, *hub->Bottom_Bttns[kChallengePage])) {
     std::string path;
@@ -194,6 +194,13 @@ std::string EnterLeague(Game_Session& session, const League_Run::Options& option
   return {};
 }
 
+// The lobby stands, with the league's data loaded.
+bool InLobby(const engine::World& world) {
+  return world.ActiveScene() == kLobbyScene && Main_Manager::inst &&
+         Main_Manager::inst->LeagueTab && League_Manager::inst &&
+         !League_Manager::inst->LeagueInfo.MapIdx.empty();
+}
+
 // The end popup has played its whole result and offers the way home.
 bool ResultPlayed() {
   const Ingame_Manager* hub = Ingame_Manager::inst.Get();
@@ -218,6 +225,29 @@ CLI::App& League_Run::AddTo(CLI::App& app, Options& options) {
   return cmd;
 }
 
+bool League_Run::ReachLobby(Game_Session& session) {
+  platform::Preferences& prefs = platform::Preferences::Instance();
+  prefs.SetInt("LoginType", 1);
+  prefs.SetBool("TutorialPlay", true);
+  prefs.SetBool("League Start", true);
+  engine::World& world = session.World();
+  world.LoadScene(kTitleScene);
+  if (!StepUntil(
+          session, [&] { return InLobby(world); }, kStepSeconds))
+    return false;
+  Settle(session);
+  return true;
+}
+
+void League_Run::TakeLobbyAnnouncements(Game_Session& session) {
+  if (Main_Manager* hub = Main_Manager::inst.Get()) QuietLobby(session, *hub);
+}
+
+std::string League_Run::Enter(Game_Session& session, const Options& options) {
+  if (std::string problem = PrepareProfile(options); !problem.empty()) return problem;
+  return EnterLeague(session, options);
+}
+
 int League_Run::Run(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   std::string error;
@@ -227,29 +257,12 @@ int League_Run::Run(const Options& options) {
     std::fprintf(stderr, "the game could not start: %s\n", error.c_str());
     return 1;
   }
-  // A guest who has had the lesson and seen the league's opening: no choice on the title, no
-  // lesson, no announcement over the page.
-  platform::Preferences& prefs = platform::Preferences::Instance();
-  prefs.SetInt("LoginType", 1);
-  prefs.SetBool("TutorialPlay", true);
-  prefs.SetBool("League Start", true);
   engine::World& world = session->World();
-  world.LoadScene(kTitleScene);
-  const auto in_lobby = [&] {
-    return world.ActiveScene() == kLobbyScene && Main_Manager::inst &&
-           Main_Manager::inst->LeagueTab && League_Manager::inst &&
-           !League_Manager::inst->LeagueInfo.MapIdx.empty();
-  };
-  if (!StepUntil(*session, in_lobby, kStepSeconds)) {
+  if (!ReachLobby(*session)) {
     std::fprintf(stderr, "the game did not reach the lobby\n");
     return 1;
   }
-  Settle(*session);
-  if (std::string problem = PrepareProfile(options); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
-    return 1;
-  }
-  if (std::string problem = EnterLeague(*session, options); !problem.empty()) {
+  if (std::string problem = Enter(*session, options); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
@@ -285,7 +298,8 @@ int League_Run::Run(const Options& options) {
   const double run_seconds = session->GameSeconds() - run_started;
   // Back in the lobby: the run's time stands on the part's board under the player's name.
   const Stage_Player::Report& report = player.Result();
-  StepUntil(*session, in_lobby, kStepSeconds);
+  StepUntil(
+      *session, [&] { return InLobby(world); }, kStepSeconds);
   const League_Manager* league = League_Manager::inst.Get();
   const Rank_Data* mine = league ? league->Get_MyRankData(options.map) : nullptr;
   const std::vector<Rank_Data>* board =

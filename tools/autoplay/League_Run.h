@@ -14,6 +14,8 @@ namespace CLI {
 class App;
 }
 
+class Game_Session;
+
 class League_Run {
  public:
   static constexpr double kGameSecondsLimit = 3600.0;
@@ -27,6 +29,14 @@ class League_Run {
   };
 
   static CLI::App& AddTo(CLI::App& app, Options& options);
+  // From the title to the lobby as a guest who has had the lesson and seen the league's opening,
+  // waiting for the league data; false when the lobby did not come.
+  static bool ReachLobby(Game_Session& session);
+  // What the lobby hands a returning player at its start, taken as a player takes it.
+  static void TakeLobbyAnnouncements(Game_Session& session);
+  // From the lobby into league part `options.map`, by the pointer, as a named player with the
+  // story's first part cleared and the cards and deck asked for. A message on failure.
+  static std::string Enter(Game_Session& session, const Options& options);
   // 0 when the run ended and was answered, whatever its rank; 1 when the game could not get
   // there; 2 when the run did not end in time.
   static int Run(const Options& options);

@@ -102,12 +102,13 @@ void Screen_Check::Look(engine::World& world, const std::string& screen) {
       continue;
     }
     const engine::TextLayoutResult& layout = text->Layout();
-    if (!layout.fits) {
+    if (!layout.fits || layout.truncated) {
       const auto* rect = text->object().GetComponent<engine::RectTransform>();
       const glm::vec2 box = rect ? rect->LocalRect().size : glm::vec2(0.0f);
       Report("fit " + path + shown, screen,
-             fmt::format("text overflows its {:.0f}x{:.0f} box at {}: \"{}\" needs {:.0f}x{:.0f}",
-                         box.x, box.y, path, OneLine(shown), layout.extent.x, layout.extent.y));
+             fmt::format("text {} its {:.0f}x{:.0f} box at {}: \"{}\" needs {:.0f}x{:.0f}",
+                         layout.truncated ? "is cut to fit" : "overflows", box.x, box.y, path,
+                         OneLine(shown), layout.extent.x, layout.extent.y));
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "data/Player_Manager.h"
 #include "economy/achievements/Stage_Achive.h"
 #include "engine/render/TextureStore.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,13 +15,6 @@ namespace {
 
 const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-std::string Thousands(int value) {
-  std::string digits = std::to_string(value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<size_t>(i), ",");
-  return digits;
-}
 
 }  // namespace
 
@@ -48,7 +42,7 @@ void Star_Item::Set_Item(Product_Type type, int count) {
     else if (engine::TextureStore* store = engine::TextureStore::Instance())
       Icon->SetSprite(store->Get(RewardArt(type)));
   }
-  if (Tx_Count) Tx_Count->SetPlainText("x" + Thousands(count));
+  if (Tx_Count) Tx_Count->SetPlainText(engine::Format("x{0:N0}", count));
 }
 
 void Star_Item::Tint(bool grey_pictures, bool grey_frame) {

@@ -9,6 +9,7 @@
 #include "economy/missions/DayilyMission_Manager.h"
 #include "economy/missions/Mission_Table.h"
 #include "engine/render/TextureStore.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/Widgets.h"
@@ -39,14 +40,6 @@ std::string Tr(const std::string& key) {
   return language ? language->translate(key) : key;
 }
 
-// "12,345": the amount with thousands separators.
-std::string Thousands(int value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<size_t>(i), ",");
-  return value < 0 ? "-" + digits : digits;
-}
-
 void Analytics(int dia, int gold, int grade, int cards, int key, int keys) {
   if (Analytics_Manager* analytics = Analytics_Manager::inst.Get())
     analytics->DM_getreward(dia, gold, grade, cards, key, keys);
@@ -67,7 +60,7 @@ void Dayily_Missions::Set_Mission() {
   SetText(Tx_Title, Tr("Dayily_Mission_Title_" + std::to_string(Index)));
   SetText(Tx_TopicContents, Tr("Dayily_Mission_Contents_" + std::to_string(Index)));
   SetText(Tx_GageCount, fmt::format("{} / {}", mission->Current_Count, mission->Goal_Count));
-  SetText(Tx_RewardCount, "x" + Thousands(mission->Reward_Count));
+  SetText(Tx_RewardCount, engine::Format("x{0:N0}", mission->Reward_Count));
   const float fill =
       mission->Goal_Count > 0 ? float(mission->Current_Count) / float(mission->Goal_Count) : 0.0f;
   if (Gage_Track && Gage_Bar) engine::kit::BarParts{*Gage_Track, *Gage_Bar}.SetAmount(fill);

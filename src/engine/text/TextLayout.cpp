@@ -47,6 +47,45 @@ bool IsSpace(char32_t c) {
   return c == U' ' || c == U'\t' || c == 0x3000;
 }
 
+bool IsHiragana(char32_t c) {
+  return c >= 0x3041 && c <= 0x309F;
+}
+
+// Where Japanese and Chinese read as a new phrase: after a space or a stop, before an opening
+// bracket, and where a run of hiragana (particles, verb endings) gives way to a new word in
+// kanji, katakana or Latin. Breaking there keeps words such as 終了 or 挑戦しますか whole.
+bool StartsPhrase(char32_t prev, char32_t c) {
+  switch (prev) {
+    case U'、':
+    case U'。':
+    case U'，':
+    case U'：':
+    case U'！':
+    case U'？':
+    case U'」':
+    case U'』':
+    case U'）':
+    case U'】':
+      return true;
+    default:
+      break;
+  }
+  switch (c) {
+    case U'「':
+    case U'『':
+    case U'（':
+    case U'【':
+      return true;
+    default:
+      break;
+  }
+  return IsSpace(prev) || (IsHiragana(prev) && !IsHiragana(c) && BreaksFreely(c));
+}
+
+// A line broken at a phrase keeps at least this share of the box; shorter, it breaks as late
+// as it may instead.
+constexpr float kShortestPhraseLine = 0.55f;
+
 struct Builder {
   const StyledText& text;
   const TextStyle& style;
@@ -65,6 +104,9 @@ struct Builder {
     const char32_t c = glyphs[g].code_point, prev = glyphs[g - 1].code_point;
     if (IsSpace(c) || NoBreakBefore(c)) return false;
     return IsSpace(prev) || BreaksFreely(c) || BreaksFreely(prev);
+  }
+  bool StartsPhraseAt(uint32_t g) const {
+    return StartsPhrase(out.glyphs[g - 1].code_point, out.glyphs[g].code_point);
   }
   void EndLine(uint32_t end) {
     auto& line = out.lines.back();
@@ -95,9 +137,14 @@ struct Builder {
       if (!style.wrap || box_width <= 0.0f || IsSpace(c) || pen <= box_width + 0.01f ||
           here == first)
         continue;
-      // Too wide: break at the last opportunity on this line, else before this character.
+      // Too wide: break at the last phrase start that leaves the line long enough, else at the
+      // last opportunity on this line, else before this character.
       uint32_t at = here;
-      while (at > first && !MayBreakBefore(at)) --at;
+      while (at > first && !(MayBreakBefore(at) && StartsPhraseAt(at))) --at;
+      if (at == first || out.glyphs[at].pen.x < box_width * kShortestPhraseLine) {
+        at = here;
+        while (at > first && !MayBreakBefore(at)) --at;
+      }
       if (at == first) at = here;
       EndLine(at);
       out.lines.push_back({at, 0, 0.0f, 0.0f});
@@ -146,7 +193,14 @@ bool BreaksFreely(char32_t c) {
          (c >= 0x20000 && c <= 0x2FFFF);                 // rarer ideographs
 }
 
-TextLayoutResult LayoutText(const StyledText& text, const TextStyle& style, glm::vec2 box) {
+namespace {
+
+// No glyph is narrower than this many ems (a thin space, an "i"), so a fitted box never shows
+// more characters than its lines can hold at the minimum size at this width.
+constexpr float kNarrowestGlyphEm = 0.2f;
+constexpr char32_t kEllipsis = U'\u2026';
+
+TextLayoutResult Fitted(const StyledText& text, const TextStyle& style, glm::vec2 box) {
   const float min_size = std::min(style.min_size, style.size);
   TextLayoutResult result = LayoutAt(text, style, box, style.size);
   if (!style.fit || result.fits) return result;
@@ -164,6 +218,49 @@ TextLayoutResult LayoutText(const StyledText& text, const TextStyle& style, glm:
       hi = mid;
     }
   }
+  return best;
+}
+
+// The first `count` characters of `text` and an ellipsis in the colour of the one it replaces.
+StyledText CutWithEllipsis(const StyledText& text, size_t count) {
+  StyledText cut;
+  cut.chars.assign(text.chars.begin(), text.chars.begin() + long(count));
+  cut.colors.assign(text.colors.begin(), text.colors.begin() + long(count));
+  cut.source_offsets.assign(text.source_offsets.begin(), text.source_offsets.begin() + long(count));
+  cut.chars.push_back(kEllipsis);
+  cut.colors.push_back(text.colors[count]);
+  cut.source_offsets.push_back(text.source_offsets[count]);
+  return cut;
+}
+
+}  // namespace
+
+TextLayoutResult LayoutText(const StyledText& text, const TextStyle& style, glm::vec2 box) {
+  if (!style.fit || box.x <= 0.0f || box.y <= 0.0f) return Fitted(text, style, box);
+  // A text too long for its box even at the smallest size (a player's message, a name from the
+  // server) ends in an ellipsis where the box does, and what could never show is not laid out.
+  const float min_size = std::min(style.min_size, style.size);
+  const float lines = std::floor(box.y / (min_size * kLineHeightEm * style.line_spacing)) + 1.0f;
+  const size_t most = size_t(lines * (box.x / (min_size * kNarrowestGlyphEm) + 1.0f));
+  const size_t available = std::min(text.chars.size(), text.colors.size());
+  if (available <= most) {
+    TextLayoutResult whole = Fitted(text, style, box);
+    if (whole.fits || available == 0) return whole;
+  }
+  // The longest start of the text that fits with its ellipsis, by halving.
+  size_t lo = 0, hi = std::min(available, most);
+  TextLayoutResult best = Fitted(CutWithEllipsis(text, 0), style, box);
+  while (hi - lo > 1) {
+    const size_t mid = (lo + hi) / 2;
+    TextLayoutResult attempt = Fitted(CutWithEllipsis(text, mid), style, box);
+    if (attempt.fits) {
+      lo = mid;
+      best = std::move(attempt);
+    } else {
+      hi = mid;
+    }
+  }
+  best.truncated = true;
   return best;
 }
 

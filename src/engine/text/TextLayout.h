@@ -1,7 +1,8 @@
 #pragma once
 // Lays a styled text out in a box: lines broken at spaces and between CJK characters, a word
 // wider than the box broken between letters, explicit line breaks kept, lines aligned. With
-// fitting on, the size shrinks until the text fits the box, but never below the minimum size.
+// fitting on, the size shrinks until the text fits the box, but never below the minimum size;
+// a text that overflows even then is cut where the box ends and closed with an ellipsis.
 // Works without a display: only the font's metrics are needed.
 
 #include <glm/vec2.hpp>
@@ -43,7 +44,8 @@ struct TextLayoutResult {
   std::vector<Line> lines;
   float size = 0.0f;  // the size used, after fitting
   glm::vec2 extent{0.0f};
-  bool fits = true;  // false when even the minimum size overflows the box
+  bool fits = true;        // false when even the minimum size overflows the box
+  bool truncated = false;  // the text was cut to fit, and ends in an ellipsis
 };
 
 TextLayoutResult LayoutText(const StyledText& text, const TextStyle& style, glm::vec2 box);

@@ -2,7 +2,7 @@
 
 #include "battle/flow/Sound_1_Manager.h"
 #include "core/ServerTime.h"
-#include "engine/render/TextureStore.h"
+#include "economy/rewards/Reward_Rules.h"
 #include "lobby/LanguageManager.h"
 
 namespace {
@@ -29,23 +29,15 @@ std::string MailUI_Item::TimeLeftText(long long seconds_left) {
   return FormatKey("Mail_Left_Minute", seconds_left / kMinute);
 }
 
-const char* MailUI_Item::RewardSprite(Product_Type type) {
-  const int kind = static_cast<int>(type);
-  if (type == Product_Type::PRODUCT_GOLD) return "battle/hud/coin";
-  if (type == Product_Type::PRODUCT_DIA) return "battle/hud/gem";
-  if (kind >= 2 && kind <= 9) return "lobby/key";
-  if (type == Product_Type::PRODUCT_SOULPIECE) return "battle/hud/soul_piece";
-  if (type == Product_Type::PRODUCT_ENERGY) return "battle/hud/bolt";
-  return "battle/hud/card_back";
-}
-
 void MailUI_Item::InitItem(const Mail_Item& item, int idx, Event eventbtn) {
   baseData = item;
   EventBtn = std::move(eventbtn);
   index = idx;
-  if (Icon)
-    if (engine::TextureStore* store = engine::TextureStore::Instance())
-      Icon->SetSprite(store->Get(RewardSprite(item.Type)));
+  // A mail's reward is drawn as every other reward is.
+  if (engine::Image* icon = Icon.Get()) {
+    icon->SetSprite(RewardSprite(static_cast<int>(item.Type)));
+    icon->object().SetLocalScale(IconScale(static_cast<int>(item.Type)));
+  }
   if (Tx_Amount) Tx_Amount->SetPlainText("x" + std::to_string(item.Amount));
   if (Tx_Description) Tx_Description->SetPlainText(item.Message);
   if (Tx_From) Tx_From->SetPlainText(item.from);

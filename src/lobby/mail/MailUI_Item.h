@@ -27,6 +27,4 @@ class MailUI_Item final : public engine::Component {
   // The time-left text for `seconds_left`: whole days, else hours, else minutes (0 under a
   // minute); empty when nothing is left.
   static std::string TimeLeftText(long long seconds_left);
-  // The picture of a reward kind.
-  static const char* RewardSprite(Product_Type type);
 };

@@ -50,6 +50,65 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenIdeographs) {
     EXPECT_NE(LineText(japanese, j, l).front(), U'。');  // never starts a line
 }
 
+// A Japanese line that is too wide breaks where a new phrase starts, not inside a word: the box
+// is one that the line overflows just inside 挑戦 (or 終了), so breaking as late as allowed
+// would split the word or leave "か？" alone.
+TEST(TextLayoutTest, JapaneseBreaksBetweenPhrasesNotInsideWords) {
+  TextStyle style;
+  style.size = 40;
+  style.face = FontFace::kJapanese;
+  style.horizontal = TextAlign::kStart;
+  struct Case {
+    const char* text;
+    char32_t overflow_at;  // the box ends just before this character
+    const char32_t* second_line;
+  };
+  for (const Case& c : {Case{"エネルギー10でこのリーグに挑戦しますか？", U'か', U"挑戦しますか？"},
+                        Case{"できるだけ長く耐えよう：道にモンスターが50体になると終了です。",
+                             U'了', U"終了です。"}}) {
+    const StyledText text = ParseMarkup(c.text, {1, 1, 1, 1}, false);
+    const TextLayoutResult one_line = LayoutText(text, style, {10000, 1000});
+    ASSERT_EQ(one_line.lines.size(), 1u);
+    float box = 0.0f;
+    for (const auto& glyph : one_line.glyphs)
+      if (glyph.code_point == c.overflow_at) box = glyph.pen.x + glyph.advance * 0.5f;
+    const TextLayoutResult r = LayoutText(text, style, {box, 1000});
+    ASSERT_EQ(r.lines.size(), 2u) << c.text;
+    EXPECT_EQ(LineText(text, r, 1), c.second_line) << c.text;
+  }
+}
+
+// A text longer than its fitted box can hold even at the smallest size (a 100 KB message, a
+// name of 10,000 letters) is cut where the box ends and closed with an ellipsis, and what can
+// never show is not laid out at all.
+TEST(TextLayoutTest, WhatCannotFitEvenAtTheSmallestSizeEndsInAnEllipsis) {
+  TextStyle style;
+  style.size = 40;
+  style.min_size = 26;
+  style.fit = true;
+  const glm::vec2 box{380, 100};
+  for (const std::string& source : {std::string(100'000, 'w'), std::string(20'000, 'i') + "\n", [] {
+                                      std::string words;
+                                      for (int i = 0; i < 5000; ++i) words += "gift ";
+                                      return words;
+                                    }()}) {
+    const StyledText text = ParseMarkup(source, {1, 1, 1, 1}, false);
+    const TextLayoutResult r = LayoutText(text, style, box);
+    EXPECT_TRUE(r.fits);
+    EXPECT_TRUE(r.truncated);
+    EXPECT_LE(r.extent.x, box.x + 0.01f);
+    EXPECT_LE(r.extent.y, box.y + 0.01f);
+    ASSERT_FALSE(r.glyphs.empty());
+    EXPECT_EQ(r.glyphs.back().code_point, U'\u2026');
+    EXPECT_LT(r.glyphs.size(), 200u);
+  }
+  // A text that fits is left whole.
+  const StyledText fits = ParseMarkup("A gift waits", {1, 1, 1, 1}, false);
+  const TextLayoutResult whole = LayoutText(fits, style, box);
+  EXPECT_FALSE(whole.truncated);
+  EXPECT_EQ(whole.glyphs.size(), fits.chars.size());
+}
+
 TEST(TextLayoutTest, KeepsLineBreaksAndBreaksLongWords) {
   TextStyle style;
   style.size = 40;
@@ -76,8 +135,9 @@ TEST(TextLayoutTest, FittingShrinksToTheBoxButNeverBelowTheMinimum) {
     EXPECT_LT(tight.size, 60.0f);
     EXPECT_GE(tight.size, 26.0f);
     EXPECT_GT(LayoutText(t, style, {tight.extent.x * 0.9f, 200}).size, 26.0f);
+    // Too long even at the smallest size: cut there, with an ellipsis.
     const TextLayoutResult tiny = LayoutText(t, style, {50, 200});
-    EXPECT_FALSE(tiny.fits);
+    EXPECT_TRUE(tiny.truncated);
     EXPECT_EQ(tiny.size, 26.0f);
   }
 }
