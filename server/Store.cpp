@@ -7,11 +7,14 @@
 #include <future>
 #include <set>
 
+#include "core/records/Storage_Reasons.h"
 #include "server/SqlStatement.h"
 
 namespace server {
 namespace {
 
+using core::kDamagedReason;
+using core::kDiskFullReason;
 using nlohmann::json;
 
 constexpr const char* kInstanceNames[kInstanceCount] = {"tower",     "user",   "version", "state",
@@ -65,6 +68,34 @@ INSERT INTO rank_total(season, uid, name, deck, total, at)
          r2.uid = rank.uid ORDER BY time DESC, reached LIMIT 1), sum(time), max(reached)
   FROM rank WHERE NOT EXISTS (SELECT 1 FROM rank_total) GROUP BY season, uid;
 )sql";
+
+// Why SQLite failed, in the words the game reads: a full disk and a damaged file are not a
+// busy database, and trying again does not mend them.
+std::string Reason(sqlite3* db, const std::string& what) {
+  switch (sqlite3_errcode(db)) {
+    case SQLITE_FULL:
+      return std::string(kDiskFullReason) + ": " + what;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return std::string(kDamagedReason) + ": " + what;
+    default:
+      return what;
+  }
+}
+
+// The answer to a write that SQLite refused: 507 for a full disk, 500 naming a damaged file,
+// else `otherwise` (503 when it says busy, 500 for the rest).
+Outcome FailureOutcome(sqlite3* db, std::string_view otherwise) {
+  switch (sqlite3_errcode(db)) {
+    case SQLITE_FULL:
+      return ErrorOutcome(507, std::string(kDiskFullReason) + "; nothing was written");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return ErrorOutcome(500, std::string(kDamagedReason) + "; nothing was written");
+    default:
+      return ErrorOutcome(otherwise.find("busy") != otherwise.npos ? 503 : 500, otherwise);
+  }
+}
 
 sqlite3* OpenConnection(const std::filesystem::path& file, bool read_only, std::string* error) {
   sqlite3* db = nullptr;
@@ -231,9 +262,17 @@ sqlite3* Txn::Db() {
 }
 
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, std::string* error) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file, ec);
   std::unique_ptr<Store> store(new Store());
-  if (!store->Init(file, error)) return nullptr;
-  return store;
+  if (store->Init(file, error)) return store;
+  store.reset();  // closes the file
+  // A first start that failed (on a full disk, say) leaves no empty file behind, which the next
+  // start would refuse as a lost one.
+  if (!existed)
+    for (const char* suffix : {"", "-wal", "-shm"})
+      std::filesystem::remove(file.string() + suffix, ec);
+  return nullptr;
 }
 
 bool Store::Init(const std::filesystem::path& file, std::string* error) {
@@ -242,8 +281,32 @@ bool Store::Init(const std::filesystem::path& file, std::string* error) {
     return false;
   }
   file_ = file;
+  // SQLite takes an empty file for a new database, but the server never leaves one: a folder
+  // it made holds at least the header, or its log does. An empty file is a lost one, and
+  // starting afresh over it would lose the players' games for good.
+  std::error_code size_error, log_error;
+  const auto size = std::filesystem::file_size(file, size_error);
+  const auto log_size = std::filesystem::file_size(file.string() + "-wal", log_error);
+  if (!size_error && size == 0 && (log_error || log_size == 0)) {
+    if (error)
+      *error = std::string(kDamagedReason) + ": " + file.string() +
+               " is empty (0 bytes), not a new folder";
+    return false;
+  }
   writer_ = OpenConnection(file, false, error);
   if (!writer_) return false;
+  try {
+    // A damaged file is refused with what is wrong, before anything is written to it.
+    SqlStatement check(writer_, "PRAGMA quick_check(1)");
+    const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
+    if (verdict != "ok") {
+      if (error) *error = std::string(kDamagedReason) + ": " + verdict;
+      return false;
+    }
+  } catch (const SqlError& e) {
+    if (error) *error = Reason(writer_, e.what());
+    return false;
+  }
   try {
     SqlExec(writer_, "PRAGMA journal_mode=WAL");
     // A commit returns only once the log is on disk: an acknowledged write survives a crash.
@@ -257,7 +320,7 @@ bool Store::Init(const std::filesystem::path& file, std::string* error) {
     version.Step();
     data_version_ = version.Int(0);
   } catch (const SqlError& e) {
-    if (error) *error = e.what();
+    if (error) *error = Reason(writer_, e.what());
     return false;
   }
   writer_thread_ = std::thread([this] { WriterLoop(); });
@@ -400,6 +463,7 @@ void Store::RunBatch(std::vector<Job>& batch) {
   std::vector<Outcome> outcomes(batch.size());
   std::vector<std::pair<Instance, TreePath>> changed;
   bool committed = false;
+  Outcome failure;
   try {
     SqlExec(writer_, "BEGIN IMMEDIATE");
     for (size_t i = 0; i < batch.size(); ++i) {
@@ -409,7 +473,7 @@ void Store::RunBatch(std::vector<Job>& batch) {
         outcomes[i] = batch[i].work(txn);
       } catch (const std::exception& e) {
         spdlog::error("database: a write failed: {}", e.what());
-        outcomes[i] = ErrorOutcome(500, "the write failed");
+        outcomes[i] = FailureOutcome(writer_, "the write failed");
       }
       if (outcomes[i].status >= 400) {
         SqlExec(writer_, "ROLLBACK TO job");
@@ -422,11 +486,11 @@ void Store::RunBatch(std::vector<Job>& batch) {
     committed = true;
   } catch (const SqlError& e) {
     spdlog::error("database: a group of writes was not committed: {}", e.what());
+    failure = FailureOutcome(writer_, "the database is busy; nothing was written");
     sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
   for (size_t i = 0; i < batch.size(); ++i) {
-    if (!committed && outcomes[i].status < 400)
-      outcomes[i] = ErrorOutcome(503, "the database is busy; nothing was written");
+    if (!committed && outcomes[i].status < 400) outcomes[i] = failure;
     if (batch[i].done) batch[i].done(std::move(outcomes[i]));
   }
   if (committed) NotifyChanged(changed);

@@ -196,13 +196,13 @@ int main(int argc, char** argv) {
   engine::TextureStore store(window->Renderer(), viewport.z / engine::Camera::kCanvasWidth);
   engine::TextureStore::Install(&store);
 
-  const std::string base = server_start.get();
+  std::string base = server_start.get();
+  if (configured.empty()) SetOwnServerFolder(launch.data_folder / "server");
   if (base.empty()) {
+    // The title tells the player why, with the folder, instead of the connection popup.
     std::fprintf(stderr, "the game's own server could not start: %s\n", server_error.c_str());
-    engine::TextureStore::Install(nullptr);
-    platform::Device::Install(nullptr);
-    platform::Preferences::Install(nullptr);
-    return 1;
+    SetStartTrouble(Storage_Trouble::AtStart(server_error));
+    base = "http://127.0.0.1:0/";
   }
   SetOnlineSettings(launch.settings.Resolved(base), launch.data_folder);
   UseDeviceIdentity(launch.data_folder);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/JsonNumber.h"
 #include "data/Player_Manager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -52,12 +53,7 @@ bool LoadGradeTable(std::string_view name, core::Table& raw, std::map<int, std::
 // A JSON number as an int, truncated towards zero; empty for anything else.
 std::optional<int> Whole(const json& j, const char* key) {
   const auto it = j.find(key);
-  if (it == j.end() || !it->is_number()) return std::nullopt;
-  const double d = it->get<double>();
-  if (!std::isfinite(d) || d < std::numeric_limits<int>::min() ||
-      d > std::numeric_limits<int>::max())
-    return std::nullopt;
-  return static_cast<int>(std::trunc(d));
+  return it == j.end() ? std::nullopt : core::WholeNumber(*it);
 }
 
 float Real(const json& j, const char* key) {

@@ -7,9 +7,12 @@
 #include "battle/flow/Sound_1_Manager.h"
 #include "economy/Emergency_Manager.h"
 #include "engine/core/Singleton.h"
+#include "engine/text/Format.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/SystemMessege_Pop.h"
 #include "online/DBHelper.h"
+#include "online/Firebase_Manager.h"
+#include "online/OnlineSettings.h"
 #include "platform/Device.h"
 
 namespace {
@@ -31,6 +34,9 @@ std::string TextOf(std::string_view key) {
   const LanguageManager* language = LanguageManager::Instance();
   return language ? language->translate(key) : std::string(key);
 }
+
+// The most of a server's reason that the storage popup shows.
+constexpr size_t kMostReasonCharacters = 120;
 
 void SetShown(engine::Handle<engine::Object>& object, bool shown) {
   if (engine::Object* o = object.Get()) o->SetActive(shown);
@@ -58,6 +64,9 @@ void LoadingPop::OnDestroyed() {
     screens.stored_record_found = nullptr;
     screens.change_scene = nullptr;
     screens.scene_changes = nullptr;
+    screens.session_unusable = nullptr;
+    screens.start_trouble = nullptr;
+    Firebase_Manager::receivers.storage_trouble = nullptr;
   }
 }
 
@@ -90,6 +99,13 @@ void LoadingPop::FillSignInHooks() {
     const LoadingPop* pop = inst.Get();
     return pop ? pop->ChangesBegun() : 0;
   };
+  screens.session_unusable = [] {
+    if (LoadingPop* pop = inst.Get()) pop->SignInDamagedPop_On();
+  };
+  screens.start_trouble =
+      Firebase_Manager::receivers.storage_trouble = [](const Storage_Trouble& trouble) {
+        if (LoadingPop* pop = inst.Get()) pop->StoragePop_On(trouble);
+      };
 }
 
 void LoadingPop::SetLoadingState_Text(std::string tx) {
@@ -277,6 +293,50 @@ void LoadingPop::OverlapPop_On() {
 
 void LoadingPop::OverlapPop_Off() {
   SetShown(Overlap_Pop, false);
+}
+
+namespace {
+
+// The message of `key` with its "{0}" filled, in the current language's face.
+void SetMessage(TextLine& line, std::string_view key, const std::string& place) {
+  line.text = engine::Format(TextOf(key), place);
+  if (const LanguageManager* language = LanguageManager::Instance())
+    language->SetKessrinsFont(line);
+}
+
+}  // namespace
+
+void LoadingPop::SignInDamagedPop_On() {
+  WaitPop_Off();
+  SetMessage(Tx_SignInDamaged, "SignInDamaged_Msg",
+             Firebase_Manager::SetAsideSessionFile().string());
+  SetShown(SignInDamaged_Pop, true);
+}
+
+void LoadingPop::SignInDamagedPop_Off() {
+  SetShown(SignInDamaged_Pop, false);
+}
+
+void LoadingPop::StoragePop_On(const Storage_Trouble& trouble) {
+  WaitPop_Off();
+  const char* key = trouble.kind == Storage_Trouble::Kind::kDiskFull  ? "Storage_Full_Msg"
+                    : trouble.kind == Storage_Trouble::Kind::kDamaged ? "Storage_Damaged_Msg"
+                                                                      : "Storage_Failed_Msg";
+  const std::string place =
+      OwnServerFolder().empty() ? OnlineSettings().web_api_base : OwnServerFolder().string();
+  SetMessage(Tx_Storage, key, place);
+  // A full disk and a damaged file say all there is; any other failure is told in the server's
+  // own words (the log has them all).
+  if (trouble.kind == Storage_Trouble::Kind::kFailed && !trouble.reason.empty()) {
+    std::string reason = trouble.reason.substr(0, kMostReasonCharacters);
+    std::replace(reason.begin(), reason.end(), '\n', ' ');
+    Tx_Storage.text += "\n(" + reason + ")";
+  }
+  SetShown(Storage_Pop, true);
+}
+
+void LoadingPop::StoragePop_Off() {
+  SetShown(Storage_Pop, false);
 }
 
 void LoadingPop::ApplicationQuitButton() {

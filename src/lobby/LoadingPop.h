@@ -17,6 +17,7 @@
 #include "engine/render/DrawList.h"
 #include "lobby/TextLine.h"
 #include "lobby/TipText.h"
+#include "online/Storage_Trouble.h"
 
 class LoadingPop final : public engine::Component {
  public:
@@ -52,6 +53,13 @@ class LoadingPop final : public engine::Component {
   void SystemMsg_On(std::string msg, int pos);
   void OverlapPop_On();
   void OverlapPop_Off();
+  // The sign-in kept on this device cannot be used: quit to restore it, or a new account.
+  void SignInDamagedPop_On();
+  void SignInDamagedPop_Off();
+  // The server cannot keep or read the player's game: what went wrong and the folder it is
+  // kept in (the server's address when the game uses a server elsewhere).
+  void StoragePop_On(const Storage_Trouble& trouble);
+  void StoragePop_Off();
   void ApplicationQuitButton();
 
   void OnCreated() override;
@@ -65,11 +73,15 @@ class LoadingPop final : public engine::Component {
   engine::Handle<engine::Object> DataExistence_Pop;
   engine::Handle<engine::Object> SystemMsg_Pop;
   engine::Handle<engine::Object> Overlap_Pop;
+  engine::Handle<engine::Object> SignInDamaged_Pop;
+  engine::Handle<engine::Object> Storage_Pop;
   engine::Handle<engine::Object> LoadingPanel;
   engine::Handle<engine::Object> InternetPanel;
   TextLine Tx_State;
   TextLine Tx_LoadingBar;  // always a whole number followed by "%"
   TextLine Tx_Status;
+  TextLine Tx_SignInDamaged;  // the message, with where the sign-in was copied to
+  TextLine Tx_Storage;        // the message, with the folder and the server's reason
   engine::Handle<engine::Object> LoadingBar;  // its fill is LoadingBarFill
   float LoadingBarFill = 0.0f;
   float PercentBarFill = 0.0f;  // the bar of the 100 % to 111 % stage

@@ -119,6 +119,13 @@ class LoadingPop_Look final : public engine::Component {
   std::function<void(float)> set_bar, set_percent_bar;
   std::string status_key;
   int shown_pattern = -1;
+  // Popups whose message game code writes, shown while the popup is.
+  struct LiveMessage {
+    engine::Handle<Object> popup;
+    engine::Handle<engine::Text> text;
+    const TextLine* line = nullptr;
+  };
+  std::vector<LiveMessage> live_messages;
 
   void OnLateFrame() override {
     LoadingPop* p = pop.Get();
@@ -135,6 +142,9 @@ class LoadingPop_Look final : public engine::Component {
           Dress(*message);
         }
       }
+    for (const LiveMessage& live : live_messages)
+      if (const Object* shown = live.popup.Get(); shown && shown->ActiveSelf())
+        Show(live.text.Get(), *live.line);
     if (Object* wheel = spinner.Get(); wheel && wheel->ActiveInHierarchy())
       wheel->SetLocalRotation(std::fmod(-360.0f * kSpinnerTurnsPerSecond * t, 360.0f));
     ShowToast();
@@ -331,7 +341,8 @@ Object& BuildPopup(Object& root, const char* name, const char* title_key, const 
   engine::Text& message = kit::Label(parts.frame, {0, 40}, {kSize.x - 100, 330}, "",
                                      Options(theme::kBody, true, theme::kTextDark));
   message.object().SetName("Message");
-  opener.texts.push_back({&message, message_key});
+  // An empty key: game code writes the message.
+  if (*message_key) opener.texts.push_back({&message, message_key});
   if (message_out) *message_out = &message;
 
   const float width = buttons.size() > 1 ? 360.0f : 480.0f;
@@ -340,6 +351,7 @@ Object& BuildPopup(Object& root, const char* name, const char* title_key, const 
   for (PopupButton& b : buttons) {
     kit::ButtonParts button =
         kit::MakeButton(parts.frame, b.style, {x, -kSize.y * 0.5f + 130}, {width, 140}, "");
+    button.object.SetName(b.key);  // so that scripts and tests can press it
     if (button.label) opener.texts.push_back({button.label, b.key});
     button.button.on_click = std::move(b.action);
     x += width + gap;
@@ -452,6 +464,31 @@ engine::Object& BuildLoadingOverlay(engine::World& world, const LoadingOverlayDa
                                         p->ChangeScene(kTitleScene);
                                       }}},
                                     false, nullptr);
+    engine::Text* message = nullptr;
+    pop.SignInDamaged_Pop = &BuildPopup(root, "SignInDamaged_Pop", "SignInDamaged_Title", "",
+                                        {{"Quit_Button", kit::ButtonStyle::kSecondary, quit},
+                                         {"SignInDamaged_New", kit::ButtonStyle::kPrimary,
+                                          [p] {
+                                            p->SignInDamagedPop_Off();
+                                            if (DBHelper* helper = DBHelper::inst.Get())
+                                              helper->NewGuestAccount();
+                                          }}},
+                                        false, nullptr, &message);
+    look.live_messages.push_back({pop.SignInDamaged_Pop, message, &pop.Tx_SignInDamaged});
+    // Going on is for a save that failed in play; on the title it starts the title over, which
+    // asks the server again.
+    pop.Storage_Pop =
+        &BuildPopup(root, "Storage_Pop", "Storage_Title", "",
+                    {{"Quit_Button", kit::ButtonStyle::kSecondary, quit},
+                     {"Confirm_Button", kit::ButtonStyle::kPrimary,
+                      [p] {
+                        p->StoragePop_Off();
+                        const DBHelper* helper = DBHelper::inst.Get();
+                        if (helper && helper->Chain() == DBHelper::ChainState::kStopped)
+                          p->ChangeScene(kTitleScene);
+                      }}},
+                    false, nullptr, &message);
+    look.live_messages.push_back({pop.Storage_Pop, message, &pop.Tx_Storage});
     BuildToast(root, pop, look);
     return root;
   });

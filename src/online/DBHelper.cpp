@@ -95,6 +95,11 @@ bool DBHelper::GetInternetState() {
 
 void DBHelper::CheckInternetState(Action success, Action failed, bool loading,
                                   std::source_location raiser) {
+  if (const auto& trouble = StartTrouble()) {
+    chain_ = ChainState::kStopped;
+    if (screens.start_trouble) screens.start_trouble(*trouble);
+    return;
+  }
   if (loading) SpinnerOn(raiser);
   if (!GetInternetState()) {
     SpinnerOff();

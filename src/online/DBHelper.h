@@ -18,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "online/Account_Link.h"
 #include "online/FirebaseStatus.h"
+#include "online/Storage_Trouble.h"
 
 namespace platform {
 class HttpClient;
@@ -62,6 +63,10 @@ class DBHelper final : public Profile_Saves {
     std::function<void(std::string_view)> title_label;      // a text key for the title's line
     std::function<void()> choose_sign_in;                   // by the stored sign-in kind
     std::function<void()> social_refused;                   // the title offers the choice again
+    // The kept guest sign-in cannot be used; the popup asks before a new account replaces it.
+    std::function<void()> session_unusable;
+    // The game's own server could not open the player's game at start.
+    std::function<void(const Storage_Trouble&)> start_trouble;
     // The account link found a record on the game service's account: which one to keep.
     std::function<void(const Link_Conflict&)> link_choice;
   };
@@ -75,11 +80,12 @@ class DBHelper final : public Profile_Saves {
   void OnCreated() override;
   void OnStart() override;
 
-  // Connectivity: the server's web API answers. `loading` shows the wait spinner meanwhile; the
-  // spinner is hidden when the answer comes, then `success` or `failed` runs. Without network
-  // reachability `failed` runs at once, without a request. The spinner is shown on behalf of
-  // `raiser`, the caller. An answer that comes after a scene change has begun does nothing: the
-  // change took the spinner down, and the screen that asked is leaving or gone.
+  // Connectivity: the server's web API answers. When the game's own server could not start,
+  // neither action runs: the popup that says why takes their place. `loading` shows the wait
+  // spinner meanwhile; the spinner is hidden when the answer comes, then `success` or `failed`
+  // runs. Without network reachability `failed` runs at once, without a request. The spinner is
+  // shown on behalf of `raiser`, the caller. An answer that comes after a scene change has begun
+  // does nothing: the change took the spinner down, and the screen that asked is leaving or gone.
   void CheckInternetState(Action success, Action failed, bool loading,
                           std::source_location raiser = std::source_location::current());
   // Reachable or not by the device's network interfaces alone; sets `internetState`.
@@ -133,6 +139,8 @@ class DBHelper final : public Profile_Saves {
   void LoadUserInfo();
   // The confirm of the saved-data-found popup.
   void ExistenceUserLoad();
+  // The confirm of the unusable-sign-in popup: a new guest account, the old sign-in set aside.
+  void NewGuestAccount();
 
   // Where the chain stands; for the title and for tests.
   enum class ChainState {
@@ -140,7 +148,8 @@ class DBHelper final : public Profile_Saves {
     kRunning,
     kChoosing,    // the title shows the sign-in choice
     kDataExists,  // the saved-data-found popup waits for its confirm
-    kStopped,     // a popup ended the chain (update, maintenance, connection)
+    kStopped,     // a popup ended the chain (update, maintenance, connection, storage)
+    kAsking,      // the unusable-sign-in popup waits for the player's word
     kRefused,     // the game service or its sign-in refused; the title offers the choice again
     kLinkChoice,  // the account link asks which record to keep
     kEntered,     // the scene change out of the title has started

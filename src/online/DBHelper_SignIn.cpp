@@ -93,6 +93,12 @@ void DBHelper::SetLabel(std::string_view key) {
 void DBHelper::StopChain(std::string_view step) {
   engine::log::warn("the sign-in stopped at {}", step);
   chain_ = ChainState::kStopped;
+  // A server that said it cannot keep the game has had its popup shown; a retry would not help.
+  Firebase_Manager* database = Database.Get();
+  if (database && database->TakeTrouble()) {
+    if (screens.wait_spinner) screens.wait_spinner(false, {});
+    return;
+  }
   if (screens.connection_lost) screens.connection_lost();
 }
 
@@ -108,6 +114,7 @@ engine::Routine DBHelper::Cor_AppCheck() {
     StopChain("the database layer, which is missing");
     co_return;
   }
+  database->TakeTrouble();  // one reported before this start belongs to an earlier try
   co_await WaitUntuilFirebaseProcessDone(Load_ServerAppVersion());
   if (!CheckVersion(database->Server_AppVersion, Data_Manager::AOS_Version)) {
     chain_ = ChainState::kStopped;
@@ -140,8 +147,19 @@ engine::Routine DBHelper::Cor_SignIn() {
   SetLabel("Login_Init");
   FirebaseOp op = database->Signin_Anonymity();
   co_await WaitUntuilFirebaseProcessDone(op);
+  if (!Completed(op) && database->SessionUnusable()) {
+    chain_ = ChainState::kAsking;
+    if (screens.session_unusable) screens.session_unusable();
+    co_return;
+  }
   if (!Completed(op)) co_return StopChain("the guest sign-in");
   StartRoutine(Cor_AfterSignIn(true));
+}
+
+void DBHelper::NewGuestAccount() {
+  if (chain_ != ChainState::kAsking) return;
+  if (Firebase_Manager* database = Database.Get()) database->AllowNewGuest();
+  SignIn();
 }
 
 void DBHelper::SignGoolePlayIn(std::optional<int> kind_before_link) {

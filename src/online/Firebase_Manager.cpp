@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "core/JsonNumber.h"
 #include "core/ServerTime.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Log.h"
@@ -139,7 +141,17 @@ void Firebase_Manager::Send(platform::HttpRequest request,
     none.error = "the database is not open";
     return done(none);
   }
-  client_->Send(std::move(request), std::move(done));
+  client_->Send(std::move(request),
+                [this, done = std::move(done)](const platform::HttpResponse& response) {
+                  if (const auto trouble = Storage_Trouble::Of(response)) ReportTrouble(*trouble);
+                  done(response);
+                });
+}
+
+void Firebase_Manager::ReportTrouble(const Storage_Trouble& trouble) {
+  engine::log::error("the server cannot keep the game: {}", trouble.reason);
+  trouble_seen_ = true;
+  if (receivers.storage_trouble) receivers.storage_trouble(trouble);
 }
 
 platform::HttpRequest Firebase_Manager::Authorised(std::string method, std::string url,
@@ -179,6 +191,68 @@ std::string Firebase_Manager::UserPath() const {
 std::filesystem::path Firebase_Manager::SessionFile() {
   const auto& folder = OnlineDataFolder();
   return folder.empty() ? std::filesystem::path() : folder / "session.json";
+}
+
+std::filesystem::path Firebase_Manager::SetAsideSessionFile() {
+  const auto file = SessionFile();
+  return file.empty() ? file : std::filesystem::path(file.string() + ".damaged");
+}
+
+Firebase_Manager::KeptSession Firebase_Manager::ReadKeptSession(const std::filesystem::path& file) {
+  KeptSession kept;
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(file, ec)) return kept;
+  kept.found = true;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream contents;
+  contents << in.rdbuf();
+  const std::string text = contents.str();
+  const json stored = ParseBody(text);
+  const auto member = [&stored](const char* key) {
+    return stored.is_object() && stored.value(key, json()).is_string()
+               ? stored[key].get<std::string>()
+               : std::string();
+  };
+  kept.uid = member("uid");
+  kept.token = member("token");
+  kept.damaged = kept.uid.empty() || kept.token.empty();
+  if (!kept.token.empty() || !stored.is_discarded()) return kept;
+  // Damage elsewhere in the file may leave the token whole, and the token alone names the
+  // account: take the text of the first string after its key.
+  static constexpr std::string_view kKey = "\"token\"";
+  const size_t key = text.find(kKey);
+  if (key == std::string::npos) return kept;
+  size_t at = text.find_first_not_of(" \t\r\n", key + kKey.size());
+  if (at == std::string::npos || text[at] != ':') return kept;
+  at = text.find_first_not_of(" \t\r\n", at + 1);
+  if (at == std::string::npos || text[at] != '"') return kept;
+  const size_t close = text.find('"', at + 1);
+  if (close == std::string::npos) return kept;
+  const std::string token = text.substr(at + 1, close - at - 1);
+  const bool plain = !token.empty() && std::all_of(token.begin(), token.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+  });
+  if (plain) kept.token = token;
+  return kept;
+}
+
+void Firebase_Manager::SetSessionAside() {
+  // A copy: the file itself stays until a sign-in the player agreed to replaces it, so that a
+  // run that ends first finds it again.
+  std::error_code ec;
+  std::filesystem::copy_file(SessionFile(), SetAsideSessionFile(),
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  // It may still hold the token: as private as the file it came from.
+  if (!ec)
+    std::filesystem::permissions(
+        SetAsideSessionFile(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::perm_options::replace, ec);
+  if (ec)
+    engine::log::warn("the damaged sign-in could not be set aside: {}", ec.message());
+  else
+    engine::log::warn("the sign-in kept in {} cannot be used; a copy is in {}",
+                      SessionFile().string(), SetAsideSessionFile().string());
 }
 
 bool Firebase_Manager::FlushSessionFile() {
@@ -227,39 +301,47 @@ FirebaseOp Firebase_Manager::Signin_Anonymity() {
   if (!uid_.empty()) return Finished(FirebaseStatus::COMPLETED);
   const std::string anonymous = OnlineSettings().web_api_base + "auth/v1/anonymous";
   FirebaseOp op = Issue();
+  session_unusable_ = false;
   // The guest of an earlier run comes back to the same account while its sign-in holds.
-  std::string stored_uid, stored_token;
   FlushSessionFile();  // a sign-in still being written is the one to read
-  if (const auto file = SessionFile(); !file.empty()) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const json stored = ParseBody(text.str());
-    if (stored.is_object() && stored.value("uid", json()).is_string() &&
-        stored.value("token", json()).is_string()) {
-      stored_uid = stored["uid"];
-      stored_token = stored["token"];
+  const KeptSession kept = ReadKeptSession(SessionFile());
+  if (kept.damaged) SetSessionAside();
+  if (kept.token.empty()) {
+    // A file that names no account any more would be replaced by a new one: the player says.
+    if (kept.found && !new_guest_allowed_) {
+      session_unusable_ = true;
+      Finish(op, FirebaseStatus::FAULTED);
+      return op;
     }
-  }
-  if (stored_token.empty()) {
     SignInWith({"POST", anonymous}, op);
     return op;
   }
   Send({"GET",
         OnlineSettings().web_api_base + "auth/v1/session",
-        {{"Authorization", "Bearer " + stored_token}}},
-       [this, op, anonymous, stored_uid, stored_token](const platform::HttpResponse& response) {
+        {{"Authorization", "Bearer " + kept.token}}},
+       [this, op, anonymous, token = kept.token](const platform::HttpResponse& response) {
          const json body = ParseBody(response.body);
-         if (response.Ok() && body.is_object() && body.value("uid", json()) == stored_uid) {
-           TakeSession(stored_uid, stored_token);
+         // The token is what proves the account; the server names it, whatever the file said.
+         if (response.Ok() && body.is_object() && body.value("uid", json()).is_string() &&
+             !body["uid"].get_ref<const std::string&>().empty()) {
+           TakeSession(body["uid"], token);
            return Finish(op, FirebaseStatus::COMPLETED);
          }
          if (response.NetworkError() || response.status >= 500)
            return Finish(op, FirebaseStatus::FAULTED);
-         // The kept sign-in no longer holds: a new guest account.
+         if (!new_guest_allowed_) {
+           SetSessionAside();
+           session_unusable_ = true;
+           return Finish(op, FirebaseStatus::FAULTED);
+         }
          SignInWith({"POST", anonymous}, op);
        });
   return op;
+}
+
+void Firebase_Manager::AllowNewGuest() {
+  new_guest_allowed_ = true;
+  session_unusable_ = false;
 }
 
 FirebaseOp Firebase_Manager::Signin_Google(const std::string& token) {
@@ -359,7 +441,10 @@ FirebaseOp Firebase_Manager::LoadServerSate() {
     if (!value.is_object()) return false;
     const json state = value.value("Status", json(0));
     const json message = value.value("MSG", json(""));
-    Server_State = state.is_number() ? int(state.get<double>()) : 0;
+    // A state that is no number the game can hold is an unreadable answer, not "closed".
+    const std::optional<int> number = state.is_number() ? core::WholeNumber(state) : 0;
+    if (!number) return false;
+    Server_State = *number;
     ServerNoticeMSG = message.is_string() ? message.get<std::string>() : "";
     return true;
   });
@@ -386,7 +471,11 @@ FirebaseOp Firebase_Manager::LoadUserInfoData() {
       SnapShotCheck = false;
       return true;
     }
-    if (!value.is_object()) return false;
+    if (!value.is_object()) {
+      // Not a connection that failed: what is stored cannot be the player's game.
+      ReportTrouble({Storage_Trouble::Kind::kDamaged, "the stored record is not an object"});
+      return false;
+    }
     if (Player_Manager* player = Player_Manager::inst.Get()) {
       player->SetUserInfo(value,
                           receivers.league_season ? receivers.league_season() : std::nullopt);

@@ -12,12 +12,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "online/Account_Link.h"
 #include "online/FirebaseStatus.h"
+#include "online/Storage_Trouble.h"
 #include "platform/BackgroundWriter.h"
 
 namespace platform {
@@ -48,6 +50,9 @@ class Firebase_Manager final : public engine::Component {
     // The running league season, which a loaded record's league save follows; none: unknown.
     std::function<std::optional<int>()> league_season;
     std::function<void()> league_save_loaded;  // the record's league save is in the profile
+    // The server could not keep or read the player's game (a full disk, a damaged file): the
+    // popup that says so.
+    std::function<void(const Storage_Trouble&)> storage_trouble;
   };
   static Receivers receivers;
 
@@ -70,7 +75,15 @@ class Firebase_Manager final : public engine::Component {
   const std::string& UserId() const { return uid_; }
 
   void Initalilze_Firebase();
+  // The guest of an earlier run comes back through the sign-in kept in the data folder. A kept
+  // sign-in that is damaged, or that the server no longer accepts, is set aside (copied beside
+  // it) and, while its token still proves the account, the player keeps it; otherwise no new
+  // account replaces it: the sign-in fails with SessionUnusable() until AllowNewGuest().
   FirebaseOp Signin_Anonymity();
+  bool SessionUnusable() const { return session_unusable_; }
+  // The player chose a new guest account over the kept sign-in; the next guest sign-in makes
+  // one, and its sign-in replaces the kept file (its copy stays).
+  void AllowNewGuest();
   FirebaseOp Signin_Google(const std::string& token);
   // Gives the signed-in guest's account the identity of the game service's `token`, so that
   // the service signs in to this record from now on. Completed once signed in to the record
@@ -157,6 +170,8 @@ class Firebase_Manager final : public engine::Component {
   // Sends a web service request in order with the database writes, signed with the sign-in.
   void SendWebRequest(platform::HttpRequest request,
                       std::function<void(const platform::HttpResponse&)> done);
+  // Whether a storage trouble was reported since the last call; clears it.
+  bool TakeTrouble() { return std::exchange(trouble_seen_, false); }
   // Requests not yet answered (kept writes included).
   size_t PendingRequests() const;
   // Sends what is still queued, waiting at most `seconds`; run at quit. Held saves go too.
@@ -178,6 +193,8 @@ class Firebase_Manager final : public engine::Component {
 
   // The file that keeps the sign-in between runs, readable by the owner only.
   static std::filesystem::path SessionFile();
+  // Where a kept sign-in that cannot be used is copied to.
+  static std::filesystem::path SetAsideSessionFile();
   // Waits until the last sign-in is in that file (it is written off the frame). False when the
   // write failed.
   bool FlushSessionFile();
@@ -206,9 +223,18 @@ class Firebase_Manager final : public engine::Component {
                         const platform::HttpResponse& seen, int attempt);
   void SignInWith(platform::HttpRequest request, FirebaseOp op);
   void TakeSession(const std::string& uid, const std::string& token);
+  struct KeptSession {
+    bool found = false;    // there is a file
+    bool damaged = false;  // it is not the object the game writes
+    std::string uid, token;
+  };
+  // What the file holds; a token found in a file damaged around it is taken too.
+  static KeptSession ReadKeptSession(const std::filesystem::path& file);
+  void SetSessionAside();
   platform::HttpRequest Authorised(std::string method, std::string url, std::string body = {});
   bool SignedIn() const;
   void Send(platform::HttpRequest request, std::function<void(const platform::HttpResponse&)> done);
+  void ReportTrouble(const Storage_Trouble& trouble);
   std::string UserPath() const;
 
   std::unique_ptr<platform::HttpClient> client_;
@@ -220,6 +246,9 @@ class Firebase_Manager final : public engine::Component {
   int holds_ = 0;
   std::vector<Update> held_;
   bool listeners_wanted_ = false;
+  bool session_unusable_ = false;
+  bool trouble_seen_ = false;
+  bool new_guest_allowed_ = false;
   std::optional<Link_Conflict> link_conflict_;
   // Last, so that a queued sign-in is written before the rest goes away.
   platform::BackgroundWriter session_writer_;

@@ -12,6 +12,16 @@ std::filesystem::path& Folder() {
   return folder;
 }
 
+std::filesystem::path& ServerFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+std::optional<Storage_Trouble>& Trouble() {
+  static std::optional<Storage_Trouble> trouble;
+  return trouble;
+}
+
 }  // namespace
 
 const platform::Settings& OnlineSettings() {
@@ -25,4 +35,20 @@ const std::filesystem::path& OnlineDataFolder() {
 void SetOnlineSettings(platform::Settings resolved, std::filesystem::path data_folder) {
   Current() = std::move(resolved);
   Folder() = std::move(data_folder);
+}
+
+const std::filesystem::path& OwnServerFolder() {
+  return ServerFolder();
+}
+
+void SetOwnServerFolder(std::filesystem::path folder) {
+  ServerFolder() = std::move(folder);
+}
+
+const std::optional<Storage_Trouble>& StartTrouble() {
+  return Trouble();
+}
+
+void SetStartTrouble(std::optional<Storage_Trouble> trouble) {
+  Trouble() = std::move(trouble);
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonNumber.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
@@ -19,11 +20,14 @@ engine::Handle<ServerConnectHelper> ServerConnectHelper::_instance;
 
 namespace {
 
-// A member that must be a number, truncated to an integer.
+// A member that must be a number, truncated to an integer; one outside the int range is as
+// malformed as one that is missing.
 bool Int(const json& object, const char* key, int& out) {
   const auto it = object.find(key);
-  if (it == object.end() || !it->is_number()) return false;
-  out = int(it->get<double>());
+  if (it == object.end()) return false;
+  const std::optional<int> number = core::WholeNumber(*it);
+  if (!number) return false;
+  out = *number;
   return true;
 }
 

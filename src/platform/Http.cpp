@@ -16,6 +16,8 @@ struct Http::Transfer {
   HttpResponse response;
   Done done;
   Data data;
+  size_t max_body = 0;
+  bool refused_body = false;  // the body outgrew its bound, or its reader refused a piece
   char error[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -29,11 +31,15 @@ namespace {
 size_t OnBody(char* text, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Http::Transfer*>(user);
   const std::string_view piece(text, size * count);
-  if (transfer->data)
-    transfer->data(piece);
-  else
+  // Returning less than the piece makes libcurl end the transfer.
+  if (transfer->data) {
+    if (transfer->data(piece)) return piece.size();
+  } else if (transfer->response.body.size() + piece.size() <= transfer->max_body) {
     transfer->response.body.append(piece);
-  return piece.size();
+    return piece.size();
+  }
+  transfer->refused_body = true;
+  return 0;
 }
 
 size_t OnHeader(char* text, size_t size, size_t count, void* user) {
@@ -109,6 +115,7 @@ Http::TransferId Http::Start(const HttpRequest& request, Done done, Data data) {
   transfer->done = std::move(done);
   transfer->data = std::move(data);
   transfer->body = request.body;
+  transfer->max_body = request.max_reply_bytes;
   CURL* easy = transfer->easy;
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -177,7 +184,12 @@ void Http::Pump(double real_seconds) {
       response.status = int(status);
     } else {
       response.status = 0;
-      response.error = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
+      response.body.clear();
+      if (transfer->refused_body && !transfer->data)
+        response.error = "the answer was longer than " + std::to_string(transfer->max_body >> 10) +
+                         " KiB and was not taken";
+      else
+        response.error = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
     }
     if (!transfer->data && Disturb(id, transfer->done, response)) continue;
     if (transfer->done) transfer->done(std::move(response));

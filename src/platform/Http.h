@@ -17,8 +17,9 @@ class Http {
  public:
   using TransferId = uint64_t;
   using Done = std::function<void(HttpResponse)>;
-  // Receives the body as it arrives; used by event streams.
-  using Data = std::function<void(std::string_view)>;
+  // Receives the body as it arrives; used by event streams. False ends the transfer, which
+  // then completes with a network error.
+  using Data = std::function<bool(std::string_view)>;
   using Ticker = std::function<void(double real_seconds)>;
 
   Http();

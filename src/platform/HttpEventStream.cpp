@@ -31,11 +31,12 @@ void HttpEventStream::Connect() {
   has_data_ = false;
   transfer_ = http_.Start(
       request, [this](HttpResponse response) { OnClosed(response); },
-      [this](std::string_view piece) { OnData(piece); });
+      [this](std::string_view piece) { return OnData(piece); });
 }
 
-void HttpEventStream::OnData(std::string_view piece) {
+bool HttpEventStream::OnData(std::string_view piece) {
   // Runs inside the transfer: events are only collected here and handed over in Tick.
+  if (buffer_.size() + piece.size() > kMaxEventBytes) return false;
   buffer_.append(piece);
   size_t start = 0;
   while (true) {
@@ -50,6 +51,7 @@ void HttpEventStream::OnData(std::string_view piece) {
     start = next;
   }
   buffer_.erase(0, start);
+  return building_.data.size() <= kMaxEventBytes;
 }
 
 void HttpEventStream::Line(std::string_view line) {

@@ -34,12 +34,16 @@ class HttpEventStream {
   bool Ended() const { return ended_; }
   int Reconnects() const { return reconnects_; }
 
+  // The longest event (or line) taken; a stream that sends more without ending one is dropped
+  // and connected again after the pause, so that it cannot fill the memory.
+  static constexpr size_t kMaxEventBytes = size_t(1) << 20;
   static constexpr double kFirstRetrySeconds = 0.5;
   static constexpr double kMaxRetrySeconds = 8.0;
 
  private:
   void Connect();
-  void OnData(std::string_view piece);
+  // False when the piece would make an event longer than its bound.
+  bool OnData(std::string_view piece);
   void OnClosed(const HttpResponse& response);
   void Tick(double now);
   void Line(std::string_view line);

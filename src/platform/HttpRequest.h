@@ -2,6 +2,7 @@
 // One HTTP exchange as the game sees it: what is sent and what came back. The database client,
 // the web service requests, the clock and the connectivity probe all speak through these.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,8 +25,16 @@ struct HttpRequest {
   std::string url;
   HttpHeaders headers;
   std::string body;
-  // Seconds before the request is given up; 0 waits as long as it takes.
-  double timeout_seconds = 0;
+  // Seconds before the request is given up; 0 waits as long as it takes (event streams only).
+  // A server that takes the request and never answers must not hold a screen for ever, and
+  // every answer the game waits for is a few kilobytes.
+  static constexpr double kAnswerSeconds = 15.0;
+  double timeout_seconds = kAnswerSeconds;
+  // The longest answer body taken; a longer one ends the transfer as a network error, so that
+  // a server sending without end cannot fill the memory. Stream pieces are bounded by their
+  // reader instead.
+  static constexpr size_t kMaxReplyBytes = size_t(16) << 20;
+  size_t max_reply_bytes = kMaxReplyBytes;
   // A write that fails for want of a connection stays queued and is sent again, in order,
   // once the server answers (see HttpClient).
   bool keep_until_sent = false;

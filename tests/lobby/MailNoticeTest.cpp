@@ -44,6 +44,8 @@ TEST_F(MailParsing, AMalformedMailIsSkippedAndAMalformedReplyKeepsTheList) {
     {"uid": "", "Type": 1, "Amount": 5},
     {"Type": 1, "Amount": 5},
     {"uid": "c", "Type": "gold", "Amount": 5},
+    {"uid": "d", "Type": 0, "Amount": 1.25e10},
+    {"uid": "e", "Type": -3e9, "Amount": 5},
     7,
     {"uid": "b", "Type": 1, "Amount": 30}
   ]})");

@@ -109,4 +109,28 @@ TEST_F(ServerConnectHelperTest, ReplyReadersTakeWellFormedRepliesAndRefuseTheRes
   EXPECT_EQ(box->cards.size(), 1u);  // a card outside the table is skipped
 }
 
+TEST_F(ServerConnectHelperTest, NumbersBeyondTheIntRangeAreMalformed) {
+  EXPECT_FALSE(ServerConnectHelper::ReadBoxReply(R"({"boxType":1.25e10,"gold":1})"));
+  const auto box = ServerConnectHelper::ReadBoxReply(
+      R"({"boxType":1,"gold":-1e300,"cards":[{"Index":4,"Count":3e9},{"Index":5,"Count":2}]})");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->gold, 0);  // left as it was
+  ASSERT_EQ(box->cards.size(), 1u);
+  EXPECT_EQ(box->cards[0].Index, 5);
+
+  const auto grant = ServerConnectHelper::ReadRewardGrant(
+      R"({"result":[{"type":0,"count":1.25e10},{"type":4294967296,"count":1},{"type":2,"count":7}],
+          "index":9223372036854775807})");
+  ASSERT_TRUE(grant);
+  ASSERT_EQ(grant->result.size(), 1u);
+  EXPECT_EQ(grant->result[0].amount, 7);
+  EXPECT_FALSE(grant->index);
+
+  const auto ranks = ServerConnectHelper::ReadRankReply(
+      R"({"rankers":[],"myRank":{"rank":2147483648,"name":"B","deck":[],"time":-2147483648}})");
+  ASSERT_TRUE(ranks);
+  EXPECT_EQ(ranks->myRank.rank, Rank_Data{}.rank);
+  EXPECT_EQ(ranks->myRank.time, -2147483648);
+}
+
 }  // namespace

@@ -2,12 +2,19 @@
 // and the same guest after a restart, the game service's identity, its refusal, a failed
 // step, the operator's update and maintenance popups, and the lobby's account link.
 
+#include <sys/mount.h>
+
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/scenes/SceneList.h"
 #include "data/Player_Manager.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 #include "lobby/account/LinkChoice_Pop.h"
@@ -16,8 +23,10 @@
 #include "online/Firebase_Manager.h"
 #include "online/OnlineSettings.h"
 #include "online/Social_Manager.h"
+#include "online/Storage_Trouble.h"
 #include "platform/HttpSystem.h"
 #include "platform/HttpTestServer.h"
+#include "platform/MisbehavingServer.h"
 #include "platform/Preferences.h"
 #include "server/DeviceIdentity.h"
 #include "server/Operator.h"
@@ -26,6 +35,22 @@
 namespace {
 
 using Chain = DBHelper::ChainState;
+
+// The storage popup's message of that kind for that folder, in the language shown.
+std::string StorageMessage(std::string_view key, const std::filesystem::path& folder) {
+  return engine::Format(LanguageManager::Instance()->translate(key), folder.string());
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& contents) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << contents;
+}
 
 bool Shown(const engine::Handle<engine::Object>& object) {
   const engine::Object* o = object.Get();
@@ -67,6 +92,8 @@ class SignInChain : public ::testing::Test {
   }
   ~SignInChain() override {
     world.reset();
+    SetStartTrouble(std::nullopt);
+    SetOwnServerFolder({});
     Firebase_Manager::receivers = {};
     Social_Manager::game_service = nullptr;
     platform::Preferences::Install(nullptr);
@@ -105,6 +132,15 @@ class SignInChain : public ::testing::Test {
     change(*store);
   }
   engine::Object& TitleRoot() { return *LoginScene::inst->Sigin_Select->Parent(); }
+  // A guest's first run into the game, its writes all stored: the account's id.
+  std::string FirstGuestRun() {
+    preferences.SetInt("LoginType", 1);
+    Start();
+    EXPECT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+    EXPECT_TRUE(Run([&] { return Firebase_Manager::inst->PendingRequests() == 0; }));
+    EXPECT_TRUE(Firebase_Manager::inst->FlushSessionFile());
+    return Player_Manager::inst->UserID.Uid;
+  }
 
   HttpTestServer server;
   engine::ManualClock clock;
@@ -236,16 +272,195 @@ TEST_F(SignInChain, TheOperatorsUpdateAndMaintenanceStopTheChain) {
 }
 
 TEST_F(SignInChain, AServerStateThatCannotBeReadStopsWithTheConnectionPopupNotMaintenance) {
-  // A lost or unreadable answer leaves the state unknown; that is not "closed".
-  Operator([](server::Store& store) {
-    store.Run([](server::Txn& txn) {
-      txn.Put(server::Instance::State, {"State"}, "open");
+  // A lost or unreadable answer leaves the state unknown; that is not "closed". Nor is a state
+  // too large for a number the game holds.
+  for (const nlohmann::json& state :
+       {nlohmann::json("open"), nlohmann::json{{"Status", 1.25e10}}}) {
+    Operator([&](server::Store& store) {
+      store.Run([&](server::Txn& txn) {
+        txn.Put(server::Instance::State, {"State"}, state);
+        return server::Outcome{};
+      });
+    });
+    Start();
+    ASSERT_TRUE(Run([&] { return ChainIs(Chain::kStopped); })) << state;
+    EXPECT_TRUE(Shown(LoadingPop::inst->InternetPanel)) << state;
+    EXPECT_FALSE(Shown(LoadingPop::inst->Status_Pop)) << state;
+  }
+}
+
+// ---- a damaged sign-in, a server that fails, a disk that is full ---------------------------
+
+TEST_F(SignInChain, ADamagedSignInKeepsTheAccountItsTokenStillProves) {
+  const std::string uid = FirstGuestRun();
+  ASSERT_FALSE(uid.empty());
+  Player_Manager::inst->AddGold(250);
+  const int gold = Player_Manager::inst->Gold;
+  ASSERT_TRUE(Run([&] { return Firebase_Manager::inst->PendingRequests() == 0; }));
+  const auto file = Firebase_Manager::SessionFile();
+  const std::string token = nlohmann::json::parse(ReadFile(file))["token"];
+
+  // A broken uid that makes the file unreadable, and one that names another account.
+  const std::string unreadable =
+      "{\"uid\":\"" + uid.substr(0, 4) + "\x01\xff, \"token\": \"" + token + "\"}";
+  for (const std::string& damaged :
+       {unreadable, nlohmann::json{{"uid", "someone-else"}, {"token", token}}.dump()}) {
+    WriteFile(file, damaged);
+    Start();
+    ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); })) << damaged;
+    EXPECT_EQ(Player_Manager::inst->UserID.Uid, uid);
+    EXPECT_EQ(Player_Manager::inst->Gold, gold);
+    ASSERT_TRUE(Firebase_Manager::inst->FlushSessionFile());
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file), nullptr, false).value("uid", ""), uid);
+  }
+  EXPECT_EQ(ReadFile(Firebase_Manager::SetAsideSessionFile()), unreadable);
+}
+
+TEST_F(SignInChain, ASignInThatNamesNoAccountIsSetAsideAndANewOneWaitsForThePlayer) {
+  const std::string uid = FirstGuestRun();
+  const auto file = Firebase_Manager::SessionFile();
+  const auto token = nlohmann::json::parse(ReadFile(file))["token"].get<std::string>();
+  const std::string refused = nlohmann::json{{"uid", uid}, {"token", "x" + token}}.dump();
+  for (const std::string& unusable : {std::string("{\"uid\":\"") + uid + "\",\"tok\x01", refused}) {
+    WriteFile(file, unusable);
+    Start();
+    ASSERT_TRUE(Run([&] { return ChainIs(Chain::kAsking); })) << unusable;
+    EXPECT_TRUE(Shown(LoadingPop::inst->SignInDamaged_Pop));
+    EXPECT_FALSE(Shown(LoadingPop::inst->InternetPanel));
+    EXPECT_NE(LoadingPop::inst->Tx_SignInDamaged.text.find(
+                  Firebase_Manager::SetAsideSessionFile().string()),
+              std::string::npos);
+    EXPECT_TRUE(Player_Manager::inst->UserID.Uid.empty());
+    EXPECT_EQ(ReadFile(file), unusable);  // nothing is overwritten before the player says
+    EXPECT_EQ(ReadFile(Firebase_Manager::SetAsideSessionFile()), unusable);
+  }
+
+  Press(*LoadingPop::inst->SignInDamaged_Pop, "SignInDamaged_New");
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  const std::string fresh = Player_Manager::inst->UserID.Uid;
+  EXPECT_FALSE(fresh.empty());
+  EXPECT_NE(fresh, uid);
+  EXPECT_FALSE(Shown(LoadingPop::inst->SignInDamaged_Pop));
+  ASSERT_TRUE(Firebase_Manager::inst->FlushSessionFile());
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(file)).value("uid", ""), fresh);
+  EXPECT_EQ(ReadFile(Firebase_Manager::SetAsideSessionFile()), refused);
+}
+
+TEST_F(SignInChain, AServerThatNeverAnswersEndsInTheConnectionPopup) {
+  MisbehavingServer silent(MisbehavingServer::Manner::kSilent);
+  SetOnlineSettings(platform::Settings{}.Resolved(silent.Base()), server.Folder() / "client");
+  Start();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Run([&] { return Shown(LoadingPop::inst->InternetPanel); },
+                  platform::HttpRequest::kAnswerSeconds + 10.0));
+  EXPECT_GE(std::chrono::steady_clock::now() - start,
+            std::chrono::duration<double>(platform::HttpRequest::kAnswerSeconds - 1.0));
+}
+
+TEST_F(SignInChain, AnAnswerWithoutEndIsCutOffAndEndsInTheConnectionPopup) {
+  MisbehavingServer endless(MisbehavingServer::Manner::kEndless);
+  SetOnlineSettings(platform::Settings{}.Resolved(endless.Base()), server.Folder() / "client");
+  Start();
+  ASSERT_TRUE(Run([&] { return Shown(LoadingPop::inst->InternetPanel); }));
+  // The game stopped reading at its bound; beyond it went only what the sockets' buffers held.
+  EXPECT_LT(endless.Sent(), platform::HttpRequest::kMaxReplyBytes * 4);
+}
+
+TEST_F(SignInChain, ADamagedOrEmptyDatabaseIsRefusedAtStartAndThePopupSaysSo) {
+  FirstGuestRun();
+  world.reset();
+  server.Stop();
+  const auto folder = server.Folder() / "server";
+  const auto database = folder / "morvandel.db";
+  const std::string stored = ReadFile(database);
+  ASSERT_GT(stored.size(), 3u * 4096u);
+  std::string damaged = stored;
+  // Every page after the first two is overwritten: the tables' pages are gone.
+  std::fill(damaged.begin() + 2 * 4096, damaged.end(), '\x5a');
+  for (const std::string& contents : {damaged, std::string()}) {
+    WriteFile(database, contents);
+    server::ServerOptions options;
+    options.data_dir = folder;
+    std::string reason;
+    EXPECT_FALSE(server::Server::Start(options, &reason));
+    EXPECT_EQ(reason.rfind("the database file is damaged", 0), 0u) << reason;
+    EXPECT_EQ(ReadFile(database), contents);  // refused, not made anew
+
+    // As the game does when its own server does not start: the title says why.
+    SetOwnServerFolder(folder);
+    SetStartTrouble(Storage_Trouble::AtStart(reason));
+    Start();
+    ASSERT_TRUE(Run([&] { return Shown(LoadingPop::inst->Storage_Pop); }));
+    EXPECT_FALSE(Shown(LoadingPop::inst->InternetPanel));
+    EXPECT_EQ(LoadingPop::inst->Tx_Storage.text, StorageMessage("Storage_Damaged_Msg", folder));
+  }
+}
+
+TEST_F(SignInChain, AStoredRecordThatIsNoObjectIsNotALostConnection) {
+  const std::string uid = FirstGuestRun();
+  Operator([&](server::Store& store) {
+    store.Run([&](server::Txn& txn) {
+      txn.Put(server::Instance::User, {"User_Info", uid}, 5);
       return server::Outcome{};
     });
   });
+  SetOwnServerFolder(server.Folder() / "server");
+  Start();
   ASSERT_TRUE(Run([&] { return ChainIs(Chain::kStopped); }));
-  EXPECT_TRUE(Shown(LoadingPop::inst->InternetPanel));
-  EXPECT_FALSE(Shown(LoadingPop::inst->Status_Pop));
+  EXPECT_TRUE(Shown(LoadingPop::inst->Storage_Pop));
+  EXPECT_FALSE(Shown(LoadingPop::inst->InternetPanel));
+  EXPECT_EQ(LoadingPop::inst->Tx_Storage.text,
+            StorageMessage("Storage_Damaged_Msg", server.Folder() / "server"));
+}
+
+// A small disk of its own under the server's folder, filled up while the game plays. Needs the
+// right to mount (root, as CI runs); skipped elsewhere.
+TEST_F(SignInChain, AFullDiskIsToldToThePlayerWithTheFolder) {
+  FirstGuestRun();
+  world.reset();
+  server.Stop();
+  const auto folder = server.Folder() / "server";
+  const auto moved = server.Folder() / "server-files";
+  std::filesystem::rename(folder, moved);
+  std::filesystem::create_directories(folder);
+  if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16m") != 0) {
+    std::filesystem::remove(folder);
+    std::filesystem::rename(moved, folder);
+    GTEST_SKIP() << "a small disk cannot be mounted here: " << std::strerror(errno);
+  }
+  struct Unmount {
+    std::filesystem::path at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{folder};
+  for (const auto& entry : std::filesystem::directory_iterator(moved))
+    std::filesystem::copy(entry.path(), folder / entry.path().filename());
+  server.Start();
+  SetOwnServerFolder(folder);
+  Start();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kEntered); }));
+  ASSERT_TRUE(Run([&] { return Firebase_Manager::inst->PendingRequests() == 0; }));
+
+  // Whatever room is left goes to another file.
+  {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(64 << 10, '\0');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  Player_Manager::inst->UserName = std::string(3000, 'm');  // more than a page's worth
+  Player_Manager::inst->AddGold(250);
+  DBHelper::inst->ChangeUserName();
+  ASSERT_TRUE(Run([&] { return Shown(LoadingPop::inst->Storage_Pop); }));
+  EXPECT_EQ(LoadingPop::inst->Tx_Storage.text, StorageMessage("Storage_Full_Msg", folder));
+
+  // A first start on the full disk is refused with its reason and leaves no empty file, which
+  // the next start would take for a lost one.
+  std::string reason;
+  EXPECT_FALSE(server::Store::Open(folder / "new.db", &reason));
+  EXPECT_EQ(reason.rfind("the disk is full", 0), 0u) << reason;
+  EXPECT_FALSE(std::filesystem::exists(folder / "new.db"));
+  world.reset();
+  server.Stop();
 }
 
 // A guest in the lobby who links the account to the game service, pressing as a player does.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "platform/HttpEventStream.h"
 #include "platform/HttpTestServer.h"
+#include "platform/MisbehavingServer.h"
 
 namespace platform {
 namespace {
@@ -214,6 +217,42 @@ TEST_F(HttpClientTest, EventStreamRefusalIsReportedOnceAndEndsTheStream) {
   PumpUntil(
       http, [] { return false; }, 0.2);
   EXPECT_EQ(refused_status, 403);
+}
+
+TEST(HttpBounds, ASilentServerTimesOutAndAnEndlessOneIsCutAtTheBound) {
+  Http http;
+  HttpClient client(http);
+  MisbehavingServer silent(MisbehavingServer::Manner::kSilent);
+  MisbehavingServer endless(MisbehavingServer::Manner::kEndless);
+  EXPECT_GT(HttpRequest().timeout_seconds, 0.0);  // every request has a limit unless told
+
+  HttpRequest quick("GET", silent.Base() + "api/v1/");
+  quick.timeout_seconds = 0.5;
+  std::optional<HttpResponse> timed_out;
+  client.Send(quick, [&](const HttpResponse& r) { timed_out = r; });
+  ASSERT_TRUE(PumpUntil(
+      http, [&] { return timed_out.has_value(); }, 5.0));
+  EXPECT_TRUE(timed_out->NetworkError());
+
+  HttpRequest small("GET", endless.Base() + "api/v1/");
+  small.max_reply_bytes = 1 << 20;
+  std::optional<HttpResponse> cut;
+  client.Send(small, [&](const HttpResponse& r) { cut = r; });
+  ASSERT_TRUE(PumpUntil(
+      http, [&] { return cut.has_value(); }, 5.0));
+  EXPECT_TRUE(cut->NetworkError());
+  EXPECT_NE(cut->error.find("longer than 1024 KiB"), std::string::npos) << cut->error;
+  EXPECT_TRUE(cut->body.empty());
+
+  // A stream whose event never ends is dropped at its bound and connected again.
+  int events = 0;
+  HttpEventStream stream(
+      http, {"GET", endless.Base() + "db/user/x"}, [&](const HttpEvent&) { ++events; },
+      [](int, const std::string&) {});
+  EXPECT_TRUE(PumpUntil(
+      http, [&] { return stream.Reconnects() >= 2; }, 10.0));
+  EXPECT_EQ(events, 0);
+  EXPECT_FALSE(stream.Ended());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonNumber.h"
 #include "core/Product_Type.h"
 #include "engine/core/Singleton.h"
 
@@ -14,7 +15,7 @@ void DailyReward_Manager::OnCreated() {
 void DailyReward_Manager::DailyRewardDataInit(const nlohmann::json& json) {
   if (!json.is_object()) return;
   const auto type = json.find("Type");
-  Type = type != json.end() && type->is_number() ? type->get<int>() : 0;
+  Type = type != json.end() ? core::WholeNumber(*type).value_or(0) : 0;
   const auto time = json.find("Time");
   Event_Time = time != json.end() && time->is_string() ? time->get<std::string>() : "";
   Reward_Datas.clear();
@@ -23,12 +24,16 @@ void DailyReward_Manager::DailyRewardDataInit(const nlohmann::json& json) {
   for (const auto& entry : *rewards) {
     // A malformed day keeps its place, as nothing, so that the days after it stay in step with
     // the service's.
-    if (!entry.is_object() || !entry.contains("Type") || !entry.contains("Amount") ||
-        !entry["Type"].is_number() || !entry["Amount"].is_number()) {
+    const auto number = [&entry](const char* key) {
+      return entry.is_object() && entry.contains(key) ? core::WholeNumber(entry[key])
+                                                      : std::nullopt;
+    };
+    const std::optional<int> kind = number("Type"), amount = number("Amount");
+    if (!kind || !amount) {
       Reward_Datas.push_back({int(Product_Type::END), 0});
       continue;
     }
-    Reward_Datas.push_back({entry["Type"].get<int>(), entry["Amount"].get<int>()});
+    Reward_Datas.push_back({*kind, *amount});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "lobby/LanguageManager.h"
@@ -69,12 +70,14 @@ std::optional<Mail_Item> Mail_Manager::JsonToItem(const nlohmann::json& json) {
   const auto amount = json.find("Amount");
   if (uid == json.end() || !uid->is_string() || uid->get<std::string>().empty())
     return std::nullopt;
-  if (type == json.end() || !type->is_number() || amount == json.end() || !amount->is_number())
-    return std::nullopt;
+  if (type == json.end() || amount == json.end()) return std::nullopt;
+  const std::optional<int> type_code = core::WholeNumber(*type);
+  const std::optional<int> count = core::WholeNumber(*amount);
+  if (!type_code || !count) return std::nullopt;
   Mail_Item item;
   item.mailID = uid->get<std::string>();
-  item.Type = static_cast<Product_Type>(static_cast<int>(type->get<double>()));
-  item.Amount = static_cast<int>(amount->get<double>());
+  item.Type = static_cast<Product_Type>(*type_code);
+  item.Amount = *count;
   item.Push_Time = Text(json, "Push_Time");
   item.Expire_Time = Text(json, "Expire_Time");
   item.Message = Text(json, MessageMember());
