@@ -521,6 +521,15 @@ class AccountLink : public SignInChain {
     ASSERT_NE(guest_uid, service_uid);
     Progress(1040, 50, 4, 2);
   }
+  // The link, its question, the answer by the button named, and the lobby loaded anew.
+  void LinkAndKeep(const char* button) {
+    PressLink();
+    ASSERT_TRUE(Run(
+        [&] { return ChainIs(Chain::kLinkChoice) && Question() && Shown(Question()->object()); }));
+    const engine::Handle<Main_Manager> lobby = Main_Manager::inst;
+    Press(Question()->object(), button);
+    ASSERT_TRUE(Run([&] { return LobbyAgain(lobby); }, 20.0));
+  }
   LinkChoice_Pop* Question() {
     engine::Object* pop = FindNamed(Canvas(), "LinkChoice_Pop");
     return pop ? pop->GetComponent<LinkChoice_Pop>() : nullptr;
@@ -572,11 +581,7 @@ TEST_F(AccountLink, AServiceAccountWithARecordAsksWhichToKeepAndLosesNeitherUnas
   ASSERT_TRUE(Run([&] { return !Shown(question->object()); }));
 
   // Asked again, the player keeps this device's progress.
-  PressLink();
-  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kLinkChoice) && Shown(question->object()); }));
-  const engine::Handle<Main_Manager> lobby = Main_Manager::inst;
-  Press(question->object(), "Keep_Device");
-  ASSERT_TRUE(Run([&] { return LobbyAgain(lobby); }, 20.0));
+  LinkAndKeep("Keep_Device");
   EXPECT_EQ(Player_Manager::inst->UserID.Uid, guest_uid);
   ExpectProgress(1040, 50, 4, 2);
 
@@ -589,11 +594,7 @@ TEST_F(AccountLink, AServiceAccountWithARecordAsksWhichToKeepAndLosesNeitherUnas
 TEST_F(AccountLink, KeepingTheServiceAccountLoadsItsRecord) {
   ServiceAccountThenGuest();
 
-  PressLink();
-  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kLinkChoice) && Shown(Question()->object()); }));
-  const engine::Handle<Main_Manager> lobby = Main_Manager::inst;
-  Press(Question()->object(), "Keep_Service");
-  ASSERT_TRUE(Run([&] { return LobbyAgain(lobby); }, 20.0));
+  LinkAndKeep("Keep_Service");
   EXPECT_EQ(Player_Manager::inst->UserID.Uid, service_uid);
   ExpectProgress(777, 9, 1, 1);
 }

@@ -12,16 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-std::unique_ptr<Server> Start(const std::filesystem::path& dir, bool standin) {
-  ServerOptions options;
-  options.data_dir = dir;
-  options.accept_standin_receipts = standin;
-  std::string error;
-  auto running = Server::Start(options, &error);
-  EXPECT_TRUE(running) << error;
-  return running;
-}
-
 int CardCount(const json& record) {
   int count = 0;
   for (const auto& card : record["UserCard"]) count += card["Count"].get<int>();
@@ -32,7 +22,7 @@ constexpr const char* kSupplyBox = "boxId=10&tokenType=0&tokenAmount=0";
 
 TEST(BoxOffers, TheSupplyBoxComesOncePerWatchedAdvertAndNeverWithoutOne) {
   TempDir dir;
-  auto running = Start(dir.path(), true);
+  auto running = StartInProcess(dir.path(), true);
   const uint16_t port = running->Port();
   const Account player = SignIn(port);
   WriteRecord(port, player);
@@ -70,7 +60,7 @@ TEST(BoxOffers, TheSupplyBoxComesOncePerWatchedAdvertAndNeverWithoutOne) {
 
 TEST(BoxOffers, StandinAdvertsAreTakenOnlyWhereStandinReceiptsAre) {
   TempDir dir;
-  auto running = Start(dir.path(), false);
+  auto running = StartInProcess(dir.path(), false);
   const Account player = SignIn(running->Port());
   WriteRecord(running->Port(), player);
   EXPECT_EQ(Post(running->Port(), player, "purchases/box",
@@ -106,7 +96,7 @@ class DailyShopBoxes : public ::testing::Test {
 
   int64_t day_ = 0;
   TempDir dir_;
-  std::unique_ptr<Server> server_ = Start(dir_.path(), true);
+  std::unique_ptr<Server> server_ = StartInProcess(dir_.path(), true);
   uint16_t port_ = server_->Port();
   Account player_ = SignIn(port_);
 };

@@ -265,9 +265,11 @@ void ServerProcess::Kill() {
   pid_ = -1;
 }
 
-std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir) {
+std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir,
+                                       bool accept_standin_receipts) {
   ServerOptions options;
   options.data_dir = data_dir;
+  options.accept_standin_receipts = accept_standin_receipts;
   std::string error;
   auto running = Server::Start(options, &error);
   EXPECT_TRUE(running) << error;
