@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "server/DeviceIdentity.h"
+#include "server/Grants.h"
 #include "server/SqlStatement.h"
 
 namespace server {
@@ -36,10 +37,31 @@ std::string RandomToken() {
   return out;
 }
 
-}  // namespace
-
-namespace {
 std::atomic<int64_t> clock_shift{0};
+
+// What a player weighs when two records claim one identity: the name and the progress that
+// the lobby shows. Null for an account without a record.
+nlohmann::json RecordSummary(Txn& txn, const std::string& uid) {
+  RecordEdit record(txn, uid);
+  if (!record.Exists()) return nullptr;
+  int keys = 0;
+  for (const char* key : {"Key_Gold", "Key_Dia", "Key_Soul", "Key_Gost", "Key_Human", "Key_Animal",
+                          "Key_Fairy", "Key_Machine"})
+    keys += std::max(0, record.Int({"BoxKey", key}));
+  return {{"uid", uid},
+          {"name", record.Text({"UserName"})},
+          {"gold", record.Int({"Gold"})},
+          {"dia", record.Int({"Dia"})},
+          {"keys", keys},
+          {"stars", record.Int({"Total_Star"})}};
+}
+
+std::string IdentityAccount(Txn& txn, const std::string& identity) {
+  SqlStatement find(txn.Db(), "SELECT uid FROM account WHERE identity = ?1");
+  find.Bind(1, identity);
+  return find.Step() ? find.Text(0) : std::string();
+}
+
 }  // namespace
 
 int64_t UnixNow() {
@@ -101,21 +123,30 @@ bool UseNonce(Txn& txn, const std::string& nonce, int64_t now) {
   return true;
 }
 
+// The identity that `id_token` proves, with the nonce that makes it hold once; empty with the
+// refusal in `refusal`. The nonce is taken in the transaction that uses the identity.
+std::optional<std::string> ProvenIdentity(std::string_view id_token, int64_t now,
+                                          std::string* nonce, Outcome* refusal) {
+  auto identity = VerifyIdentityToken(id_token, now, nonce);
+  if (!identity) *refusal = ErrorOutcome(401, "the identity token does not hold");
+  return identity;
+}
+
+Outcome UsedBefore() {
+  return ErrorOutcome(401, "the identity token was used before");
+}
+
 }  // namespace
 
 Outcome Accounts::SignInWithIdentity(std::string_view id_token) {
   const int64_t now = UnixNow();
   std::string nonce;
-  const auto identity = VerifyIdentityToken(id_token, now, &nonce);
-  if (!identity) return ErrorOutcome(401, "the identity token does not hold");
+  Outcome refusal;
+  const auto identity = ProvenIdentity(id_token, now, &nonce, &refusal);
+  if (!identity) return refusal;
   return store_.Run([this, identity = *identity, nonce, now](Txn& txn) {
-    if (!UseNonce(txn, nonce, now)) return ErrorOutcome(401, "the identity token was used before");
-    std::string uid;
-    {
-      SqlStatement find(txn.Db(), "SELECT uid FROM account WHERE identity = ?1");
-      find.Bind(1, identity);
-      if (find.Step()) uid = find.Text(0);
-    }
+    if (!UseNonce(txn, nonce, now)) return UsedBefore();
+    std::string uid = IdentityAccount(txn, identity);
     if (uid.empty()) {
       uid = RandomUid();
       SqlStatement(txn.Db(), "INSERT INTO account(uid, identity, created) VALUES(?1, ?2, ?3)")
@@ -124,6 +155,47 @@ Outcome Accounts::SignInWithIdentity(std::string_view id_token) {
           .Bind(3, UnixNow())
           .Run();
     }
+    return Issue(txn, uid);
+  });
+}
+
+Outcome Accounts::LinkIdentity(const std::string& uid, std::string_view id_token, LinkKeep keep) {
+  const int64_t now = UnixNow();
+  std::string nonce;
+  Outcome refusal;
+  const auto identity = ProvenIdentity(id_token, now, &nonce, &refusal);
+  if (!identity) return refusal;
+  return store_.Run([this, &uid, &identity, &nonce, now, keep](Txn& txn) {
+    if (!UseNonce(txn, nonce, now)) return UsedBefore();
+    std::string own_identity;
+    {
+      SqlStatement own(txn.Db(), "SELECT identity FROM account WHERE uid = ?1");
+      own.Bind(1, uid);
+      if (!own.Step()) return ErrorOutcome(404, "no such account");
+      own_identity = own.Text(0);
+    }
+    if (own_identity == *identity) return Issue(txn, uid);
+    if (!own_identity.empty())
+      return ErrorOutcome(409, "this account is linked to another identity");
+    const std::string other = IdentityAccount(txn, *identity);
+    if (!other.empty() && keep == LinkKeep::kAsk) {
+      Outcome conflict = ErrorOutcome(409, "the identity has an account of its own");
+      conflict.body = nlohmann::json{{"error", "the identity has an account of its own"},
+                                     {"conflict", true},
+                                     {"this", RecordSummary(txn, uid)},
+                                     {"identity", RecordSummary(txn, other)}}
+                          .dump();
+      return conflict;
+    }
+    if (!other.empty() && keep == LinkKeep::kIdentitysAccount) return Issue(txn, other);
+    // The identity leaves the account it had (whose record stays stored) and comes here.
+    SqlStatement(txn.Db(), "UPDATE account SET identity = NULL WHERE identity = ?1")
+        .Bind(1, *identity)
+        .Run();
+    SqlStatement(txn.Db(), "UPDATE account SET identity = ?1 WHERE uid = ?2")
+        .Bind(1, *identity)
+        .Bind(2, uid)
+        .Run();
     return Issue(txn, uid);
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Sign-in: anonymous accounts and accounts found by a device identity token, each answered
-// with a random session token. The server keeps only a digest of each session token.
+// with a random session token, and the link that gives a guest's account an identity. The
+// server keeps only a digest of each session token.
 
 #include <cstdint>
 #include <mutex>
@@ -23,6 +24,15 @@ class Accounts {
   Outcome SignInWithIdentity(std::string_view id_token);
   // The user id a session token belongs to.
   std::optional<std::string> Verify(std::string_view token);
+
+  // Which record a link keeps when the identity already has an account of its own.
+  enum class LinkKeep { kAsk, kThisAccount, kIdentitysAccount };
+  // Gives the signed-in account `uid` the identity that `id_token` proves, so that the identity
+  // signs in to this account from now on, its record and all. When the identity has an account
+  // of its own, `kAsk` changes nothing and answers 409 with a summary of both records
+  // ("conflict"); `kThisAccount` moves the identity here (the other record stays stored, no
+  // longer reached by the identity); `kIdentitysAccount` signs in to the identity's account.
+  Outcome LinkIdentity(const std::string& uid, std::string_view id_token, LinkKeep keep);
 
  private:
   Outcome Issue(Txn& txn, const std::string& uid);

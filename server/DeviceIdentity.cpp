@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/Accounts.h"
+
 namespace server {
 namespace {
 
@@ -126,6 +128,12 @@ std::optional<std::string> VerifyIdentityToken(std::string_view token, int64_t u
   sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
   if (nonce_out) *nonce_out = fields["nonce"].get<std::string>();
   return std::string("device:") + hex;
+}
+
+std::optional<std::string> IssueDeviceToken(const std::filesystem::path& dir, std::string* error) {
+  const auto identity = DeviceIdentity::LoadOrCreate(dir, error);
+  if (!identity) return std::nullopt;
+  return identity->IssueToken(UnixNow());
 }
 
 }  // namespace server

@@ -30,6 +30,11 @@ class DeviceIdentity {
 std::optional<std::string> VerifyIdentityToken(std::string_view token, int64_t unix_now,
                                                std::string* nonce_out);
 
+// A fresh token of the device identity kept in `dir` (made there on first use), signed for
+// now: how this build's game service answers each sign-in. None, with the reason in `error`,
+// when the key cannot be read or made.
+std::optional<std::string> IssueDeviceToken(const std::filesystem::path& dir, std::string* error);
+
 // Writes `text` to `file` through a temporary file and a rename, readable by the owner only.
 bool WriteOwnerOnlyFile(const std::filesystem::path& file, std::string_view text);
 

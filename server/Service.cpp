@@ -159,6 +159,7 @@ void Service::Handle(const HttpRequest& request, Respond respond) {
         return respond(ErrorOutcome(400, "an idToken is needed"));
       return respond(accounts_.SignInWithIdentity((*body)["idToken"].get<std::string>()));
     }
+    if (path == "/auth/v1/link") return HandleLink(request, respond);
     if (path == "/auth/v1/session") {
       const auto uid = SignedIn(request);
       if (!uid) return respond(ErrorOutcome(401, "not signed in"));
@@ -174,6 +175,25 @@ void Service::Handle(const HttpRequest& request, Respond respond) {
     spdlog::error("request failed: {}", e.what());
     return respond(ErrorOutcome(500, "the request failed"));
   }
+}
+
+void Service::HandleLink(const HttpRequest& request, Respond respond) {
+  if (request.method != "POST") return respond(ErrorOutcome(405, "POST only"));
+  const auto uid = SignedIn(request);
+  if (!uid) return respond(ErrorOutcome(401, "not signed in"));
+  const auto body = ParseJsonBody(request.body, 2);
+  if (!body || !body->is_object() || !body->contains("idToken") || !(*body)["idToken"].is_string())
+    return respond(ErrorOutcome(400, "an idToken is needed"));
+  const auto keep_field = body->find("keep");
+  const std::string keep = keep_field != body->end() && keep_field->is_string()
+                               ? keep_field->get<std::string>()
+                               : (keep_field == body->end() ? "" : "?");
+  if (keep != "" && keep != "this" && keep != "identity")
+    return respond(ErrorOutcome(400, "keep is \"this\" or \"identity\""));
+  const auto choice = keep == "this"       ? Accounts::LinkKeep::kThisAccount
+                      : keep == "identity" ? Accounts::LinkKeep::kIdentitysAccount
+                                           : Accounts::LinkKeep::kAsk;
+  respond(accounts_.LinkIdentity(*uid, (*body)["idToken"].get<std::string>(), choice));
 }
 
 void Service::HandleWebService(const HttpRequest& request, std::string_view endpoint,

@@ -45,6 +45,8 @@ class Service {
   bool MayRead(const std::optional<std::string>& uid, const DbTarget& target);
   void HandleDatabase(const HttpRequest& request, Respond respond);
   void HandleWebService(const HttpRequest& request, std::string_view endpoint, Respond respond);
+  // A guest's account takes the identity of the game service: see Accounts::LinkIdentity.
+  void HandleLink(const HttpRequest& request, Respond respond);
 
   Store& store_;
   Accounts accounts_;

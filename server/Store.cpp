@@ -52,6 +52,9 @@ CREATE TABLE IF NOT EXISTS receipt(id TEXT PRIMARY KEY, uid TEXT NOT NULL, produ
                                    reply TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS season_tally(season INTEGER PRIMARY KEY);
 CREATE TABLE IF NOT EXISTS nonce(id TEXT PRIMARY KEY, expire INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS shop_offer(uid TEXT NOT NULL, box INTEGER NOT NULL,
+                                      roll INTEGER NOT NULL, refresh INTEGER NOT NULL,
+                                      PRIMARY KEY(uid, box, roll));
 )sql";
 // Folders made before ties were ordered by when a time was reached lack its column.
 constexpr const char* kRankReachedColumn =

@@ -10,6 +10,7 @@
 #include "core/records/UserRecord.h"
 #include "server/Accounts.h"
 #include "server/BoxDeal.h"
+#include "server/BoxOffers.h"
 #include "server/Grants.h"
 #include "server/League_Ranks.h"
 #include "server/SqlStatement.h"
@@ -290,6 +291,9 @@ Outcome WebService::OpenBox(Txn& txn, const Form& form, const std::string& uid) 
   const BoxInfo& box = tables_.boxes[size_t(*box_id)];
   RecordEdit record(txn, uid);
   if (!record.Exists()) return ErrorOutcome(404, "no record for this player");
+  // Boxes sold only when offered; a refusal further on gives the offer back with the rest.
+  if (auto refusal = TakeBoxOffer(txn, record, form, uid, box.type, accept_standin_))
+    return *refusal;
 
   // The price is the box table's, whatever amount the request names.
   if (*token == kTokenKey) {

@@ -82,12 +82,7 @@ std::string ServerBase(const std::string& configured, const std::filesystem::pat
 // This build's game service: the device identity kept in the player's folder signs a token.
 void UseDeviceIdentity(std::filesystem::path data_folder) {
   Social_Manager::game_service = [folder = std::move(data_folder)](std::string* error) {
-    std::optional<std::string> token;
-    if (auto identity = server::DeviceIdentity::LoadOrCreate(folder, error)) {
-      const auto now = std::chrono::system_clock::now().time_since_epoch();
-      token = identity->IssueToken(std::chrono::duration_cast<std::chrono::seconds>(now).count());
-    }
-    return token;
+    return server::IssueDeviceToken(folder, error);
   };
 }
 

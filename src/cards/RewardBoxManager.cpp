@@ -143,7 +143,8 @@ std::optional<RewardBoxManager::RewardBoxData> RewardBoxManager::ReadBoxReply(
 }
 
 void RewardBoxManager::PurchasesBox(int boxType, int tokenType, int tokenAmount,
-                                    std::function<void()> success, std::function<void()> failed) {
+                                    std::function<void()> success, std::function<void()> failed,
+                                    const std::string& adReward) {
   if (!MaySend()) return;
   const engine::Handle<RewardBoxManager> self(this);
   Answer answer = [self, success = std::move(success),
@@ -157,8 +158,8 @@ void RewardBoxManager::PurchasesBox(int boxType, int tokenType, int tokenAmount,
       manager->UnboxingFailed(failed);
   };
   Send({std::make_shared<const platform::HttpRequest>(
-            ServerConnectHelper::inst(world()).WebRequest_BOX(boxType, tokenType, tokenAmount,
-                                                              ServerConnectHelper::NewRequestId())),
+            ServerConnectHelper::inst(world()).WebRequest_BOX(
+                boxType, tokenType, tokenAmount, ServerConnectHelper::NewRequestId(), adReward)),
         std::move(answer)});
 }
 

@@ -58,9 +58,10 @@ class RewardBoxManager final : public engine::Component {
   // `tokenType` (a TOKEN_TYPE). On an answer that holds a box the spinner goes and the box
   // screen opens with the contents, then `success` runs; on an error, or an answer without a box
   // to show, "Buy_Fail" shows, then `failed` runs: nothing opened, so nothing is mirrored as
-  // paid. Callers show the wait spinner first.
+  // paid. Callers show the wait spinner first. A box paid for by a watched advert (the supply
+  // box) names the advert's reward id, which the service takes once.
   void PurchasesBox(int boxType, int tokenType, int tokenAmount, std::function<void()> success,
-                    std::function<void()> failed);
+                    std::function<void()> failed, const std::string& adReward = {});
 
   // Asks the service to raise card `cardType` (card index) one level. Only the index is sent;
   // the other values come back unchanged to `success`, which runs on any answer that is not an

@@ -16,11 +16,13 @@ void SupplyBox_Info_Pop::OnVideo() {
   Ad_Manager* ads = Ad_Manager::inst.Get();
   if (!ads) return;
   const engine::Handle<SupplyBox_Info_Pop> self(this);
-  ads->ShowRewardVideo([self] {
+  // The service opens the box for the advert's reward, once.
+  ads->ShowRewardVideo([self](const std::string& reward_id) {
     if (LoadingPop* loading = LoadingPop::inst.Get()) loading->WaitPop_On();
     if (RewardBoxManager* requests = RewardBoxManager::inst.Get())
       requests->PurchasesBox(static_cast<int>(BOX_TYPE::Box_Supply),
-                             static_cast<int>(TOKEN_TYPE::Token_Gold), 0, nullptr, nullptr);
+                             static_cast<int>(TOKEN_TYPE::Token_Gold), 0, nullptr, nullptr,
+                             reward_id);
     SupplyBox_Info_Pop* pop = self.Get();
     if (!pop) return;
     if (pop->button) pop->button->interactable = false;

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <random>
 #include <utility>
 
 #include "data/Player_Manager.h"
@@ -22,6 +21,7 @@
 #include "lobby/Main_TopUI.h"
 #include "online/Firebase_Manager.h"
 #include "online/ServerConnectHelper.h"
+#include "platform/Device.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -123,10 +123,7 @@ bool Standin_Store::HeldByRecord(const nlohmann::json& reply, const std::string&
 }
 
 std::string Standin_Store::NewReceipt() {
-  std::random_device device;
-  std::string receipt = "standin-";
-  for (int i = 0; i < 4; ++i) receipt += fmt::format("{:08x}", device());
-  return receipt;
+  return "standin-" + platform::RandomHex(16);
 }
 
 void Standin_Store::Buy(const std::string& product_id, Completed done, std::function<void()> failed,

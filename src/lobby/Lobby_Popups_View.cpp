@@ -1,5 +1,6 @@
-// The lobby's own popups: no connection (with a retry), quit, account link, credits, rate us,
-// mail, notices, the language choice and the warning popup.
+// The lobby's own popups: no connection (with a retry), quit, account link and its question of
+// which record to keep, credits, rate us, mail, notices, the language choice and the warning
+// popup.
 
 #include "economy/Shortage_Pop_View.h"
 #include "engine/core/World.h"
@@ -16,6 +17,7 @@
 #include "lobby/PopUp_Back.h"
 #include "lobby/Warring_Pop.h"
 #include "lobby/account/GameExit.h"
+#include "lobby/account/LinkChoice_Pop.h"
 #include "lobby/account/SocialLoginWarring_Pop.h"
 #include "lobby/mail/MailPop.h"
 #include "lobby/notices/NoticePop.h"
@@ -106,10 +108,60 @@ void SocialWarning(Object& canvas, Main_Manager& hub) {
   };
   auto link = TextButton(b.parts.frame, ButtonStyle::kPrimary, {190.0f, -220.0f}, {330.0f, 130.0f},
                          "Social_Confirm");
+  link.object.SetName("Link_Button");
   link.button.on_click = [handle] {
     if (SocialLoginWarring_Pop* p = handle.Get()) p->SocialLogin();
   };
   Put(hub, lobby_popup::kSocialWarring, b.root());
+}
+
+// One record's side of the link question: a heading, the name, four figures with their
+// icons, and the button that keeps it.
+LinkChoice_Pop::Side LinkSide(Object& frame, float x, const char* heading, LinkKeep keep,
+                              const engine::Handle<LinkChoice_Pop>& pop) {
+  constexpr glm::vec2 kPanel{420.0f, 560.0f};
+  Object& panel = engine::kit::Panel(frame, {x, -40.0f}, kPanel).object();
+  Caption(panel, {0.0f, 220.0f}, {380.0f, 70.0f}, heading, OnPanel(theme::kButton));
+  LinkChoice_Pop::Side side;
+  side.Tx_Name =
+      &engine::kit::Label(panel, {0.0f, 145.0f}, {380.0f, 60.0f}, "", OnPanel(theme::kBody));
+  constexpr const char* kIcons[4] = {"battle/hud/coin", "battle/hud/gem", "lobby/key",
+                                     "battle/hud/star"};
+  engine::Handle<engine::Text>* figures[4] = {&side.Tx_Gold, &side.Tx_Dia, &side.Tx_Keys,
+                                              &side.Tx_Stars};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 50.0f - i * 90.0f;
+    Picture(panel, "Icon", kIcons[i], {-120.0f, y}, {76.0f, 76.0f});
+    engine::kit::LabelOptions figure = OnPanel(theme::kButton);
+    figure.align = engine::TextAlign::kStart;
+    *figures[i] = &engine::kit::Label(panel, {50.0f, y}, {220.0f, 64.0f}, "0", figure);
+  }
+  auto button =
+      TextButton(frame, ButtonStyle::kPrimary, {x, -430.0f}, {400.0f, 140.0f}, "Link_Keep");
+  button.object.SetName(keep == LinkKeep::kThisDevice ? "Keep_Device" : "Keep_Service");
+  button.button.on_click = [pop, keep] {
+    if (LinkChoice_Pop* p = pop.Get()) p->Keep(keep);
+  };
+  side.Btn_Keep = &button.object;
+  return side;
+}
+
+// Which record to keep when the game service's account has one too. It is no indexed lobby
+// popup: the sign-in chain opens it.
+void LinkChoice(Object& canvas) {
+  Built b = Frame(canvas, {960.0f, 1240.0f}, "Link_Choice_Title", {});
+  b.root().SetName("LinkChoice_Pop");
+  auto& pop = b.root().AddComponent<LinkChoice_Pop>();
+  const engine::Handle<LinkChoice_Pop> handle(&pop);
+  Message(b.parts.frame, 385.0f, {840.0f, 210.0f}, "Link_Choice_Msg");
+  pop.sides[0] =
+      LinkSide(b.parts.frame, -225.0f, "Link_Choice_Device", LinkKeep::kThisDevice, handle);
+  pop.sides[1] =
+      LinkSide(b.parts.frame, 225.0f, "Link_Choice_Service", LinkKeep::kServiceAccount, handle);
+  b.parts.close.button.on_click = [handle] {
+    if (LinkChoice_Pop* p = handle.Get()) p->Keep(LinkKeep::kAsk);
+  };
+  pop.Listen();
 }
 
 void Credits(Object& canvas, Main_Manager& hub) {
@@ -279,6 +331,7 @@ Object& BuildLobbyPopups(Object& canvas, Main_Manager& hub) {
   Internet(canvas, hub);
   Quit(canvas, hub);
   SocialWarning(canvas, hub);
+  LinkChoice(canvas);
   Credits(canvas, hub);
   RateUs(canvas, hub);
   Mail(canvas, hub);

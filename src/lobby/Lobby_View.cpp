@@ -426,13 +426,14 @@ Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
   };
   auto account =
       TextButton(box, ButtonStyle::kSecondary, {200.0f, 230.0f}, {380.0f, 120.0f}, "Login");
+  account.object.SetName("Account_Button");
   setting.googleLoginButton = &account.object;
   setting.socialLoginText = account.label;
   account.button.on_click = [s] {
     if (Setting* st = s.Get()) st->SocialWarring();
   };
   engine::Image& cover =
-      Picture(account.object, "googleHide", "lobby/check", {150.0f, 30.0f}, {64.0f, 64.0f});
+      Picture(account.object, "googleHide", "lobby/check", {178.0f, 52.0f}, {64.0f, 64.0f});
   setting.googleHide = &cover.object();
 
   Caption(box, {0.0f, 110.0f}, {800.0f, 60.0f}, "Setting_Links", OnPanel(theme::kCaption));

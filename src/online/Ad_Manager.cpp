@@ -1,5 +1,7 @@
 #include "online/Ad_Manager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
@@ -50,6 +52,11 @@ void Ad_Manager::OnInitialized() {
 }
 
 void Ad_Manager::ShowRewardVideo(std::function<void()> action) {
+  if (!action) return ShowRewardVideo(std::function<void(const std::string&)>());
+  ShowRewardVideo([action = std::move(action)](const std::string&) { action(); });
+}
+
+void Ad_Manager::ShowRewardVideo(std::function<void(const std::string& reward_id)> action) {
   engine::log::info("Reward Video Try");
   auto& client = platform::RewardedVideo::Instance();
   if (client.IsReady(targetKey)) {
@@ -74,7 +81,9 @@ void Ad_Manager::OnRewardedVideoFailedEvent(std::string, std::string errorMsg) {
 
 void Ad_Manager::OnRewardedVideoReceivedRewardEvent(std::string, std::string, double) {
   engine::log::info("Reward Video Received Reward Complete");
-  if (completeAction) reward = true;
+  if (!completeAction) return;
+  reward = true;
+  reward_id_ = platform::RewardedVideo::Instance().LastRewardId();
 }
 
 void Ad_Manager::OnRewardedVideoClosedEvent(std::string) {
@@ -84,5 +93,5 @@ void Ad_Manager::OnRewardedVideoClosedEvent(std::string) {
   reward = false;
   auto action = std::move(completeAction);
   completeAction = nullptr;
-  if (action) action();
+  if (action) action(std::exchange(reward_id_, {}));
 }

@@ -18,7 +18,8 @@ class Ad_Manager final : public engine::Component {
   std::array<std::string, 2> adUnitIds;  // the unit on Android, then on iOS
   std::string targetKey;                 // the unit in use
   bool reward = false;                   // the pending action has earned its reward
-  std::function<void()> completeAction;  // the one pending action
+  // The one pending action; it is given the reward's id, which the server takes once.
+  std::function<void(const std::string& reward_id)> completeAction;
   // No video was ready for a show: the lobby's global popup shows the "Not_Ad" toast at the top.
   engine::Event<> Ac_NoVideo;
 
@@ -31,6 +32,8 @@ class Ad_Manager final : public engine::Component {
   // Shows a video; `action` runs after a rewarded viewing. With none ready the player is told
   // so, a video is requested and the action is dropped.
   void ShowRewardVideo(std::function<void()> action = {});
+  // The same, for a reward that the server pays: the action is given the advert's reward id.
+  void ShowRewardVideo(std::function<void(const std::string& reward_id)> action);
   void OnInitialized();
 
   void OnSdkInitializedEvent(std::string adUnitID);
@@ -38,4 +41,7 @@ class Ad_Manager final : public engine::Component {
   void OnRewardedVideoFailedEvent(std::string adUnitId, std::string errorMsg);
   void OnRewardedVideoReceivedRewardEvent(std::string adUnitId, std::string label, double amount);
   void OnRewardedVideoClosedEvent(std::string adUnitId);
+
+ private:
+  std::string reward_id_;  // of the reward the pending action earned
 };

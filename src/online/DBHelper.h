@@ -16,6 +16,7 @@
 #include "data/Profile_Saves.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "online/Account_Link.h"
 #include "online/FirebaseStatus.h"
 #include "online/Storage_Trouble.h"
 
@@ -66,6 +67,8 @@ class DBHelper final : public Profile_Saves {
     std::function<void()> session_unusable;
     // The game's own server could not open the player's game at start.
     std::function<void(const Storage_Trouble&)> start_trouble;
+    // The account link found a record on the game service's account: which one to keep.
+    std::function<void(const Link_Conflict&)> link_choice;
   };
   static Screens screens;
 
@@ -122,8 +125,15 @@ class DBHelper final : public Profile_Saves {
   // The platform game service: its identity token signs in to the database. The account link
   // from the lobby has stored the service's sign-in kind already and passes the kind stored
   // before it, which a refusal puts back (with the profile's link flag), so that the next start
-  // signs in as this one did.
+  // signs in as this one did. A link of a signed-in guest gives the guest's own account the
+  // service's identity, so the record and its progress stay the same; when the service's
+  // account has a record of its own, the player is asked which to keep (LinkConflict).
   void SignGoolePlayIn(std::optional<int> kind_before_link = std::nullopt);
+  // The service's account has a record too: the spinner goes and the question shows.
+  void LinkConflict(const Link_Conflict& conflict);
+  // The answer to that question: the link is made keeping that record, and the chain loads it.
+  // `kAsk` (the question closed) leaves the guest as they were, as a refusal does.
+  void KeepOnLink(LinkKeep keep);
   void SignIn_After_Social();
   // A known player's record into the profile, then the lobby.
   void LoadUserInfo();
@@ -141,6 +151,7 @@ class DBHelper final : public Profile_Saves {
     kStopped,     // a popup ended the chain (update, maintenance, connection, storage)
     kAsking,      // the unusable-sign-in popup waits for the player's word
     kRefused,     // the game service or its sign-in refused; the title offers the choice again
+    kLinkChoice,  // the account link asks which record to keep
     kEntered,     // the scene change out of the title has started
   };
   ChainState Chain() const { return chain_; }

@@ -168,7 +168,28 @@ void DBHelper::SignGoolePlayIn(std::optional<int> kind_before_link) {
   SetLabel("Login_GooglePlayStart");
   Social_Manager* social = Social_Manager::inst.Get();
   if (!social) return SocialRefused();
+  const Firebase_Manager* database = Database.Get();
+  // A guest who links keeps their account: it takes the service's identity.
+  if (kind_before_link && database && !database->UserId().empty())
+    return social->LinkAccount(LinkKeep::kAsk);
   social->GoogleLogin();
+}
+
+void DBHelper::LinkConflict(const Link_Conflict& conflict) {
+  chain_ = ChainState::kLinkChoice;
+  if (screens.wait_spinner) screens.wait_spinner(false, {});
+  if (!screens.link_choice) return SocialRefused();
+  screens.link_choice(conflict);
+}
+
+void DBHelper::KeepOnLink(LinkKeep keep) {
+  if (chain_ != ChainState::kLinkChoice) return;
+  if (keep == LinkKeep::kAsk) return SocialRefused();
+  Social_Manager* social = Social_Manager::inst.Get();
+  if (!social) return SocialRefused();
+  chain_ = ChainState::kRunning;
+  if (screens.wait_spinner) screens.wait_spinner(true, std::source_location::current());
+  social->LinkAccount(keep);
 }
 
 void DBHelper::SignIn_After_Social() {

@@ -356,6 +356,34 @@ FirebaseOp Firebase_Manager::Signin_Google(const std::string& token) {
   return op;
 }
 
+FirebaseOp Firebase_Manager::Link_Google(const std::string& token, LinkKeep keep) {
+  link_conflict_.reset();
+  FirebaseOp op = Issue();
+  json body = {{"idToken", token}};
+  if (keep == LinkKeep::kThisDevice) body["keep"] = "this";
+  if (keep == LinkKeep::kServiceAccount) body["keep"] = "identity";
+  // Sent after the saves before it, so the record linked holds them.
+  Send(Authorised("POST", OnlineSettings().web_api_base + "auth/v1/link", body.dump()),
+       [this, op](const platform::HttpResponse& response) {
+         const json answer = ParseBody(response.body);
+         if (response.Ok() && answer.is_object() && answer.value("uid", json()).is_string() &&
+             answer.value("token", json()).is_string()) {
+           TakeSession(answer["uid"], answer["token"]);
+           return Finish(op, FirebaseStatus::COMPLETED);
+         }
+         if (response.status == 409 && answer.is_object() &&
+             answer.value("conflict", json()) == true)
+           link_conflict_ = Link_Conflict{ReadAccountSummary(answer.value("this", json())),
+                                          ReadAccountSummary(answer.value("identity", json()))};
+         else
+           engine::log::warn("the account link failed ({})", response.NetworkError()
+                                                                 ? response.error
+                                                                 : std::to_string(response.status));
+         Finish(op, FirebaseStatus::FAULTED);
+       });
+  return op;
+}
+
 // ---- reads -------------------------------------------------------------------------------
 
 FirebaseOp Firebase_Manager::Read(const std::string& url, std::function<bool(const json&)> take,

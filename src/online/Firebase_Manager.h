@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "online/Account_Link.h"
 #include "online/FirebaseStatus.h"
 #include "online/Storage_Trouble.h"
 #include "platform/BackgroundWriter.h"
@@ -84,6 +85,12 @@ class Firebase_Manager final : public engine::Component {
   // one, and its sign-in replaces the kept file (its copy stays).
   void AllowNewGuest();
   FirebaseOp Signin_Google(const std::string& token);
+  // Gives the signed-in guest's account the identity of the game service's `token`, so that
+  // the service signs in to this record from now on. Completed once signed in to the record
+  // kept; faulted with `LinkConflict()` set when the service's account has a record of its own
+  // and `keep` asks.
+  FirebaseOp Link_Google(const std::string& token, LinkKeep keep);
+  const std::optional<Link_Conflict>& LinkConflict() const { return link_conflict_; }
 
   FirebaseOp LoadStoreVersion();
   FirebaseOp LoadServerSate();
@@ -242,6 +249,7 @@ class Firebase_Manager final : public engine::Component {
   bool session_unusable_ = false;
   bool trouble_seen_ = false;
   bool new_guest_allowed_ = false;
+  std::optional<Link_Conflict> link_conflict_;
   // Last, so that a queued sign-in is written before the rest goes away.
   platform::BackgroundWriter session_writer_;
 };

@@ -1,10 +1,7 @@
 #include "online/ServerConnectHelper.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <memory>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +13,7 @@
 #include "engine/core/World.h"
 #include "online/Firebase_Manager.h"
 #include "online/OnlineSettings.h"
+#include "platform/Device.h"
 
 using nlohmann::json;
 
@@ -130,7 +128,8 @@ platform::HttpRequest ServerConnectHelper::WebRequest_CARD(int cardType,
 
 platform::HttpRequest ServerConnectHelper::WebRequest_BOX(int boxType, int tokenType,
                                                           int tokenAmount,
-                                                          const std::string& requestId) const {
+                                                          const std::string& requestId,
+                                                          const std::string& adReward) const {
   Fields fields = {{"database", Database()},
                    {"playerId", PlayerId()},
                    {"gameId", std::to_string(GAME_ID)},
@@ -139,6 +138,7 @@ platform::HttpRequest ServerConnectHelper::WebRequest_BOX(int boxType, int token
                    {"tokenType", std::to_string(tokenType)},
                    {"tokenAmount", std::to_string(tokenAmount)}};
   if (!requestId.empty()) fields.emplace_back("requestId", requestId);
+  if (!adReward.empty()) fields.emplace_back("adReward", adReward);
   return Post(API_URL_PROVIDE_BOX, fields);
 }
 
@@ -229,10 +229,7 @@ void ServerConnectHelper::SendRetrying(platform::HttpRequest request, int attemp
 }
 
 std::string ServerConnectHelper::NewRequestId() {
-  std::random_device device;
-  std::string id;
-  for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", device());
-  return id;
+  return platform::RandomHex(16);
 }
 
 std::optional<RewardBoxData> ServerConnectHelper::ReadBoxReply(const std::string& body) {

@@ -65,8 +65,10 @@ class ServerConnectHelper final : public engine::Component {
   // A grant request may carry the id that the service keeps its reply under, so that the same
   // request sent again (its answer lost) is answered again instead of granted twice.
   platform::HttpRequest WebRequest_CARD(int cardType, const std::string& requestId = {}) const;
+  // A box paid for by a watched advert names the advert's reward id in `adReward`.
   platform::HttpRequest WebRequest_BOX(int boxType, int tokenType, int tokenAmount,
-                                       const std::string& requestId = {}) const;
+                                       const std::string& requestId = {},
+                                       const std::string& adReward = {}) const;
   // A league run's time in ms, with the selected deck as the service stores it.
   platform::HttpRequest WebRequest_RANKWIRTE(int leaguetype, int part, int time) const;
   platform::HttpRequest WebRequest_RANKREAD(int leaguetype, int part) const;

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "online/Account_Link.h"
 
 class Social_Manager final : public engine::Component {
  public:
@@ -28,11 +29,18 @@ class Social_Manager final : public engine::Component {
   // success the chain goes on with DBHelper::SignIn_After_Social, on a refusal with
   // DBHelper::SocialRefused. Tokens are good for one sign-in, so each call asks for a new one.
   void GoogleLogin();
+  // The account link from the lobby: authenticates the local user and gives the signed-in
+  // guest's account its identity (see Firebase_Manager::Link_Google). Success goes on with
+  // DBHelper::SignIn_After_Social, a service account with a record of its own with
+  // DBHelper::LinkConflict, anything else with DBHelper::SocialRefused.
+  void LinkAccount(LinkKeep keep);
   // The local user is authenticated.
   bool IsSignInSocial() const { return authenticated_; }
 
  private:
-  engine::Routine Cor_Login(std::string token);
+  // A fresh identity token; none (and the chain told of the refusal) when the service refuses.
+  std::optional<std::string> Authenticate();
+  engine::Routine Cor_Login(std::string token, std::optional<LinkKeep> link);
   bool authenticated_ = false;
   bool signing_in_ = false;
 };

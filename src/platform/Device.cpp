@@ -25,6 +25,14 @@
 extern char** environ;
 
 namespace platform {
+
+std::string RandomHex(size_t bytes) {
+  std::random_device source;
+  std::string out;
+  for (size_t i = 0; i < bytes; ++i) out += fmt::format("{:02x}", source() & 0xff);
+  return out;
+}
+
 namespace {
 
 Device* g_device = nullptr;
@@ -33,13 +41,6 @@ std::string Lower(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-std::string RandomHex(size_t bytes) {
-  std::random_device source;
-  std::string out;
-  for (size_t i = 0; i < bytes; ++i) out += fmt::format("{:02x}", source() & 0xff);
   return out;
 }
 

@@ -42,6 +42,10 @@ SystemLanguage LanguageFromLocale(std::string_view language, std::string_view re
 // From a POSIX locale name such as "ja_JP.UTF-8" or "zh_TW".
 SystemLanguage LanguageFromPosixLocale(std::string_view locale);
 
+// `bytes` bytes of the system's random source as lower-case hex digits: the random part of
+// the ids the game makes (request ids, stand-in receipts and advert rewards).
+std::string RandomHex(size_t bytes);
+
 enum class InternetReachability { NotReachable = 0, CarrierData = 1, LocalNetwork = 2 };
 
 // One network interface as the reachability rule sees it.

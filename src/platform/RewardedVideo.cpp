@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Device.h"
+
 namespace platform {
 
 RewardedVideo& RewardedVideo::Instance() {
@@ -45,6 +47,7 @@ void RewardedVideo::Advance(float real_seconds) {
   if (!showing_) return;
   seconds_left_ -= real_seconds;
   if (seconds_left_ > 0) return;
+  last_reward_id_ = "standin-ad-" + RandomHex(16);
   Reward.Raise(showing_unit_, "reward", 1.0);
   Close();
 }

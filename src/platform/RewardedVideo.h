@@ -1,7 +1,8 @@
 #pragma once
 // The rewarded-video advert client. This build carries a stand-in that shows no advert: a short
 // full-screen card that the player may skip. It raises the events a real client raises (ready,
-// loaded, reward, closed) and sends nothing anywhere.
+// loaded, reward, closed) and sends nothing anywhere. Each reward carries an id, as a real
+// network's do, by which the game's server pays the reward once.
 
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class RewardedVideo {
   bool Show(const std::string& unit);
 
   bool Showing() const { return showing_; }
+  // The id of the reward raised last ("standin-ad-" and 32 hex digits), new for each reward;
+  // empty before the first.
+  const std::string& LastRewardId() const { return last_reward_id_; }
   float SecondsLeft() const { return seconds_left_; }
   // Runs loads and the card on real time: at the card's end the reward, then the close.
   void Advance(float real_seconds);
@@ -55,6 +59,7 @@ class RewardedVideo {
   std::string showing_unit_;
   bool showing_ = false;
   float seconds_left_ = 0;
+  std::string last_reward_id_;
 };
 
 }  // namespace platform

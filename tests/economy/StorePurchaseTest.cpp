@@ -8,16 +8,6 @@ namespace {
 
 using nlohmann::json;
 
-std::unique_ptr<Server> StartServer(const std::filesystem::path& dir, bool standin) {
-  ServerOptions options;
-  options.data_dir = dir;
-  options.accept_standin_receipts = standin;
-  std::string error;
-  auto running = Server::Start(options, &error);
-  EXPECT_TRUE(running) << error;
-  return running;
-}
-
 std::string Buy(const std::string& product, const std::string& receipt) {
   return "productId=" + product + "&receipt=" + receipt;
 }
@@ -26,7 +16,7 @@ std::string Buy(const std::string& product, const std::string& receipt) {
 // its first purchase is doubled.
 TEST(StorePurchase, GrantsADiaPackOncePerReceiptAndDoublesTheFirst) {
   TempDir dir;
-  auto running = StartServer(dir.path(), true);
+  auto running = StartInProcess(dir.path(), true);
   const uint16_t port = running->Port();
   const Account player = SignIn(port);
   WriteRecord(port, player, {{"Dia", 10}, {"PurchaseDia", {0, 0, 0, 0, 0, 0}}});
@@ -73,7 +63,7 @@ TEST(StorePurchase, GrantsADiaPackOncePerReceiptAndDoublesTheFirst) {
 // starter or beginner flag; a pass sets its flags, the VIP pass filling the energy to 50.
 TEST(StorePurchase, PackagesAndPassesStoreTheirGoodsAndFlagsOncePerReceipt) {
   TempDir dir;
-  auto running = StartServer(dir.path(), true);
+  auto running = StartInProcess(dir.path(), true);
   const uint16_t port = running->Port();
   const Account player = SignIn(port);
   WriteRecord(port, player,
@@ -124,7 +114,7 @@ TEST(StorePurchase, PackagesAndPassesStoreTheirGoodsAndFlagsOncePerReceipt) {
 
 TEST(StorePurchase, AStandAloneServerRefusesStandinReceiptsUnlessItsSettingSays) {
   TempDir dir;
-  auto running = StartServer(dir.path(), false);
+  auto running = StartInProcess(dir.path(), false);
   const Account player = SignIn(running->Port());
   WriteRecord(running->Port(), player, {{"Dia", 10}});
   EXPECT_EQ(Post(running->Port(), player, "purchases/store", Buy("dia_1", "standin-b1")).status,

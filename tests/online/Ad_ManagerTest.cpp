@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
@@ -47,6 +49,22 @@ TEST_F(AdManagerTest, OnlyTheLastActionRunsAfterAWatchedVideo) {
   EXPECT_FALSE(ads->completeAction);
   Load();
   EXPECT_TRUE(client().IsReady(ads->targetKey));  // the next one is requested at the close
+}
+
+// The id is what the server pays the reward once for: each watched video brings a new one.
+TEST_F(AdManagerTest, EachRewardedViewingHandsItsActionANewRewardId) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < 2; ++i) {
+    Load();
+    ads->ShowRewardVideo([&](const std::string& id) { ids.push_back(id); });
+    Watch();
+  }
+  ASSERT_EQ(ids.size(), 2u);
+  for (const auto& id : ids) {
+    EXPECT_EQ(id.rfind("standin-ad-", 0), 0u) << id;
+    EXPECT_EQ(id.size(), 11u + 32u) << id;
+  }
+  EXPECT_NE(ids[0], ids[1]);
 }
 
 TEST_F(AdManagerTest, SkippedVideoPaysNothingAndTheNextViewingPaysItsOwn) {

@@ -1,6 +1,6 @@
 // The start-up chain on the real title scene against the real server: the choice, a new guest
 // and the same guest after a restart, the game service's identity, its refusal, a failed
-// step, and the operator's update and maintenance popups.
+// step, the operator's update and maintenance popups, and the lobby's account link.
 
 #include <sys/mount.h>
 
@@ -16,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/LoadingPop.h"
+#include "lobby/Main_Manager.h"
+#include "lobby/account/LinkChoice_Pop.h"
 #include "lobby/title/LoginScene.h"
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
@@ -459,6 +461,142 @@ TEST_F(SignInChain, AFullDiskIsToldToThePlayerWithTheFolder) {
   EXPECT_FALSE(std::filesystem::exists(folder / "new.db"));
   world.reset();
   server.Stop();
+}
+
+// A guest in the lobby who links the account to the game service, pressing as a player does.
+class AccountLink : public SignInChain {
+ protected:
+  AccountLink() { preferences.SetBool("TutorialPlay", true); }
+
+  // The lobby of this run, started and past its connection check.
+  bool InLobby() {
+    return ChainIs(Chain::kEntered) && Main_Manager::inst && world->ActiveScene() == kLobbyScene;
+  }
+  void EnterAsGuest() {
+    ASSERT_TRUE(Run([&] { return Choosing(); }));
+    LoginScene::inst->GuestWarringPop_On();
+    LoginScene::inst->GuestWarringPop_Enter();
+    ASSERT_TRUE(Run([&] { return InLobby(); }, 20.0));
+  }
+  // Gold, dia, keys and stars as the lobby saves them.
+  void Progress(int gold, int dia, int keys, int stars) {
+    Player_Manager& player = *Player_Manager::inst;
+    player.AddGold(gold - player.Gold);
+    player.AddDia(dia - player.Dia);
+    Helper().SaveAddBoxKey(0, keys - player.GetTotalBoxKey(), {});
+    Helper().SaveStageState(0, 0, stars);
+    ASSERT_TRUE(Run([&] { return Firebase_Manager::inst->PendingRequests() == 0; }));
+  }
+  void ExpectProgress(int gold, int dia, int keys, int stars) {
+    Player_Manager& player = *Player_Manager::inst;
+    EXPECT_EQ(player.Gold, gold);
+    EXPECT_EQ(player.Dia, dia);
+    EXPECT_EQ(player.GetTotalBoxKey(), keys);
+    EXPECT_EQ(player.Get_TotalStar(), stars);
+  }
+  engine::Object& Canvas() {
+    return *Main_Manager::inst->PopUp_List[lobby_popup::kSocialWarring]->Parent();
+  }
+  // The settings page's link, then the warning's confirm.
+  void PressLink() {
+    Main_Manager::inst->Social_Warring_Pop_On();
+    Press(*Main_Manager::inst->PopUp_List[lobby_popup::kSocialWarring], "Link_Button");
+  }
+  // The lobby that the link's chain loads anew.
+  bool LobbyAgain(const engine::Handle<Main_Manager>& before) { return !before && InLobby(); }
+  // The game service's own account with 777 gold, played on this device first; then a new
+  // guest on the same device with 1,040 gold, in the lobby.
+  void ServiceAccountThenGuest() {
+    ASSERT_TRUE(Run([&] { return Choosing(); }));
+    Press(TitleRoot(), "googleLoginButton");
+    ASSERT_TRUE(Run([&] { return InLobby(); }, 20.0));
+    service_uid = Player_Manager::inst->UserID.Uid;
+    Progress(777, 9, 1, 1);
+    preferences.SetInt("LoginType", 1);
+    ASSERT_TRUE(Firebase_Manager::inst->FlushSessionFile());
+    std::filesystem::remove(Firebase_Manager::SessionFile());
+    Start();
+    ASSERT_TRUE(Run([&] { return InLobby(); }, 20.0));
+    guest_uid = Player_Manager::inst->UserID.Uid;
+    ASSERT_NE(guest_uid, service_uid);
+    Progress(1040, 50, 4, 2);
+  }
+  // The link, its question, the answer by the button named, and the lobby loaded anew.
+  void LinkAndKeep(const char* button) {
+    PressLink();
+    ASSERT_TRUE(Run(
+        [&] { return ChainIs(Chain::kLinkChoice) && Question() && Shown(Question()->object()); }));
+    const engine::Handle<Main_Manager> lobby = Main_Manager::inst;
+    Press(Question()->object(), button);
+    ASSERT_TRUE(Run([&] { return LobbyAgain(lobby); }, 20.0));
+  }
+  LinkChoice_Pop* Question() {
+    engine::Object* pop = FindNamed(Canvas(), "LinkChoice_Pop");
+    return pop ? pop->GetComponent<LinkChoice_Pop>() : nullptr;
+  }
+
+  std::string service_uid, guest_uid;
+};
+
+TEST_F(AccountLink, TheGuestsOwnRecordBecomesTheLinkedAccountsOnTheSameUid) {
+  EnterAsGuest();
+  const std::string uid = Player_Manager::inst->UserID.Uid;
+  Progress(1040, 50, 4, 2);
+
+  const engine::Handle<Main_Manager> lobby = Main_Manager::inst;
+  PressLink();
+  ASSERT_TRUE(Run([&] { return LobbyAgain(lobby); }, 20.0));
+  EXPECT_EQ(Player_Manager::inst->UserID.Uid, uid);
+  ExpectProgress(1040, 50, 4, 2);
+  EXPECT_EQ(preferences.GetInt("LoginType"), 2);
+  // The link's spinner goes with the lobby's start.
+  EXPECT_TRUE(Run([&] { return !Shown(LoadingPop::inst->Waitting_Pop); }));
+
+  // The next start signs in with the game service and finds the same record.
+  Start();
+  ASSERT_TRUE(Run([&] { return InLobby(); }, 20.0));
+  EXPECT_EQ(Player_Manager::inst->UserID.Uid, uid);
+  ExpectProgress(1040, 50, 4, 2);
+}
+
+TEST_F(AccountLink, AServiceAccountWithARecordAsksWhichToKeepAndLosesNeitherUnasked) {
+  ServiceAccountThenGuest();
+
+  PressLink();
+  ASSERT_TRUE(Run([&] { return ChainIs(Chain::kLinkChoice); }));
+  LinkChoice_Pop* question = Question();
+  ASSERT_TRUE(question);
+  ASSERT_TRUE(Run([&] { return Shown(question->object()); }));
+  EXPECT_FALSE(Shown(LoadingPop::inst->Waitting_Pop));
+  EXPECT_EQ(question->sides[0].Tx_Gold->GetText(), "1,040");
+  EXPECT_EQ(question->sides[0].Tx_Stars->GetText(), "2");
+  EXPECT_EQ(question->sides[1].Tx_Gold->GetText(), "777");
+  EXPECT_EQ(question->sides[1].Tx_Keys->GetText(), "1");
+
+  // Closing the question links nothing: still the guest, and still a guest at the next start.
+  Press(question->object(), "Close");
+  EXPECT_TRUE(ChainIs(Chain::kRefused));
+  EXPECT_EQ(preferences.GetInt("LoginType"), 1);
+  EXPECT_EQ(Player_Manager::inst->UserID.Uid, guest_uid);
+  ASSERT_TRUE(Run([&] { return !Shown(question->object()); }));
+
+  // Asked again, the player keeps this device's progress.
+  LinkAndKeep("Keep_Device");
+  EXPECT_EQ(Player_Manager::inst->UserID.Uid, guest_uid);
+  ExpectProgress(1040, 50, 4, 2);
+
+  Start();
+  ASSERT_TRUE(Run([&] { return InLobby(); }, 20.0));
+  EXPECT_EQ(Player_Manager::inst->UserID.Uid, guest_uid);
+  ExpectProgress(1040, 50, 4, 2);
+}
+
+TEST_F(AccountLink, KeepingTheServiceAccountLoadsItsRecord) {
+  ServiceAccountThenGuest();
+
+  LinkAndKeep("Keep_Service");
+  EXPECT_EQ(Player_Manager::inst->UserID.Uid, service_uid);
+  ExpectProgress(777, 9, 1, 1);
 }
 
 }  // namespace

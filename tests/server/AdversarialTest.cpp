@@ -93,7 +93,7 @@ class BystanderSaves {
 class Adversarial : public ::testing::Test {
  protected:
   void Start(const PlayerLimits& limits = {}) {
-    server_ = StartInProcess(dir_.path(), limits);
+    server_ = StartInProcess(dir_.path(), false, limits);
     port_ = server_->Port();
     bystander_ = SignIn(port_);
     attacker_ = SignIn(port_);

@@ -275,9 +275,11 @@ void ServerProcess::Kill() {
 }
 
 std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir,
+                                       bool accept_standin_receipts,
                                        const PlayerLimits& limits) {
   ServerOptions options;
   options.data_dir = data_dir;
+  options.accept_standin_receipts = accept_standin_receipts;
   options.limits = limits;
   std::string error;
   auto running = Server::Start(options, &error);

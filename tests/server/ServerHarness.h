@@ -89,7 +89,10 @@ class ServerProcess {
 };
 
 // The server inside this process, on a free loopback port.
+// With `accept_standin_receipts`, as the game's own server runs: the stand-in store's receipts
+// and the stand-in advert's rewards are taken.
 std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir,
+                                       bool accept_standin_receipts = false,
                                        const PlayerLimits& limits = {});
 // The morvandel-server program of this build.
 std::filesystem::path ServerProgram();

@@ -82,5 +82,70 @@ TEST(SignIn, GuestSessionsSurviveARestartAndAreStoredAsDigestsOnly) {
   }
 }
 
+// A guest who links keeps their record: the identity comes to the guest's account. An identity
+// that has a record of its own is never taken over without the player's answer, and whichever
+// record is not kept stays stored.
+TEST(SignIn, ALinkGivesTheGuestsAccountTheIdentityAndAsksWhenTheIdentityHasARecord) {
+  TempDir device, data;
+  auto identity = DeviceIdentity::LoadOrCreate(device.path(), nullptr);
+  ASSERT_TRUE(identity);
+  auto running = StartInProcess(data.path());
+  const uint16_t port = running->Port();
+  const auto link = [&](const Account& guest, const char* keep) {
+    nlohmann::json body = {{"idToken", identity->IssueToken(UnixNow())}};
+    if (keep) body["keep"] = keep;
+    return Http(port, "POST", "/auth/v1/link", body.dump(), {guest.Auth()});
+  };
+  const auto signs_in_to = [&] {
+    return Http(port, "POST", "/auth/v1/identity", IdentityBody(identity->IssueToken(UnixNow())))
+        .Json()["uid"];
+  };
+
+  const Account first = SignIn(port);
+  WriteRecord(port, first, {{"Gold", 1040}, {"Dia", 50}, {"Total_Star", 2}});
+  const auto linked = link(first, nullptr);
+  ASSERT_EQ(linked.status, 200) << linked.body;
+  EXPECT_EQ(linked.Json()["uid"], first.uid);
+  EXPECT_EQ(signs_in_to(), first.uid);
+  EXPECT_EQ(link(first, nullptr).status, 200);  // linking again changes nothing
+
+  // A second guest meets the identity's record: asked, with both records summed up.
+  const Account second = SignIn(port);
+  WriteRecord(port, second, {{"Gold", 30}, {"BoxKey", {{"Key_Gold", 3}, {"Key_Soul", 1}}}});
+  const auto asked = link(second, nullptr);
+  ASSERT_EQ(asked.status, 409) << asked.body;
+  const auto question = asked.Json();
+  EXPECT_EQ(question["conflict"], true);
+  EXPECT_EQ(question["this"]["gold"], 30);
+  EXPECT_EQ(question["this"]["keys"], 4);
+  EXPECT_EQ(question["identity"]["gold"], 1040);
+  EXPECT_EQ(question["identity"]["dia"], 50);
+  EXPECT_EQ(question["identity"]["stars"], 2);
+  EXPECT_EQ(signs_in_to(), first.uid);  // the question changed nothing
+
+  // Keeping this device's record moves the identity; the other record stays stored.
+  const auto kept = link(second, "this");
+  ASSERT_EQ(kept.status, 200) << kept.body;
+  EXPECT_EQ(kept.Json()["uid"], second.uid);
+  EXPECT_EQ(signs_in_to(), second.uid);
+  EXPECT_EQ(ReadRecord(port, first)["Gold"], 1040);
+
+  // Keeping the identity's record signs in to it and leaves the guest's where it was.
+  const Account third = SignIn(port);
+  WriteRecord(port, third, {{"Gold", 5}});
+  const auto moved = link(third, "identity");
+  ASSERT_EQ(moved.status, 200) << moved.body;
+  EXPECT_EQ(moved.Json()["uid"], second.uid);
+  EXPECT_EQ(ReadRecord(port, third)["Gold"], 5);
+
+  EXPECT_EQ(
+      Http(port, "POST", "/auth/v1/link", IdentityBody(identity->IssueToken(UnixNow()))).status,
+      401);  // no guest signed in
+  EXPECT_EQ(link(third, "both").status, 400);
+  const std::string once = identity->IssueToken(UnixNow());
+  EXPECT_EQ(Http(port, "POST", "/auth/v1/identity", IdentityBody(once)).status, 200);
+  EXPECT_EQ(Http(port, "POST", "/auth/v1/link", IdentityBody(once), {third.Auth()}).status, 401);
+}
+
 }  // namespace
 }  // namespace server::testing

@@ -177,7 +177,12 @@ TEST_F(WebService, ARequestIdGrantsOnceAndAnswersARepeatWithTheSameReply) {
   EXPECT_EQ(record["Gold"], 500);
 
   // An id is the player's own and its endpoint's; a refused request keeps no reply, and a new
-  // id is a new purchase.
+  // id is a new purchase (of the support box offered again by a refresh of the daily shop).
+  const json refreshed = {{"Time_DayilyShop_Refresh", core::FormatTimeText(UnixNow())}};
+  ASSERT_EQ(
+      Http(port_, "PATCH", "/db/user/User_Info/" + player_.uid, refreshed.dump(), {player_.Auth()})
+          .status,
+      200);
   const Account other = SignIn(port_);
   WriteRecord(port_, other, {{"Gold", 5000}});
   EXPECT_EQ(Post(port_, other, "purchases/box", box).status, 409);
@@ -186,7 +191,8 @@ TEST_F(WebService, ARequestIdGrantsOnceAndAnswersARepeatWithTheSameReply) {
   EXPECT_EQ(Post(port_, player_, "purchases/box", "boxId=8&tokenType=0&requestId=").status, 400);
   EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 500);
   EXPECT_EQ(ReadRecord(port_, other)["Gold"], 5000);
-  WriteRecord(port_, player_, {{"Gold", 1000}});
+  WriteRecord(port_, player_,
+              {{"Gold", 1000}, {"Time_DayilyShop_Refresh", refreshed["Time_DayilyShop_Refresh"]}});
   EXPECT_EQ(Post(port_, player_, "purchases/box", "boxId=8&tokenType=0&requestId=b2").status, 200);
   EXPECT_EQ(ReadRecord(port_, player_)["Gold"], 0);
 }

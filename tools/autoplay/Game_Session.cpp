@@ -21,10 +21,12 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/LanguageManager.h"
 #include "online/OnlineSettings.h"
+#include "online/Social_Manager.h"
 #include "platform/Device.h"
 #include "platform/EventLog.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Preferences.h"
+#include "server/DeviceIdentity.h"
 #include "server/Server.h"
 
 std::filesystem::path Game_Session::MakeFolder(std::string& error) {
@@ -82,6 +84,10 @@ std::unique_ptr<Game_Session> Game_Session::Start(const Options& options, std::s
   s.server_started_ = true;
   SetOnlineSettings(launch.settings.Resolved("http://127.0.0.1:" + std::to_string(port) + "/"),
                     launch.data_folder);
+  // The game service of this build, as the game wires it: the device identity in the folder.
+  Social_Manager::game_service = [folder = launch.data_folder](std::string* error) {
+    return server::IssueDeviceToken(folder, error);
+  };
 
   s.preferences_ = std::make_unique<platform::Preferences>(launch.data_folder / "preferences.json");
   platform::Preferences::Install(s.preferences_.get());
@@ -122,6 +128,7 @@ Game_Session::~Game_Session() {
   device_.reset();
   platform::Preferences::Install(nullptr);
   preferences_.reset();
+  Social_Manager::game_service = nullptr;
   if (server_started_) server::StopEmbedded();
   std::error_code ec;
   if (own_folder_ && !folder_.empty()) std::filesystem::remove_all(folder_, ec);

@@ -12,6 +12,7 @@
 #include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 #include "lobby/title/LoginScene.h"
+#include "online/DBHelper.h"
 
 Tour_Step Tap(std::string path) {
   Tour_Step step;
@@ -222,6 +223,31 @@ void LeagueRunTime() {
   league->Current_Time = 312450;
 }
 
+// The lobby that asked the account link's question last.
+engine::Handle<Main_Manager> asking_lobby;
+
+// The account link's question, as when the game service's account has a record of its own.
+void AskWhichRecordToKeep() {
+  asking_lobby = Main_Manager::inst;
+  if (DBHelper* helper = DBHelper::inst.Get())
+    helper->LinkConflict(
+        {Account_Summary{"Autoplay", 1040, 50, 4, 2}, Account_Summary{"", 777, 9, 1, 1}});
+}
+
+bool LobbyAnew() {
+  return LobbyReady() && Main_Manager::inst.Get() != asking_lobby.Get();
+}
+
+bool LinkQuestionShown() {
+  Main_Manager* hub = Main_Manager::inst.Get();
+  engine::Object* warning = hub ? hub->Popup(lobby_popup::kSocialWarring) : nullptr;
+  engine::Object* canvas = warning ? warning->Parent() : nullptr;
+  if (!canvas) return false;
+  for (engine::Object* child : canvas->Children())
+    if (child->Name() == "LinkChoice_Pop") return Shown(child);
+  return false;
+}
+
 bool InBattle() {
   return Ingame_Manager::inst && LoadingPop::inst && !Shown(LoadingPop::inst->LoadingPanel);
 }
@@ -316,6 +342,12 @@ const std::vector<Tour_Visit>& LobbyVisits() {
       {"credits", {Tap("#Setting_Credits")}, {Tap("Popup/Close")}},
       {"quit", {Tap("#Setting_Quit")}, {Tap("Popup/#Cancel_Button")}},
       {"social-warning", {Tap("#Login")}, {Tap("Popup/Close")}},
+      // Closing the question of which record to keep links nothing.
+      {"link-question",
+       {Prepare("a game service account with a record", AskWhichRecordToKeep),
+        Until("the question", LinkQuestionShown)},
+       {Tap("LinkChoice_Pop/Close"),
+        Until("the question closed", [] { return !LinkQuestionShown(); })}},
       {"rename", {Tap("Setting_Layer/#Setting_Rename")}, {Tap("Popup/Close")}},
       {"challenge-by-swipe", {Swipe({0.2f, 0.5f}, {0.8f, 0.5f})}, {}},
       {"title-by-swipe", {Swipe({0.2f, 0.5f}, {0.8f, 0.5f})}, {}},
@@ -414,6 +446,11 @@ const std::vector<Tour_Visit>& LobbyVisits() {
        {Tap("#League_Get_All"), Until("the rewards laid out", RewardsCollectable), Wait(0.5)},
        {Tap("RewardItem_Direction/Frame/Button"),
         Until("the rewards taken", [] { return !PopupShown(lobby_popup::kRewardDirection); })}},
+      // Keeping this device's record links it to the game service; the lobby comes back.
+      {"link-keeps-this-device",
+       {Prepare("a game service account with a record", AskWhichRecordToKeep),
+        Until("the question", LinkQuestionShown)},
+       {Tap("LinkChoice_Pop/Keep_Device"), Until("the lobby anew", LobbyAnew, 40.0), Wait(1.0)}},
   };
   return visits;
 }

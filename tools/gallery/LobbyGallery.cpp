@@ -31,6 +31,7 @@
 #include "lobby/mail/Mail_Manager.h"
 #include "lobby/notices/Notice_Manager.h"
 #include "lobby/pages/Main_Layer.h"
+#include "online/DBHelper.h"
 #include "platform/Preferences.h"
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,7 @@ constexpr int kStoreSheet = -3;
 constexpr int kPackageOpening = -6;
 constexpr int kStarTrack = -4;
 constexpr int kEmergencyArrival = -5;
+constexpr int kLinkChoice = -8;
 
 // The daily missions in every state, a won emergency call, and a star track half way.
 void ShowDailyThings(Main_Manager& hub, int popup) {
@@ -128,7 +130,8 @@ int main(int argc, char** argv) {
   cli.add_option("--popup", popup,
                  "A lobby popup by index, -1 for the warning popup, -3 for the store's sheet, "
                  "-4 for the star rewards, -5 for a new emergency call's arrival, -6 for the "
-                 "package opening, -7 for the daily login reward");
+                 "package opening, -7 for the daily login reward, -8 for the account link's "
+                 "question of which record to keep");
   int login_days = 0, login_taken = 3;
   cli.add_option("--login-days", login_days,
                  "With --popup -7: a calendar this many days long (the shipped one repeated)");
@@ -273,6 +276,10 @@ int main(int argc, char** argv) {
     } else if (popup == kDailyReward) {
       for (engine::Object* root : world.Roots())
         if (auto* daily = root->GetComponentInChildren<DailyRewardPop>(true)) daily->OnPopup();
+    } else if (popup == kLinkChoice) {
+      if (DBHelper::screens.link_choice)
+        DBHelper::screens.link_choice({Account_Summary{"Mirabelle", 1040, 50, 4, 2},
+                                       Account_Summary{"", 123456, 2400, 37, 61}});
     } else if (popup == kStoreSheet) {
       if (Purchase_Store* store = Purchase_Store::inst.Get()) store->Buy(product, nullptr, nullptr);
     } else if (popup == kPackageOpening) {
