@@ -176,6 +176,30 @@ TEST_F(PointerTest, NestedListLeavesSidewaysDragsToTheStrip) {
   Frame();
 }
 
+// A list's rows rarely fill it: a drag that starts in the gap between two rows, over nothing a
+// finger can press, scrolls the list all the same.
+TEST_F(PointerTest, DragFromAGapBetweenRowsScrollsTheList) {
+  Object& viewport = Box({0, 0}, {800, 800}, nullptr, false);
+  Object& content = world.CreateObject("content", &viewport);
+  auto& content_rect = content.AddComponent<RectTransform>();
+  content_rect.anchor_min = {0, 1};
+  content_rect.anchor_max = {1, 1};
+  content_rect.pivot = {0.5f, 1};
+  content_rect.size = {0, 3000};
+  for (float y : {-100.0f, -400.0f}) {  // two rows from the top: canvas y 300 and 0
+    auto& row = *Box({0, y}, {600, 150}, &content).GetComponent<RectTransform>();
+    row.anchor_min = row.anchor_max = {0.5f, 1.0f};
+  }
+  auto& list = ScrollView::Add(viewport, content_rect);
+  Frame();
+
+  Drag({0, 150}, {0, 450}, 6, false);  // from the gap between them
+  EXPECT_TRUE(list.Dragging());
+  EXPECT_NEAR(content_rect.anchored_position.y, 300.0f, 1.0f);
+  ui.Release({0, 450});
+  Frame();
+}
+
 TEST_F(PointerTest, WorldTargetsGetPressesThatNoControlTakes) {
   Log log;
   ui.SetScreenToWorld([this](glm::vec2 window) {
