@@ -5,6 +5,7 @@
 
 #include "engine/input/PointerTarget.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -198,6 +199,29 @@ TEST_F(PointerTest, DragFromAGapBetweenRowsScrollsTheList) {
   EXPECT_NEAR(content_rect.anchored_position.y, 300.0f, 1.0f);
   ui.Release({0, 450});
   Frame();
+}
+
+// An effect in one popup of a canvas that orders every drawable draws at the canvas's order, so
+// in tree order: under a popup that comes after it. Elsewhere an effect keeps its own order.
+class Effect final : public Drawable {
+ public:
+  Effect() { SetSortingLayer(SortingLayer::kUi); }
+  void Draw(DrawContext&) override {}
+};
+
+TEST_F(PointerTest, EffectsOfACanvasThatOrdersThemDrawInTreeOrder) {
+  Object& popups = world.CreateObject("popups");
+  Canvas::Add(popups, 10).SetOrdersEveryDrawable(true);
+  Object& sparkle = world.CreateObject("sparkle", &Box({0, 0}, {400, 400}, &popups));
+  auto& effect = sparkle.AddComponent<Effect>();
+  effect.SetOrder(11);  // once a hand order over the popups' canvas
+  auto& later_popup = *Box({0, 0}, {600, 600}, &popups).GetComponent<Image>();
+  auto& own = world.CreateObject("own", &canvas).AddComponent<Effect>();
+  own.SetOrder(5);
+  Frame();
+  EXPECT_EQ(effect.Order(), 10);
+  EXPECT_EQ(later_popup.Order(), 10);  // the same order: the later popup draws over it
+  EXPECT_EQ(own.Order(), 5);
 }
 
 TEST_F(PointerTest, WorldTargetsGetPressesThatNoControlTakes) {
