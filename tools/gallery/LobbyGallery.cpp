@@ -31,6 +31,7 @@
 #include "lobby/mail/Mail_Manager.h"
 #include "lobby/notices/Notice_Manager.h"
 #include "lobby/pages/Main_Layer.h"
+#include "lobby/pages/Setting.h"
 #include "platform/Preferences.h"
 
 #include <nlohmann/json.hpp>
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
   cli.add_option("--owned", owned, "The day's offers bought and both passes held");
   std::string product = "dia_3";
   cli.add_option("--product", product, "With --popup -3: the product on the store's sheet");
+  bool linked = false;
+  cli.add_flag("--linked", linked, "The settings page of an account linked to a social sign-in");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
   int league_view = 1;
   cli.add_option("--league", league_view, "The challenge page's view: 0 locked, 1 main, 2 map");
@@ -222,6 +225,8 @@ int main(int argc, char** argv) {
     if (popup != kEmergencyArrival)
       platform::Preferences::Instance().SetBool("EmergencyState", false);
     hub.Main_Layer->SetLayerState(static_cast<Layer_State>(std::clamp(page, 0, 4)), true);
+    if (linked)
+      if (Setting* setting = world.FindComponent<Setting>(true)) setting->ShowSignIn(true);
     // The day's offers, as a new day rolls them.
     if (DayilyShop_Ctr* shop = hub.dayilyShop_Ctr.Get()) shop->Refresh_Item();
     if (shop_section >= 0) hub.Main_Layer->FocusShop_Item(shop_section);
