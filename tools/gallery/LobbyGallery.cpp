@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   cli.add_option("--package-taps", package_taps,
                  "With --popup -6: tap the package-opening popup this often, a second apart");
   bool owned = false;
-  cli.add_option("--owned", owned, "The day's offers bought and both passes held");
+  cli.add_option("--owned", owned, "The day's offers bought and refreshed, and both passes held");
   std::string product = "dia_3";
   cli.add_option("--product", product, "With --popup -3: the product on the store's sheet");
   bool linked = false;
@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
       Player_Manager::inst->individual_Package.Buy = Player_Manager::inst->special_Package.Buy =
           true;
       Player_Manager::inst->Time_DayilyShop = ServerTime::inst->NowToString();
+      Player_Manager::inst->Time_DayilyShop_Refresh = ServerTime::inst->NowToString();
       Player_Manager::inst->individual_Package.pack = 27;
       Player_Manager::inst->special_Package.pack = 26;
     }
