@@ -14,6 +14,16 @@
 namespace engine {
 namespace {
 
+// A list's content, 3000 canvas pixels tall, hung from the top of `viewport`.
+RectTransform& TallContent(Object& viewport) {
+  auto& rect = viewport.world().CreateObject("content", &viewport).AddComponent<RectTransform>();
+  rect.anchor_min = {0, 1};
+  rect.anchor_max = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.size = {0, 3000};
+  return rect;
+}
+
 // Records every pointer event it gets.
 class Recorder final : public Component,
                        public PointerDownHandler,
@@ -155,12 +165,7 @@ TEST_F(PointerTest, NestedListLeavesSidewaysDragsToTheStrip) {
   Object& strip = Box({0, 0}, {1080, 1920}, nullptr, false);
   strip.AddComponent<Recorder>(log, "strip", true);
   Object& viewport = Box({0, 0}, {800, 800}, &strip);
-  Object& content = world.CreateObject("content", &viewport);
-  auto& content_rect = content.AddComponent<RectTransform>();
-  content_rect.anchor_min = {0, 1};
-  content_rect.anchor_max = {1, 1};
-  content_rect.pivot = {0.5f, 1};
-  content_rect.size = {0, 3000};
+  auto& content_rect = TallContent(viewport);
   auto& list = ScrollView::Add(viewport, content_rect);
   Frame();
 
@@ -181,14 +186,9 @@ TEST_F(PointerTest, NestedListLeavesSidewaysDragsToTheStrip) {
 // finger can press, scrolls the list all the same.
 TEST_F(PointerTest, DragFromAGapBetweenRowsScrollsTheList) {
   Object& viewport = Box({0, 0}, {800, 800}, nullptr, false);
-  Object& content = world.CreateObject("content", &viewport);
-  auto& content_rect = content.AddComponent<RectTransform>();
-  content_rect.anchor_min = {0, 1};
-  content_rect.anchor_max = {1, 1};
-  content_rect.pivot = {0.5f, 1};
-  content_rect.size = {0, 3000};
+  auto& content_rect = TallContent(viewport);
   for (float y : {-100.0f, -400.0f}) {  // two rows from the top: canvas y 300 and 0
-    auto& row = *Box({0, y}, {600, 150}, &content).GetComponent<RectTransform>();
+    auto& row = *Box({0, y}, {600, 150}, &content_rect.object()).GetComponent<RectTransform>();
     row.anchor_min = row.anchor_max = {0.5f, 1.0f};
   }
   auto& list = ScrollView::Add(viewport, content_rect);
