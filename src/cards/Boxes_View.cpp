@@ -43,8 +43,6 @@ constexpr glm::vec2 kBoxAt{0.0f, -430.0f};
 constexpr glm::vec2 kBoxSize{560.0f, 560.0f};
 constexpr glm::vec2 kCardAt{0.0f, 300.0f};
 constexpr glm::vec2 kCardSize{400.0f, 520.0f};
-// Effects are ordered by hand: just over the popups' canvas.
-constexpr int kEffectOrder = 11;
 constexpr int kOddsEntries = 8;
 
 engine::Sprite Art(std::string_view name) {
@@ -112,7 +110,6 @@ engine::ParticleSystem& Particles(Object& o, const char* settings, const char* s
   }
   particles.SetSprite(Art(sprite));
   particles.SetSortingLayer(engine::SortingLayer::kUi);
-  particles.SetOrder(kEffectOrder);
   return particles;
 }
 

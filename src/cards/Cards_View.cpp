@@ -44,8 +44,6 @@ constexpr float kDeckButtonsY = -440.0f;
 constexpr float kDeckRowY = -680.0f;
 constexpr float kGridBelowDeck = 560.0f;  // from the deck row to the grid's first row
 constexpr float kDeckSlotX = 212.0f;
-// Effects are ordered by hand: just over the popups' canvas.
-constexpr int kEffectOrder = 11;
 
 engine::Sprite Art(const char* name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -159,7 +157,6 @@ engine::ParticleSystem& Sparkles(Object& parent, const char* name, glm::vec2 at,
   auto& particles = effect.AddComponent<engine::ParticleSystem>(s);
   particles.SetSprite(Art("title/twinkle"));
   particles.SetSortingLayer(engine::SortingLayer::kUi);
-  particles.SetOrder(kEffectOrder);
   return particles;
 }
 
@@ -178,8 +175,27 @@ std::function<void()> On(C& component, void (C::*method)()) {
 
 // ---- The Deck page -------------------------------------------------------------------------
 
+// The bubble that explains the score, under the "?" button. It lies on the scrolled list, last,
+// so that it covers the grid and scrolls away with the panel instead of over the cards' buttons.
+void ScoreBubble(Object& content, Deck& deck) {
+  Object& bubble = Node(content, "KessrinScore_Info", {60.0f, -200.0f}, {880.0f, 380.0f},
+                        {0.5f, 1.0f}, {0.5f, 1.0f});
+  auto& bubble_art = bubble.AddComponent<engine::Image>();
+  bubble_art.SetSprite(Art("battle/hud/bubble"));
+  bubble_art.SetType(engine::Image::Type::kSliced);
+  bubble_art.SetRaycastTarget(true);
+  auto& close_bubble = bubble.AddComponent<engine::Button>();
+  close_bubble.on_click = On(deck, &Deck::OffKessrinScoreInfo);
+  deck.Tx_InfoTitle_KessrinScore =
+      &Txt(bubble, {0.0f, 110.0f}, {800.0f, 64.0f}, "", theme::kBody, true);
+  Txt(bubble, {0.0f, -40.0f}, {800.0f, 200.0f}, Tr("Kessrin_Score_Info"), theme::kCaption, true,
+      engine::TextAlign::kCenter, true);
+  bubble.SetLocalScale(glm::vec3(0.0f));
+  deck.KessrinScore_Info = &bubble;
+}
+
 // Returns the button that explains the score, which the grid hides while a deck is edited.
-Object& ScorePanel(Object& content, Object& page, Main_Manager& hub) {
+Object& ScorePanel(Object& content, Main_Manager& hub) {
   Object* help_button = nullptr;
   Object& panel = Node(content, "Score_Panel", {0.0f, kPanelTop}, {1000.0f, kPanelHeight},
                        {0.5f, 1.0f}, {0.5f, 1.0f});
@@ -210,21 +226,6 @@ Object& ScorePanel(Object& content, Object& page, Main_Manager& hub) {
   row(25.0f, "battle/hud/heart", deck.Tx_Story_HP, deck.Tx_Story_HP_Info);
   row(-50.0f, "battle/units/soul_icon", deck.Tx_League_StartSP, deck.Tx_League_StartSP_Info);
 
-  // The explanation bubble, over the page so that it covers the grid.
-  Object& bubble = Node(page, "KessrinScore_Info", {60.0f, -kTopBar - 200.0f}, {880.0f, 380.0f},
-                        {0.5f, 1.0f}, {0.5f, 1.0f});
-  auto& bubble_art = bubble.AddComponent<engine::Image>();
-  bubble_art.SetSprite(Art("battle/hud/bubble"));
-  bubble_art.SetType(engine::Image::Type::kSliced);
-  bubble_art.SetRaycastTarget(true);
-  auto& close_bubble = bubble.AddComponent<engine::Button>();
-  close_bubble.on_click = On(deck, &Deck::OffKessrinScoreInfo);
-  deck.Tx_InfoTitle_KessrinScore =
-      &Txt(bubble, {0.0f, 110.0f}, {800.0f, 64.0f}, "", theme::kBody, true);
-  Txt(bubble, {0.0f, -40.0f}, {800.0f, 200.0f}, Tr("Kessrin_Score_Info"), theme::kCaption, true,
-      engine::TextAlign::kCenter, true);
-  bubble.SetLocalScale(glm::vec3(0.0f));
-  deck.KessrinScore_Info = &bubble;
   const engine::Handle<Deck> d(&deck);
   help.button.on_click = [d] {
     if (Deck* panel_deck = d.Get())
@@ -335,9 +336,6 @@ void BuildDeckPage(Object& page, Main_Manager& hub) {
   // The scrolled list, between the top bar and the tab bar.
   Object& viewport = page.world().CreateObject("Deck_Scroll", &page);
   viewport.AddComponent<engine::RectTransform>().Stretch({0.0f, kTabBar, 0.0f, kTopBar});
-  auto& catcher = viewport.AddComponent<engine::Image>();
-  catcher.SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
-  catcher.SetRaycastTarget(true);
   Object& content_object =
       Node(viewport, "Deck_Panel", {0.0f, 0.0f}, {1080.0f, 2400.0f}, {0.5f, 1.0f}, {0.5f, 1.0f});
   auto& content = RectOf(content_object);
@@ -347,7 +345,7 @@ void BuildDeckPage(Object& page, Main_Manager& hub) {
   scroll.View = &view;
   scroll.ScrollTrans = &content;
 
-  Object& help = ScorePanel(content_object, page, hub);
+  Object& help = ScorePanel(content_object, hub);
 
   // The grid: the deck row at the controller, the rest under StandPos.
   Object& grid_object =
@@ -412,6 +410,7 @@ void BuildDeckPage(Object& page, Main_Manager& hub) {
   cancel.button.on_click = On(grid, &CardDeck_Ctr::SetUnEditMode);
   edit.SetActive(false);
   grid.eidtCancelButton = &edit;
+  ScoreBubble(content_object, *hub.Deck_Panel.Get());
 }
 
 engine::Object& BuildDeckPreview(Object& parent, float width) {

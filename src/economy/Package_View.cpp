@@ -61,9 +61,6 @@ engine::Sprite Art(const char* name) {
   return store ? store->Get(name) : engine::Sprite{};
 }
 
-// Effects are drawn just over the popups' canvas, as the box screen's are.
-constexpr int kEffectOrder = 11;
-
 engine::ParticleSystem& Effect(Object& parent, const char* name, const char* settings,
                                glm::vec2 at) {
   Object& o = Node(parent, name, at, {0.0f, 0.0f});
@@ -71,7 +68,6 @@ engine::ParticleSystem& Effect(Object& parent, const char* name, const char* set
   particles.LoadSettings(settings);
   particles.SetSprite(Art("title/twinkle"));
   particles.SetSortingLayer(engine::SortingLayer::kUi);
-  particles.SetOrder(kEffectOrder);
   return particles;
 }
 

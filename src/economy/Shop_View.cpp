@@ -213,9 +213,6 @@ void Header(Object& list, Shop_Manager& shop) {
 void BuildShopPage(Object& page, Main_Manager& hub) {
   Object& viewport = page.world().CreateObject("Shop_Scroll", &page);
   viewport.AddComponent<engine::RectTransform>().Stretch({0.0f, kTabBar, 0.0f, kTopBar});
-  auto& catcher = viewport.AddComponent<engine::Image>();
-  catcher.SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
-  catcher.SetRaycastTarget(true);
   Object& list = page.world().CreateObject("Shop_List", &viewport);
   auto& content = list.AddComponent<engine::RectTransform>()
                       .Anchor({0.5f, 1.0f})

@@ -390,6 +390,10 @@ engine::kit::ButtonParts LinkButton(Object& parent, glm::vec2 at, const char* ic
   return button;
 }
 
+// The account button's tick sits on its top right corner, 380 x 120; the label takes the middle.
+constexpr glm::vec2 kAccountTickAt{172.0f, 48.0f};
+constexpr float kAccountLabelWidth = 256.0f;
+
 Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
   PageTitle(page, "Page_Setting_Title");
   engine::Image& panel = engine::kit::Panel(page, {0.0f, -20.0f}, {900.0f, 1300.0f});
@@ -432,8 +436,11 @@ Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
   account.button.on_click = [s] {
     if (Setting* st = s.Get()) st->SocialWarring();
   };
+  // The tick of a linked account is a badge on the button's corner; the label keeps clear of it.
+  if (account.label)
+    account.label->object().GetComponent<engine::RectTransform>()->size.x = kAccountLabelWidth;
   engine::Image& cover =
-      Picture(account.object, "googleHide", "lobby/check", {178.0f, 52.0f}, {64.0f, 64.0f});
+      Picture(account.object, "googleHide", "lobby/check", kAccountTickAt, {64.0f, 64.0f});
   setting.googleHide = &cover.object();
 
   Caption(box, {0.0f, 110.0f}, {800.0f, 60.0f}, "Setting_Links", OnPanel(theme::kCaption));
@@ -637,8 +644,9 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
     t.BgGostColor = theme::Hex(kLands[part].ghost);
   }
 
+  // Effects on the popups draw in tree order, so a popup opened over another covers its sparkles.
   Object& popups = world.CreateObject("Popups");
-  engine::Canvas::Add(popups, 10);
+  engine::Canvas::Add(popups, 10).SetOrdersEveryDrawable(true);
   BuildCardPopups(popups, hub);  // beneath the lobby's own, which may answer them
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
   BuildStageMapPopups(popups, hub, options.battle_scene);

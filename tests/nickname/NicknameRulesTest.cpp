@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +39,100 @@ TEST(FilterWordsTest, TableHoldsItsRowsOnceEachExceptTheTwoGm) {
   for (const char16_t* row : {u"Knucklehead", u"Nincompoop", u"Shut up", u"Go to Hell", u"Ball",
                               u"mentor", u"Jesus", u"Heck", u"Scram", u"\\"})
     EXPECT_EQ(seen.count(core::LowerCase(row)), 1u) << utf8::utf16to8(std::u16string(row));
+}
+
+// What kinds of character an entry holds, in a fixed order: "Hangul syllables, digits".
+std::string CharacterKinds(std::u16string_view word) {
+  static const std::vector<std::string> kKinds = {"Hangul syllables",
+                                                  "Hangul letters",
+                                                  "circled Hangul letters",
+                                                  "ASCII letters",
+                                                  "accented letters",
+                                                  "enclosed Latin letters",
+                                                  "Chinese characters",
+                                                  "digits",
+                                                  "spaces",
+                                                  "symbols"};
+  std::set<size_t> held;
+  for (char16_t c : word) {
+    const bool ascii_letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    held.insert(c >= 0xAC00 && c <= 0xD7A3   ? 0
+                : c >= 0x3131 && c <= 0x318E ? 1
+                : c >= 0x3260 && c <= 0x327F ? 2
+                : ascii_letter               ? 3
+                : c >= 0xC0 && c <= 0x17F    ? 4
+                : c >= 0x249C && c <= 0x24E9 ? 5
+                : c >= 0x4E00 && c <= 0x9FFF ? 6
+                : c >= u'0' && c <= u'9'     ? 7
+                : c == u' '                  ? 8
+                                             : 9);
+  }
+  std::string out;
+  for (size_t kind : held) out += (out.empty() ? "" : ", ") + kKinds[kind];
+  return out;
+}
+
+// The table is written from the word lists by fixed rules; these are the figures the lists
+// reach: mostly two- and three-syllable Korean, a Latin-script tenth, Korean curses read as
+// digits, capitals in names and in Latin letters read as Korean. A change to a list or a rule
+// that moves them should move them on purpose.
+TEST(FilterWordsTest, TableKeepsItsComposition) {
+  std::map<size_t, int> lengths;
+  std::map<std::string, int> kinds;
+  int with_digits = 0, digit_first = 0, with_capitals = 0, with_symbols = 0;
+  for (std::u16string_view word : Create_Sigin_Pop::_filterWords) {
+    ++lengths[word.size()];
+    const std::string held = CharacterKinds(word);
+    ++kinds[held];
+    with_digits += held.find("digits") != std::string::npos;
+    digit_first += word.front() >= u'0' && word.front() <= u'9';
+    with_capitals +=
+        std::any_of(word.begin(), word.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+    with_symbols += held.find("symbols") != std::string::npos;
+  }
+  EXPECT_EQ(lengths, (std::map<size_t, int>{{1, 32},
+                                            {2, 1437},
+                                            {3, 1415},
+                                            {4, 404},
+                                            {5, 114},
+                                            {6, 104},
+                                            {7, 38},
+                                            {8, 37},
+                                            {9, 24},
+                                            {10, 15},
+                                            {11, 8},
+                                            {12, 5},
+                                            {13, 6},
+                                            {14, 1},
+                                            {15, 2},
+                                            {16, 2},
+                                            {17, 1}}));
+  EXPECT_EQ(kinds, (std::map<std::string, int>{
+                       {"Hangul syllables", 2941},
+                       {"ASCII letters", 293},
+                       {"Hangul syllables, digits", 96},
+                       {"Hangul syllables, Hangul letters", 78},
+                       {"Hangul letters", 62},
+                       {"Hangul syllables, ASCII letters", 52},
+                       {"ASCII letters, spaces", 33},
+                       {"ASCII letters, accented letters", 18},
+                       {"Chinese characters", 16},
+                       {"Hangul syllables, symbols", 10},
+                       {"Hangul syllables, Hangul letters, digits", 10},
+                       {"Hangul syllables, Hangul letters, ASCII letters", 8},
+                       {"ASCII letters, digits", 6},
+                       {"Hangul letters, ASCII letters", 5},
+                       {"ASCII letters, symbols", 4},
+                       {"Hangul syllables, ASCII letters, digits", 4},
+                       {"Hangul letters, digits", 3},
+                       {"enclosed Latin letters", 3},
+                       {"Hangul letters, circled Hangul letters", 2},
+                       {"symbols", 1},
+                   }));
+  EXPECT_EQ(with_digits, 119);
+  EXPECT_EQ(digit_first, 83);
+  EXPECT_EQ(with_capitals, 207);
+  EXPECT_EQ(with_symbols, 15);
 }
 
 struct NameCase {
@@ -100,6 +195,8 @@ TEST(NicknameRulesTest, OrdinaryNamesInTheFourLanguagesPass) {
       "Claire", "Caleb", "Lucy", "Sarah", "Andrew", "Alice", "Thomas", "Ruby", "Chris", "Charles",
       "Eva", "Adrian", "Ivy", "Connor", "Jasmine", "Michelle", "Robert", "Nicole", "Patrick",
       "Rachel", "Kevin", "Jessica", "Brian", "Laura", "Justin", "Megan", "Tyler",
+      // typed by the autoplayer and the popup tests
+      "Morvan", "Mira", "Mina", "Rosa",
       // Korean
       "김민준", "이서연", "박지훈", "최서윤", "정하준", "강지우", "조도윤", "윤하은", "장예준",
       "임수아", "한지호", "오지아", "서주원", "신채원", "권시우", "황지유", "안은우", "송다은",

@@ -165,29 +165,35 @@ std::string Script_Run::Press(const Play_Step& step) {
 }
 
 std::string Script_Run::Drag(const Play_Step& step) {
+  // Each end is a target's centre or a point x,y of the canvas. A drag may start at a point, as
+  // in the gap between two rows of a list, where no target is.
   std::string why;
-  const auto from = Reachable(step.words[0], why);
-  if (!from) return why;
-  glm::vec2 to{0.0f};
-  const std::string& onto = step.words[1];
-  if (const size_t comma = onto.find(','); comma != std::string::npos) {
-    const auto x = ScriptNumber(onto.substr(0, comma)), y = ScriptNumber(onto.substr(comma + 1));
-    if (!x || !y) return fmt::format("{} is no point x,y of the canvas", onto);
-    to = CanvasPoint({static_cast<float>(*x), static_cast<float>(*y)});
-  } else {
-    const auto end = Reachable(onto, why);
-    if (!end) return why;
-    to = end->at;
-  }
+  const auto end = [&](const std::string& word) -> std::optional<glm::vec2> {
+    if (const size_t comma = word.find(','); comma != std::string::npos) {
+      const auto x = ScriptNumber(word.substr(0, comma)), y = ScriptNumber(word.substr(comma + 1));
+      if (!x || !y) {
+        why = fmt::format("{} is no point x,y of the canvas", word);
+        return std::nullopt;
+      }
+      return CanvasPoint({static_cast<float>(*x), static_cast<float>(*y)});
+    }
+    const auto match = Reachable(word, why);
+    return match ? std::optional<glm::vec2>(match->at) : std::nullopt;
+  };
+  const auto start = end(step.words[0]);
+  if (!start) return why;
+  const auto finish = end(step.words[1]);
+  if (!finish) return why;
+  const glm::vec2 from = *start, to = *finish;
   // The finger goes down, moves in even steps for the time asked and lifts with its last move,
   // as a window reports a hand that lets go while moving; a slow drag is the same with more
   // time, and a drag of 0 s moves and lifts in the frame after the press.
   const double seconds = step.words.size() > 2 ? *ScriptNumber(step.words[2]) : kDragSeconds;
   const int moves = FramesFor(seconds);
-  session_.PointerDown(from->at);
+  session_.PointerDown(from);
   frames_.Frame();
   for (int i = 1; i <= moves; ++i) {
-    session_.PointerMove(from->at + (to - from->at) * (static_cast<float>(i) / moves));
+    session_.PointerMove(from + (to - from) * (static_cast<float>(i) / moves));
     if (i == moves) session_.PointerUp(to);
     frames_.Frame();
   }

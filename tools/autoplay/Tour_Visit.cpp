@@ -417,6 +417,10 @@ const std::vector<Tour_Visit>& LobbyVisits() {
       // The title page's daily things.
       {"dayily-missions",
        {Tap("MainBottom/Tab[2]"), Wait(0.5), Tap("#Dayily_Mission_Button")},
+       {},
+       true},
+      {"dayily-mission-claimed",
+       {Tap("Popup/Frame/Panel/Button"), Wait(1.5)},
        {Tap("Popup/Close")}},
       {"star-rewards", {Tap("#Star_Achive_Title")}, {Tap("Popup/Close")}},
       {"emergency-call", {Tap("#Emergency_Button")}, {}, true},

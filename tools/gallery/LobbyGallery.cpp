@@ -31,6 +31,7 @@
 #include "lobby/mail/Mail_Manager.h"
 #include "lobby/notices/Notice_Manager.h"
 #include "lobby/pages/Main_Layer.h"
+#include "lobby/pages/Setting.h"
 #include "online/DBHelper.h"
 #include "platform/Preferences.h"
 
@@ -142,9 +143,11 @@ int main(int argc, char** argv) {
   cli.add_option("--package-taps", package_taps,
                  "With --popup -6: tap the package-opening popup this often, a second apart");
   bool owned = false;
-  cli.add_option("--owned", owned, "The day's offers bought and both passes held");
+  cli.add_option("--owned", owned, "The day's offers bought and refreshed, and both passes held");
   std::string product = "dia_3";
   cli.add_option("--product", product, "With --popup -3: the product on the store's sheet");
+  bool linked = false;
+  cli.add_flag("--linked", linked, "The settings page of an account linked to a social sign-in");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
   int league_view = 1;
   cli.add_option("--league", league_view, "The challenge page's view: 0 locked, 1 main, 2 map");
@@ -209,6 +212,7 @@ int main(int argc, char** argv) {
       Player_Manager::inst->individual_Package.Buy = Player_Manager::inst->special_Package.Buy =
           true;
       Player_Manager::inst->Time_DayilyShop = ServerTime::inst->NowToString();
+      Player_Manager::inst->Time_DayilyShop_Refresh = ServerTime::inst->NowToString();
       Player_Manager::inst->individual_Package.pack = 27;
       Player_Manager::inst->special_Package.pack = 26;
     }
@@ -225,6 +229,8 @@ int main(int argc, char** argv) {
     if (popup != kEmergencyArrival)
       platform::Preferences::Instance().SetBool("EmergencyState", false);
     hub.Main_Layer->SetLayerState(static_cast<Layer_State>(std::clamp(page, 0, 4)), true);
+    if (linked)
+      if (Setting* setting = world.FindComponent<Setting>(true)) setting->ShowSignIn(true);
     // The day's offers, as a new day rolls them.
     if (DayilyShop_Ctr* shop = hub.dayilyShop_Ctr.Get()) shop->Refresh_Item();
     if (shop_section >= 0) hub.Main_Layer->FocusShop_Item(shop_section);

@@ -21,6 +21,12 @@ namespace {
 
 constexpr size_t kTableSize = 3645;
 constexpr size_t kLongestEntry = 17;
+// How many entries of each length (in UTF-16 units, which every entry here has one of per
+// character) the table aims at: most are two or three syllables, as the words players type are.
+// Base words always go in; a respelling goes in while its length has room, and only once every
+// rule has run out does one go in regardless.
+constexpr std::array<size_t, kLongestEntry + 1> kLengthShare = {
+    0, 32, 1443, 1415, 404, 114, 104, 38, 36, 24, 15, 8, 5, 2, 0, 2, 2, 1};
 
 using Text = std::u32string;
 
@@ -132,35 +138,56 @@ bool AllSyllables(const Text& w) {
   return true;
 }
 
-// Changes the initial consonant of the first syllable whose initial is in `from`.
-Text ChangeInitial(const Text& w, const std::map<int, int>& change) {
+// One respelling for each syllable that `change` alters, the other syllables kept: 씨발 gives
+// 씌발 and 씨벌 for a vowel change.
+using SyllableChange = bool (*)(Syllable&);
+std::vector<Text> ChangeEach(const Text& w, SyllableChange change) {
+  std::vector<Text> out;
   for (size_t i = 0; i < w.size(); ++i) {
     if (!IsSyllable(w[i])) continue;
     Syllable s = Split(w[i]);
-    if (auto it = change.find(s.initial); it != change.end()) {
-      Text out = w;
-      s.initial = it->second;
-      out[i] = Join(s);
-      return out;
-    }
+    if (!change(s)) continue;
+    Text t = w;
+    t[i] = Join(s);
+    out.push_back(t);
   }
-  return {};
+  return out;
 }
 
-Text ChangeVowel(const Text& w) {
-  static const std::map<int, int> kSwap = {{1, 5},   {5, 1},   {3, 7},  {7, 3},   {11, 10},
-                                           {10, 15}, {19, 20}, {8, 12}, {13, 17}, {18, 13}};
-  for (size_t i = 0; i < w.size(); ++i) {
-    if (!IsSyllable(w[i])) continue;
-    Syllable s = Split(w[i]);
-    if (auto it = kSwap.find(s.vowel); it != kSwap.end()) {
-      Text out = w;
-      s.vowel = it->second;
-      out[i] = Join(s);
-      return out;
-    }
-  }
-  return {};
+bool Mapped(int& part, const std::map<int, int>& change) {
+  const auto it = change.find(part);
+  if (it == change.end()) return false;
+  part = it->second;
+  return true;
+}
+// ㄱ ㄷ ㅂ ㅅ ㅈ said tensed: 개 -> 깨.
+bool Tense(Syllable& s) {
+  return Mapped(s.initial, {{0, 1}, {3, 4}, {7, 8}, {9, 10}, {12, 13}});
+}
+// ㄱ ㄷ ㅂ ㅈ said aspirated: 개 -> 캐.
+bool Aspirate(Syllable& s) {
+  return Mapped(s.initial, {{0, 15}, {3, 16}, {7, 17}, {12, 14}});
+}
+// Vowels that sound alike or that a dialect swaps: ㅐ and ㅔ, ㅗ and ㅛ, ㅡ and ㅜ.
+bool SwapVowel(Syllable& s) {
+  return Mapped(s.vowel, {{1, 5},
+                          {5, 1},
+                          {3, 7},
+                          {7, 3},
+                          {11, 10},
+                          {10, 15},
+                          {19, 20},
+                          {8, 12},
+                          {13, 17},
+                          {18, 13},
+                          {20, 19},
+                          {0, 2},
+                          {4, 6}});
+}
+// Final consonants that sound the same at the end of a syllable: 좆, 좃 and 졷 are all "jot".
+bool SwapFinal(Syllable& s) {
+  return Mapped(s.final,
+                {{19, 22}, {22, 19}, {23, 19}, {7, 19}, {25, 19}, {1, 24}, {24, 1}, {17, 26}});
 }
 
 // 시발 -> 시이발: the first syllable's vowel sung on.
@@ -206,6 +233,16 @@ Text LookAlike(const Text& w, char32_t stand_in) {
   return {};
 }
 
+// The initials with the look-alike of the first vowel kept: 시발 -> ㅅ1ㅂ.
+Text LookAlikeInitials(const Text& w, char32_t stand_in) {
+  const Text initials = Initials(w);
+  if (initials.empty()) return {};
+  const Syllable s = Split(w[0]);
+  const bool fits = (stand_in == U'H') ? s.vowel == 1 : s.vowel == 20;
+  if (!fits || s.final) return {};
+  return initials.substr(0, 1) + stand_in + initials.substr(1);
+}
+
 Text Romanize(const Text& w) {
   if (!AllSyllables(w) || w.size() < 2) return {};
   std::string out;
@@ -215,7 +252,9 @@ Text Romanize(const Text& w) {
     out += kVowelLatin[static_cast<size_t>(s.vowel)];
     out += kFinalLatin[static_cast<size_t>(s.final)];
   }
-  return out.size() >= 5 ? Decode(out) : Text{};
+  if (out.size() < 5) return {};
+  out[0] = static_cast<char>(out[0] - 'a' + 'A');  // written as a name: Sibal
+  return Decode(out);
 }
 
 Text Replace(const Text& w, const Pair& p) {
@@ -266,8 +305,15 @@ Text DoubleLast(const Text& w) {
   return w + w.back();
 }
 
+// Written backwards, a capital still first: Bastard -> Dratsab.
 Text Reverse(const Text& w) {
-  return Text(w.rbegin(), w.rend());
+  Text out(w.rbegin(), w.rend());
+  const auto upper = [](char32_t c) { return c >= U'A' && c <= U'Z'; };
+  if (upper(w.front()) && !upper(out.front())) {
+    out.back() += 32;
+    if (out.front() >= U'a' && out.front() <= U'z') out.front() -= 32;
+  }
+  return out;
 }
 
 Text Enclose(const Text& w, char32_t first_letter) {
@@ -327,13 +373,33 @@ class Builder {
   Builder(std::vector<Pair> sounds, std::vector<Pair> digits)
       : sounds_(std::move(sounds)), digits_(std::move(digits)) {}
 
-  std::vector<Rule> rules = {{"sound", SIZE_MAX},   {"tense", SIZE_MAX},   {"aspirate", SIZE_MAX},
-                             {"vowel", SIZE_MAX},   {"stretch", SIZE_MAX}, {"initials", 62},
-                             {"split", 78},         {"digits", 92},        {"latin-syllable", 52},
-                             {"look-alike", 20},    {"symbol", 10},        {"romanized", 70},
-                             {"circled-hangul", 2}, {"double", 80},        {"misspell", 110},
-                             {"reverse", 10},       {"leet", 6},           {"leet-symbol", 4},
-                             {"circled", 2},        {"parenthesised", 1},  {"hangul-tail", 5},
+  std::vector<Rule> rules = {{"sound", SIZE_MAX},
+                             {"tense", SIZE_MAX},
+                             {"aspirate", SIZE_MAX},
+                             {"vowel", SIZE_MAX},
+                             {"final", SIZE_MAX},
+                             {"stretch", SIZE_MAX},
+                             {"initials", 61},
+                             {"split", 78},
+                             {"digits-first", 83},
+                             {"digits", 13},
+                             {"digits-latin", 7},
+                             {"initials-digit", 3},
+                             {"initials-letter", 5},
+                             {"latin-syllable", 47},
+                             {"look-alike-digit", 10},
+                             {"look-alike-letter", 8},
+                             {"symbol", 10},
+                             {"romanized", 70},
+                             {"circled-hangul", 2},
+                             {"double", 50},
+                             {"misspell", 50},
+                             {"reverse", 10},
+                             {"leet", 3},
+                             {"leet-symbol", 4},
+                             {"circled", 2},
+                             {"parenthesised", 1},
+                             {"hangul-tail", 5},
                              {"combined", SIZE_MAX}};
 
   std::vector<Candidate> Respellings(const Base& base) const {
@@ -351,29 +417,43 @@ class Builder {
         add(t, rule);
       };
       for (const Pair& p : sounds_) add_plain(Replace(w, p), "sound");
-      add_plain(ChangeInitial(w, {{0, 1}, {3, 4}, {7, 8}, {9, 10}, {12, 13}}), "tense");
-      add_plain(ChangeInitial(w, {{0, 15}, {3, 16}, {7, 17}, {12, 14}}), "aspirate");
-      add_plain(ChangeVowel(w), "vowel");
+      for (const Text& t : ChangeEach(w, Tense)) add_plain(t, "tense");
+      for (const Text& t : ChangeEach(w, Aspirate)) add_plain(t, "aspirate");
+      for (const Text& t : ChangeEach(w, SwapVowel)) add_plain(t, "vowel");
+      for (const Text& t : ChangeEach(w, SwapFinal)) add_plain(t, "final");
       add_plain(Stretch(w), "stretch");
       add(Initials(w), "initials");
       add(SplitFirst(w), "split");
-      for (const Pair& p : digits_) {
-        const Text t = Replace(w, p);
-        if (t.empty()) continue;
-        const bool digit = p.to.find_first_of(U"0123456789") != Text::npos;
-        add(t, digit ? "digits" : "latin-syllable");
-      }
-      add(LookAlike(w, U'1'), "look-alike");
-      add(LookAlike(w, U'I'), "look-alike");
-      add(LookAlike(w, U'H'), "look-alike");
+      // Digits and letters read aloud, over the word and over its sound-alike spellings.
+      const auto read_aloud = [&](const Text& from) {
+        for (const Pair& p : digits_) {
+          const Text t = Replace(from, p);
+          // A number alone (18) would refuse every name that holds it.
+          if (t.find_first_not_of(U"0123456789") == Text::npos) continue;
+          const bool digit = p.to.find_first_of(U"0123456789") != Text::npos;
+          add(t, !digit ? "latin-syllable" : t.front() <= U'9' ? "digits-first" : "digits");
+          if (!digit) continue;
+          for (const Pair& q : digits_)  // 18새끼 -> 18SAE끼
+            if (q.to.find_first_of(U"0123456789") == Text::npos) add(Replace(t, q), "digits-latin");
+        }
+      };
+      read_aloud(w);
+      add(LookAlike(w, U'1'), "look-alike-digit");
+      add(LookAlike(w, U'I'), "look-alike-letter");
+      add(LookAlike(w, U'H'), "look-alike-letter");
+      add(LookAlikeInitials(w, U'1'), "initials-digit");
+      add(LookAlikeInitials(w, U'I'), "initials-letter");
+      add(LookAlikeInitials(w, U'H'), "initials-letter");
       add(Insert(w, U'~'), "symbol");
       add(Insert(w, 0x2605), "symbol");
       add(Romanize(w), "romanized");
       add(CircledInitials(w), "circled-hangul");
       for (const Text& first : plain) {
         for (const Pair& p : sounds_) add(Replace(first, p), "combined");
-        add(ChangeVowel(first), "combined");
+        for (SyllableChange change : {Tense, Aspirate, SwapVowel, SwapFinal})
+          for (const Text& t : ChangeEach(first, change)) add(t, "combined");
         add(Stretch(first), "combined");
+        read_aloud(first);
       }
     } else if (IsLatinWord(w)) {
       add(DoubleVowel(w), "double");
@@ -436,7 +516,12 @@ int main(int argc, char** argv) {
     // Rules with a cap go first, so each adds its share; the open-ended syllable rules fill the
     // rest of the table. Within a pass every word adds one respelling per round.
     std::vector<size_t> used(builder.rules.size(), 0);
-    for (const bool capped : {true, false}) {
+    std::array<size_t, kLongestEntry + 1> by_length{};
+    for (const Text& w : table) ++by_length[w.size()];
+    struct Pass {
+      bool capped, keep_lengths;
+    };
+    for (const Pass pass : {Pass{true, true}, Pass{false, true}, Pass{false, false}}) {
       std::vector<size_t> next(bases.size(), 0);
       for (bool more = true; more && table.size() < kTableSize;) {
         more = false;
@@ -445,12 +530,15 @@ int main(int argc, char** argv) {
           while (next[b] < list.size()) {
             const Candidate& c = list[next[b]++];
             const Rule& rule = builder.rules[c.rule];
-            if ((rule.cap != SIZE_MAX) != capped) continue;
+            if ((rule.cap != SIZE_MAX) != pass.capped) continue;
             more = true;
             if (!Storable(c.text) || used[c.rule] >= rule.cap) continue;
+            if (pass.keep_lengths && by_length[c.text.size()] >= kLengthShare[c.text.size()])
+              continue;
             if (!seen.insert(Lower(c.text)).second) continue;
             table.push_back(c.text);
             ++used[c.rule];
+            ++by_length[c.text.size()];
             break;
           }
         }

@@ -88,8 +88,10 @@ void BuildDayilyShop(Object& list, float top, Main_Manager& hub) {
       theme::kCaption);
   refresh.button.on_click = economy_view::On(shop, &DayilyShop_Ctr::ShowAdRefresh);
   shop.Btn_Refresh = &refresh.button;
+  // The countdown's cover is opaque: "New offers" must not show through the time.
   engine::Image& wait =
-      Pic(refresh.object, "Btn_Hide", "shop/cover", {0.0f, 0.0f}, {300.0f, 100.0f}, true);
+      Pic(refresh.object, "Btn_Hide", "ui/panel", {0.0f, 0.0f}, {300.0f, 100.0f}, true);
+  wait.SetColor(theme::Hex(0x3A3346));
   wait.SetRaycastTarget(true);
   shop.Btn_Text = &Txt(wait.object(), {0.0f, 0.0f}, {260.0f, 60.0f}, "", theme::kBody);
   wait.object().SetActive(false);

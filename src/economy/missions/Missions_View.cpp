@@ -63,14 +63,20 @@ engine::kit::LabelOptions Left(float size, bool wrap = false) {
   return options;
 }
 
-// A cover over a button: a rounded shade with a word on it.
-Object& Cover(Object& parent, glm::vec2 at, glm::vec2 size, const char* key) {
+// A cover over a button: a rounded shade with a word on it. The shade is opaque, so the button's
+// own word never shows through; the word takes up to two lines, clear of the rounded rim, or
+// the part of the cover that `word_at` and `word_size` give when a picture shares it.
+constexpr glm::vec2 kCoverRim{36.0f, 20.0f};
+Object& Cover(Object& parent, glm::vec2 at, glm::vec2 size, const char* key,
+              glm::vec2 word_at = {0.0f, 0.0f}, glm::vec2 word_size = {0.0f, 0.0f}) {
   engine::Image& shade = engine::kit::Panel(parent, at, size);
-  shade.SetColor(engine::Color{0.55f, 0.5f, 0.6f, 0.92f});
+  shade.SetColor(engine::Color{0.55f, 0.5f, 0.6f, 1.0f});
   shade.SetRaycastTarget(true);  // swallows the press
   engine::kit::LabelOptions options;
   options.size = theme::kCaption;
-  Caption(shade.object(), {0.0f, 0.0f}, size - glm::vec2(16.0f, 10.0f), key, options);
+  options.wrap = true;
+  const glm::vec2 box = word_size.x > 0.0f ? word_size : size - kCoverRim;
+  Caption(shade.object(), word_at, box, key, options);
   return shade.object();
 }
 
@@ -110,8 +116,10 @@ Dayily_Missions& MissionRow(Object& frame, int index, float y) {
     if (Dayily_Missions* r = handle.Get()) r->GetReward();
   };
   row.Reward_Hide = &Cover(box, {250.0f, -70.0f}, {214.0f, 88.0f}, "Emergency_Not_Yet");
-  Object& claimed = Cover(box, {250.0f, -15.0f}, {220.0f, 200.0f}, "Dayily_Mission_Claimed");
-  Picture(claimed, "Check", "lobby/check", {0.0f, 45.0f}, {80.0f, 80.0f});
+  // Over the tile and the button: the tick above, the word below it.
+  Object& claimed = Cover(box, {250.0f, -15.0f}, {220.0f, 200.0f}, "Dayily_Mission_Claimed",
+                          {0.0f, -50.0f}, {190.0f, 76.0f});
+  Picture(claimed, "Check", "lobby/check", {0.0f, 42.0f}, {80.0f, 80.0f});
   row.RewardGet_Hide = &claimed;
   if (index == 4) {
     // The VIP lock covers the whole row.
@@ -199,8 +207,10 @@ void Emergency(Object& canvas, Main_Manager& hub) {
     if (Emergency_Pop* p = handle.Get()) p->GetReward();
   };
   pop.Hide_Reward = &Cover(f, {-120.0f, -300.0f}, {424.0f, 124.0f}, "Emergency_Not_Yet");
-  Object& done = Cover(f, {-120.0f, -300.0f}, {424.0f, 124.0f}, "Emergency_Done");
-  Picture(done, "Check", "lobby/check", {-170.0f, 0.0f}, {80.0f, 80.0f});
+  // The tick at the left, the word in the rest.
+  Object& done = Cover(f, {-120.0f, -300.0f}, {424.0f, 124.0f}, "Emergency_Done", {40.0f, 0.0f},
+                       {290.0f, 104.0f});
+  Picture(done, "Check", "lobby/check", {-160.0f, 0.0f}, {80.0f, 80.0f});
   pop.Clear = &done;
   auto more = TextButton(f, ButtonStyle::kSecondary, {0.0f, -490.0f}, {520.0f, 120.0f},
                          "Emergency_OneMore");

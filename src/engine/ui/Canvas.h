@@ -8,7 +8,8 @@
 // The canvas is a DrawScope: the render system draws the kUi drawables below it through
 // CanvasToWindow, and each graphic applies its object's own transform on top. Canvases draw in
 // their sort order (the UI system writes it into each graphic's Drawable order), above the
-// world.
+// world. A canvas may order its effects and sprites the same way, so that an effect in one
+// popup draws in tree order like the graphics around it, under a popup opened over it.
 
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
@@ -28,6 +29,10 @@ class Canvas final : public DrawScope {
 
   int SortOrder() const { return sort_order_; }
   void SetSortOrder(int order) { sort_order_ = order; }
+  // Whether every kUi drawable below takes the sort order, as the graphics do; otherwise
+  // effects and sprites keep the order they were given by hand.
+  bool OrdersEveryDrawable() const { return orders_every_drawable_; }
+  void SetOrdersEveryDrawable(bool every) { orders_every_drawable_ = every; }
 
   // Fits the canvas to where the game draws in the window (x, y, width, height in window
   // pixels); the UI system calls it every frame.
@@ -46,6 +51,7 @@ class Canvas final : public DrawScope {
 
  private:
   int sort_order_ = 0;
+  bool orders_every_drawable_ = false;
   glm::vec2 size_ = kReferenceSize;
   float scale_ = 1.0f;
   glm::vec2 offset_{0.0f};  // window pixels of the canvas's left edge and top

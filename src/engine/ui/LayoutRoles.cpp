@@ -11,6 +11,7 @@ uint8_t LayoutRoles::Learn(const Component& c, const std::type_info* type) {
   if (dynamic_cast<const RectTransform*>(&c)) roles |= kRect;
   if (dynamic_cast<const LayoutGroup*>(&c)) roles |= kGroup;
   if (dynamic_cast<const Graphic*>(&c)) roles |= kGraphic;
+  if (dynamic_cast<const Drawable*>(&c)) roles |= kDrawable;
   if (2 * (types_ + 1) > table_.size()) {
     constexpr size_t kFirstSize = 64;
     std::vector<Entry> old = std::move(table_);

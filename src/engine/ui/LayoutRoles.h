@@ -1,8 +1,8 @@
 #pragma once
 // What each type of component is to the UI layout: the rect an object is placed by, a layout
-// group, a graphic. The layout visits every object of every canvas twice a frame; asking
-// dynamic_cast for each role of each of their components was most of an ordinary battle frame
-// (a failed cast compares type names), and the answer depends on the component's type alone,
+// group, a graphic, anything drawn. The layout visits every object of every canvas twice a frame;
+// asking dynamic_cast for each role of each of their components was most of an ordinary battle
+// frame (a failed cast compares type names), and the answer depends on the component's type alone,
 // so it is worked out once per type and looked up in a small open table after that.
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace engine {
 
 class LayoutRoles {
  public:
-  enum Role : uint8_t { kRect = 1, kGroup = 2, kGraphic = 4 };
+  enum Role : uint8_t { kRect = 1, kGroup = 2, kGraphic = 4, kDrawable = 8 };
 
   // Calls `visit` with each component of `o` that plays `role` (so is a T), in order, as
   // Object::GetComponents<T> would list them: those being destroyed are skipped, and

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 
 namespace engine {
@@ -34,6 +35,14 @@ float SmoothDamp(float current, float target, float& velocity, float smooth_time
 
 ScrollView& ScrollView::Add(Object& viewport, RectTransform& content) {
   if (!viewport.GetComponent<RectMask>()) viewport.AddComponent<RectMask>();
+  // The whole viewport takes the finger, so a drag that starts in a gap between rows, or on a
+  // label that takes no press, still scrolls the list.
+  Graphic* catcher = viewport.GetComponent<Graphic>();
+  if (!catcher) {
+    catcher = &viewport.AddComponent<Image>();
+    catcher->SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
+  }
+  catcher->SetRaycastTarget(true);
   auto& view = viewport.AddComponent<ScrollView>();
   view.content_ = &content;
   return view;

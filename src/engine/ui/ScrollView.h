@@ -26,7 +26,8 @@ class ScrollView final : public Component, public DragHandler, public ScrollHand
   float wheel_step = 120.0f;
   std::function<void(glm::vec2)> on_value_changed;
 
-  // Adds a scroll view to `viewport`, with a RectMask, scrolling `content`.
+  // Adds a scroll view to `viewport`, with a RectMask, scrolling `content`. The viewport's
+  // graphic (a clear one when it has none) takes presses anywhere inside it.
   static ScrollView& Add(Object& viewport, RectTransform& content);
 
   RectTransform* Content() const { return content_.Get(); }

@@ -46,7 +46,9 @@ void FitContent(Object& o, LayoutRoles& roles) {
   });
 }
 
-void Arrange(Object& o, const Rect& parent_rect, int sort_order, LayoutRoles& roles) {
+// `every_drawable`: the canvas orders its effects and sprites too, not only its graphics.
+void Arrange(Object& o, const Rect& parent_rect, int sort_order, bool every_drawable,
+             LayoutRoles& roles) {
   if (!o.ActiveSelf()) return;
   RectTransform* rect = nullptr;
   roles.ForEach<RectTransform>(o, LayoutRoles::kRect, [&rect](RectTransform& r) {
@@ -58,8 +60,12 @@ void Arrange(Object& o, const Rect& parent_rect, int sort_order, LayoutRoles& ro
   });
   roles.ForEach<Graphic>(o, LayoutRoles::kGraphic,
                          [sort_order](Graphic& graphic) { graphic.SetOrder(sort_order); });
+  if (every_drawable)
+    roles.ForEach<Drawable>(o, LayoutRoles::kDrawable, [sort_order](Drawable& drawable) {
+      if (drawable.Layer() == SortingLayer::kUi) drawable.SetOrder(sort_order);
+    });
   const Rect own = rect ? rect->LocalRect() : parent_rect;
-  for (Object* child : o.Children()) Arrange(*child, own, sort_order, roles);
+  for (Object* child : o.Children()) Arrange(*child, own, sort_order, every_drawable, roles);
 }
 
 // The last raycast target hit in draw order below `o`, skipping what does not block.
@@ -110,7 +116,8 @@ void UiSystem::UpdateLayout() {
     canvas->Fit(viewport);
     FitContent(root, layout_roles_);
     const glm::vec2 size = canvas->Size();
-    Arrange(root, {-size * 0.5f, size}, canvas->SortOrder(), layout_roles_);
+    Arrange(root, {-size * 0.5f, size}, canvas->SortOrder(), canvas->OrdersEveryDrawable(),
+            layout_roles_);
   }
 }
 

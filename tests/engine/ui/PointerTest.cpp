@@ -5,6 +5,7 @@
 
 #include "engine/input/PointerTarget.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -12,6 +13,16 @@
 
 namespace engine {
 namespace {
+
+// A list's content, 3000 canvas pixels tall, hung from the top of `viewport`.
+RectTransform& TallContent(Object& viewport) {
+  auto& rect = viewport.world().CreateObject("content", &viewport).AddComponent<RectTransform>();
+  rect.anchor_min = {0, 1};
+  rect.anchor_max = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.size = {0, 3000};
+  return rect;
+}
 
 // Records every pointer event it gets.
 class Recorder final : public Component,
@@ -154,12 +165,7 @@ TEST_F(PointerTest, NestedListLeavesSidewaysDragsToTheStrip) {
   Object& strip = Box({0, 0}, {1080, 1920}, nullptr, false);
   strip.AddComponent<Recorder>(log, "strip", true);
   Object& viewport = Box({0, 0}, {800, 800}, &strip);
-  Object& content = world.CreateObject("content", &viewport);
-  auto& content_rect = content.AddComponent<RectTransform>();
-  content_rect.anchor_min = {0, 1};
-  content_rect.anchor_max = {1, 1};
-  content_rect.pivot = {0.5f, 1};
-  content_rect.size = {0, 3000};
+  auto& content_rect = TallContent(viewport);
   auto& list = ScrollView::Add(viewport, content_rect);
   Frame();
 
@@ -174,6 +180,48 @@ TEST_F(PointerTest, NestedListLeavesSidewaysDragsToTheStrip) {
   EXPECT_NEAR(content_rect.anchored_position.y, 300.0f, 1.0f);
   ui.Release({40, 300});
   Frame();
+}
+
+// A list's rows rarely fill it: a drag that starts in the gap between two rows, over nothing a
+// finger can press, scrolls the list all the same.
+TEST_F(PointerTest, DragFromAGapBetweenRowsScrollsTheList) {
+  Object& viewport = Box({0, 0}, {800, 800}, nullptr, false);
+  auto& content_rect = TallContent(viewport);
+  for (float y : {-100.0f, -400.0f}) {  // two rows from the top: canvas y 300 and 0
+    auto& row = *Box({0, y}, {600, 150}, &content_rect.object()).GetComponent<RectTransform>();
+    row.anchor_min = row.anchor_max = {0.5f, 1.0f};
+  }
+  auto& list = ScrollView::Add(viewport, content_rect);
+  Frame();
+
+  Drag({0, 150}, {0, 450}, 6, false);  // from the gap between them
+  EXPECT_TRUE(list.Dragging());
+  EXPECT_NEAR(content_rect.anchored_position.y, 300.0f, 1.0f);
+  ui.Release({0, 450});
+  Frame();
+}
+
+// An effect in one popup of a canvas that orders every drawable draws at the canvas's order, so
+// in tree order: under a popup that comes after it. Elsewhere an effect keeps its own order.
+class Effect final : public Drawable {
+ public:
+  Effect() { SetSortingLayer(SortingLayer::kUi); }
+  void Draw(DrawContext&) override {}
+};
+
+TEST_F(PointerTest, EffectsOfACanvasThatOrdersThemDrawInTreeOrder) {
+  Object& popups = world.CreateObject("popups");
+  Canvas::Add(popups, 10).SetOrdersEveryDrawable(true);
+  Object& sparkle = world.CreateObject("sparkle", &Box({0, 0}, {400, 400}, &popups));
+  auto& effect = sparkle.AddComponent<Effect>();
+  effect.SetOrder(11);  // once a hand order over the popups' canvas
+  auto& later_popup = *Box({0, 0}, {600, 600}, &popups).GetComponent<Image>();
+  auto& own = world.CreateObject("own", &canvas).AddComponent<Effect>();
+  own.SetOrder(5);
+  Frame();
+  EXPECT_EQ(effect.Order(), 10);
+  EXPECT_EQ(later_popup.Order(), 10);  // the same order: the later popup draws over it
+  EXPECT_EQ(own.Order(), 5);
 }
 
 TEST_F(PointerTest, WorldTargetsGetPressesThatNoControlTakes) {
