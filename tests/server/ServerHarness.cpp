@@ -275,8 +275,7 @@ void ServerProcess::Kill() {
 }
 
 std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir,
-                                       bool accept_standin_receipts,
-                                       const PlayerLimits& limits) {
+                                       bool accept_standin_receipts, const PlayerLimits& limits) {
   ServerOptions options;
   options.data_dir = data_dir;
   options.accept_standin_receipts = accept_standin_receipts;
