@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "../online/DroppingProxy.h"
-#include "../online/OnlineTestWorld.h"
+#include "../online/GameManagersWorld.h"
 #include "CannedAnswer.h"
 #include "cards/BoxInfo_Pop.h"
 #include "cards/BoxOpen_Manager.h"
@@ -32,26 +32,8 @@ namespace {
 
 using nlohmann::json;
 
-class BoxOpening : public OnlineTestWorld {
+class BoxOpening : public GameManagersWorld {
  protected:
-  BoxOpening() {
-    engine::UiSystem::Install(world);
-    platform::Preferences::Instance().DeleteAll();
-    Firebase_Manager::receivers = {};
-    DBHelper::receivers = {};
-    engine::Object& managers = world.CreateObject("Managers");
-    managers.AddComponent<Data_Manager>().SetData_Common_TowerInfo(json::parse(
-        engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]"), nullptr, false));
-    player = &managers.AddComponent<Player_Manager>();
-    db = &world.CreateObject("Firebase_Manager").AddComponent<Firebase_Manager>();
-    world.CreateObject("DBHelper").AddComponent<DBHelper>();
-    Frame();
-  }
-  ~BoxOpening() override {
-    Firebase_Manager::receivers = {};
-    DBHelper::receivers = {};
-    platform::Preferences::Instance().DeleteAll();
-  }
   void SetUp() override {
     auto signin = db->Signin_Anonymity();
     ASSERT_TRUE(TickUntil([&] { return signin->Done(); }));
@@ -107,8 +89,6 @@ class BoxOpening : public OnlineTestWorld {
     return uint16_t(std::stoi(server.Base().substr(std::string("http://127.0.0.1:").size())));
   }
 
-  Player_Manager* player = nullptr;
-  Firebase_Manager* db = nullptr;
   Main_Manager* hub = nullptr;
 };
 

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "../online/OnlineTestWorld.h"
+#include "../online/GameManagersWorld.h"
 #include "cards/CardDeck_Ctr.h"
 #include "cards/Card_Deck.h"
 #include "cards/Deck.h"
@@ -26,32 +26,7 @@ namespace {
 
 using nlohmann::json;
 
-class StarterReward : public OnlineTestWorld {
- protected:
-  StarterReward() {
-    engine::UiSystem::Install(world);
-    platform::Preferences::Instance().DeleteAll();
-    Firebase_Manager::receivers = {};
-    DBHelper::receivers = {};
-    engine::Object& managers = world.CreateObject("Managers");
-    data = &managers.AddComponent<Data_Manager>();
-    data->SetData_Common_TowerInfo(json::parse(
-        engine::Assets::ReadFile("tables/Tower_Info.json").value_or("[]"), nullptr, false));
-    player = &managers.AddComponent<Player_Manager>();
-    db = &world.CreateObject("Firebase_Manager").AddComponent<Firebase_Manager>();
-    world.CreateObject("DBHelper").AddComponent<DBHelper>();
-    Frame();
-  }
-  ~StarterReward() override {
-    Firebase_Manager::receivers = {};
-    DBHelper::receivers = {};
-    platform::Preferences::Instance().DeleteAll();
-  }
-
-  Data_Manager* data = nullptr;
-  Player_Manager* player = nullptr;
-  Firebase_Manager* db = nullptr;
-};
+using StarterReward = GameManagersWorld;
 
 TEST_F(StarterReward, TheCardsPageShowsTheStarterCardsWithoutARebuild) {
   auto signin = db->Signin_Anonymity();

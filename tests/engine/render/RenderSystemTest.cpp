@@ -364,41 +364,69 @@ TEST(RenderSubmitTest, MergedBatchesDrawWithTheirOwnVertices) {
   SDL_FreeSurface(target);
 }
 
+// A canvas drawn by SDL's software renderer into a picture of `width` x `height` pixels, with
+// art made at `art_scale`, over a blue background.
+class SoftwareCanvas {
+ public:
+  SoftwareCanvas(int width, int height, float art_scale)
+      : target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer(SDL_CreateSoftwareRenderer(target)),
+        world(clock),
+        store(renderer, art_scale),
+        ui(UiSystem::Install(world)) {
+    TextureStore::Install(&store);
+    render = &world.AddSystem<RenderSystem>(store, renderer);
+    render->SetWindowSize({float(width), float(height)});
+    world.CreateObject("camera").AddComponent<Camera>().SetBackground({0, 0, 1, 1});
+    canvas = &world.CreateObject("canvas");
+    Canvas::Add(*canvas);
+  }
+  ~SoftwareCanvas() { TextureStore::Install(nullptr); }
+  SoftwareCanvas(const SoftwareCanvas&) = delete;
+  SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
+  void Draw() {
+    ui.UpdateLayout();
+    render->Draw(world);
+    SDL_RenderPresent(renderer);
+  }
+
+  // First, so that they go last, after everything that draws with them.
+  struct Surface {
+    SDL_Surface* surface;
+    ~Surface() { SDL_FreeSurface(surface); }
+    operator SDL_Surface*() const { return surface; }  // NOLINT
+  } target;
+  struct Renderer {
+    SDL_Renderer* renderer;
+    ~Renderer() { SDL_DestroyRenderer(renderer); }
+    operator SDL_Renderer*() const { return renderer; }  // NOLINT
+  } renderer;
+  ManualClock clock;
+  World world;
+  TextureStore store;
+  UiSystem& ui;
+  RenderSystem* render = nullptr;
+  Object* canvas = nullptr;
+};
+
 // A backdrop as large as the canvas has a texture of its own; filtering at its edges must read
 // its own colour, not the transparent margin around it, or the screen's edge shows a seam.
 TEST(RenderSubmitTest, BackdropsMeetTheScreensEdgesWithoutASeam) {
   ArtFolder art;
   art.Box("sky", 1080, 1920, "#ff0000");
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  ASSERT_NE(renderer, nullptr);
-  {
-    ManualClock clock;
-    World world(clock);
-    TextureStore store(renderer, 0.5f);
-    TextureStore::Install(&store);
-    auto& render = world.AddSystem<RenderSystem>(store, renderer);
-    UiSystem& ui = UiSystem::Install(world);
-    render.SetWindowSize({540, 960});
-    world.CreateObject("camera").AddComponent<Camera>().SetBackground({0, 0, 1, 1});
-    Object& canvas = world.CreateObject("canvas");
-    Canvas::Add(canvas);
-    Object& sky = world.CreateObject("sky", &canvas);
-    sky.AddComponent<RectTransform>().Stretch();
-    sky.AddComponent<Image>().SetSprite(store.Get("sky"));
-    ui.UpdateLayout();
-    render.Draw(world);
-    SDL_RenderPresent(renderer);
-    for (const auto& [x, y] :
-         {std::pair{270, 0}, std::pair{270, 959}, std::pair{0, 480}, std::pair{539, 480}}) {
-      const SDL_Color pixel = PixelAt(target, x, y);
-      EXPECT_EQ(pixel.r, 255) << x << ", " << y;
-      EXPECT_EQ(pixel.b, 0) << x << ", " << y;
-    }
-    TextureStore::Install(nullptr);
+  SoftwareCanvas picture(540, 960, 0.5f);
+  ASSERT_NE(picture.renderer.renderer, nullptr);
+  Object& sky = picture.world.CreateObject("sky", picture.canvas);
+  sky.AddComponent<RectTransform>().Stretch();
+  sky.AddComponent<Image>().SetSprite(picture.store.Get("sky"));
+  picture.Draw();
+  for (const auto& [x, y] :
+       {std::pair{270, 0}, std::pair{270, 959}, std::pair{0, 480}, std::pair{539, 480}}) {
+    const SDL_Color pixel = PixelAt(picture.target, x, y);
+    EXPECT_EQ(pixel.r, 255) << x << ", " << y;
+    EXPECT_EQ(pixel.b, 0) << x << ", " << y;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
 }
 
 // SDL's software renderer, which draws the off-screen pictures and is the window's fallback,
@@ -409,47 +437,30 @@ TEST(RenderSubmitTest, SlicedFramesAtFractionalPixelsShowNoSeams) {
   ArtFolder art;
   art.Box("red", 100, 100, "#ff0000");
   art.Write("red.json", R"({"border": [20, 20, 20, 20]})");
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  ASSERT_NE(renderer, nullptr);
-  {
-    ManualClock clock;
-    World world(clock);
-    TextureStore store(renderer, 0.375f);
-    TextureStore::Install(&store);
-    auto& render = world.AddSystem<RenderSystem>(store, renderer);
-    UiSystem& ui = UiSystem::Install(world);
-    render.SetWindowSize({1280, 720});
-    world.CreateObject("camera").AddComponent<Camera>().SetBackground({0, 0, 1, 1});
-    Object& canvas = world.CreateObject("canvas");
-    Canvas::Add(canvas);
-    // Frames a canvas pixel apart in both directions, so that their edges fall at every
-    // fraction of a window pixel.
-    constexpr int kFrames = 8;
-    auto centre_of = [](int k) { return glm::vec2(k, 700.0f - 200.0f * k + k); };
-    for (int k = 0; k < kFrames; ++k) {
-      Object& frame = world.CreateObject("frame", &canvas);
-      frame.AddComponent<RectTransform>().At(centre_of(k)).Size({200.0f, 100.0f});
-      auto& image = frame.AddComponent<Image>();
-      image.SetSprite(store.Get("red"));
-      image.SetType(Image::Type::kSliced);
-    }
-    ui.UpdateLayout();
-    render.Draw(world);
-    SDL_RenderPresent(renderer);
-
-    for (int k = 0; k < kFrames; ++k) {
-      const glm::vec2 centre = canvas.GetComponent<Canvas>()->CanvasToWindowPoint(centre_of(k));
-      const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
-      for (int x = cx - 34; x <= cx + 34; ++x)
-        EXPECT_GT(PixelAt(target, x, cy).r, 240) << "frame " << k << " at x " << x;
-      for (int y = cy - 16; y <= cy + 16; ++y)
-        EXPECT_GT(PixelAt(target, cx - 20, y).r, 240) << "frame " << k << " at y " << y;
-    }
-    TextureStore::Install(nullptr);
+  SoftwareCanvas picture(1280, 720, 0.375f);
+  ASSERT_NE(picture.renderer.renderer, nullptr);
+  // Frames a canvas pixel apart in both directions, so that their edges fall at every fraction
+  // of a window pixel.
+  constexpr int kFrames = 8;
+  auto centre_of = [](int k) { return glm::vec2(k, 700.0f - 200.0f * k + k); };
+  for (int k = 0; k < kFrames; ++k) {
+    Object& frame = picture.world.CreateObject("frame", picture.canvas);
+    frame.AddComponent<RectTransform>().At(centre_of(k)).Size({200.0f, 100.0f});
+    auto& image = frame.AddComponent<Image>();
+    image.SetSprite(picture.store.Get("red"));
+    image.SetType(Image::Type::kSliced);
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
+  picture.Draw();
+
+  for (int k = 0; k < kFrames; ++k) {
+    const glm::vec2 centre =
+        picture.canvas->GetComponent<Canvas>()->CanvasToWindowPoint(centre_of(k));
+    const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
+    for (int x = cx - 34; x <= cx + 34; ++x)
+      EXPECT_GT(PixelAt(picture.target, x, cy).r, 240) << "frame " << k << " at x " << x;
+    for (int y = cy - 16; y <= cy + 16; ++y)
+      EXPECT_GT(PixelAt(picture.target, cx - 20, y).r, 240) << "frame " << k << " at y " << y;
+  }
 }
 
 }  // namespace
