@@ -19,11 +19,14 @@ set_tests_properties(play_runner.names_what_covers_a_control PROPERTIES
     "\\{\"line\":11,\"result\":\"failed\",\"why\":\"Create_Btn cannot be pressed: [^\"]* reaches Canvas/BrokenTile_Pop\"\\}"
   ENVIRONMENT "${play_env}" TIMEOUT 120)
 
-# A sign-in file broken after the first start: the title tells the player and starts afresh at
-# the player's press.
-add_test(NAME play.damaged_session_is_told_and_handled_by_pointer
-  COMMAND ${CMAKE_COMMAND} -DAUTOPLAY=$<TARGET_FILE:morvandel-autoplay>
-          -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/play/damaged_folder
-          -DWORK=${CMAKE_BINARY_DIR}/damaged-session -P ${CMAKE_CURRENT_LIST_DIR}/DamagedFolder.cmake)
-set_tests_properties(play.damaged_session_is_told_and_handled_by_pointer PROPERTIES
-  ENVIRONMENT "${play_env}" TIMEOUT 300)
+# A data folder broken after its first start, its sign-in file or its database: the title tells
+# the player what is wrong and the popup's buttons are pressed by pointer.
+foreach(mode session database)
+  add_test(NAME play.damaged_${mode}_is_told_and_handled_by_pointer
+    COMMAND ${CMAKE_COMMAND} -DAUTOPLAY=$<TARGET_FILE:morvandel-autoplay>
+            -DSCRIPTS=${CMAKE_SOURCE_DIR}/tests/play/damaged_folder
+            -DWORK=${CMAKE_BINARY_DIR}/damaged-${mode} -DMODE=${mode}
+            -P ${CMAKE_CURRENT_LIST_DIR}/DamagedFolder.cmake)
+  set_tests_properties(play.damaged_${mode}_is_told_and_handled_by_pointer PROPERTIES
+    ENVIRONMENT "${play_env}" TIMEOUT 300)
+endforeach()

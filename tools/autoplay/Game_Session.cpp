@@ -22,6 +22,7 @@
 #include "lobby/LanguageManager.h"
 #include "online/OnlineSettings.h"
 #include "online/Social_Manager.h"
+#include "online/Storage_Trouble.h"
 #include "platform/Device.h"
 #include "platform/EventLog.h"
 #include "platform/LaunchOptions.h"
@@ -79,9 +80,15 @@ std::unique_ptr<Game_Session> Game_Session::Start(const Options& options, std::s
     return nullptr;
   }
   const platform::Launch& launch = std::get<platform::Launch>(prepared);
-  const uint16_t port = server::StartEmbedded(launch.data_folder / "server", &error);
-  if (port == 0) return nullptr;
-  s.server_started_ = true;
+  // As the game does, a server that cannot open its folder leaves the title to say why.
+  std::string server_error;
+  const uint16_t port = server::StartEmbedded(launch.data_folder / "server", &server_error);
+  s.server_started_ = port != 0;
+  if (!s.server_started_)
+    engine::log::warn("the game's own server could not start: {}", server_error);
+  SetOwnServerFolder(launch.data_folder / "server");
+  SetStartTrouble(s.server_started_ ? std::nullopt
+                                    : std::optional(Storage_Trouble::AtStart(server_error)));
   SetOnlineSettings(launch.settings.Resolved("http://127.0.0.1:" + std::to_string(port) + "/"),
                     launch.data_folder);
   // The game service of this build, as the game wires it: the device identity in the folder.
