@@ -8,6 +8,7 @@
 #include "cards/BoxOpen_Manager.h"
 #include "cards/Box_Types.h"
 #include "cards/Card_Ids.h"
+#include "core/JsonNumber.h"
 #include "economy/Package_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -108,9 +109,11 @@ const nlohmann::json* Field(const nlohmann::json& object, std::string_view key) 
   return nullptr;
 }
 
-int Number(const nlohmann::json& object, std::string_view key) {
+// A whole number in the range of an int under `key`; none when it is missing or of another form
+// (a fraction, a text, a number past the range).
+std::optional<int> Number(const nlohmann::json& object, std::string_view key) {
   const nlohmann::json* value = Field(object, key);
-  return value && value->is_number_integer() ? value->get<int>() : 0;
+  return value ? core::WholeNumber(*value) : std::nullopt;
 }
 
 // The box screen has ten result tiles.
@@ -123,9 +126,10 @@ std::optional<RewardBoxManager::RewardBoxData> RewardBoxManager::ReadBoxReply(
   const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
   if (!reply.is_object()) return std::nullopt;
   RewardBoxData data;
-  data.boxType = Number(reply, "boxType");
-  data.gold = std::max(0, Number(reply, "gold"));
-  data.diamond = std::max(0, Number(reply, "diamond"));
+  const std::optional<int> boxType = Number(reply, "boxType");
+  data.boxType = boxType.value_or(-1);
+  data.gold = std::max(0, Number(reply, "gold").value_or(0));
+  data.diamond = std::max(0, Number(reply, "diamond").value_or(0));
   const nlohmann::json* cards = Field(reply, "cards");
   if (data.boxType < 0 || data.boxType >= kBoxKinds || !cards || !cards->is_array() ||
       cards->size() > kMaxCards) {
@@ -133,11 +137,13 @@ std::optional<RewardBoxManager::RewardBoxData> RewardBoxManager::ReadBoxReply(
     return std::nullopt;
   }
   for (const nlohmann::json& card : *cards) {
-    if (!card.is_object() || !CardIndex(Number(card, "Index")) || Number(card, "Count") < 1) {
+    const std::optional<int> index = card.is_object() ? Number(card, "Index") : std::nullopt;
+    const std::optional<int> count = card.is_object() ? Number(card, "Count") : std::nullopt;
+    if (!index || !CardIndex(*index) || !count || *count < 1) {
       engine::log::warn("a box reply with a card that is not in the card table");
       return std::nullopt;
     }
-    data.cards.push_back({Number(card, "Index"), Number(card, "Count")});
+    data.cards.push_back({*index, *count});
   }
   return data;
 }
@@ -191,9 +197,11 @@ std::vector<std::pair<int, int>> RewardBoxManager::ReadPackageReply(std::string_
   if (!reply.is_object()) return items;
   const nlohmann::json* result = Field(reply, "result");
   if (!result || !result->is_array()) return items;
-  for (const nlohmann::json& entry : *result)
-    if (entry.is_object() && Number(entry, "Count") > 0)
-      items.emplace_back(Number(entry, "Type"), Number(entry, "Count"));
+  for (const nlohmann::json& entry : *result) {
+    if (!entry.is_object()) continue;
+    const std::optional<int> type = Number(entry, "Type"), count = Number(entry, "Count");
+    if (type && count && *count > 0) items.emplace_back(*type, *count);
+  }
   return items;
 }
 

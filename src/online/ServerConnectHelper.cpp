@@ -232,23 +232,6 @@ std::string ServerConnectHelper::NewRequestId() {
   return platform::RandomHex(16);
 }
 
-std::optional<RewardBoxData> ServerConnectHelper::ReadBoxReply(const std::string& body) {
-  const json reply = json::parse(body, nullptr, false);
-  if (!reply.is_object()) return std::nullopt;
-  RewardBoxData box;
-  if (!Int(reply, "boxType", box.boxType)) return std::nullopt;
-  Int(reply, "gold", box.gold);
-  Int(reply, "diamond", box.diamond);
-  if (auto cards = reply.find("cards"); cards != reply.end() && cards->is_array())
-    for (const auto& card : *cards) {
-      Reward_Cards entry;
-      if (card.is_object() && Int(card, "Index", entry.Index) && Int(card, "Count", entry.Count) &&
-          entry.Index >= 0 && entry.Index < 30)
-        box.cards.push_back(entry);
-    }
-  return box;
-}
-
 std::optional<Rank_Data_List> ServerConnectHelper::ReadRankReply(const std::string& body) {
   if (body.size() > kMaxRankReplyBytes) return std::nullopt;
   const json reply = json::parse(body, nullptr, false);

@@ -16,16 +16,6 @@ namespace engine {
 class World;
 }
 
-struct Reward_Cards {
-  int Index = 0;
-  int Count = 0;
-};
-struct RewardBoxData {
-  int boxType = 0;
-  int gold = 0;
-  int diamond = 0;
-  std::vector<Reward_Cards> cards;
-};
 struct RankDeck_Info {
   int index = 0;
   int level = 0;
@@ -100,7 +90,6 @@ class ServerConnectHelper final : public engine::Component {
   static std::string NewRequestId();
 
   // Reply readers: empty when the reply is not of that form.
-  static std::optional<RewardBoxData> ReadBoxReply(const std::string& body);
   // Taken only when both "rankers" and "myRank" are present and the reply is of a board's size;
   // names are clipped to a nickname's length and at most 100 rankers are kept.
   static std::optional<Rank_Data_List> ReadRankReply(const std::string& body);

@@ -103,13 +103,22 @@ TEST(RewardBoxReply, ReadsWhatTheBoxScreenCanShowAndNothingElse) {
        {Case{"not JSON", "<html>"}, Case{"null", "null"}, Case{"no card list", R"({"boxType": 1})"},
         Case{"a card outside the table", R"({"boxType": 1, "cards": [{"Index": 30, "Count": 1}]})"},
         Case{"no copies", R"({"boxType": 1, "cards": [{"Index": 3, "Count": 0}]})"},
-        Case{"an unknown box", R"({"boxType": 12, "cards": []})"}}) {
+        Case{"an unknown box", R"({"boxType": 12, "cards": []})"},
+        Case{"no box kind", R"({"gold": 1, "cards": []})"},
+        Case{"a box kind past an int", R"({"boxType": 1.25e10, "cards": []})"},
+        Case{"copies past an int",
+             R"({"boxType": 1, "cards": [{"Index": 4, "Count": 3000000000}]})"}}) {
     EXPECT_FALSE(RewardBoxManager::ReadBoxReply(c.body)) << c.what;
   }
   std::string eleven = R"({"boxType": 1, "cards": [)";
   for (int i = 0; i < 11; ++i)
     eleven += std::string(i ? "," : "") + R"({"Index": )" + std::to_string(i) + R"(, "Count": 1})";
   EXPECT_FALSE(RewardBoxManager::ReadBoxReply(eleven + "]}"));
+
+  // Bonus gold or dia that cannot be read adds nothing rather than refusing the cards.
+  const auto odd = RewardBoxManager::ReadBoxReply(R"({"boxType": 1, "gold": -1e300, "cards": []})");
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(odd->gold, 0);
 }
 
 }  // namespace

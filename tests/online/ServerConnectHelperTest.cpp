@@ -103,9 +103,6 @@ TEST_F(ServerConnectHelperTest, ReplyReadersTakeWellFormedRepliesAndRefuseTheRes
           "myRank":{"rank":0,"name":"B","deck":[],"time":0}})");
   ASSERT_TRUE(ranks);
   EXPECT_EQ(ranks->rankers.at(0).deck.at(0).level, 7);
-
-  for (const char* bad : {"", "<html>", "[]", R"({"gold":1})"})
-    EXPECT_FALSE(ServerConnectHelper::ReadBoxReply(bad)) << bad;
 }
 
 TEST_F(ServerConnectHelperTest, RankRepliesAreBoundedAndTheirNamesClippedToANicknamesLength) {
@@ -131,21 +128,9 @@ TEST_F(ServerConnectHelperTest, RankRepliesAreBoundedAndTheirNamesClippedToANick
   // A reply far larger than any board is not even parsed.
   reply["rankers"][0]["name"] = std::string(1 << 20, 'x');
   EXPECT_FALSE(ServerConnectHelper::ReadRankReply(reply.dump()));
-  const auto box = ServerConnectHelper::ReadBoxReply(
-      R"({"boxType":2,"gold":10,"diamond":0,"cards":[{"Index":4,"Count":2},{"Index":99,"Count":1}]})");
-  ASSERT_TRUE(box);
-  EXPECT_EQ(box->cards.size(), 1u);  // a card outside the table is skipped
 }
 
 TEST_F(ServerConnectHelperTest, NumbersBeyondTheIntRangeAreMalformed) {
-  EXPECT_FALSE(ServerConnectHelper::ReadBoxReply(R"({"boxType":1.25e10,"gold":1})"));
-  const auto box = ServerConnectHelper::ReadBoxReply(
-      R"({"boxType":1,"gold":-1e300,"cards":[{"Index":4,"Count":3e9},{"Index":5,"Count":2}]})");
-  ASSERT_TRUE(box);
-  EXPECT_EQ(box->gold, 0);  // left as it was
-  ASSERT_EQ(box->cards.size(), 1u);
-  EXPECT_EQ(box->cards[0].Index, 5);
-
   const auto grant = ServerConnectHelper::ReadRewardGrant(
       R"({"result":[{"type":0,"count":1.25e10},{"type":4294967296,"count":1},{"type":2,"count":7}],
           "index":9223372036854775807})");
