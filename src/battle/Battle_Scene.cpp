@@ -150,7 +150,7 @@ void BuildStoryBattle(engine::World& world, int part) {
   BuildUnitHud(canvas, hub);
   LoadUnitStars(hub);
   if (hub.Create_Btn) hub.Create_Btn_View = &hub.Create_Btn->object();
-  BuildBattleHud(canvas, hub);
-  BuildRepairPopup(canvas, hub);
+  // The repair popup is modal: it sits with the other popups, over the wave banners.
+  BuildRepairPopup(BuildBattleHud(canvas, hub), hub);
   if (league) BuildLeagueBattleParts(canvas, hub, parts.skills);
 }

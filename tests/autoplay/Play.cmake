@@ -16,7 +16,7 @@ add_test(NAME play_runner.names_what_covers_a_control
   COMMAND morvandel-autoplay script ${CMAKE_CURRENT_LIST_DIR}/scripts/covered_summon.play)
 set_tests_properties(play_runner.names_what_covers_a_control PROPERTIES
   PASS_REGULAR_EXPRESSION
-    "\\{\"line\":11,\"result\":\"failed\",\"why\":\"Create_Btn cannot be pressed: [^\"]* reaches Canvas/BrokenTile_Pop\"\\}"
+    "\\{\"line\":11,\"result\":\"failed\",\"why\":\"Create_Btn cannot be pressed: [^\"]* reaches Popup_Canvas/BrokenTile_Pop\"\\}"
   ENVIRONMENT "${play_env}" TIMEOUT 120)
 
 # A data folder broken after its first start, its sign-in file or its database: the title tells

@@ -187,7 +187,7 @@ void BuildCountdown(engine::Object& canvas, Ingame_Manager& hub) {
   hub.Countdown = &o;
 }
 
-void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
+engine::Object& BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
   BuildFieldViews(canvas, hub);
   BuildTopBar(canvas, hub);
   BuildQuestPanel(canvas, hub);
@@ -204,6 +204,7 @@ void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub) {
   engine::Canvas::Add(layer, kPopupCanvasOrder);
   BuildPopups(layer, hub);
   BuildMissionPanel(canvas, layer);
+  return layer;
 }
 
 void BuildPopups(engine::Object& canvas, Ingame_Manager& hub) {

@@ -25,7 +25,8 @@ class Quast_Manager;
 class QuestReward_Ctr;
 class Mission_Manager;
 
-void BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub);
+// Gives back the canvas the popups sit on, which draws over the whole HUD.
+engine::Object& BuildBattleHud(engine::Object& canvas, Ingame_Manager& hub);
 // The popups alone, on `canvas`, at their entries of Popup_List.
 void BuildPopups(engine::Object& canvas, Ingame_Manager& hub);
 
