@@ -50,6 +50,7 @@ Battle_Field BuildBattleField(engine::World& world, const Land_Look& land, int b
   auto& extras = Part<EtcEffect_Ctr>(world, field, "Etc");
   extras.Effect_List = BuildBossEffects(world, extras.object());
   extras.JimEffect_List = BuildJimEffects(world, extras.object());
+  BuildBossFall(world, extras.object());
   auto& swamps = Part<Swamp_Ctr>(world, field, "Swamp_Ctr");
   auto& fires = Part<GroundFire_Ctr>(world, field, "GroundFire_Ctr");
   auto& hammers = Part<Hammer_Ctr>(world, field, "Hammer_Ctr");

@@ -21,6 +21,7 @@
 #include "battle/board/Unit_Hud_View.h"
 #include "battle/bosses/Boss_Catalog.h"
 #include "battle/flow/Battle_Hud_View.h"
+#include "battle/flow/Camera_Effect.h"
 #include "battle/flow/Effect_View.h"
 #include "battle/flow/EtcEffect_Ctr.h"
 #include "battle/flow/Goal.h"
@@ -103,6 +104,7 @@ void BuildStoryBattle(engine::World& world, int part) {
   engine::Object& camera = world.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>().SetBackground(engine::theme::kDuskDeep);
+  camera.AddComponent<Camera_Effect>();
 
   // Data first, so that whatever starts after it finds the tables in place.
   engine::Object& scene_data = world.CreateObject("Scene_Data");

@@ -2,7 +2,7 @@
 // bosses in one facing, over the land, with every unit's art beside them for scale; or stage
 // 1-1 itself with units on the board and its five bosses on the roads. Run it in a window, or
 // write a PNG:
-//   morvandel-boss-gallery --screenshot bosses.png [--facing side|back] [--battle]
+//   morvandel-boss-gallery --screenshot bosses.png [--facing side|back] [--battle [--fall]]
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -65,9 +65,11 @@ void Stage(engine::World& world, const std::string& facing) {
   }
 }
 
-// Sends stage 1-1's bosses once the battle is up, and lets them walk into view.
+// Sends stage 1-1's bosses once the battle is up, and lets them walk into view; with `fall`,
+// the first is set down on its road in view and falls a second later.
 class Boss_Parade final : public engine::Component {
  public:
+  bool fall = false;
   void OnStart() override { StartRoutine(Parade()); }
 
  private:
@@ -81,7 +83,17 @@ class Boss_Parade final : public engine::Component {
     hub->Ingame_Gold = 100000;
     for (int i = 0; i < 12; ++i) hub->CreateRandomTower();
     for (int boss = 0; boss < kBossTemplatesPerScene; ++boss) {
-      hub->Monster_Ctr->LoadBossMonster(boss, boss % 2, {}, -1, 0, false);
+      Monster* sent = hub->Monster_Ctr->LoadBossMonster(boss, boss % 2, {}, -1, 0, false);
+      if (fall && sent) {
+        // Set down on its road halfway down the screen, rather than walked all the way there.
+        const engine::Handle<Monster> falling = sent;
+        co_await engine::RealSeconds(0.5f);
+        if (falling && falling->MovePath.size() > 2 && falling->MovePath[2])
+          falling->object().SetPosition(falling->MovePath[2]->Position());
+        co_await engine::RealSeconds(1.0f);
+        if (falling) falling->GetDemage(falling->Hp);
+        co_return;
+      }
       co_await engine::RealSeconds(2.2f);
       hub->Pause_Game_Off();
     }
@@ -94,12 +106,12 @@ class Boss_Parade final : public engine::Component {
   }
 };
 
-void StageBattle(engine::World& world) {
+void StageBattle(engine::World& world, bool fall) {
   world.SetSceneList(GameScenes({}));
   EnterStageDirectly(world, 1, 1, {});
   engine::Object& parade = world.CreateObject("Parade");
   world.DontDestroyOnLoad(parade);
-  parade.AddComponent<Boss_Parade>();
+  parade.AddComponent<Boss_Parade>().fall = fall;
 }
 
 }  // namespace
@@ -114,11 +126,13 @@ int main(int argc, char** argv) {
   bool battle = false;
   cli.add_option("--facing", facing, "front, side or back");
   cli.add_flag("--battle", battle, "Stage 1-1 with its bosses walking in");
+  bool fall = false;
+  cli.add_flag("--fall", fall, "With --battle: the first boss falls once it is in view");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = battle ? 900 : 20;
-  return RunShowcase({screenshot, frames}, [facing, battle](engine::World& world) {
+  return RunShowcase({screenshot, frames}, [facing, battle, fall](engine::World& world) {
     if (battle)
-      StageBattle(world);
+      StageBattle(world, fall);
     else
       Stage(world, facing);
   });

@@ -6,6 +6,7 @@
 #include "battle/board/Tile.h"
 #include "battle/board/Tile_Ctr.h"
 #include "battle/board/Tower_Ctr.h"
+#include "battle/board/Unit_Flourish.h"
 #include "core/records/Tower_Info.h"
 #include "data/Player_Manager.h"
 #include "engine/animation/Animator.h"
@@ -61,6 +62,18 @@ void Tint(engine::SpriteRenderer* sprite, engine::Color color) {
   if (sprite) sprite->SetColor(color);
 }
 
+// A star gain shows: the unit pops up and calls out its new star in the badge's colours.
+void CheerStar(const Tower& unit) {
+  Unit_Flourish* flourish = unit.object().GetComponent<Unit_Flourish>();
+  const Battle_Hub* hub = Battle_Hub::Current();
+  if (!flourish || !hub) return;
+  const int slot = StarSlot(unit.TowerStar);
+  const engine::Sprite badge = slot < static_cast<int>(hub->Sp_TowerStar.size())
+                                   ? hub->Sp_TowerStar[static_cast<size_t>(slot)]
+                                   : engine::Sprite{};
+  flourish->StarUp(badge, kStarBack[slot]);
+}
+
 // The level of a card in the player's collection; 1 without a profile.
 int CardLevel(const core::Tower_Info& info) {
   const Player_Manager* player = Player_Manager::inst.Get();
@@ -107,7 +120,15 @@ void Tower::TakeCard(const core::Tower_Info& info, int tileidx, int zoneindex, g
     LevelUp_Effect_On();
   else if (Ps_SpawnEffect)
     Ps_SpawnEffect->Play();
-  if (Tower_Ani) Tower_Ani->Play("Create", true);
+  // A summon drops in; a merge result pops up instead, calling out its star.
+  if (Unit_Flourish* flourish = object().GetComponent<Unit_Flourish>()) {
+    if (change)
+      CheerStar(*this);
+    else
+      flourish->Summoned();
+  } else if (Tower_Ani) {
+    Tower_Ani->Play("Create", true);
+  }
   SettingShield();
   LockSkill_Off();
   SetTowerStar();
@@ -336,6 +357,7 @@ void Tower::TowerStarUpTower(int star) {
   SetTowerStar();
   Invoke("MoveComplate", kStarUpPause);
   LevelUp_Effect_On();
+  CheerStar(*this);
   if (Hub().Rules().StarUp_Recomputes_Stats) {
     SetRange();
     SetSpeed();
@@ -346,6 +368,7 @@ void Tower::TowerStarUpTower(int star) {
 void Tower::LevelUp_Value(int value) {
   TowerStar = std::min(TowerStar + value, kMaxStar);
   LevelUp_Effect_On();
+  CheerStar(*this);
   SetTowerStar();
 }
 
@@ -353,11 +376,13 @@ void Tower::LevelUpTower() {
   if (TowerStar > kMaxStar - 1) return;
   TowerStar += 1;
   LevelUp_Effect_On();
+  CheerStar(*this);
   SetTowerStar();
 }
 
 void Tower::PowerUpTower() {
   if (Ps_PowerUpEffect) Ps_PowerUpEffect->Play();
+  if (Unit_Flourish* flourish = object().GetComponent<Unit_Flourish>()) flourish->PoweredUp();
   PowerUp_Option();
 }
 

@@ -7,6 +7,7 @@
 #include "battle/board/Tile.h"
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
+#include "battle/board/Unit_Flourish.h"
 #include "battle/flow/EtcEffect_Ctr.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "core/records/Tower_Info.h"
@@ -173,9 +174,11 @@ void Tower::CheckChangeTile() {
   }
   Tower* target = hub.Tower_Ctr ? hub.Tower_Ctr->FindTower(hub.SelectZone, SelectTileIdx) : nullptr;
   const Battle_Rules& rules = hub.Rules();
+  // A drop on a tile that comes to nothing is refused, and the unit says so on its way home.
   auto send_home = [this] {
     SelectTileIdx = -1;
     ReturnOrigin();
+    if (Unit_Flourish* flourish = object().GetComponent<Unit_Flourish>()) flourish->Refused();
   };
   if (!target || target == this || !target->Info || !Info || TowerStar >= rules.Drop_Star_Limit) {
     send_home();

@@ -5,10 +5,12 @@
 
 #include "battle/Battle_Hub.h"
 #include "battle/board/Tower.h"
+#include "battle/board/Unit_Flourish.h"
 #include "battle/units/Unit_Catalog.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerTarget.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
@@ -25,6 +27,10 @@ constexpr glm::vec3 kBadgeScale{0.75f};
 // Drawing order within the default layer, against the bodies' 0.
 constexpr int kShadowOrder = -1;
 constexpr int kBadgeOrder = 1;  // the star over it one higher
+// The look-only effects of a unit draw from seeds of their own, so that summoning a unit leaves
+// the battle's random draws as they were; the card and the summon count vary them.
+constexpr uint32_t kStarBurstSeed = 101;
+constexpr uint32_t kPowerUpSeed = 102;
 
 constexpr int kCardCount = 30;
 constexpr std::array<const char*, 5> kFamilies = {"ghost", "human", "animal", "fairy", "machine"};
@@ -42,6 +48,43 @@ engine::Object& Child(engine::World& world, const char* name, engine::Object& pa
 
 engine::SpriteRenderer& Picture(engine::Object& object, const std::string& art) {
   return object.AddComponent<engine::SpriteRenderer>(Art(art));
+}
+
+engine::ParticleSystem& Burst(engine::Object& object, const char* effect, uint32_t seed) {
+  auto& ps = object.AddComponent<engine::ParticleSystem>();
+  ps.LoadSettings(effect);
+  ps.SetSortingLayer(engine::SortingLayer::kForeground);
+  ps.UseOwnSeed(seed);
+  return ps;
+}
+
+// The flash laid over the body, the star called out over the head, the burst of stars of a star
+// gain and the rising arrows of a power-up.
+void Flourishes(engine::World& world, Tower& unit, engine::Object& body, int card_index) {
+  auto& flourish = unit.object().AddComponent<Unit_Flourish>();
+  flourish.Body = unit.Tower_Body;
+  engine::Object& flash = Child(world, "Flash", body);
+  flourish.Flash = &flash.AddComponent<engine::SpriteRenderer>();
+  flash.SetActive(false);
+
+  engine::Object& callout = Child(world, "Callout", unit.object());
+  auto& back = Picture(callout, "battle/units/star_back");
+  back.SetSortingLayer(engine::SortingLayer::kForeground);
+  auto& star = Picture(Child(world, "Callout_Star", callout), "battle/units/star_1");
+  star.SetSortingLayer(engine::SortingLayer::kForeground);
+  star.SetOrder(1);
+  callout.SetActive(false);
+  flourish.Callout = &star;
+  flourish.CalloutBack = &back;
+
+  const Battle_Hub* hub = Battle_Hub::Current();
+  const uint32_t vary = static_cast<uint32_t>(card_index) * 31u +
+                        (hub ? static_cast<uint32_t>(hub->CreateCount) * 7u : 0u);
+  flourish.Ps_Stars =
+      &Burst(Child(world, "Ps_Stars", unit.object()), "unit_star_pop", kStarBurstSeed + vary);
+  unit.Ps_PowerUpEffect =
+      &Burst(Child(world, "Ps_PowerUp", unit.object()), "unit_power_up", kPowerUpSeed + vary);
+  flourish.Clips = unit.Tower_Ani;
 }
 
 }  // namespace
@@ -89,6 +132,7 @@ engine::Object& BuildUnit(engine::World& world, int card_index) {
   unit.Sp_StarBack->SetOrder(kBadgeOrder);
   unit.Sp_StarImage->SetOrder(kBadgeOrder + 1);
   DressUnitType(world, unit, card_index);
+  Flourishes(world, unit, body, card_index);
   return root;
 }
 

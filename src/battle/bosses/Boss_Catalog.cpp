@@ -19,6 +19,7 @@
 #include "battle/bosses/Boss_3_3.h"
 #include "battle/bosses/Boss_3_4.h"
 #include "battle/bosses/Boss_3_5.h"
+#include "battle/bosses/Boss_Fall.h"
 #include "battle/bosses/Monster_Ani_1_3.h"
 #include "battle/bosses/Monster_Ani_1_5.h"
 #include "battle/bosses/SkillBall.h"
@@ -295,4 +296,32 @@ std::vector<engine::Sprite> StageBossIcons() {
   for (int number = 0; number < kStageBossCount; ++number)
     icons.push_back(Art("battle/bosses/" + BossArtName(number) + "_icon"));
   return icons;
+}
+
+engine::Object& BuildBossFall(engine::World& world, engine::Object& parent) {
+  constexpr int kFigures = 3;
+  constexpr int kFigureOrder = 5;  // over the monsters on the road
+  engine::Object& root = world.CreateObject("Boss_Fall", &parent);
+  auto& fall = root.AddComponent<Boss_Fall>();
+  uint32_t seed = 0;
+  // The bursts draw in world space, placed where the figure fell.
+  const auto burst = [&](const char* name, const char* settings) {
+    auto& particles = world.CreateObject(name, &root).AddComponent<engine::ParticleSystem>();
+    particles.LoadSettings(settings);
+    particles.SetSortingLayer(engine::SortingLayer::kForeground);
+    particles.UseOwnSeed(++seed);  // only a look: it leaves the battle's draws alone
+    return &particles;
+  };
+  for (int i = 0; i < kFigures; ++i) {
+    engine::Object& figure = world.CreateObject("Figure", &root);
+    auto& picture = figure.AddComponent<engine::SpriteRenderer>();
+    picture.SetOrder(kFigureOrder);
+    figure.SetActive(false);
+    Boss_Fall::Figure entry;
+    entry.Picture = &picture;
+    entry.Ps_Burst = burst("Smoke", "boss_fall_smoke");
+    entry.Ps_Stars = burst("Stars", "boss_fall_stars");
+    fall.Figures.push_back(std::move(entry));
+  }
+  return root;
 }

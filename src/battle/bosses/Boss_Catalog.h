@@ -30,3 +30,6 @@ std::array<int, kBossTemplatesPerScene> PartBosses(int part);
 void SetStageBossTemplates(Monster_Ctr& spawner, int part);
 // The boss column's icons, by boss number.
 std::vector<engine::Sprite> StageBossIcons();
+
+// The battle scene's Boss_Fall under `parent`, with figures for three bosses falling at once.
+engine::Object& BuildBossFall(engine::World& world, engine::Object& parent);

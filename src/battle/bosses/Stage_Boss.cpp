@@ -4,11 +4,13 @@
 #include <glm/geometric.hpp>
 
 #include "battle/Battle_Hub.h"
+#include "battle/bosses/Boss_Fall.h"
 #include "battle/monsters/MonsterBalance.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
@@ -431,6 +433,13 @@ void Stage_Boss::SlowMonster(float timer, float slowvalue, float) {
 // ---- Death, battle end and restart ----
 
 void Stage_Boss::DeadMonster() {
+  // Its figure falls where it stood, while the boss itself leaves the field at once.
+  if (Boss_Fall* fall = Boss_Fall::inst.Get())
+    for (const auto& body : Sp_Body)
+      if (body && body->object().ActiveInHierarchy()) {
+        fall->Play(*body);
+        break;
+      }
   InScreen = false;
   EndStatusEffects();
   Stop_Skill();

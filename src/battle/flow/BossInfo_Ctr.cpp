@@ -1,5 +1,6 @@
 #include "battle/flow/BossInfo_Ctr.h"
 
+#include "battle/flow/Boss_Alarm.h"
 #include "battle/flow/Boss_Icon.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -10,6 +11,7 @@ void BossInfo_Ctr::SetBossIcon(int boss) {
   if (!icon) return;
   icon->SetIcon(boss);
   icon->Bubble_On();
+  if (Boss_Alarm* alarm = Alarm.Get()) alarm->Announce(boss, IconOf(boss));
 }
 
 Boss_Icon* BossInfo_Ctr::CreateIcon() {

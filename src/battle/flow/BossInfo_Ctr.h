@@ -1,7 +1,7 @@
 #pragma once
 // The boss column at the side of the battle screen: one icon for every stage boss alive, top to
-// bottom in the order they came. A new icon shows its boss's description for a moment; an icon
-// leaves when its boss dies.
+// bottom in the order they came. A new boss is called out across the screen and its icon shows
+// the boss's description for a moment; an icon leaves when its boss dies.
 #include <vector>
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 
+class Boss_Alarm;
 class Boss_Icon;
 
 class BossInfo_Ctr final : public engine::Component {
@@ -21,6 +22,7 @@ class BossInfo_Ctr final : public engine::Component {
   // Builds one icon object (with its Boss_Icon) under the column.
   std::function<engine::Object&(engine::Object& column)> Pre_Icon;
   std::vector<engine::Handle<Boss_Icon>> Icon_List;  // top to bottom
+  engine::Handle<Boss_Alarm> Alarm;                  // calls each new boss out
 
   void SetBossIcon(int boss);
   // Removes the topmost icon of `bossidx`; nothing when there is none.

@@ -33,7 +33,7 @@ void Camera_Effect::SmallShake() {
 engine::Routine Camera_Effect::Shake() {
   while (shakeDuration > 0.0f) {
     if (engine::Object* target = camTransform.Get())
-      target->SetLocalPosition(rest_ + Jolt(world().random()) * shakeAmount);
+      target->SetLocalPosition(rest_ + Jolt(jolts_) * shakeAmount);
     shakeDuration -= engine::Time::kPhysicsStep * decreaseFactor;
     co_await engine::NextPhysicsStep();
   }

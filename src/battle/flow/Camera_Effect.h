@@ -1,10 +1,11 @@
 #pragma once
 // A camera shake: the camera jolts around its rest position each physics step for
-// `shakeDuration` seconds, then returns to it exactly.
+// `shakeDuration` seconds, then returns to it exactly. Bosses coming and going shake it.
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -30,4 +31,7 @@ class Camera_Effect final : public engine::Component {
   engine::Routine Shake();
   engine::RoutineHandle shaking_;
   glm::vec3 rest_{0.0f};
+  // The jolts' own draws: a shake is only a look and must not move the battle's.
+  static constexpr uint64_t kJoltSeed = 23;
+  engine::Random jolts_{kJoltSeed};
 };

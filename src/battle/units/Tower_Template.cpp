@@ -7,6 +7,7 @@
 #include "battle/board/Bullet.h"
 #include "battle/board/Effect_Explosion.h"
 #include "battle/board/Pool_Search.h"
+#include "battle/board/Unit_Flourish.h"
 #include "battle/flow/Sound_2_Manager.h"
 #include "battle/monsters/Monster.h"
 #include "core/records/Tower_Info.h"
@@ -202,6 +203,8 @@ engine::Routine Tower_Template::Start_Range_In() {
 
 void Tower_Template::Animate(const char* state) {
   if (Tower_Ani) {
+    // A shot's recoil would cut a drop-in, a star gain or a head shake short: it waits them out.
+    if (std::string_view(state) == "Shot" && Unit_Flourish::IsFlourish(*Tower_Ani)) return;
     Tower_Ani->Play(state, true);
     return;
   }

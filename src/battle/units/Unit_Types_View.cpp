@@ -122,7 +122,7 @@ void Common(engine::World& world, Tower_Template& unit) {
   unit.Trans_Bullet = &Child(world, "Trans_Bullet", unit.object());
   unit.Trans_Explosion = &Child(world, "Trans_Explosion", unit.object());
   unit.Ps_LevelUp = &Particles(Child(world, "Ps_LevelUp", unit.object()), "unit_levelup");
-  unit.Ps_SpawnEffect = &Particles(Child(world, "Ps_Spawn", unit.object()), "unit_levelup");
+  unit.Ps_SpawnEffect = &Particles(Child(world, "Ps_Spawn", unit.object()), "unit_summon_puff");
   unit.Ps_SkillReadyEffect =
       &Particles(Child(world, "Ps_SkillReady", unit.object()), "unit_skill_ready");
   unit.Ps_TowerStun = &Particles(Child(world, "Ps_Stun", unit.object(), {0, 0.5f, 0}), "unit_stun");

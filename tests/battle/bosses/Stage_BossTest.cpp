@@ -12,6 +12,7 @@
 #include "battle/bosses/Boss_3_2.h"
 #include "battle/bosses/Boss_3_3.h"
 #include "battle/bosses/Boss_3_4.h"
+#include "battle/bosses/Boss_Fall.h"
 #include "battle/bosses/Monster_Ani_1_3.h"
 #include "battle/bosses/Monster_Ani_1_5.h"
 #include "battle/flow/BossInfo_Ctr.h"
@@ -19,6 +20,7 @@
 #include "battle/monsters/MonsterBalance.h"
 #include "battle/monsters/Monster_Animation.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -73,6 +75,27 @@ TEST_F(Stage_BossTest, HealthStrikeAndSoulsFollowTheBalanceAndADeathPaysOnce) {
   EXPECT_FALSE(boss.Use);
   EXPECT_EQ(hub->KillCount, kills + 1);
   EXPECT_FALSE(boss.object().ActiveSelf());
+}
+
+// The boss leaves the field the moment it dies, as before; its figure falls where it stood,
+// on real time, so the fall is seen as long at triple speed as at normal speed.
+TEST_F(Stage_BossTest, ABossFallsWhereItDiedForTheSameRealTimeAtTripleSpeed) {
+  Stage_Boss& boss = Send(k1_2);
+  OnField(boss);
+  Boss_Fall* fall = Boss_Fall::inst.Get();
+  ASSERT_NE(fall, nullptr);
+  ASSERT_FALSE(fall->Figures.empty());
+  const glm::vec3 at = boss.Sp_Body[0]->object().Position();
+  world->SetTimeScale(3.0f);
+  boss.GetDemage(boss.Hp);
+  EXPECT_FALSE(boss.BodyObject->ActiveSelf()) << "the boss itself is gone at once";
+  EXPECT_EQ(fall->Falling(), 1);
+  const engine::Object& figure = fall->Figures[0].Picture->object();
+  EXPECT_LT(glm::length(figure.Position() - at), 0.1f) << "where the boss stood";
+  Run(0.7f);
+  EXPECT_EQ(fall->Falling(), 1) << "still falling after 0.7 s of real time";
+  Run(0.3f);
+  EXPECT_EQ(fall->Falling(), 0);
 }
 
 struct Hold_Case {

@@ -1,9 +1,11 @@
 // The boss column and the soul piece: icons follow the stage bosses that live, their bubbles
-// come and go on game time, and the soul-piece token flies into the goal and hides.
+// come and go on game time, a new boss is called out across the screen, and the soul-piece token
+// flies into the goal and hides.
 #include <gtest/gtest.h>
 
 #include "../flow/Flow_Fixture.h"
 #include "battle/flow/BossInfo_Ctr.h"
+#include "battle/flow/Boss_Alarm.h"
 #include "battle/flow/Boss_Icon.h"
 #include "battle/flow/SoulPiece.h"
 #include "battle/flow/SoulPiece_Ctr.h"
@@ -36,6 +38,16 @@ class Boss_InfoTest : public Flow_Fixture {
       pieces->Piece->Goalpos = &goal->object();
       return root;
     });
+    world->Instantiate([&](engine::World& w) -> engine::Object& {
+      engine::Object& o = w.CreateObject("Boss_Alarm");
+      alarm = &o.AddComponent<Boss_Alarm>();
+      engine::Object& ribbon = w.CreateObject("Ribbon", &o);
+      ribbon.AddComponent<engine::RectTransform>();
+      ribbon.SetActive(false);
+      alarm->Ribbon = &ribbon;
+      return o;
+    });
+    column->Alarm = alarm;
     hub->BossInfoCtr = column;
     hub->SoulPiece_Ctr = pieces;
     goal->object().SetPosition({0.0f, -5.0f, 0.0f});
@@ -51,6 +63,7 @@ class Boss_InfoTest : public Flow_Fixture {
   bool BubbleShown(size_t i) const { return column->Icon_List[i]->Bubble->ActiveSelf(); }
 
   BossInfo_Ctr* column = nullptr;
+  Boss_Alarm* alarm = nullptr;
   SoulPiece_Ctr* pieces = nullptr;
 };
 
@@ -106,10 +119,34 @@ TEST_F(Boss_InfoTest, BubbleTimeStandsStillWhilePaused) {
   EXPECT_FALSE(BubbleShown(0));
 }
 
+// The call sweeps in from the side and out again on real time, so that it reads as long at
+// triple speed as at normal speed; a second boss starts it over.
+TEST_F(Boss_InfoTest, ANewBossIsCalledOutForTheSameRealTimeAtAnySpeed) {
+  const float length = Boss_Alarm::kInSeconds + Boss_Alarm::kHoldSeconds + Boss_Alarm::kOutSeconds;
+  const auto ribbon_x = [&] {
+    return alarm->Ribbon->GetComponent<engine::RectTransform>()->anchored_position.x;
+  };
+  world->SetTimeScale(3.0f);
+  hub->SetBossInfo(0);
+  EXPECT_TRUE(alarm->Showing());
+  Frames(Boss_Alarm::kInSeconds * 0.5f);
+  EXPECT_GT(ribbon_x(), 0.0f) << "still on its way in from the right";
+  Frames(Boss_Alarm::kInSeconds);
+  EXPECT_NEAR(ribbon_x(), 0.0f, 60.0f) << "across the middle of the screen";
+  Frames(length - 2.0f * Boss_Alarm::kInSeconds);
+  EXPECT_TRUE(alarm->Showing());
+  hub->SetBossInfo(3);
+  Frames(length - 0.1f);
+  EXPECT_TRUE(alarm->Showing()) << "the second boss's call runs its whole length";
+  Frames(0.2f);
+  EXPECT_FALSE(alarm->Showing());
+}
+
 TEST_F(Boss_InfoTest, LeagueRunsShowNoBossIcons) {
   hub->League = true;
   hub->SetBossInfo(0);
   EXPECT_TRUE(column->Icon_List.empty());
+  EXPECT_FALSE(alarm->Showing());
 }
 
 TEST_F(Boss_InfoTest, SoulPiecePopsUpFliesToTheGoalAndHides) {

@@ -97,4 +97,21 @@ TEST_F(ShakeTest, TheCameraShakesHalfASecondFromItsRestPosition) {
   EXPECT_EQ(camera.LocalPosition(), kRest);
 }
 
+// A shake is only a look: a battle that shakes its camera draws the same numbers after it as one
+// that does not.
+TEST_F(ShakeTest, ACameraShakeLeavesTheBattlesRandomDrawsAlone) {
+  engine::ManualClock other_clock;
+  engine::World still{other_clock, 3};
+  engine::Object& camera = world.CreateObject("Camera");
+  auto& effect = camera.AddComponent<Camera_Effect>();
+  world.Tick(0.0);
+  still.Tick(0.0);
+  effect.SmallShake();
+  for (int i = 0; i < 30; ++i) {
+    world.Tick(kStep);
+    still.Tick(kStep);
+  }
+  EXPECT_EQ(world.random().NextU32(), still.random().NextU32());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The figures of the shipped units: every unit stands on a pivot its clips move, with the states
-// the units play by name, and each status it can be put under has something to show.
+// the units play by name, each status it can be put under has something to show, and what
+// happens to it (a summon, a star, a power-up, a refused drop) reads at any game speed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_View.h"
+#include "battle/board/Unit_Flourish.h"
 #include "battle/units/Tower_12.h"
 #include "battle/units/Tower_15.h"
 #include "battle/units/Tower_16.h"
@@ -109,6 +111,65 @@ TEST_F(UnitFiguresTest, APlacedUnitDropsInAndSquashesOnLanding) {
   Run(0.5);
   EXPECT_EQ(unit.Tower_Ani->CurrentState(), "Idle");
   EXPECT_EQ(unit.object().Find("Star")->LocalPosition(), badge);
+}
+
+// Each flourish plays its own clip at its normal pace even at triple speed, where the battle's
+// clips run three times as fast, and hands the figure back to its idle bob afterwards.
+TEST_F(UnitFiguresTest, EachFlourishPlaysItsClipAtItsNormalPaceAtTripleSpeed) {
+  struct Case {
+    const char* state;
+    void (*play)(Unit_Flourish&);
+  };
+  const Case cases[] = {
+      {"Create", [](Unit_Flourish& f) { f.Summoned(); }},
+      {"StarUp",
+       [](Unit_Flourish& f) {
+         f.StarUp(engine::Sprite{}, {1, 1, 1, 1});
+       }},
+      {"PowerUp", [](Unit_Flourish& f) { f.PoweredUp(); }},
+      {"Refuse", [](Unit_Flourish& f) { f.Refused(); }},
+  };
+  world.SetTimeScale(3.0f);
+  for (const Case& c : cases) {
+    Tower& unit = *BuildUnit(world, 3).GetComponent<Tower>();
+    auto* flourish = unit.object().GetComponent<Unit_Flourish>();
+    ASSERT_TRUE(flourish);
+    Run(0.05);
+    c.play(*flourish);
+    Run(0.3);  // the length of a flourish's clip at normal speed is 0.5 s
+    EXPECT_EQ(unit.Tower_Ani->CurrentState(), c.state) << "cut short at triple speed";
+    EXPECT_NEAR(unit.Tower_Ani->Speed(), 1.0f / 3.0f, 1e-4f) << c.state;
+    Run(0.4);
+    EXPECT_EQ(unit.Tower_Ani->CurrentState(), "Idle") << c.state;
+    EXPECT_EQ(unit.Tower_Ani->Speed(), 1.0f) << c.state << ": the idle bob runs at game speed";
+    EXPECT_EQ(unit.object().Find("Pose/Motion")->LocalRotation(), 0.0f) << c.state;
+  }
+}
+
+// A star gain flashes the body and calls the new star out over the unit in the badge's colour,
+// on real time, then puts both away.
+TEST_F(UnitFiguresTest, AStarGainFlashesAndCallsOutTheNewStar) {
+  Tower& unit = *BuildUnit(world, 0).GetComponent<Tower>();
+  auto& flourish = *unit.object().GetComponent<Unit_Flourish>();
+  engine::Sprite star;
+  star.size = {40.0f, 40.0f};
+  const engine::Color back{0.1f, 0.5f, 0.9f, 1.0f};
+  engine::Object& callout = *unit.object().Find("Callout");
+  Run(0.05);
+  EXPECT_FALSE(callout.ActiveSelf());
+  world.SetTimeScale(3.0f);
+  flourish.StarUp(star, back);
+  Run(0.1);
+  EXPECT_TRUE(flourish.Flash->object().ActiveSelf());
+  EXPECT_TRUE(callout.ActiveSelf());
+  EXPECT_EQ(flourish.Callout->GetSprite().size, star.size);
+  EXPECT_GT(callout.LocalPosition().y, 0.3f) << "over the unit's head";
+  EXPECT_FLOAT_EQ(flourish.CalloutBack->GetColor().r, back.r);
+  Run(0.4);
+  EXPECT_FALSE(flourish.Flash->object().ActiveSelf());
+  EXPECT_TRUE(callout.ActiveSelf()) << "a call-out lasts a second of real time";
+  Run(0.6);
+  EXPECT_FALSE(callout.ActiveSelf());
 }
 
 }  // namespace
