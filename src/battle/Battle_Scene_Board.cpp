@@ -12,6 +12,7 @@
 #include "battle/board/Map_PathCount.h"
 #include "battle/board/Map_Scenery.h"
 #include "battle/board/Path_Info.h"
+#include "battle/board/Road_Strip.h"
 #include "battle/board/Stage_Tables.h"
 #include "battle/board/Swamp.h"
 #include "battle/board/Swamp_Ctr.h"
@@ -84,14 +85,14 @@ Object_Template Piece(const char* name, std::string art, SortingLayer layer, int
   };
 }
 
-engine::Object& BuildTile(engine::World& world) {
+engine::Object& BuildTile(engine::World& world, const Board_Art& art) {
   engine::Object& root = world.CreateObject("Tile");
-  Picture(root, "battle/land/tile", SortingLayer::kBackground, kOrderTile);
+  Picture(root, art.tile, SortingLayer::kBackground, kOrderTile);
   root.AddComponent<engine::BoxCollider>(glm::vec2(2.0f * kTileHalf)).SetTrigger(true);
   Tile& tile = root.AddComponent<Tile>();
 
-  const auto top = [&](engine::Object& o, const char* art) -> engine::SpriteRenderer& {
-    return Picture(o, art, SortingLayer::kBackground, kOrderTileTop);
+  const auto top = [&](engine::Object& o, const std::string& picture) -> engine::SpriteRenderer& {
+    return Picture(o, picture, SortingLayer::kBackground, kOrderTileTop);
   };
   // Borders: left, top, right, bottom.
   const std::array<glm::vec3, 4> frame_at = {
@@ -99,7 +100,7 @@ engine::Object& BuildTile(engine::World& world) {
       glm::vec3{kTileHalf + kBorder, 0, 0}, glm::vec3{0, -kTileHalf - kBorder, 0}};
   for (size_t k = 0; k < frame_at.size(); ++k) {
     engine::Object& strip = Child(world, "Frame", root, frame_at[k]);
-    top(strip, k % 2 == 0 ? "battle/land/tile_frame_v" : "battle/land/tile_frame_h");
+    top(strip, k % 2 == 0 ? art.frame_v : art.frame_h);
     tile.Frames[k] = &strip;
   }
   // Corners: top-left, top-right, bottom-right, bottom-left.
@@ -108,12 +109,12 @@ engine::Object& BuildTile(engine::World& world) {
                                               glm::vec3{c, -c, 0}, glm::vec3{-c, -c, 0}};
   for (size_t k = 0; k < corner_at.size(); ++k) {
     engine::Object& cap = Child(world, "Edge", root, corner_at[k]);
-    top(cap, "battle/land/tile_corner");
+    top(cap, art.corner);
     tile.Edges[k] = &cap;
   }
   engine::Object& bottom =
       Child(world, "Bottom", root, {0.0f, -kTileHalf - 2.0f * kBorder - kBottomDepth * 0.5f, 0});
-  tile.Bottoms.emplace_back(&top(bottom, "battle/land/tile_bottom"));
+  tile.Bottoms.emplace_back(&top(bottom, art.bottom));
   tile.Bottom = &bottom;
 
   engine::Object& select = Child(world, "Select_Frame", root);
@@ -124,9 +125,9 @@ engine::Object& BuildTile(engine::World& world) {
       std::pair{&tile.BuffEffect_Speed, "battle/land/buff_speed"},
       std::pair{&tile.BuffEffect_Range, "battle/land/buff_range"},
       std::pair{&tile.BuffEffect_Power, "battle/land/buff_power"}};
-  for (auto [handle, art] : buffs) {
+  for (auto [handle, mark_art] : buffs) {
     engine::Object& mark = Child(world, "BuffEffect", root);
-    top(mark, art);
+    top(mark, mark_art);
     *handle = &mark;
   }
 
@@ -145,11 +146,12 @@ engine::Object& BuildTile(engine::World& world) {
   return root;
 }
 
-Object_Template ZoneOf(engine::Color base, engine::Color dark) {
-  return [base, dark](engine::World& world) -> engine::Object& {
+Object_Template ZoneOf(const Land_Look& land) {
+  return [art = land.board, base = land.zone_base,
+          dark = land.zone_dark](engine::World& world) -> engine::Object& {
     engine::Object& root = world.CreateObject("Tile_Zone");
     Tile_Zone& zone = root.AddComponent<Tile_Zone>();
-    zone.Pre_Tile = BuildTile;
+    zone.Pre_Tile = [art](engine::World& w) -> engine::Object& { return BuildTile(w, art); };
     zone.Base = base;
     zone.Dark = dark;
     return root;
@@ -194,55 +196,11 @@ engine::Object& BuildFire(engine::World& world) {
 }  // namespace
 
 const Land_Look& LandOf(int part) {
-  // The board's stone is tinted towards each land, light enough that units read on it.
-  static const std::array<Land_Look, 5> kLands = {{
-      {"battle/land/meadow_ground",
-       "battle/land/road",
-       {"battle/land/tree", "battle/land/bush", "battle/land/rock"},
-       {0.82f, 0.86f, 0.95f, 1.0f},
-       {0.67f, 0.72f, 0.86f, 1.0f}},
-      {"battle/land/desert_ground",
-       "battle/land/desert_road",
-       {"battle/land/cactus", "battle/land/dry_bush", "battle/land/sandstone"},
-       {0.95f, 0.88f, 0.78f, 1.0f},
-       {0.85f, 0.74f, 0.62f, 1.0f}},
-      {"battle/land/snow_ground",
-       "battle/land/snow_road",
-       {"battle/land/pine", "battle/land/snow_bush", "battle/land/ice_rock"},
-       {0.80f, 0.88f, 0.96f, 1.0f},
-       {0.62f, 0.74f, 0.88f, 1.0f}},
-      {"battle/land/swamp_ground",
-       "battle/land/swamp_road",
-       {"battle/land/dead_tree", "battle/land/reeds", "battle/land/mossy_rock"},
-       {0.80f, 0.86f, 0.78f, 1.0f},
-       {0.64f, 0.72f, 0.62f, 1.0f}},
-      {"battle/land/volcano_ground",
-       "battle/land/volcano_road",
-       {"battle/land/charred_tree", "battle/land/ember_bush", "battle/land/lava_rock"},
-       {0.86f, 0.80f, 0.80f, 1.0f},
-       {0.70f, 0.62f, 0.64f, 1.0f}},
-  }};
-  // The time lab's three maps: clockwork floors in each league part's colours.
-  static const std::array<Land_Look, 3> kLeagueLands = {{
-      {"league/lab_ground_1",
-       "league/lab_road_1",
-       {"battle/land/pine", "battle/land/bush", "league/lab_gear"},
-       {0.86f, 0.82f, 0.96f, 1.0f},
-       {0.70f, 0.64f, 0.88f, 1.0f}},
-      {"league/lab_ground_2",
-       "league/lab_road_2",
-       {"battle/land/cactus", "battle/land/dry_bush", "league/lab_gear"},
-       {0.96f, 0.88f, 0.78f, 1.0f},
-       {0.86f, 0.74f, 0.62f, 1.0f}},
-      {"league/lab_ground_3",
-       "league/lab_road_3",
-       {"battle/land/charred_tree", "battle/land/ember_bush", "league/lab_gear"},
-       {0.94f, 0.80f, 0.84f, 1.0f},
-       {0.80f, 0.62f, 0.68f, 1.0f}},
-  }};
-  if (part >= Stage_Tables::kFirstLeaguePart && part < Stage_Tables::kFirstLeaguePart + 3)
-    return kLeagueLands[static_cast<size_t>(part - Stage_Tables::kFirstLeaguePart)];
-  return kLands[static_cast<size_t>(part >= 1 && part <= 5 ? part - 1 : 0)];
+  const Land_Table& lands = Lands();
+  const int league = part - Stage_Tables::kFirstLeaguePart;
+  if (league >= 0 && league < static_cast<int>(lands.league.size()))
+    return lands.league[static_cast<size_t>(league)];
+  return lands.story[static_cast<size_t>(part >= 1 && part <= 5 ? part - 1 : 0)];
 }
 
 void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
@@ -255,7 +213,14 @@ void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
 }
 
 void SetRoadTemplates(Map_Scenery& road, const Land_Look& land) {
-  road.Pre_Back = {Piece("Road", land.road, SortingLayer::kBackground, kOrderRoad)};
+  road.Pre_Back = {[art = land.road](engine::World& world) -> engine::Object& {
+    engine::Object& piece = world.CreateObject("Road");
+    auto& strip = piece.AddComponent<Road_Strip>();
+    strip.Art = art;
+    strip.Layer = SortingLayer::kBackground;
+    strip.Order = kOrderRoad;
+    return piece;
+  }};
 }
 
 void SetPropTemplates(Map_Scenery& props, const Land_Look& land) {
@@ -265,7 +230,7 @@ void SetPropTemplates(Map_Scenery& props, const Land_Look& land) {
 }
 
 void SetBoardTemplates(Tile_Ctr& board, const Land_Look& land) {
-  board.PreTile_Zone = ZoneOf(land.zone_base, land.zone_dark);
+  board.PreTile_Zone = ZoneOf(land);
 }
 
 void BuildRouteIcons(Map_PathCount& routes) {

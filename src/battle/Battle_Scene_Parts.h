@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "battle/board/Land_Look.h"
 #include "battle/board/Object_Template.h"
 #include "engine/render/DrawList.h"
 
@@ -24,16 +25,8 @@ class Swamp_Ctr;
 class GroundFire_Ctr;
 class Hammer_Ctr;
 
-// How a story part's land looks: its ground, its road, the three props its tables place (tall,
-// small, low: the "Index" of the prop table) and the two stone tones of the board.
-struct Land_Look {
-  std::string ground;
-  std::string road;
-  std::array<std::string, 3> props;
-  engine::Color zone_base;
-  engine::Color zone_dark;
-};
-// Meadow, desert, snow, swamp and volcano for parts 1 to 5.
+// Meadow, desert, snow, swamp and volcano for parts 1 to 5, the time lab's maps for the league's
+// parts; any other part is shown as the meadow.
 const Land_Look& LandOf(int part);
 
 // Scenery templates by the index the part's tables use.
