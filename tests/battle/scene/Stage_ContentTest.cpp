@@ -22,6 +22,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "lobby/map/MonsterData_Manager.h"
+#include "lobby/map/StageInfo_Pop.h"
 
 namespace {
 
@@ -135,14 +136,29 @@ TEST(Stage_ContentTest, EveryBoardIsPlayable) {
 TEST(Stage_ContentTest, EveryStageHasAFirstRouteOfItsOwn) {
   std::map<std::vector<std::pair<float, float>>, std::string> first_routes;
   for (const Stage_Id id : ShippedStages()) {
+    const Stage_Layout layout = LayoutOf(id);
     std::vector<std::pair<float, float>> route;
-    for (const Waypoint_Row& point : LayoutOf(id).Routes.at(0))
+    for (const Waypoint_Row& point : layout.Routes.at(0))
       route.emplace_back(point.Position.x, point.Position.y);
     const std::string name = fmt::format("{}-{}", id.part, id.stage);
     const auto [at, added] = first_routes.emplace(route, name);
     EXPECT_TRUE(added) << name << " walks the first route of " << at->second;
   }
   EXPECT_EQ(first_routes.size(), size_t(kParts * kStagesPerPart));
+}
+
+// The stage information popup shows each stage's own map: a picture for every stage, no two
+// the same (a copied file, or a stage drawn from another's tables, would be).
+TEST(Stage_ContentTest, EveryStageHasAMapPictureOfItsOwn) {
+  std::map<std::string, std::string> pictures;
+  for (const Stage_Id id : ShippedStages()) {
+    const std::string name = fmt::format("{}-{}", id.part, id.stage);
+    const auto picture =
+        engine::Assets::ReadFile("art/" + StageInfo_Pop::StagePicture(id.part, id.stage) + ".png");
+    ASSERT_TRUE(picture) << name << " has no picture";
+    const auto [at, added] = pictures.emplace(*picture, name);
+    EXPECT_TRUE(added) << name << " shows the picture of " << at->second;
+  }
 }
 
 TEST(Stage_ContentTest, WaveTablesFitTheStagesAndTheirModes) {
