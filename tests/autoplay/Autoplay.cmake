@@ -27,7 +27,7 @@ set_tests_properties(autoplay.pictures_leave_the_digest_alone PROPERTIES
 # 1-14 one more, since its seed is lost at level 6 now that the ghost's star shot follows at its
 # own slower pace.
 set(special_decks
-  "11:6:7,8,9,10,0" "12:8:6,8,9,0,1" "13:6:6,7,8,9,0" "14:7:6,8,9,10,0" "15:12:6,7,9,10,0")
+  "11:6:7,8,9,10,0" "12:8:6,8,9,0,1" "13:6:6,7,8,9,0" "14:7:6,8,9,10,0" "15:7:6,7,9,10,0")
 foreach(entry ${special_decks})
   string(REPLACE ":" ";" fields "${entry}")
   list(GET fields 0 stage)

@@ -3,9 +3,11 @@
 // part clear banner, the boss collection and a boss's information. Run it in a window, or
 // write a PNG:
 //   morvandel-map-gallery --screen info --lang 1 --screenshot info.png
+//   morvandel-map-gallery --screen info --stage 4-12 --screenshot info.png
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "data/Data_Manager.h"
@@ -78,7 +80,8 @@ engine::Object& Canvas(engine::World& world, const char* name, int order) {
   return canvas;
 }
 
-void Stage(engine::World& world, const std::string& screen) {
+// `part` and `stage` choose the stage of the information popup (1-1 unless told).
+void Stage(engine::World& world, const std::string& screen, int part, int stage) {
   engine::Object& back = Canvas(world, "Backdrop", 0);
   engine::kit::Stretched(back, "Dusk").AddComponent<engine::Image>().SetColor(engine::theme::kDusk);
   engine::Object& top = Canvas(world, "Popups", 10);
@@ -90,7 +93,8 @@ void Stage(engine::World& world, const std::string& screen) {
     for (const auto& icon : icons.Special) icon->SetStageIcon();
     icons.Normal[2]->Emergency_On();
   } else if (screen == "info" || screen == "locked") {
-    Data_Manager::inst->Select_Stage = screen == "info" ? 1 : 7;
+    Data_Manager::inst->Select_Stage = screen == "info" ? stage : 7;
+    Player_Manager::inst->SelectPart = part;
     StageInfo_Pop& info = BuildStageInfoPop(top);
     info.object().GetComponent<engine::Popup>()->Open();
     info.SetStageinfo(screen == "info");
@@ -126,13 +130,21 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", frames, "Quit after this many frames");
   cli.add_option("--screen", screen, "title, info, locked, select, clear, collection, boss");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
+  std::string stage_id = "1-1";
+  cli.add_option("--stage", stage_id, "The information popup's stage, such as 3-12");
   CLI11_PARSE(cli, argc, argv);
+  int part = 0, stage = 0;
+  if (std::sscanf(stage_id.c_str(), "%d-%d", &part, &stage) != 2 || part < 1 || part > 5 ||
+      stage < 1 || stage > 15) {
+    std::fprintf(stderr, "--stage: %s is not a story stage such as 3-12\n", stage_id.c_str());
+    return 1;
+  }
   if (!screenshot.empty() && frames == 0) frames = 90;
 
-  return RunShowcase({screenshot, frames}, [language, screen](engine::World& world) {
+  return RunShowcase({screenshot, frames}, [language, screen, part, stage](engine::World& world) {
     BuildManagers(world, language);
     world.Tick(1.0 / 60);
     SetUpPlayer();
-    Stage(world, screen);
+    Stage(world, screen, part, stage);
   });
 }

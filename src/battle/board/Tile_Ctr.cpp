@@ -16,6 +16,8 @@ engine::Object& PlainZone(engine::World& world) {
 }  // namespace
 
 void Tile_Ctr::OnStart() {
+  // A board built before it starts (a stage's picture) needs no battle.
+  if (!TileZone_List.empty()) return;
   if (Battle_Hub* hub = Battle_Hub::Current())
     Build(hub->Rules().Stage_Folder, hub->Rules().Stage_Number);
   else

@@ -117,6 +117,12 @@ void StageInfo_Pop::Set_MapImage() {
   const int s = data->Select_Stage;
   if (s >= 1 && s <= static_cast<int>(pictures.size()))
     map_art::SetPicture(Map_Image.Get(), pictures[s - 1]);
+  // Only the shown stage's picture is loaded.
+  if (s >= 1 && s <= 15) map_art::SetPicture(Stage_Map.Get(), StagePicture(player->SelectPart, s));
+}
+
+std::string StageInfo_Pop::StagePicture(int part, int stage) {
+  return "lobby/map/stages/Part_" + std::to_string(part) + "_Stage" + std::to_string(stage);
 }
 
 void StageInfo_Pop::SetBenCard() {

@@ -25,8 +25,9 @@ class StageInfo_Pop final : public engine::Component {
       Tx_Reward_Normal, Tx_Reward_Title, Tx_Infinity, Tx_BossNull, Tx_EnergyCost;
   engine::Handle<engine::Object> Gold_And_Dia;          // first-clear rewards
   engine::Handle<engine::Object> Gold_Normal;           // repeat reward
-  std::array<std::vector<std::string>, 5> Sp_Part_Map;  // stage pictures of each part
+  std::array<std::vector<std::string>, 5> Sp_Part_Map;  // each part's land, behind the map
   engine::Handle<engine::Image> Ben_Card_1, Ben_Card_2, Map_Image;
+  engine::Handle<engine::Image> Stage_Map;       // the stage's own map, over its land
   int Ben_Card_1_Idx = -1, Ben_Card_2_Idx = -1;  // unit types of the two banned cards
   engine::Handle<engine::Object> Hide;           // lock cover
   bool Open = false;
@@ -44,6 +45,9 @@ class StageInfo_Pop final : public engine::Component {
   std::function<int(int part)> BattleScene;
 
   static constexpr int kEntryEnergy = 5;
+
+  // The picture of a story stage's map (drawn from its layout by tools/map/stage_pictures.sh).
+  static std::string StagePicture(int part, int stage);
 
   void SetStageinfo(bool open);
   void PlayGame();

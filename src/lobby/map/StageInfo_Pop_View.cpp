@@ -20,6 +20,8 @@ namespace {
 
 constexpr glm::vec2 kFrame{980.0f, 1700.0f};
 constexpr glm::vec2 kMap{600.0f, 420.0f};  // the lands' own shape
+// The stage's map from the top of the screen down to its keep (10.8 by 14 world units).
+constexpr glm::vec2 kStageMap{270.0f, 350.0f};
 constexpr float kMapY = 520.0f;
 constexpr float kCardStep = 150.0f;
 constexpr glm::vec2 kCard{128.0f, 160.0f};
@@ -56,6 +58,8 @@ StageInfo_Pop& BuildStageInfoPop(engine::Object& canvas) {
   info.Map_Image = &Picture(frame, "Map_Image", "lobby/map/part_1", {0.0f, kMapY}, kMap);
   for (int p = 0; p < 5; ++p)
     info.Sp_Part_Map[p].assign(15, "lobby/map/part_" + std::to_string(p + 1));
+  info.Stage_Map =
+      &Picture(frame, "Stage_Map", StageInfo_Pop::StagePicture(1, 1), {0.0f, kMapY}, kStageMap);
   engine::Image& shade =
       Picture(frame, "Hide", "lobby/map/shade", {0.0f, kMapY}, kMap - glm::vec2{24.0f}, true);
   shade.SetColor(theme::Hex(0x1A1030, 0.72f));

@@ -22,6 +22,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "lobby/map/MonsterData_Manager.h"
+#include "lobby/map/StageInfo_Pop.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ const glm::vec2 kKeep{0.0f, -3.6f};
 constexpr float kFieldHalfWidth = 5.4f;
 constexpr float kFieldTop = 5.4f;
 constexpr float kFieldBottom = -4.2f;
+// The canvas in world units, centred on 0: monsters enter at its edge, never beyond it.
+constexpr float kCanvasHalfWidth = 5.4f;
+constexpr float kCanvasHalfHeight = 9.6f;
 
 struct Stage_Id {
   int part;
@@ -98,6 +102,10 @@ TEST(Stage_ContentTest, EveryBoardIsPlayable) {
     for (const auto& route : layout.Routes) {
       ASSERT_GE(route.size(), 3u);
       EXPECT_EQ(glm::vec2(route.back().Position), kKeep);
+      for (const Waypoint_Row& point : route) {
+        EXPECT_LE(std::abs(point.Position.x), kCanvasHalfWidth) << "waypoint " << point.Index;
+        EXPECT_LE(std::abs(point.Position.y), kCanvasHalfHeight) << "waypoint " << point.Index;
+      }
       for (size_t i = 0; i + 1 < route.size(); ++i) {
         const glm::vec2 a(route[i].Position), b(route[i + 1].Position);
         // Roads run straight across the board, so they read as roads.
@@ -121,6 +129,35 @@ TEST(Stage_ContentTest, EveryBoardIsPlayable) {
         EXPECT_LE(nearest, kShortestReach) << "no road in reach";
       }
     EXPECT_GE(tiles, 16);
+  }
+}
+
+// No two stages open the same way: each first route is walked on one stage only.
+TEST(Stage_ContentTest, EveryStageHasAFirstRouteOfItsOwn) {
+  std::map<std::vector<std::pair<float, float>>, std::string> first_routes;
+  for (const Stage_Id id : ShippedStages()) {
+    const Stage_Layout layout = LayoutOf(id);
+    std::vector<std::pair<float, float>> route;
+    for (const Waypoint_Row& point : layout.Routes.at(0))
+      route.emplace_back(point.Position.x, point.Position.y);
+    const std::string name = fmt::format("{}-{}", id.part, id.stage);
+    const auto [at, added] = first_routes.emplace(route, name);
+    EXPECT_TRUE(added) << name << " walks the first route of " << at->second;
+  }
+  EXPECT_EQ(first_routes.size(), size_t(kParts * kStagesPerPart));
+}
+
+// The stage information popup shows each stage's own map: a picture for every stage, no two
+// the same (a copied file, or a stage drawn from another's tables, would be).
+TEST(Stage_ContentTest, EveryStageHasAMapPictureOfItsOwn) {
+  std::map<std::string, std::string> pictures;
+  for (const Stage_Id id : ShippedStages()) {
+    const std::string name = fmt::format("{}-{}", id.part, id.stage);
+    const auto picture =
+        engine::Assets::ReadFile("art/" + StageInfo_Pop::StagePicture(id.part, id.stage) + ".png");
+    ASSERT_TRUE(picture) << name << " has no picture";
+    const auto [at, added] = pictures.emplace(*picture, name);
+    EXPECT_TRUE(added) << name << " shows the picture of " << at->second;
   }
 }
 
