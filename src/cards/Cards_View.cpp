@@ -220,8 +220,11 @@ Object& ScorePanel(Object& content, Main_Manager& hub) {
     Pic(panel, "Icon", icon, {-420.0f, y}, {70.0f, 70.0f});
     main = &Txt(panel, {-110.0f, y}, {540.0f, 56.0f}, "", theme::kBody, true,
                 engine::TextAlign::kStart);
+    // The sum in a dark pill, where its orange part reads as well as its figures.
+    Object& sum =
+        Pic(panel, "Sum", "lobby/currency_pill", {320.0f, y}, {280.0f, 64.0f}, true).object();
     how =
-        &Txt(panel, {300.0f, y}, {260.0f, 56.0f}, "", theme::kBody, true, engine::TextAlign::kEnd);
+        &Txt(sum, {0.0f, 2.0f}, {240.0f, 52.0f}, "", theme::kBody, false, engine::TextAlign::kEnd);
   };
   row(25.0f, "battle/hud/heart", deck.Tx_Story_HP, deck.Tx_Story_HP_Info);
   row(-50.0f, "battle/units/soul_icon", deck.Tx_League_StartSP, deck.Tx_League_StartSP_Info);
@@ -535,7 +538,7 @@ void CardInfo(Object& canvas, Main_Manager& hub) {
   next_arrow.SetColor(card_look::kFullArrow);
   pop.Tx_NextAtt =
       &Txt(next, {20.0f, 0.0f}, {70.0f, 48.0f}, "", theme::kBody, true, engine::TextAlign::kStart);
-  pop.Tx_NextAtt->SetColor(theme::Hex(0xE0701C));
+  pop.Tx_NextAtt->SetColor(theme::Hex(0x9A4300));  // a deep orange that reads on cream
   StatRow(stats, -140.0f, "battle/hud/speed", "Card_Info_Speed", pop.Tx_Speed);
   StatRow(stats, -220.0f, "battle/hud/target", "Card_Info_Range", pop.Tx_Range);
   StatRow(stats, -300.0f, "battle/hud/bolt", "Card_Info_SkillCount", pop.Tx_SkillCount);

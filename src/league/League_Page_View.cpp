@@ -88,8 +88,11 @@ RankEnergy_Pop& BuildJoinPop(Object& page, League_Tab& tab) {
   auto& pop = root.AddComponent<RankEnergy_Pop>();
   pop.Tab = &tab;
   engine::Image& panel = kit::Panel(root, {0.0f, 0.0f}, {860.0f, 560.0f});
-  pop.Tx_PopEx =
-      &Words(panel.object(), {0.0f, 90.0f}, {760.0f, 220.0f}, "", Dark(theme::kBody, true));
+  // The part's name comes in a bright cyan: the question sits on a dark inset where it reads.
+  engine::Image& inset =
+      Picture(panel.object(), "Inset", "lobby/currency_pill", {0.0f, 90.0f}, {780.0f, 240.0f});
+  inset.SetType(engine::Image::Type::kSliced);
+  pop.Tx_PopEx = &Words(inset.object(), {}, {740.0f, 220.0f}, "", Light(theme::kBody, true));
   kit::ButtonParts no =
       kit::MakeButton(panel.object(), kit::ButtonStyle::kSecondary, {-190.0f, -160.0f},
                       {320.0f, 130.0f}, LeagueText("Cancel_Button"));

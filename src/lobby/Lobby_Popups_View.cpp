@@ -243,7 +243,7 @@ MailUI_Item& MailRow(Object& content) {
                                             OnPanel(theme::kCaption, true));
   item.Tx_From =
       &engine::kit::Label(box, {-20.0f, -50.0f}, {380.0f, 40.0f}, "", OnPanel(theme::kMinText));
-  item.Tx_From->SetColor(theme::kTextMuted);
+  item.Tx_From->SetColor(theme::kTextDark);
   item.Tx_Time =
       &engine::kit::Label(box, {280.0f, 60.0f}, {200.0f, 40.0f}, "", OnPanel(theme::kMinText));
   auto claim =

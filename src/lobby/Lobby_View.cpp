@@ -410,7 +410,7 @@ Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
     engine::Text& on = Caption(box, {120.0f, y}, {150.0f, 60.0f}, on_key, OnPanel(theme::kCaption));
     engine::Text& off =
         Caption(box, {120.0f, y}, {150.0f, 60.0f}, off_key, OnPanel(theme::kCaption));
-    off.SetColor(theme::kTextMuted);
+    off.SetColor(theme::kTextDark);
     pair = {engine::Handle<Object>(&on.object()), engine::Handle<Object>(&off.object())};
     auto sw = engine::kit::Switch(box, {290.0f, y}, true);
     sw.toggle.on_changed = [s, toggle](bool) {
@@ -498,7 +498,7 @@ Link_Btn& BuildSettingPage(Object& page, Main_Manager& hub) {
   };
   engine::Text& version =
       engine::kit::Label(box, {0.0f, -590.0f}, {400.0f, 50.0f}, "", OnPanel(theme::kCaption));
-  version.SetColor(theme::kTextMuted);
+  version.SetColor(theme::kTextDark);
   version.object().AddComponent<App_Version>();
   return links;
 }

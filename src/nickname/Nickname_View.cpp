@@ -45,7 +45,7 @@ Pop& Build(engine::kit::PopupParts& parts, const char* message) {
   engine::Text& typed =
       engine::kit::Label(field.object(), {0.0f, 0.0f}, {620.0f, 80.0f}, "", OnPanel(theme::kBody));
   engine::kit::LabelOptions hint = OnPanel(theme::kBody);
-  hint.color = theme::kTextMuted;
+  hint.color = theme::kTextDark;
   engine::Text& placeholder = engine::kit::Label(field.object(), {0.0f, 0.0f}, {620.0f, 80.0f},
                                                  Tr("Nickname_Placeholder"), hint);
   auto& input = engine::TextInput::Add(field.object(), typed, &placeholder, theme::kTextDark);

@@ -1,5 +1,6 @@
 // The screen of the tutorial scene: the top strip, the popups, the lesson overlay (with the
 // dark layer and the drag hand in the field) and the intro comic.
+#include "battle/board/Info_Panel.h"
 #include "battle/flow/Battle_Hud_View.h"
 #include "battle/flow/Hud_Parts.h"
 #include "battle/flow/Ingame_Soul.h"
@@ -16,6 +17,7 @@
 #include "tutorial/TutorialCutScene.h"
 #include "tutorial/TutorialCutScenePopup.h"
 #include "tutorial/TutorialDataManager.h"
+#include "tutorial/TutorialDim.h"
 #include "tutorial/TutorialHighlight.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialQuast_Manager.h"
@@ -46,15 +48,16 @@ constexpr glm::vec2 kSummonSize{250.0f, 250.0f};
 constexpr float kBarY = -830.0f;
 constexpr float kBarStep = 208.0f;
 constexpr glm::vec2 kPowerSize{180.0f, 200.0f};
-// The dim ends just above the summon button, so the bottom strip stays in reach and its covers
-// decide what may be pressed.
-constexpr float kDimBottom = -468.0f;
+// The dim ends above the quest card and the summon button, so the bottom strip stays in reach
+// and its covers decide what may be pressed; its last kDimFade canvas pixels fade out.
+constexpr float kDimBottom = -368.0f;
+constexpr float kDimFade = 90.0f;
 constexpr glm::vec2 kTextAt{0.0f, 585.0f};
 constexpr glm::vec2 kTextSize{980.0f, 230.0f};
 constexpr glm::vec2 kArrowSize{110.0f, 130.0f};
 // The steps' "next", right of the keep and above the row of quest rewards.
 constexpr glm::vec2 kNextAt{330.0f, -330.0f};
-constexpr engine::Color kDim = theme::Hex(0x2B2440, 0.8f);  // over the cover art's own shade
+constexpr engine::Color kDim = theme::Hex(0x0E0A1C, 0.5f);
 // The lesson's copy of the quest card over the dim, between the explanation and the board's
 // middle.
 constexpr glm::vec2 kQuestCopyAt{0.0f, 190.0f};
@@ -120,7 +123,8 @@ void BuildTutorialTopBar(Object& canvas, TutorialManager& director) {
   hud::Picture(souls, "Icon", "battle/units/soul_icon", {-78.0f, 2.0f}, {50.0f, 58.0f});
   souls.AddComponent<Ingame_Soul>().Tx_Soul =
       &hud::Caption(souls, {22.0f, 0.0f}, {150.0f, 70.0f}, theme::kButton);
-  director.Btn_StartBuff = &BuildStartBuffBadge(bar, kBadgeAt).object();
+  // In the top strip the badge's bubble opens below it, on the screen.
+  director.Btn_StartBuff = &BuildStartBuffBadge(bar, kBadgeAt, {-140.0f, -200.0f}).object();
   director.Top_UI = &bar;
 
   Object& countdown = hud::Node(canvas, "Countdown", {0.0f, 120.0f}, {400.0f, 300.0f});
@@ -224,14 +228,27 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
         &Cover(root, {(static_cast<float>(i) - 2.0f) * kBarStep, kBarY}, kPowerSize));
   overlay.bottomHideArr.emplace_back(&Cover(root, kSummonAt, kSummonSize));
 
-  // The dim: from the top of any window down to the bottom strip.
+  // The dim: from the top of any window down to the bottom strip, where it fades out above the
+  // quest card. Its own image is clear and takes the taps; its pieces draw the shade.
   constexpr float kTall = 4000.0f;
-  engine::Image& dim = hud::Picture(root, "Bg", "tutorial/cover", {0.0f, kDimBottom + kTall * 0.5f},
-                                    {4000.0f, kTall}, true);
-  dim.SetColor(kDim);
+  engine::Image& dim = hud::Node(root, "Bg", {0.0f, kDimBottom + kTall * 0.5f}, {kTall, kTall})
+                           .AddComponent<engine::Image>();
+  dim.SetColor(theme::Hex(0x000000, 0.0f));
   dim.SetRaycastTarget(true);
   auto& dim_button = dim.object().AddComponent<engine::Button>();
+  dim_button.pressed_scale = 1.0f;  // the shade stays put under the finger
   dim_button.on_click = act(&TutorialUIPopup::BgNextStep);
+  auto& shade = dim.object().AddComponent<TutorialDim>();
+  shade.fade = kDimFade;
+  for (auto& piece : shade.pieces) {
+    Object& o = hud::Node(dim.object(), "Shade", {}, {});
+    o.AddComponent<engine::Image>().SetColor(kDim);
+    piece = o.GetComponent<engine::RectTransform>();
+  }
+  hud::Picture(dim.object(), "Shade_Edge", "tutorial/dim_edge", {0.0f, (kDimFade - kTall) * 0.5f},
+               {kTall, kDimFade}, true)
+      .SetColor(kDim);
+  if (director.Info_Panel) shade.spotlight = &director.Info_Panel->object();
   overlay.bg = &dim.object();
 
   // The explanation.

@@ -227,3 +227,13 @@ bool Game_Session::Shot(const std::filesystem::path& png, std::string& error) {
   render_->Draw(*world_);
   return window_->SaveScreenshot(png.string(), error);
 }
+
+bool Game_Session::Pixels(std::vector<uint32_t>& rgba, glm::ivec2& size, std::string& error) {
+  if (!window_->Renderer()) {
+    error = "this run draws no pictures";
+    return false;
+  }
+  render_->Draw(*world_);
+  size = glm::ivec2(window_->PixelSize());
+  return window_->ReadPixels(rgba, error);
+}

@@ -5,11 +5,13 @@
 // window's mouse events fill. Optionally it draws chosen frames off screen as PNGs.
 
 #include <filesystem>
+#include <glm/ext/vector_int2.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 
@@ -99,6 +101,9 @@ class Game_Session {
 
   // Draws the current state and saves it; only with Options::pictures.
   bool Shot(const std::filesystem::path& png, std::string& error);
+  // Draws the current state and reads it back: `size` pixels of RGBA bytes from the top row
+  // down; only with Options::pictures.
+  bool Pixels(std::vector<uint32_t>& rgba, glm::ivec2& size, std::string& error);
 
  private:
   Game_Session() = default;

@@ -19,7 +19,7 @@ constexpr Verb kVerbs[] = {
     {"start", 1, 6},  {"record", 2, 2},      {"tap", 1, 1},          {"hold", 2, 2},
     {"drag", 2, 3},   {"key", 1, 1},         {"wait", 1, 1},         {"until", 1, 2},
     {"expect", 2, 2}, {"expect-text", 2, 2}, {"expect-count", 2, 2}, {"souls", 1, 1},
-    {"speed", 1, 1},  {"shot", 1, 1},
+    {"speed", 1, 1},  {"shot", 1, 1},        {"readable", 0, 0},
 };
 
 const Verb* FindVerb(const std::string& name) {

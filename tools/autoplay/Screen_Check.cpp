@@ -7,6 +7,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "Contrast_Check.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
@@ -111,4 +112,18 @@ void Screen_Check::Look(engine::World& world, const std::string& screen) {
                          OneLine(shown), layout.extent.x, layout.extent.y));
     }
   }
+}
+
+void Screen_Check::LookAtContrast(Game_Session& session, const std::string& screen) {
+  std::vector<Contrast_Check::Fault> faults;
+  std::string error;
+  if (!Contrast_Check::Look(session, faults, error)) {
+    Add(screen, "no contrast check: " + error);
+    return;
+  }
+  for (const Contrast_Check::Fault& f : faults)
+    if (seen_.insert("contrast " + f.path + f.text).second)
+      unreadable_.push_back(
+          fmt::format("{}: text reads at {:.1f}:1 against what lies behind it at {}: \"{}\"",
+                      screen, f.ratio, f.path, OneLine(f.text)));
 }

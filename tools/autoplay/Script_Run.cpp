@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Contrast_Check.h"
 #include "Game_Session.h"
 #include "Play_Script.h"
 #include "Step_Runner.h"
@@ -134,6 +135,7 @@ std::string Script_Run::Make(const Play_Step& step) {
   if (verb == "expect-text") return ExpectText(w[0], w[1]);
   if (verb == "souls" || verb == "speed") return Developer(step);
   if (verb == "shot") return Shot(w[0]);
+  if (verb == "readable") return Readable();
   return "there is no step " + verb;
 }
 
@@ -271,6 +273,17 @@ std::string Script_Run::Shot(const std::string& file) {
   std::string error;
   if (!session_.Shot(options_.shots / file, error)) return "the shot failed: " + error;
   return {};
+}
+
+std::string Script_Run::Readable() {
+  std::vector<Contrast_Check::Fault> faults;
+  std::string error;
+  if (!Contrast_Check::Look(session_, faults, error)) return "no contrast check: " + error;
+  std::string why;
+  for (const Contrast_Check::Fault& f : faults)
+    why += fmt::format("{}\"{}\" at {} reads at {:.1f}:1", why.empty() ? "" : "; ", f.text, f.path,
+                       f.ratio);
+  return why;
 }
 
 glm::vec2 Script_Run::CanvasPoint(glm::vec2 canvas_pixels) {

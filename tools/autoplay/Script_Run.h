@@ -48,6 +48,7 @@ class Script_Run {
   std::string ExpectText(const std::string& target, const std::string& text);
   std::string Developer(const Play_Step& step);
   std::string Shot(const std::string& file);
+  std::string Readable();
 
   // The match of `target` if a press at its centre reaches it; empty with `why` set naming
   // what the press would reach instead.

@@ -47,6 +47,7 @@ class Tour {
     const bool there = runner_.Steps(visit.there);
     runner_.Run(Tour_Run::kSettleSeconds);
     check_.Look(session_.World(), screen_);
+    check_.LookAtContrast(session_, screen_);
     std::string error;
     const auto file = options_.out / fmt::format("{:02}-{}.png", count_, visit.name);
     if (!session_.Shot(file, error)) check_.Add(screen_, "no picture: " + error);
@@ -88,6 +89,8 @@ CLI::App& Tour_Run::AddTo(CLI::App& app, Options& options) {
       ->check(CLI::IsMember({"en", "ko", "ja", "zh"}));
   cmd.add_option("--only", options.only, "Stop after the visit of this name");
   cmd.add_flag("--dump", options.dump, "List the buttons that each screen offers");
+  cmd.add_flag("--readable", options.readable,
+               "Fail on a text that reads under 4.5:1 against what lies behind it");
   cmd.add_option("--seed", options.seed, "Seed of the world's randomness");
   cmd.add_option("--window", options.window, "The window's width and height in pixels")
       ->expected(2)
@@ -140,7 +143,10 @@ int Tour_Run::Run(const Options& options) {
     stop = visit.name == options.only;
   }
   for (const std::string& fault : check.Faults()) std::printf("FAULT %s\n", fault.c_str());
-  std::printf("%d screens visited in %s, %zu faults, pictures in %s\n", tour.Count(),
-              options.language.c_str(), check.Faults().size(), options.out.c_str());
-  return check.Faults().empty() ? 0 : 1;
+  for (const std::string& text : check.Unreadable()) std::printf("UNREADABLE %s\n", text.c_str());
+  std::printf("%d screens visited in %s, %zu faults, %zu unreadable texts, pictures in %s\n",
+              tour.Count(), options.language.c_str(), check.Faults().size(),
+              check.Unreadable().size(), options.out.c_str());
+  const bool failed = !check.Faults().empty() || (options.readable && !check.Unreadable().empty());
+  return failed ? 1 : 0;
 }

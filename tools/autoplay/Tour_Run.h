@@ -4,7 +4,9 @@
 // each screen at that size. The walk starts as a new player on a device that has already played
 // the lesson, so the title leads to the lobby. It fails (exit code 1, each fault on a line of its
 // own) when a screen shows a raw text key, asks for a picture that does not exist or has a text
-// that overflows its box, and when a step of the walk cannot be made. The screens are the table
+// that overflows its box, and when a step of the walk cannot be made. Each text that reads under
+// 4.5:1 against what lies behind it is listed too (UNREADABLE lines), and fails the walk with
+// --readable. The screens are the table
 // of Tour_Visit.h.
 
 #include <filesystem>
@@ -25,6 +27,7 @@ class Tour_Run {
     std::string language = "en";  // en, ko, ja or zh
     std::string only;             // a visit's name: stop after it
     bool dump = false;            // list each screen's buttons
+    bool readable = false;        // an unreadable text is a fault too
     uint64_t seed = 1;
     std::vector<int> window;  // width and height in pixels; empty: the canvas size
   };

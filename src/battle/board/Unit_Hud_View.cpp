@@ -65,6 +65,8 @@ engine::Text& Caption(engine::Object& parent, glm::vec2 at, glm::vec2 size, floa
   kit::LabelOptions options;
   options.size = text_size;
   options.color = color;
+  // Dark words on the cream panel read plain; an ink edge only smudges them.
+  options.outline = color != theme::kTextDark;
   return kit::Label(parent, at, size, "", options);
 }
 

@@ -45,7 +45,10 @@ Quest_Panel_Parts BuildQuestCard(
     engine::Object& canvas, const std::function<Quast_Manager&(engine::Object&)>& tracker = {});
 // The older mission panel, hidden until something starts it; its reward panels go on `popups`.
 Mission_Manager& BuildMissionPanel(engine::Object& canvas, engine::Object& popups);
-StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at);
+// Its bubble opens at `bubble_at` from the badge: above it and to its left by default, over the
+// field; a badge at the top of the screen opens it below.
+StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at,
+                               glm::vec2 bubble_at = {-140.0f, 270.0f});
 BossInfo_Ctr& BuildBossColumn(engine::Object& canvas);
 SoulPiece_Ctr& BuildSoulPiece(engine::Object& canvas, Ingame_Manager& hub);
 WavePanel_Pop& BuildWavePanel(engine::Object& canvas, bool clear);

@@ -113,7 +113,7 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
   constexpr float kCountWidth = kInnerWidth - kBarSize.x;
   quests.Tx_QuestCount = &hud::Caption(p, {left + kBarSize.x + kCountWidth * 0.5f, 14.0f},
                                        {kCountWidth, 44.0f}, theme::kCaption, {}, true);
-  engine::Text& label = line({0.0f, -42.0f}, {kInnerWidth, 40.0f}, theme::kPrimary);
+  engine::Text& label = line({0.0f, -42.0f}, {kInnerWidth, 40.0f}, theme::kTextDark);
   label.SetPlainText(hud::Word("Quest_Reward_Label"));
   quests.Tx_Reward = &line({0.0f, -98.0f}, {kInnerWidth, 76.0f}, theme::kTextDark);
   quests.Ps_Complete = &QuestSparkles(root, kCardAt, kCardSize);

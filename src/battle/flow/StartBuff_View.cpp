@@ -6,16 +6,15 @@
 
 namespace theme = engine::theme;
 
-StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at) {
+StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at, glm::vec2 bubble_at) {
   engine::kit::ButtonParts parts =
       engine::kit::MakeButton(parent, engine::kit::ButtonStyle::kIcon, at, {120.0f, 120.0f});
   parts.object.SetName("Btn_StartBuff");
   auto& badge = parts.object.AddComponent<StartBuff>();
   badge.Sp_BuffImage = hud::BuffIcons();
   badge.BuffImage = &hud::Picture(parts.object, "Buff", "battle/hud/star", {0, 6}, {76, 76});
-  // The bubble opens above the badge and to its left, over the field.
-  engine::Image& bubble = hud::Picture(parts.object, "Text_Bubble", "battle/hud/bubble",
-                                       {-140.0f, 270.0f}, {620.0f, 170.0f}, true);
+  engine::Image& bubble = hud::Picture(parts.object, "Text_Bubble", "battle/hud/bubble", bubble_at,
+                                       {620.0f, 170.0f}, true);
   badge.Text_Bubble = &bubble.object();
   engine::kit::LabelOptions body;
   body.size = theme::kCaption;

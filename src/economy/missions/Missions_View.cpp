@@ -90,7 +90,7 @@ Dayily_Missions& MissionRow(Object& frame, int index, float y) {
   row.Tx_Title = &FilledLabel(box, {-150.0f, 70.0f}, {480.0f, 54.0f}, Left(theme::kBody));
   row.Tx_TopicContents =
       &FilledLabel(box, {-150.0f, 18.0f}, {480.0f, 44.0f}, Left(theme::kCaption));
-  row.Tx_TopicContents->SetColor(theme::kTextMuted);
+  row.Tx_TopicContents->SetColor(theme::kTextDark);
   engine::kit::BarParts bar = engine::kit::ProgressBar(box, {-150.0f, -50.0f}, {480.0f, 44.0f}, 0);
   row.Gage_Track = &bar.object;
   row.Gage_Bar = &bar.fill;

@@ -172,7 +172,7 @@ void BuildPanel(Object& card, RewardedVideo_Look& look) {
   look.bar = &bar.object;
   look.bar_fill = &bar.fill;
   look.note = &kit::Label(panel, {0, -450}, {780, 90}, "",
-                          Options(theme::kCaption, true, theme::kTextMuted));
+                          Options(theme::kCaption, true, theme::kTextDark));
 }
 
 }  // namespace

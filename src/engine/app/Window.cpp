@@ -168,16 +168,27 @@ void Window::Present() {
   if (window_ && !g_window_gone) SDL_RenderPresent(renderer_);
 }
 
-bool Window::SaveScreenshot(const std::string& path, std::string& error) {
+bool Window::ReadPixels(std::vector<uint32_t>& rgba, std::string& error) {
   if (!renderer_) {
     error = "nothing is drawn without a window";
     return false;
   }
   const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                         shot->pitch) == 0;
-  ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+  rgba.assign(static_cast<size_t>(w) * h, 0u);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool Window::SaveScreenshot(const std::string& path, std::string& error) {
+  std::vector<uint32_t> rgba;
+  if (!ReadPixels(rgba, error)) return false;
+  const int w = static_cast<int>(pixels_.x), h = static_cast<int>(pixels_.y);
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
   if (!ok) error = SDL_GetError();
   if (shot) SDL_FreeSurface(shot);
   return ok;

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -44,6 +45,8 @@ class Window {
   bool Gone() const;
   // Writes the frame drawn last (call before Present) as a PNG.
   bool SaveScreenshot(const std::string& path, std::string& error);
+  // The frame drawn last, RGBA bytes in memory order, row by row from the top, PixelSize big.
+  bool ReadPixels(std::vector<uint32_t>& rgba, std::string& error);
 
  private:
   Window() = default;

@@ -231,12 +231,30 @@ void RenderSystem::Submit() {
 }
 
 void RenderSystem::Draw(World& world) {
+  if (world.ActiveScene() != scene_) {
+    scene_ = world.ActiveScene();
+    frames_in_scene_ = 0;
+    store_.BeginScene();
+  }
   store_.DeliverArt();
   held_ = hold_for_art_ && store_.ArtPending();
   if (!held_) store_.FinishArt();
   // Built even when held: the camera found is the one that pointer input goes through.
   Build(world);
-  if (!held_) Submit();
+  // Art given back earlier is made again before a frame draws from it.
+  bool remade = false;
+  for (const DrawBatch& batch : list_.Batches())
+    if (batch.texture.id != 0) remade = store_.Want(batch.texture) || remade;
+  if (remade) {
+    held_ = hold_for_art_ && store_.ArtPending();
+    if (!held_) {
+      store_.FinishArt();
+      Build(world);
+    }
+  }
+  if (held_) return;
+  Submit();
+  if (++frames_in_scene_ == kForgetAfterFrames) store_.ForgetUndrawnArt();
 }
 
 void RenderSystem::OnLateFrame(World& /*world*/) {

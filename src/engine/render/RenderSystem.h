@@ -111,6 +111,11 @@ class RenderSystem final : public System {
   bool whole_pixels_ = false;
   bool hold_for_art_ = false;
   bool held_ = false;
+  // The scene being drawn and how many frames of it were; once it has drawn kForgetAfterFrames,
+  // art that none of them drew gives its pixels back (TextureStore::ForgetUndrawnArt).
+  static constexpr int kForgetAfterFrames = 120;
+  int scene_ = -1;
+  int frames_in_scene_ = 0;
 };
 
 }  // namespace engine

@@ -126,6 +126,18 @@ struct Texture {
   bool silhouette_stale = false, glow_stale = false;
   // Pictures of this texture still being rasterised; its twins wait until none is left.
   int rastering = 0;
+  // Art: its pixels and the renderer's texture exist (they are made when its first picture
+  // arrives, and again after they were given back).
+  bool made = false;
+  // Art that nothing new will land on: a full atlas page, or a picture's own texture.
+  bool closed = false;
+  // A twin was asked of it, so its alpha is kept; other art lets its alpha go once it is whole.
+  bool twins_wanted = false;
+  // Art whose pixels were given back because no frame of the scene drew it; drawing it again
+  // makes them anew from the sources.
+  bool forgotten = false;
+  uint32_t twin_of = 0;   // a twin: its source
+  uint64_t drawn_in = 0;  // the scene count when a frame last drew it
   // Shelf packer state of an atlas page, in canvas pixels.
   int shelf_x = 0, shelf_y = 0, shelf_h = 0;
 };
@@ -229,6 +241,7 @@ struct TextureStore::Impl {
   std::vector<Picture> pictures;
   std::unordered_map<std::string, int> by_name;  // -1: looked for and missing
   uint32_t open_page = 0;
+  uint64_t scene = 1;  // counts BeginScene calls
   // Counts the raster scales used; a picture made at an older one is not copied in.
   uint32_t generation = 0;
   // Rasterises SVG art off this thread; null without a renderer. Declared last so that it
@@ -263,10 +276,24 @@ struct TextureStore::Impl {
   void SizeArtTexture(Texture& t) {
     t.width = Pixels(t.canvas_w);
     t.height = Pixels(t.canvas_h);
-    t.alpha.clear();
+    std::vector<uint8_t>().swap(t.alpha);
     if (t.native) SDL_DestroyTexture(t.native);
     t.native = nullptr;
+    t.made = false;
+    t.forgotten = false;
     t.silhouette_stale = t.glow_stale = true;
+  }
+
+  // Art that no twin needs keeps no alpha once nothing more lands on it.
+  static void LetAlphaGoWhenWhole(Texture& t) {
+    if (t.art && t.closed && t.rastering == 0 && !t.twins_wanted && !t.alpha.empty())
+      std::vector<uint8_t>().swap(t.alpha);
+  }
+
+  // Rasterises every picture of an art texture again, e.g. after its pixels were given back.
+  void Remake(uint32_t id) {
+    for (size_t i = 0; i < pictures.size(); ++i)
+      if (pictures[i].sprite.texture.id == id) QueueRaster(i);
   }
 
   // Makes the renderer's texture anew at the texture's size; its pixels are not yet set.
@@ -313,6 +340,7 @@ struct TextureStore::Impl {
       t.art = true;
       t.canvas_w = w;
       t.canvas_h = h;
+      t.closed = true;
       SizeArtTexture(t);
       at = {kPad, kPad};
       return id;
@@ -324,7 +352,11 @@ struct TextureStore::Impl {
         page->shelf_x = 0;
         page->shelf_h = 0;
       }
-      if (page->shelf_y + h > kPageSize) page = nullptr;
+      if (page->shelf_y + h > kPageSize) {
+        page->closed = true;
+        LetAlphaGoWhenWhole(*page);
+        page = nullptr;
+      }
     }
     if (!page) {
       open_page = NewTexture();
@@ -373,9 +405,10 @@ struct TextureStore::Impl {
       log::warn("could not draw {}: {}", p.file.string(), picture.error);
       return;
     }
-    if (t.alpha.empty()) {
+    if (!t.made) {
       // The page's first picture: its renderer texture is made now, all transparent.
-      t.alpha.assign(static_cast<size_t>(t.width) * t.height, 0);
+      t.made = true;
+      if (t.twins_wanted || !t.closed) t.alpha.assign(static_cast<size_t>(t.width) * t.height, 0);
       if (MakeNative(t)) Clear(t);
     }
     const int x0 = Pixels(p.at.x), y0 = Pixels(p.at.y);
@@ -387,6 +420,7 @@ struct TextureStore::Impl {
     Write(t, rect, rgba, picture.width * 4);
     if (!t.atlas) Extrude(t, rect, picture);
     t.silhouette_stale = t.glow_stale = true;
+    LetAlphaGoWhenWhole(t);
   }
 
   // A picture with a texture of its own is a backdrop (a sky, a ground, a pattern tile) whose
@@ -462,11 +496,21 @@ struct TextureStore::Impl {
   uint32_t Twin(TextureId id, bool glow) {
     Texture* source = Find(id);
     if (!source) return 0;
+    if (!source->twins_wanted) {
+      source->twins_wanted = true;
+      // Its alpha went when it was whole: the pictures are made once more to have it again.
+      if (HasPixels() && source->art && source->made && source->alpha.empty()) {
+        source->alpha.assign(static_cast<size_t>(source->width) * source->height, 0);
+        Remake(id.id);
+        source = &textures[id.id];
+      }
+    }
     uint32_t& twin = glow ? source->glow : source->silhouette;
     if (!twin) {
       const uint32_t made = NewTexture();  // may move `textures`: look the source up again
       source = &textures[id.id];
       (glow ? source->glow : source->silhouette) = made;
+      textures[made].twin_of = id.id;
       BuildTwin(id.id, glow);
     } else if (glow ? source->glow_stale : source->silhouette_stale) {
       BuildTwin(id.id, glow);
@@ -599,6 +643,45 @@ void TextureStore::SetRasterScale(float scale) {
     if (t.silhouette) impl_->BuildTwin(id, false);
     if (t.glow) impl_->BuildTwin(id, true);
   }
+}
+
+void TextureStore::BeginScene() {
+  ++impl_->scene;
+}
+
+void TextureStore::ForgetUndrawnArt() {
+  if (!impl_->HasPixels()) return;
+  for (uint32_t id = 1; id < impl_->textures.size(); ++id) {
+    Texture& t = impl_->textures[id];
+    if (!t.live || t.drawn_in == impl_->scene || !t.native) continue;
+    if (t.art && t.rastering == 0) {
+      SDL_DestroyTexture(t.native);
+      t.native = nullptr;
+      std::vector<uint8_t>().swap(t.alpha);
+      t.made = false;
+      t.forgotten = true;
+      t.silhouette_stale = t.glow_stale = true;
+    } else if (t.twin_of) {
+      // A twin not drawn is made again from its source's alpha when it is next asked for.
+      SDL_DestroyTexture(t.native);
+      t.native = nullptr;
+      Texture& source = impl_->textures[t.twin_of];
+      (source.glow == id ? source.glow_stale : source.silhouette_stale) = true;
+    }
+  }
+}
+
+bool TextureStore::Want(TextureId texture) {
+  Texture* t = impl_->Find(texture);
+  if (!t) return false;
+  t->drawn_in = impl_->scene;
+  const uint32_t source_id = t->twin_of ? t->twin_of : texture.id;
+  Texture& source = impl_->textures[source_id];
+  source.drawn_in = impl_->scene;
+  if (!source.forgotten) return false;
+  source.forgotten = false;
+  impl_->Remake(source_id);
+  return true;
 }
 
 float TextureStore::RasterScale() const {

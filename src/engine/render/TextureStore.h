@@ -2,8 +2,8 @@
 // Loads the game's art and keeps it in textures. SVG sources are rasterised at the window's
 // scale, so art stays sharp in any window; PNGs load as they are. Small pictures are packed
 // into shared atlases so that a frame draws in few batches. A picture's colours go straight to
-// the renderer's texture; the store keeps only each page's alpha, for the hit-flash and glow
-// twins, and rasterises the sources again when the scale changes. Without a window the store
+// the renderer's texture; the store keeps only the alpha of pages that the hit-flash and glow
+// twins are made from, and rasterises the sources again when the scale changes. Without a window the store
 // still knows every sprite's size and pivot (layout and hit-testing need them) but holds no
 // pixels.
 //
@@ -54,6 +54,16 @@ class TextureStore {
   // Waits until all art asked for is in its texture, rasterising on this thread too.
   void FinishArt();
 
+  // Art pages that no frame of a scene draws give their pixels back, and are made again from
+  // the sources when a frame draws them: the lobby's art does not sit in memory through a
+  // battle. BeginScene starts counting what is drawn; ForgetUndrawnArt, some frames later,
+  // lets go of every art page (and twin) that no frame drew since.
+  void BeginScene();
+  void ForgetUndrawnArt();
+  // A frame is about to draw from `texture`. True when its pixels had been given back and are
+  // now being made again: ArtPending says when they are in.
+  bool Want(TextureId texture);
+
   // Rasterises all art again, e.g. after the window changed its scale; returns once it is done.
   void SetRasterScale(float scale);
   float RasterScale() const;
@@ -81,7 +91,7 @@ class TextureStore {
   // Texture pages in use (atlas pages, large pictures, code-made textures), for tests and tools.
   int TextureCount() const;
   // Bytes of pixels kept in memory beside the renderer's textures: one alpha byte a pixel of
-  // every page and code-made texture, which the twins are made from.
+  // every code-made texture and of every page that is still being filled or has twins.
   size_t PixelBytesHeld() const;
 
  private:

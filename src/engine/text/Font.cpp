@@ -58,7 +58,8 @@ Font::Font(std::string file, int face_index) : file_(std::move(file)), face_inde
 }
 
 Font::~Font() {
-  for (auto& [key, font] : raster_) TTF_CloseFont(font);
+  for (Raster_Face* r : {&plain_, &outlined_})
+    if (r->font) TTF_CloseFont(r->font);
   if (reference_) TTF_CloseFont(reference_);
 }
 
@@ -89,16 +90,23 @@ bool Font::HasGlyph(char32_t code_point) const {
 }
 
 _TTF_Font* Font::Raster(int pixel_size, int outline) {
-  auto& font = raster_[{pixel_size, outline}];
-  if (!font) {
-    font = TTF_OpenFontIndex(file_.c_str(), pixel_size, face_index_);
-    if (font) {
-      TTF_SetFontKerning(font, 1);
-      TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-      if (outline > 0) TTF_SetFontOutline(font, outline);
-    }
+  Raster_Face& r = outline > 0 ? outlined_ : plain_;
+  if (!r.font) {
+    r.font = TTF_OpenFontIndex(file_.c_str(), pixel_size, face_index_);
+    if (!r.font) return nullptr;
+    TTF_SetFontKerning(r.font, 1);
+    TTF_SetFontHinting(r.font, TTF_HINTING_LIGHT);
+    r.size = pixel_size;
+    r.outline = 0;
+  } else if (r.size != pixel_size) {
+    if (TTF_SetFontSize(r.font, pixel_size) != 0) return nullptr;
+    r.size = pixel_size;
   }
-  return font;
+  if (r.outline != outline) {
+    TTF_SetFontOutline(r.font, outline);
+    r.outline = outline;
+  }
+  return r.font;
 }
 
 int Font::RasterAscent(int pixel_size) {

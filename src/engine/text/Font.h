@@ -7,7 +7,6 @@
 // glyph pictures).
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -44,7 +43,10 @@ class Font {
   float LineHeight(float size) const;
   bool HasGlyph(char32_t code_point) const;
 
-  // The face at an exact pixel size and outline width, for rasterising glyphs.
+  // The face at an exact pixel size and outline width, for rasterising glyphs; it stays so until
+  // the next call asks for another size of plain or of outlined glyphs. One face serves each of
+  // the two at every size: a face opened for each size that a text fitted to held the
+  // collection's tables again for each.
   _TTF_Font* Raster(int pixel_size, int outline);
   // Ascent of the face at `pixel_size` without outline, in pixels.
   int RasterAscent(int pixel_size);
@@ -56,7 +58,11 @@ class Font {
   _TTF_Font* reference_ = nullptr;
   float ascent_ = 0.0f, descent_ = 0.0f, line_height_ = 0.0f;  // at the reference size
   std::unordered_map<char32_t, float> advances_;
-  std::map<std::pair<int, int>, _TTF_Font*> raster_;
+  struct Raster_Face {
+    _TTF_Font* font = nullptr;
+    int size = 0, outline = 0;
+  };
+  Raster_Face plain_, outlined_;
 };
 
 }  // namespace engine

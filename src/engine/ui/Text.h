@@ -29,6 +29,7 @@ class Text final : public Graphic {
     outline_color_ = color;
   }
   float OutlineWidth() const { return outline_width_; }
+  Color OutlineColor() const { return outline_color_; }
 
   void SetColor(Color color) override;
 

@@ -11,6 +11,25 @@
 namespace engine {
 namespace {
 
+// The middle pixel of a sprite drawn over the whole of a square software target, as
+// 0xAABBGGRR; black where the sprite has no pixels.
+uint32_t MiddlePixel(TextureStore& store, SDL_Renderer* renderer, SDL_Surface* target,
+                     const Sprite& sprite) {
+  auto* texture = static_cast<SDL_Texture*>(store.NativeTexture(sprite.texture));
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SDL_Rect from{static_cast<int>(sprite.uv_min.x * w),
+                        static_cast<int>(sprite.uv_min.y * h),
+                        static_cast<int>((sprite.uv_max.x - sprite.uv_min.x) * w),
+                        static_cast<int>((sprite.uv_max.y - sprite.uv_min.y) * h)};
+    SDL_RenderCopy(renderer, texture, &from, nullptr);
+  }
+  return static_cast<const uint32_t*>(target->pixels)[target->w / 2 * target->w + target->w / 2];
+}
+
 TEST(TextureStoreTest, HeadlessKnowsSizesPivotsAndBorders) {
   ArtFolder art;
   art.Write("a.svg", R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg"
@@ -81,19 +100,8 @@ TEST(TextureStoreTest, PagesKeepOnlyAlphaAndTheirTwinsFollowNewArt) {
   ASSERT_NE(renderer, nullptr);
   {
     TextureStore store(renderer, 0.125f);  // pages of 256 by 256 pixels
-    // The middle pixel of a sprite drawn over the whole target, as 0xAABBGGRR.
     const auto middle = [&](const Sprite& sprite) {
-      auto* texture = static_cast<SDL_Texture*>(store.NativeTexture(sprite.texture));
-      int w = 0, h = 0;
-      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-      const SDL_Rect from{static_cast<int>(sprite.uv_min.x * w),
-                          static_cast<int>(sprite.uv_min.y * h),
-                          static_cast<int>((sprite.uv_max.x - sprite.uv_min.x) * w),
-                          static_cast<int>((sprite.uv_max.y - sprite.uv_min.y) * h)};
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderClear(renderer);
-      SDL_RenderCopy(renderer, texture, &from, nullptr);
-      return static_cast<const uint32_t*>(target->pixels)[kTarget / 2 * kTarget + kTarget / 2];
+      return MiddlePixel(store, renderer, target, sprite);
     };
     const Sprite red = store.Get("red");
     store.FinishArt();                                      // the workers' pictures reach the page
@@ -112,6 +120,53 @@ TEST(TextureStoreTest, PagesKeepOnlyAlphaAndTheirTwinsFollowNewArt) {
     EXPECT_EQ(store.PixelBytesHeld(), 512u * 512u);
     EXPECT_EQ(middle(store.Get("blue")), 0xffff0000u);
     EXPECT_EQ(middle(store.Silhouette(store.Get("red"))), 0xffffffffu);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+TEST(TextureStoreTest, ArtGivesBackWhatNoFrameNeedsAndMakesItAgainWhenDrawn) {
+  ArtFolder art;
+  art.Box("red", 200, 200, "#ff0000");
+  art.Box("sky", 1100, 300, "#0000ff");  // too large to share a page: a texture of its own
+  constexpr int kTarget = 64;
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextureStore store(renderer, 0.125f);
+    const auto middle = [&](const Sprite& sprite) {
+      return MiddlePixel(store, renderer, target, sprite);
+    };
+    const Sprite red = store.Get("red");
+    const Sprite sky = store.Get("sky");
+    store.FinishArt();
+    // The open page keeps its alpha; the whole sky needs none until a twin is asked of it.
+    EXPECT_EQ(store.PixelBytesHeld(), 256u * 256u);
+    EXPECT_EQ(middle(sky), 0xffff0000u);
+    store.Silhouette(sky);
+    store.FinishArt();
+    EXPECT_EQ(middle(store.Silhouette(sky)), 0xffffffffu);
+    const size_t with_sky = store.PixelBytesHeld();
+    EXPECT_GT(with_sky, 256u * 256u);
+
+    // A scene that draws only red: the sky and its twin give their pixels back.
+    store.BeginScene();
+    EXPECT_FALSE(store.Want(red.texture));
+    store.ForgetUndrawnArt();
+    EXPECT_NE(store.NativeTexture(red.texture), nullptr);
+    EXPECT_EQ(store.NativeTexture(sky.texture), nullptr);
+    EXPECT_EQ(store.PixelBytesHeld(), 256u * 256u);
+    EXPECT_EQ(middle(red), 0xff0000ffu);
+
+    // Drawn again, the sky is made anew, its twin with it.
+    EXPECT_TRUE(store.Want(sky.texture));
+    store.FinishArt();
+    EXPECT_FALSE(store.Want(sky.texture));
+    EXPECT_EQ(middle(sky), 0xffff0000u);
+    EXPECT_EQ(middle(store.Silhouette(sky)), 0xffffffffu);
+    EXPECT_EQ(store.PixelBytesHeld(), with_sky);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
