@@ -27,6 +27,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Theme.h"
 #include "league/League_Page_View.h"
+#include "lobby/FlyIn_Layer.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Lobby_ViewParts.h"
 #include "lobby/Main_Manager.h"
@@ -515,11 +516,11 @@ void ShareDrags(Object& page, std::string_view list, Layer_State state, ScrollRe
   item.LayerIndex = static_cast<int>(state);
 }
 
-// Reward tokens fly over every page and popup into their counters: gold and dia into the top
-// bar, energy into the shop's energy counter, soul pieces (and the unused kind 3) into the
-// Shop tab, under which their box waits. Every start anchor is the middle of the screen, where
-// the popups that hand rewards out stand.
-constexpr int kFlyInOrder = 30;        // over the popups' canvas (10) and their effects
+// Reward tokens fly over every page into their counters: gold and dia into the top bar,
+// energy into the shop's energy counter, soul pieces (and the unused kind 3) into the Shop tab,
+// under which their box waits. Every start anchor is the middle of the screen, where the
+// popups that hand rewards out stand; FlyIn_Layer decides which popups they fly over.
+constexpr int kFlyInOrder = FlyIn_Layer::kOverPopupsOrder;
 constexpr float kTokenPixels = 64.0f;  // a token's larger side on the canvas
 constexpr int kFlyInStartAnchors = 8;  // the callers start from anchors 2 to 7
 constexpr std::array<const char*, 5> kTokenArt = {
@@ -544,12 +545,21 @@ Object& FlyToken(engine::World& w, int kind, const char* art) {
   return token;
 }
 
-void BuildRewardFlyIn(engine::World& world, Object& lobby, const Main_TopUI& top,
-                      const Main_Layer& layer) {
+// Returns the layering, which is told of the popups once they are built.
+FlyIn_Layer& BuildRewardFlyIn(engine::World& world, Object& lobby, const Main_TopUI& top,
+                              const Main_Layer& layer) {
   Object& canvas = world.CreateObject("FlyIn_Canvas");
-  engine::Canvas::Add(canvas, kFlyInOrder);
+  // Every token takes the canvas's order, which moves under the popups while one covers them.
+  auto& fly_canvas = engine::Canvas::Add(canvas, kFlyInOrder);
+  fly_canvas.SetOrdersEveryDrawable(true);
   Object& holder = engine::kit::Stretched(canvas, "Bezier_Controller");
   auto& fly = holder.AddComponent<Bezier_Controller>();
+  auto& layering = canvas.AddComponent<FlyIn_Layer>();
+  layering.FlyCanvas = &fly_canvas;
+  layering.Tokens = &holder;
+  fly.on_request = [handle = engine::Handle<FlyIn_Layer>(&layering)](bool handed_out) {
+    if (FlyIn_Layer* layer = handle.Get()) layer->Requested(handed_out);
+  };
   for (int kind = 0; kind < static_cast<int>(kTokenArt.size()); ++kind)
     fly.Pre_Bezier.emplace_back([kind, art = kTokenArt[kind]](engine::World& w) -> Object& {
       return FlyToken(w, kind, art);
@@ -563,6 +573,7 @@ void BuildRewardFlyIn(engine::World& world, Object& lobby, const Main_TopUI& top
                  top.Tx_Dia ? &top.Tx_Dia->object() : nullptr,
                  !energy.empty() && energy[0]->Tx_Count ? &energy[0]->Tx_Count->object() : shop_tab,
                  shop_tab, shop_tab};
+  return layering;
 }
 
 }  // namespace
@@ -633,8 +644,9 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   BuildTopBar(root, hub);
   BuildTabBar(root, hub, layer);
   snap.Bottom_Select = layer.Bottom_Select;
+  FlyIn_Layer* fly_layering = nullptr;
   if (const Main_TopUI* top = hub.Top_UI ? hub.Top_UI->GetComponent<Main_TopUI>() : nullptr)
-    BuildRewardFlyIn(world, root, *top, layer);
+    fly_layering = &BuildRewardFlyIn(world, root, *top, layer);
 
   for (size_t part = 0; part < kLands.size(); ++part) {
     Main_Manager::Part_Theme& t = hub.PartThemes[part];
@@ -647,6 +659,7 @@ void BuildLobby(engine::World& world, const LobbyOptions& options) {
   // Effects on the popups draw in tree order, so a popup opened over another covers its sparkles.
   Object& popups = world.CreateObject("Popups");
   engine::Canvas::Add(popups, 10).SetOrdersEveryDrawable(true);
+  if (fly_layering) fly_layering->Popups = &popups;
   BuildCardPopups(popups, hub);  // beneath the lobby's own, which may answer them
   links.LanguagePop = &BuildLobbyPopups(popups, hub);
   BuildStageMapPopups(popups, hub, options.battle_scene);

@@ -44,10 +44,10 @@ void Print(const nlohmann::json& line) {
   std::fflush(stdout);
 }
 
-// The active texts on `object` and below it.
+// The active texts on `object` and below it, with the states their animators play.
 void Texts(const engine::Object& object, std::vector<std::string>& out) {
   if (!object.ActiveInHierarchy()) return;
-  if (const auto* text = object.GetComponent<engine::Text>()) out.push_back(text->GetText());
+  for (std::string& text : Script_Target::TextsOf(object)) out.push_back(std::move(text));
   for (const engine::Object* child : object.Children()) Texts(*child, out);
 }
 

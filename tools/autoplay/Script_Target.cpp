@@ -13,8 +13,10 @@
 #include "Play_Script.h"
 #include "battle/board/Tower.h"
 #include "battle/monsters/Monster.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -38,9 +40,21 @@ std::vector<std::string> Segments(const std::string& target) {
   }
 }
 
+// An effect stays in place between its plays; it shows only while one of its particle systems
+// emits or has particles left.
+bool EffectIdle(const engine::Object& object) {
+  bool effect = false;
+  for (const auto& component : object.Components())
+    if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
+      if (particles->IsAlive()) return false;
+      effect = true;
+    }
+  return effect;
+}
+
 void Collect(engine::Object& object, const std::string& name, std::vector<engine::Object*>& out) {
   if (!object.ActiveInHierarchy() || object.Destroying()) return;
-  if (Script_Target::Named(object, name)) out.push_back(&object);
+  if (Script_Target::Named(object, name) && !EffectIdle(object)) out.push_back(&object);
   for (engine::Object* child : object.Children()) Collect(*child, name, out);
 }
 
@@ -82,8 +96,8 @@ std::string Script_Target::ClassName(const engine::Component& component) {
 
 bool Script_Target::Named(const engine::Object& object, const std::string& name) {
   if (name.size() > 1 && name[0] == '@') {
-    const auto* text = object.GetComponent<engine::Text>();
-    return text && text->GetText() == name.substr(1);
+    const std::vector<std::string> texts = TextsOf(object);
+    return std::find(texts.begin(), texts.end(), name.substr(1)) != texts.end();
   }
   if (object.Name() == name) return true;
   // The unit and monster kinds are classes of their own; their bases name them all.
@@ -92,6 +106,15 @@ bool Script_Target::Named(const engine::Object& object, const std::string& name)
   for (const auto& component : object.Components())
     if (component && ClassName(*component) == name) return true;
   return false;
+}
+
+std::vector<std::string> Script_Target::TextsOf(const engine::Object& object) {
+  std::vector<std::string> texts;
+  if (const auto* text = object.GetComponent<engine::Text>()) texts.push_back(text->GetText());
+  if (const auto* animator = object.GetComponent<engine::Animator>();
+      animator && animator->ActiveAndEnabled() && !animator->CurrentState().empty())
+    texts.emplace_back(animator->CurrentState());
+  return texts;
 }
 
 std::vector<Script_Match> Script_Target::All(Game_Session& session, const std::string& target) {

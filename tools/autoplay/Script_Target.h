@@ -6,6 +6,8 @@
 // K-th match on screen, counted from 1 in reading order: by rows from the top, each row from
 // the left. Controls are placed by the part of them that lies in the window, board objects by
 // the battle camera; a match is on screen when it is active and that point lies in the window.
+// An effect ("Ps_Buff_Speed") is on screen only while it plays. The state an object's animator
+// plays (a unit's "Shot" or "Idle_2") reads as a text of that object, beside its label.
 
 #include <glm/vec2.hpp>
 #include <optional>
@@ -34,4 +36,6 @@ class Script_Target {
   static std::string ClassName(const engine::Component& component);
   // Whether `object` goes by `name`, as its own name or a class name of its components.
   static bool Named(const engine::Object& object, const std::string& name);
+  // The texts `object` itself shows: its label's, and the state its animator plays.
+  static std::vector<std::string> TextsOf(const engine::Object& object);
 };

@@ -46,6 +46,7 @@ BezierCruve* Bezier_Controller::MakeToken() {
 
 void Bezier_Controller::StartBezier_One(int kind, int start, int end) {
   if (!ValidRequest(kind, start, end)) return;
+  if (on_request) on_request(true);
   BezierIdx = kind;
   StartIdx = start;
   EndIdx = end;
@@ -59,6 +60,7 @@ void Bezier_Controller::StartBezier_One(int kind, int start, int end) {
 
 void Bezier_Controller::StartBezier(int kind, int start, int end, bool single) {
   if (!ValidRequest(kind, start, end)) return;
+  if (on_request) on_request(true);
   BezierIdx = kind;
   StartIdx = start;
   EndIdx = end;
@@ -69,6 +71,7 @@ void Bezier_Controller::StartBezier(int kind, int start, int end, bool single) {
 
 void Bezier_Controller::Start_PopBezier(int kind, int start, int end, int count, float delay) {
   if (!ValidRequest(kind, start, end)) return;
+  if (on_request) on_request(false);
   StartRoutine(Cor_PopBezier(kind, start, end, count, delay));
 }
 
@@ -89,6 +92,7 @@ engine::Routine Bezier_Controller::Cor_PopBezier(int kind, int start, int end, i
 
 void Bezier_Controller::StartBezier_SelectPos(int kind, glm::vec3 pos) {
   if (!ValidRequest(kind, StartIdx, kind)) return;
+  if (on_request) on_request(true);
   BezierIdx = kind;
   EndIdx = kind;
   PopSound(kind);

@@ -2,6 +2,7 @@
 // Sends reward tokens into their counters in the lobby: gold, dia, energy and soul pieces burst
 // out of a screen anchor and fly into the counter of their kind, each arrival with its sound.
 // The shop, daily missions, achievements and part rewards call it.
+#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Bezier_Controller final : public engine::Component {
   int EndIdx = 0;
   std::vector<engine::Handle<engine::Object>> Start_Pos;  // anchors (scene data)
   std::vector<engine::Handle<engine::Object>> End_Pos;    // by kind: the counters
+  // Told of each valid request as it is made: `handed_out` for the bursts a popup on screen
+  // hands out there and then, false for the tokens sent after a delay.
+  std::function<void(bool handed_out)> on_request;
 
   // Pop sound, then 20 tokens of `kind` that arrive with the sound of that kind.
   void StartBezier_One(int kind, int start, int end);

@@ -101,13 +101,26 @@ class RenderSystem final : public System {
     uint8_t color[4];  // as SDL_Color: red, green, blue, alpha
   };
   std::vector<SubmitVertex> submit_vertices_;
-  std::vector<uint32_t> submit_indices_;      // by the list's index, counted from its batch's first
+  std::vector<uint32_t> submit_indices_;      // batch after batch, counted from its first vertex
   std::vector<uint32_t> batch_first_vertex_;  // of each batch in submit_vertices_
+  std::vector<uint32_t> batch_first_index_;   // of each batch in submit_indices_
   std::vector<uint32_t> placed_;              // each list vertex's place in submit_vertices_
+  // Adds the list's triangles from index `k` of `indices` to the batch starting at `first`:
+  // one triangle, or the two of a quad that shares its first corner, cut and split where the
+  // software renderer needs it (see whole_pixels_). `texels` is the larger side of the batch's
+  // texture. Returns the number of indices taken.
+  uint32_t PlaceTriangles(const std::vector<uint32_t>& indices, uint32_t k, uint32_t end,
+                          uint32_t first, float texels);
+  uint32_t Place(uint32_t vertex, uint32_t first);
   // SDL's software renderer draws each axis-aligned quad as a rectangle whose corners it cuts
   // to whole pixels, so quads that meet between two pixels (the pieces of a sliced frame in a
   // wide window) leave a seam. For it, corners are rounded to the nearest pixel first, so that
   // neighbours share their edge. GPU renderers get the exact positions, which move smoothly.
+  // Its triangle filler also counts in 32-bit integers: a texture coordinate in texels times
+  // the triangle's area overflows for large triangles on large textures (a turned glow on an
+  // atlas page), and it then reads outside the texture and crashes. For it, every triangle but
+  // those of the axis-aligned quads that it draws as rectangles is cut to the window and split
+  // until that product is well inside the range.
   bool whole_pixels_ = false;
   bool hold_for_art_ = false;
   bool held_ = false;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -359,6 +360,83 @@ TEST(RenderSubmitTest, MergedBatchesDrawWithTheirOwnVertices) {
       EXPECT_EQ(pixel.g, i % 2 == 0 ? 0 : 255) << "square " << i;
     }
     EXPECT_EQ(PixelAt(target, 90, 45).g, 0);  // between the squares: the black background
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// One quad of `texture` turned by `turn` radians about `centre`, `half` pixels from centre to
+// side, or only its first triangle.
+class TurnedQuad : public Drawable {
+ public:
+  TurnedQuad(TextureId texture, glm::vec2 centre, float half, float turn, bool triangle)
+      : texture_(texture), centre_(centre), half_(half), turn_(turn), triangle_(triangle) {}
+  void Draw(DrawContext& context) override {
+    const glm::vec2 across(std::cos(turn_) * half_, std::sin(turn_) * half_);
+    const glm::vec2 down(-across.y, across.x);
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const glm::vec2 corners[4] = {centre_ - across - down, centre_ + across - down,
+                                  centre_ + across + down, centre_ - across + down};
+    if (!triangle_) {
+      context.list.AddQuad(texture_, corners, uvs, Color(1.0f));
+      return;
+    }
+    DrawVertex three[3];
+    for (int i = 0; i < 3; ++i) three[i] = {corners[i], Color(1.0f), uvs[i]};
+    const uint32_t indices[3] = {0, 1, 2};
+    context.list.AddTriangles(texture_, three, 3, indices, 3);
+  }
+
+ private:
+  TextureId texture_;
+  glm::vec2 centre_;
+  float half_, turn_;
+  bool triangle_;
+};
+
+// SDL's software triangle filler counts in 32-bit integers and reads outside its texture, and
+// crashes, for large triangles on a large texture (a turned glow drawn from an atlas page) and
+// for triangles that reach far beyond the picture. Such art is split and cut first and still
+// covers what it covers; art wholly outside draws nothing.
+TEST(RenderSubmitTest, LargeTurnedArtIsSplitAndCutToThePicture) {
+  struct Case {
+    float half, turn;
+    bool triangle, page;  // one triangle only; a page-sized texture
+    glm::vec2 centre;
+    bool covers_middle;
+  };
+  const Case cases[] = {
+      {380.0f, 1.13f, false, true, {540, 960}, true},      // inside the picture
+      {300.0f, 0.5f, true, true, {540, 1200}, true},       //
+      {1600.0f, 0.1f, false, false, {540, 960}, true},     // beyond it
+      {10000.0f, 0.1f, false, false, {540, 960}, true},    //
+      {1e6f, 0.785f, false, true, {540, 960}, true},       //
+      {1800.0f, 0.5f, false, false, {-900, 300}, true},    //
+      {5e4f, 0.0f, true, false, {540, 2300}, true},        //
+      {3000.0f, 0.3f, true, true, {540, 2300}, true},      //
+      {200.0f, 0.4f, false, false, {-5000, -5000}, false}  // wholly outside
+  };
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    ManualClock clock;
+    World world(clock);
+    TextureStore store(renderer);
+    auto& render = world.AddSystem<RenderSystem>(store, renderer);
+    render.SetWindowSize({1080, 1920});
+    const std::vector<uint32_t> red(2048 * 2048, 0xff0000ffu);  // RGBA bytes in memory order
+    const TextureId small = store.CreateTexture(64, 64, red.data());
+    const TextureId page = store.CreateTexture(2048, 2048, red.data());
+    for (const Case& c : cases) {
+      Object& art = world.CreateObject("art");
+      art.AddComponent<TurnedQuad>(c.page ? page : small, c.centre, c.half, c.turn, c.triangle);
+      render.Draw(world);
+      SDL_RenderPresent(renderer);
+      const SDL_Color middle = PixelAt(target, 540, 960);
+      EXPECT_EQ(middle.r, c.covers_middle ? 255 : 0) << c.half << " turned " << c.turn;
+      art.SetActive(false);
+    }
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
