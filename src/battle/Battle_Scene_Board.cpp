@@ -245,8 +245,8 @@ const Land_Look& LandOf(int part) {
   return kLands[static_cast<size_t>(part >= 1 && part <= 5 ? part - 1 : 0)];
 }
 
-void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
-  back.Pre_Back = {[art = land.ground](engine::World& world) -> engine::Object& {
+std::vector<Object_Template> BackTemplates(const Land_Look& land) {
+  return {[art = land.ground](engine::World& world) -> engine::Object& {
     engine::Object& ground = world.CreateObject("Ground");
     Picture(ground, art, SortingLayer::kBackground, kOrderGround);
     ground.AddComponent<Ground_Cover>();
@@ -254,18 +254,35 @@ void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
   }};
 }
 
+std::vector<Object_Template> RoadTemplates(const Land_Look& land) {
+  return {Piece("Road", land.road, SortingLayer::kBackground, kOrderRoad)};
+}
+
+std::vector<Object_Template> PropTemplates(const Land_Look& land) {
+  std::vector<Object_Template> props;
+  for (const std::string& art : land.props)
+    props.push_back(Piece("Prop", art, SortingLayer::kDefault, 0));
+  return props;
+}
+
+Object_Template ZoneTemplate(const Land_Look& land) {
+  return ZoneOf(land.zone_base, land.zone_dark);
+}
+
+void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
+  back.Pre_Back = BackTemplates(land);
+}
+
 void SetRoadTemplates(Map_Scenery& road, const Land_Look& land) {
-  road.Pre_Back = {Piece("Road", land.road, SortingLayer::kBackground, kOrderRoad)};
+  road.Pre_Back = RoadTemplates(land);
 }
 
 void SetPropTemplates(Map_Scenery& props, const Land_Look& land) {
-  props.Pre_Back.clear();
-  for (const std::string& art : land.props)
-    props.Pre_Back.push_back(Piece("Prop", art, SortingLayer::kDefault, 0));
+  props.Pre_Back = PropTemplates(land);
 }
 
 void SetBoardTemplates(Tile_Ctr& board, const Land_Look& land) {
-  board.PreTile_Zone = ZoneOf(land.zone_base, land.zone_dark);
+  board.PreTile_Zone = ZoneTemplate(land);
 }
 
 void BuildRouteIcons(Map_PathCount& routes) {
