@@ -24,6 +24,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/kit/Widgets.h"
@@ -46,8 +48,11 @@ constexpr float kRouteWidth = 0.12f;
 constexpr int kOrderRoute = 10;
 constexpr int kOrderWaypoint = 11;
 constexpr int kOrderFault = 20;
-constexpr glm::vec2 kFaultLabelSize{460.0f, 80.0f};
+constexpr glm::vec2 kFaultLabelSize{700.0f, 100.0f};
 constexpr float kFaultLabelFont = 28.0f;
+constexpr float kFaultLabelRise = 110.0f;   // canvas pixels from the mark to the label
+constexpr float kFaultFlipHeight = 600.0f;  // above this the label goes under its mark
+constexpr float kCanvasWidthPixels = 1080.0f;
 constexpr float kCanvasPixelsPerUnit = 100.0f;
 
 // Route colours, so three routes that share a road can still be told apart.
@@ -506,27 +511,42 @@ void Map_Editor::ShowFaults(const Stage_Layout& layout) {
   if (Fault_Labels)
     for (engine::Object* old : Fault_Labels->Children()) w.Destroy(*old);
   const auto faults = CheckLayout(layout, Templates());
-  for (const Layout_Fault& fault : faults) {
+  // A ring on every tile or waypoint at fault, and one label per piece, so that a zone on a
+  // road says so once rather than once a tile.
+  for (size_t i = 0; i < faults.size(); ++i) {
+    const Layout_Fault& fault = faults[i];
     engine::Object& mark = w.CreateObject("Fault_Mark", &marks);
     mark.SetPosition({fault.At.x, fault.At.y, 0.0f});
     auto& ring =
         mark.AddComponent<engine::SpriteRenderer>(engine::TextureStore::Art("editor/fault"));
     ring.SetSortingLayer(SortingLayer::kForeground);
     ring.SetOrder(kOrderFault);
-    if (!Fault_Labels) continue;
-    // The label sits just beside the mark, turned inwards near the screen's edges.
-    const float side = fault.At.x > 0.0f ? -1.0f : 1.0f;
-    const glm::vec2 at = fault.At * kCanvasPixelsPerUnit +
-                         glm::vec2(side * (kFaultLabelSize.x * 0.5f + 50.0f), 0.0f);
+    const auto same_piece = [&fault](const Layout_Fault& other) {
+      return other.Kind == fault.Kind && other.Index == fault.Index;
+    };
+    if (!Fault_Labels ||
+        std::any_of(faults.begin(), faults.begin() + static_cast<std::ptrdiff_t>(i), same_piece))
+      continue;
+    const auto more = std::count_if(faults.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                    faults.end(), same_piece);
+    std::string text = DescribeFault(fault);
+    if (more > 0) text += fmt::format(" (and {} more)", more);
+    // Above the mark, kept inside the screen; below it when the mark is near the top.
+    const float half_width = kCanvasWidthPixels * 0.5f - kFaultLabelSize.x * 0.5f - 10.0f;
+    glm::vec2 at = fault.At * kCanvasPixelsPerUnit;
+    at.y += (at.y > kFaultFlipHeight ? -1.0f : 1.0f) * kFaultLabelRise;
+    at.x = std::clamp(at.x, -half_width, half_width);
+    engine::Object& box = w.CreateObject("Fault", Fault_Labels.Get());
+    box.AddComponent<engine::RectTransform>().At(at).Size(kFaultLabelSize);
+    box.AddComponent<engine::Image>().SetColor(engine::theme::kToast);
     engine::kit::LabelOptions options;
     options.size = kFaultLabelFont;
     options.color = engine::theme::kTextLight;
+    options.outline = false;
     options.wrap = true;
     engine::Text& label =
-        engine::kit::Label(*Fault_Labels, at, kFaultLabelSize, DescribeFault(fault), options);
-    label.SetPlainText(DescribeFault(fault));
-    label.SetOutline(4.0f, engine::theme::kDanger);
-    label.object().SetName("Fault");
+        engine::kit::Label(box, {0.0f, 0.0f}, kFaultLabelSize - 24.0f, "", options);
+    label.SetPlainText(text);
   }
 }
 
