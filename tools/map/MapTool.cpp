@@ -13,11 +13,11 @@
 // the layout file into assets/stages/layouts/).
 #include <fmt/format.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -213,11 +213,9 @@ int main(int argc, char** argv) {
     // A picture is taken once the art has come in and the scene has settled.
     constexpr int kScreenshotFrames = 30;
     if (!window.screenshot.empty() && window.frames == 0) window.frames = kScreenshotFrames;
-    const int code = RunShowcase(window, BuildMapEditor);
-    // Reap a game started from the scene once it is closed, rather than leave it behind.
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
-    return code;
+    // A game started from the scene is reaped by the system when it closes.
+    std::signal(SIGCHLD, SIG_IGN);
+    return RunShowcase(window, BuildMapEditor);
   }
   if (layout_path.empty()) {
     fmt::print(stderr, "{}", app.help());
