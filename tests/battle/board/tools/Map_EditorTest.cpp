@@ -5,13 +5,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "battle/Battle_Scene_Parts.h"
 #include "battle/board/Stage_Source.h"
+#include "battle/board/Tile.h"
 #include "battle/board/tools/Map_Editor.h"
 #include "battle/board/tools/Tool_Manager.h"
+#include "battle/board/tools/Tool_Tile.h"
+#include "battle/board/tools/Tool_TileZone.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
@@ -133,6 +138,10 @@ TEST_F(Map_EditorTest, AnEditedStageSavesAsTheGameReadsIt) {
   const Zone_Row& zone = editor.Layout().Zones[0];
   editor.Tapped({Kind::kZone, 0, -1}, {zone.Position.x + 1.3f, zone.Position.y});
   ASSERT_TRUE(editor.Save()) << editor.Status();
+  // A second save writes the same files again, not a second copy of any row.
+  const std::string zones = ReadAll(out_ / "Part_1/Stage1/Tile_Data_1.csv");
+  ASSERT_TRUE(editor.Save()) << editor.Status();
+  EXPECT_EQ(ReadAll(out_ / "Part_1/Stage1/Tile_Data_1.csv"), zones);
 
   Stage_Tables::ReadStageFrom("Part_1/Stage1/", out_ / "Part_1/Stage1/");
   Stage_Layout saved;
@@ -146,6 +155,30 @@ TEST_F(Map_EditorTest, AnEditedStageSavesAsTheGameReadsIt) {
   Stage_Layout from_file;
   ASSERT_TRUE(ReadStageLayout(ReadAll(out_ / "layout.json"), from_file, error)) << error;
   EXPECT_EQ(WriteStageTables(from_file), WriteStageTables(saved));
+}
+
+TEST_F(Map_EditorTest, AZonePreviewIsTheBattlesZone) {
+  engine::Object& object = world.CreateObject("Zone");
+  object.SetPosition({-2.0f, 1.0f, 0.0f});
+  Tool_TileZone& zone = object.AddComponent<Tool_TileZone>();
+  zone.Max_Count = 8;
+  zone.Horizontal_Count = 4;
+  zone.Broken_List = {5};
+  zone.Pre_Tile = ZoneTemplate(LandOf(1));
+  zone.Preview();
+  ASSERT_EQ(zone.Tile_List.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const Tile* tile = zone.TileAt(i)->object().GetComponent<Tile>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(zone.TileAt(i)->Index, i);
+    EXPECT_NEAR(tile->object().Position().x, -2.0f + 1.3f * static_cast<float>(i % 4), 1e-5f);
+    EXPECT_NEAR(tile->object().Position().y, 1.0f - 1.3f * static_cast<float>(i / 4), 1e-5f);
+    const bool corner = i == 0 || i == 3 || i == 4 || i == 7;
+    EXPECT_EQ(std::count(tile->Edeg_Check.begin(), tile->Edeg_Check.end(), true) > 0, corner);
+    EXPECT_EQ(tile->Broken, i == 5);
+    EXPECT_EQ(zone.TileAt(i)->Broken, i == 5);
+  }
 }
 
 TEST_F(Map_EditorTest, ATableOutsideTheOverriddenFolderIsNotReadFromIt) {
