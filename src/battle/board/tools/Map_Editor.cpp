@@ -117,6 +117,27 @@ Tool& SceneryLayer(engine::Object& field, Map_Editor& editor, const char* name, 
   return tool;
 }
 
+// What the status line says of a selected piece.
+std::string Described(const Stage_Layout& layout, Piece_Ref piece) {
+  if (!Exists(layout, piece)) return "Tap a piece to select it";
+  const glm::vec2 at = PiecePosition(layout, piece);
+  if (piece.kind == Kind::kZone) {
+    const Zone_Row& z = layout.Zones[piece.index];
+    return fmt::format("Zone {}: {} tiles, {} a row, tile 0 at {}, {}", piece.index, z.MaxCount,
+                       z.HorizonalCount, at.x, at.y);
+  }
+  if (piece.kind == Kind::kWaypoint)
+    return fmt::format("Route {}, waypoint {} at {}, {}; new waypoints go after it",
+                       piece.index + 1, piece.item, at.x, at.y);
+  const std::vector<Scenery_Row>& rows = piece.kind == Kind::kRoad     ? layout.Road
+                                         : piece.kind == Kind::kObject ? layout.Object
+                                                                       : layout.Back;
+  const Scenery_Row& row = rows[piece.index];
+  return fmt::format("{} {} at {}, {}, turned {}, scaled {} by {}",
+                     piece.kind == Kind::kRoad ? "Road" : "Prop", piece.index, at.x, at.y,
+                     row.Rotation.z, row.Scale.x, row.Scale.y);
+}
+
 }  // namespace
 
 Map_Editor_Options Map_Editor::Next;
@@ -283,6 +304,8 @@ void Map_Editor::Tapped(Piece_Ref piece, glm::vec2 world) {
     return;
   }
   Select(piece.kind == Kind::kBack ? Piece_Ref{} : piece);
+  status_ = Described(layout_, selected_);
+  Changed();
 }
 
 void Map_Editor::Dragging(Piece_Ref piece, glm::vec2 to) {
