@@ -73,10 +73,11 @@ std::vector<kit::ButtonParts> Row(engine::Object& bar, float y, std::vector<Bar_
   return made;
 }
 
+// A palette label from a prop's art name: its last word, so that it fits its button
+// ("charred_tree" gives "Tree").
 std::string Titled(std::string name) {
+  name = name.substr(name.rfind('_') + 1);
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  for (char& c : name)
-    if (c == '_') c = ' ';
   return name;
 }
 
