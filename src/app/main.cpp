@@ -21,6 +21,8 @@
 #include <variant>
 
 #include "app/scenes/SceneList.h"
+#include "battle/board/Stage_Source.h"
+#include "battle/board/Stage_Tables.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/app/GameLoop.h"
@@ -58,8 +60,9 @@ struct Options {
   bool headless = false;
   int frames = 0;
   std::string screenshot;
-  std::string server;  // overrides the settings' server address
-  std::string stage;   // "P-S": start in that battle
+  std::string server;        // overrides the settings' server address
+  std::string stage;         // "P-S": start in that battle
+  std::string stage_tables;  // a folder of that stage's tables to play instead of the shipped ones
 };
 
 // Reads "P-S" (part and stage from 1); false when it is not that form.
@@ -141,6 +144,10 @@ int main(int argc, char** argv) {
                  "Address of the game's server; without one the game runs its own");
   cli.add_option("--stage", options.stage,
                  "Start in the battle of this stage, as PART-STAGE (for example 1-1)");
+  cli.add_option("--stage-tables", options.stage_tables,
+                 "With --stage: play the stage from the map tables in this folder, as the map "
+                 "tool saves them")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(cli, argc, argv);
   if (!options.screenshot.empty() && options.frames == 0) options.frames = kScreenshotFrames;
   int stage_part = 0;
@@ -148,6 +155,14 @@ int main(int argc, char** argv) {
   if (!options.stage.empty() && !ParseStage(options.stage, stage_part, stage_number)) {
     std::fprintf(stderr, "--stage wants PART-STAGE, for example 1-1\n");
     return 1;
+  }
+  if (!options.stage_tables.empty()) {
+    if (options.stage.empty()) {
+      std::fprintf(stderr, "--stage-tables needs --stage\n");
+      return 1;
+    }
+    Stage_Tables::ReadStageFrom(Stage_Tables::StageFolder(stage_part, stage_number),
+                                options.stage_tables);
   }
 
   auto prepared = platform::PrepareLaunch(options.launch);

@@ -203,8 +203,8 @@ const Land_Look& LandOf(int part) {
   return lands.story[static_cast<size_t>(part >= 1 && part <= 5 ? part - 1 : 0)];
 }
 
-void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
-  back.Pre_Back = {[art = land.ground](engine::World& world) -> engine::Object& {
+std::vector<Object_Template> BackTemplates(const Land_Look& land) {
+  return {[art = land.ground](engine::World& world) -> engine::Object& {
     engine::Object& ground = world.CreateObject("Ground");
     Picture(ground, art, SortingLayer::kBackground, kOrderGround);
     ground.AddComponent<Ground_Cover>();
@@ -212,8 +212,8 @@ void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
   }};
 }
 
-void SetRoadTemplates(Map_Scenery& road, const Land_Look& land) {
-  road.Pre_Back = {[art = land.road](engine::World& world) -> engine::Object& {
+std::vector<Object_Template> RoadTemplates(const Land_Look& land) {
+  return {[art = land.road](engine::World& world) -> engine::Object& {
     engine::Object& piece = world.CreateObject("Road");
     auto& strip = piece.AddComponent<Road_Strip>();
     strip.Art = art;
@@ -223,14 +223,31 @@ void SetRoadTemplates(Map_Scenery& road, const Land_Look& land) {
   }};
 }
 
-void SetPropTemplates(Map_Scenery& props, const Land_Look& land) {
-  props.Pre_Back.clear();
+std::vector<Object_Template> PropTemplates(const Land_Look& land) {
+  std::vector<Object_Template> props;
   for (const std::string& art : land.props)
-    props.Pre_Back.push_back(Piece("Prop", art, SortingLayer::kDefault, 0));
+    props.push_back(Piece("Prop", art, SortingLayer::kDefault, 0));
+  return props;
+}
+
+Object_Template ZoneTemplate(const Land_Look& land) {
+  return ZoneOf(land);
+}
+
+void SetBackTemplates(Map_Scenery& back, const Land_Look& land) {
+  back.Pre_Back = BackTemplates(land);
+}
+
+void SetRoadTemplates(Map_Scenery& road, const Land_Look& land) {
+  road.Pre_Back = RoadTemplates(land);
+}
+
+void SetPropTemplates(Map_Scenery& props, const Land_Look& land) {
+  props.Pre_Back = PropTemplates(land);
 }
 
 void SetBoardTemplates(Tile_Ctr& board, const Land_Look& land) {
-  board.PreTile_Zone = ZoneOf(land);
+  board.PreTile_Zone = ZoneTemplate(land);
 }
 
 void BuildRouteIcons(Map_PathCount& routes) {

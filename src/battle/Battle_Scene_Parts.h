@@ -6,6 +6,7 @@
 //   Battle_Scene_Views.cpp     the HUD strip and the battle's popups
 #include <array>
 #include <string>
+#include <vector>
 
 #include "battle/board/Land_Look.h"
 #include "battle/board/Object_Template.h"
@@ -29,7 +30,12 @@ class Hammer_Ctr;
 // parts; any other part is shown as the meadow.
 const Land_Look& LandOf(int part);
 
-// Scenery templates by the index the part's tables use.
+// Scenery templates by the index the part's tables use, and the board's zone (with its tile),
+// as the battle draws them; the authoring scene draws a stage with the same ones.
+std::vector<Object_Template> BackTemplates(const Land_Look& land);
+std::vector<Object_Template> RoadTemplates(const Land_Look& land);
+std::vector<Object_Template> PropTemplates(const Land_Look& land);
+Object_Template ZoneTemplate(const Land_Look& land);
 void SetBackTemplates(Map_Scenery& back, const Land_Look& land);
 void SetRoadTemplates(Map_Scenery& road, const Land_Look& land);
 void SetPropTemplates(Map_Scenery& props, const Land_Look& land);

@@ -67,7 +67,9 @@ std::string CheckWords(const Play_Step& step) {
     const std::string& where = w[0];
     if (where == "title" || where == "lobby") return w.size() == 1 ? "" : "takes no options";
     if (where == "league") return w.size() == 2 && number_at(1) ? "" : "needs a league part";
-    if (where != "stage") return "starts at title, lobby, stage P-S or league M";
+    if (where == "editor")
+      return w.size() >= 2 && w.size() <= 3 ? "" : "needs P-S, tutorial or league M";
+    if (where != "stage") return "starts at title, lobby, stage P-S, league M or editor P-S";
     if (w.size() < 2 || w[1].find('-') == std::string::npos) return "needs the stage as P-S";
     for (size_t i = 2; i < w.size(); i += 2)
       if ((w[i] != "--level" && w[i] != "--deck") || i + 1 >= w.size())

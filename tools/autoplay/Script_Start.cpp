@@ -13,6 +13,9 @@
 #include "Step_Runner.h"
 #include "app/scenes/SceneList.h"
 #include "battle/Battle_Hub.h"
+#include "battle/board/Stage_Source.h"
+#include "battle/board/tools/Map_Editor.h"
+#include "battle/board/tools/Tool_Manager.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/World.h"
@@ -81,6 +84,7 @@ std::string Script_Start::Begin(Game_Session& session, Step_Runner& frames, cons
     frames.Run(kSettleSeconds);
     return {};
   }
+  if (where == "editor") return EnterEditor(session, frames, step);
   if (where == "league") {
     League_Run::Options league;
     league.map = static_cast<int>(*ScriptNumber(step.words[1]));
@@ -113,6 +117,41 @@ std::string Script_Start::SetRecords(Step_Runner& frames, const Records& records
   store->SaveUserData();
   for (int frame = 0; store->IsWaiting() && frame < 60 * 60; ++frame) frames.Frame();
   if (store->IsWaiting()) return "the record was not stored";
+  return {};
+}
+
+std::string Script_Start::EnterEditor(Game_Session& session, Step_Runner& frames,
+                                      const Play_Step& step) {
+  int part = 0;
+  int stage = 0;
+  std::string error;
+  if (!ParseEditedStage({step.words.begin() + 1, step.words.end()}, part, stage, error))
+    return error;
+  const Stage_Layout where = EmptyLayout(part, stage);
+  // Saves go into the session's throw-away folder.
+  const std::filesystem::path out = session.DataFolder() / "map-staging";
+  Map_Editor::Next = {.Part = part,
+                      .Stage = stage,
+                      .From = {},
+                      .Tables_Out = out / LayoutFolder(where),
+                      .Layout_Out = out / std::filesystem::path(LayoutFilePath(where)).filename(),
+                      .Play = [&session, part, stage,
+                               folder = LayoutFolder(where)](const std::filesystem::path& tables) {
+                        // The battle of this stage, from the tables just saved.
+                        Stage_Tables::ReadStageFrom(folder, tables);
+                        Data_Manager* data = Data_Manager::inst.Get();
+                        if (!data || StoryBattleScene(part) < 0) return;
+                        data->Select_Part = part;
+                        data->Select_Stage = stage;
+                        data->Game_Mode = StageMode(stage);
+                        if (Player_Manager* player = Player_Manager::inst.Get())
+                          player->SelectPart = part;
+                        session.World().LoadScene(StoryBattleScene(part));
+                      }};
+  session.World().LoadScene(kMapEditorScene);
+  if (!StepUntil(frames, session, [] { return Tool_Manager::inst.Get() != nullptr; }))
+    return "the map editor did not open";
+  frames.Run(kSettleSeconds);
   return {};
 }
 

@@ -2,7 +2,8 @@
 // Where a play script begins (its `start` step), with the fields its `record` steps set in the
 // player's stored record. `title` is the first frame of a new device, which the script plays
 // from; the others sign in a guest who has had the lesson, on the game's own server, and go
-// to the lobby, to a story stage with the cards and deck asked for, or into a league part.
+// to the lobby, to a story stage with the cards and deck asked for, into a league part, or
+// into the map authoring scene on a stage.
 
 #include <string>
 #include <utility>
@@ -24,4 +25,7 @@ class Script_Start {
  private:
   static std::string SetRecords(Step_Runner& frames, const Records& records);
   static std::string EnterStage(Game_Session& session, Step_Runner& frames, const Play_Step& step);
+  // The map authoring scene on a stage, saving into the session's folder; its play button
+  // plays the saved stage.
+  static std::string EnterEditor(Game_Session& session, Step_Runner& frames, const Play_Step& step);
 };

@@ -2,6 +2,7 @@
 
 #include "app/scenes/OnlineManagers.h"
 #include "battle/Battle_Scene.h"
+#include "battle/board/tools/Map_Editor.h"
 #include "battle/flow/Sound_Object.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -50,6 +51,7 @@ std::vector<engine::SceneBuilder> GameScenes(const SceneListData& data) {
       [](engine::World& world) { BuildStoryBattle(world, kFirstLeagueBattlePart + 2); },
       [](engine::World& world) { BuildStoryBattle(world, 4); },
       [](engine::World& world) { BuildStoryBattle(world, 5); },
+      BuildMapEditor,
   };
 }
 

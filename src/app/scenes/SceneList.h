@@ -15,6 +15,8 @@ constexpr int kPart2BattleScene = 4;
 constexpr int kPart3BattleScene = 5;
 constexpr int kPart4BattleScene = 9;
 constexpr int kPart5BattleScene = 10;
+// The map authoring scene: the game never enters it; the map tool and the scripted player do.
+constexpr int kMapEditorScene = 11;
 
 struct SceneListData {
   std::string store_page;  // the configured store link of the update popup

@@ -4,7 +4,9 @@
 
 #include <optional>
 
-#include "data/Data_Manager.h"
+#include "battle/board/Stage_Source.h"
+#include "core/TextTable.h"
+#include "engine/core/Log.h"
 
 namespace Stage_Tables {
 namespace {
@@ -60,9 +62,12 @@ Stage_Table<Row> TypeRows(const core::Table& table, std::string_view name, Fill&
 
 template <class Row, class Typer>
 Stage_Table<Row> ReadWith(std::string_view resource, Typer&& typer) {
-  auto table = Data_Manager::Read(resource);
-  if (!table) return {{}, fmt::format("{}: the table is missing", resource)};
-  return typer(*table, resource);
+  const auto text = StageText(resource);
+  if (!text) {
+    engine::log::error("text table \"{}\" is missing", resource);
+    return {{}, fmt::format("{}: the table is missing", resource)};
+  }
+  return typer(core::ParseTextTable(*text), resource);
 }
 
 }  // namespace

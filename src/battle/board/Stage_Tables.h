@@ -16,12 +16,14 @@ struct Zone_Row {
   int MaxCount = 0;
   int HorizonalCount = 1;
   glm::vec3 Position{0.0f};
+  bool operator==(const Zone_Row&) const = default;
 };
 
 // One tile that starts broken.
 struct Broken_Row {
   int Zone = 0;
   int Index = 0;
+  bool operator==(const Broken_Row&) const = default;
 };
 
 // One scenery piece: its template, and its place, world rotation (degrees) and scale.
@@ -30,12 +32,14 @@ struct Scenery_Row {
   glm::vec3 Position{0.0f};
   glm::vec3 Rotation{0.0f};
   glm::vec3 Scale{1.0f};
+  bool operator==(const Scenery_Row&) const = default;
 };
 
 // One waypoint of a route, in walking order. `Index` is the number the authoring tool wrote.
 struct Waypoint_Row {
   int Index = 0;
   glm::vec3 Position{0.0f};
+  bool operator==(const Waypoint_Row&) const = default;
 };
 
 // Rows of one table, or the reason there are none.
@@ -84,7 +88,7 @@ struct Stage_Limits {
 // stage can be built, else the first fault with its table and row.
 std::string CheckStage(std::string_view folder, int stage, const Stage_Limits& limits);
 
-// Reads the text resource `resource` (folder + name) with Data_Manager::Read and types it.
+// Reads the text resource `resource` (folder + name), from where Stage_Source.h says, and types it.
 Stage_Table<Zone_Row> ReadZones(std::string_view resource);
 Stage_Table<Broken_Row> ReadBroken(std::string_view resource, const std::vector<Zone_Row>& zones);
 Stage_Table<Scenery_Row> ReadScenery(std::string_view resource);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -23,16 +25,6 @@ std::string Table(std::string_view header, const std::vector<std::string>& rows)
   return text + "\n";
 }
 
-std::string SceneryTable(const std::vector<Scenery_Row>& rows) {
-  std::vector<std::string> lines;
-  for (const auto& r : rows)
-    lines.push_back(fmt::format("{},{},{},{}", r.Index, Vector(r.Position), Vector(r.Rotation),
-                                Vector(r.Scale)));
-  return Table(
-      "Index,PositionX,PositionY,PositionZ,RotationX,RotationY,RotationZ,ScaleX,ScaleY,ScaleZ",
-      lines);
-}
-
 glm::vec3 ReadVector(const nlohmann::json& j, glm::vec3 fallback) {
   if (!j.is_array() || j.size() != 3) return fallback;
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
@@ -51,34 +43,98 @@ std::vector<Scenery_Row> ReadScenery(const nlohmann::json& j) {
   return rows;
 }
 
+// A float as a JSON number that prints the way the table does: whole numbers as integers.
+nlohmann::json JsonNumber(float value) {
+  // The checks refuse such a number before a save; the file then says null, not garbage.
+  if (!std::isfinite(value)) return nullptr;
+  return nlohmann::json::parse(Number(value));
+}
+
+nlohmann::json JsonVector(glm::vec3 v) {
+  return nlohmann::json::array({JsonNumber(v.x), JsonNumber(v.y), JsonNumber(v.z)});
+}
+
+nlohmann::json JsonScenery(const std::vector<Scenery_Row>& rows) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const Scenery_Row& r : rows) {
+    nlohmann::json piece = {{"template", r.Index}, {"position", JsonVector(r.Position)}};
+    if (r.Rotation != glm::vec3(0.0f)) piece["rotation"] = JsonVector(r.Rotation);
+    if (r.Scale != glm::vec3(1.0f)) piece["scale"] = JsonVector(r.Scale);
+    out.push_back(std::move(piece));
+  }
+  return out;
+}
+
 }  // namespace
+
+Stage_Layout EmptyLayout(int part, int stage) {
+  Stage_Layout layout;
+  layout.Part = part;
+  layout.Stage = stage;
+  return layout;
+}
+
+std::string LayoutFolder(const Stage_Layout& layout) {
+  if (layout.Stage == kLessonStage) return "Tutorial/Tutorial/";
+  return Stage_Tables::StageFolder(layout.Part, layout.Stage);
+}
+
+std::string LayoutFilePath(const Stage_Layout& layout) {
+  if (layout.Stage == kLessonStage) return "Tutorial/Tutorial_Layout.json";
+  const bool league = layout.Part >= Stage_Tables::kFirstLeaguePart;
+  return fmt::format("layouts/{}_{}_Stage{}.json", league ? "League" : "Part", layout.Part,
+                     layout.Stage);
+}
+
+std::string ZoneTableText(const std::vector<Zone_Row>& zones) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < zones.size(); ++i) {
+    const Zone_Row& z = zones[i];
+    lines.push_back(
+        fmt::format("{},{},{},{}", i, z.MaxCount, z.HorizonalCount, Vector(z.Position)));
+  }
+  return Table("Index,MaxCount,HorizonalCount,PositionX,PositionY,PositionZ", lines);
+}
+
+std::string BrokenTableText(const std::vector<Broken_Row>& broken) {
+  std::vector<std::string> lines;
+  for (const Broken_Row& b : broken) lines.push_back(fmt::format("{},{}", b.Zone, b.Index));
+  return Table("Zone,Index", lines);
+}
+
+std::string SceneryTableText(const std::vector<Scenery_Row>& rows) {
+  std::vector<std::string> lines;
+  for (const auto& r : rows)
+    lines.push_back(fmt::format("{},{},{},{}", r.Index, Vector(r.Position), Vector(r.Rotation),
+                                Vector(r.Scale)));
+  return Table(
+      "Index,PositionX,PositionY,PositionZ,RotationX,RotationY,RotationZ,ScaleX,ScaleY,ScaleZ",
+      lines);
+}
+
+std::string PathCountTableText(int routes) {
+  return Table("Count", {fmt::format("{}", routes)});
+}
+
+std::string RouteTableText(const std::vector<Waypoint_Row>& points) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < points.size(); ++i)
+    lines.push_back(fmt::format("{},{}", i, Vector(points[i].Position)));
+  return Table("Index,PositionX,PositionY,PositionZ", lines);
+}
 
 std::map<std::string, std::string> WriteStageTables(const Stage_Layout& layout) {
   const int s = layout.Stage;
   std::map<std::string, std::string> files;
-  std::vector<std::string> lines;
-  for (size_t i = 0; i < layout.Zones.size(); ++i) {
-    const Zone_Row& z = layout.Zones[i];
-    lines.push_back(
-        fmt::format("{},{},{},{}", i, z.MaxCount, z.HorizonalCount, Vector(z.Position)));
-  }
-  files[Stage_Tables::TileTable(s)] =
-      Table("Index,MaxCount,HorizonalCount,PositionX,PositionY,PositionZ", lines);
-  lines.clear();
-  for (const Broken_Row& b : layout.Broken) lines.push_back(fmt::format("{},{}", b.Zone, b.Index));
-  files[Stage_Tables::BrokenTable(s)] = Table("Zone,Index", lines);
-  files[Stage_Tables::BackTable(s)] = SceneryTable(layout.Back);
-  files[Stage_Tables::RoadTable(s)] = SceneryTable(layout.Road);
-  files[Stage_Tables::ObjectTable(s)] = SceneryTable(layout.Object);
+  files[Stage_Tables::TileTable(s)] = ZoneTableText(layout.Zones);
+  files[Stage_Tables::BrokenTable(s)] = BrokenTableText(layout.Broken);
+  files[Stage_Tables::BackTable(s)] = SceneryTableText(layout.Back);
+  files[Stage_Tables::RoadTable(s)] = SceneryTableText(layout.Road);
+  files[Stage_Tables::ObjectTable(s)] = SceneryTableText(layout.Object);
   files[Stage_Tables::PathCountTable(s)] =
-      Table("Count", {fmt::format("{}", layout.Routes.size())});
-  for (size_t r = 0; r < layout.Routes.size(); ++r) {
-    lines.clear();
-    for (size_t i = 0; i < layout.Routes[r].size(); ++i)
-      lines.push_back(fmt::format("{},{}", i, Vector(layout.Routes[r][i].Position)));
-    files[Stage_Tables::RouteTable(s, static_cast<int>(r) + 1)] =
-        Table("Index,PositionX,PositionY,PositionZ", lines);
-  }
+      PathCountTableText(static_cast<int>(layout.Routes.size()));
+  for (size_t r = 0; r < layout.Routes.size(); ++r)
+    files[Stage_Tables::RouteTable(s, static_cast<int>(r) + 1)] = RouteTableText(layout.Routes[r]);
   return files;
 }
 
@@ -113,4 +169,65 @@ bool ReadStageLayout(std::string_view json, Stage_Layout& layout, std::string& e
     error = e.what();
     return false;
   }
+}
+
+std::string WriteStageLayoutJson(const Stage_Layout& layout) {
+  nlohmann::json zones = nlohmann::json::array();
+  for (const Zone_Row& z : layout.Zones) {
+    nlohmann::json zone = {
+        {"tiles", z.MaxCount}, {"per_row", z.HorizonalCount}, {"start", JsonVector(z.Position)}};
+    nlohmann::json broken = nlohmann::json::array();
+    for (const Broken_Row& b : layout.Broken)
+      if (b.Zone == z.Index) broken.push_back(b.Index);
+    if (!broken.empty()) zone["broken"] = std::move(broken);
+    zones.push_back(std::move(zone));
+  }
+  nlohmann::json routes = nlohmann::json::array();
+  for (const auto& route : layout.Routes) {
+    nlohmann::json points = nlohmann::json::array();
+    for (const Waypoint_Row& w : route) points.push_back(JsonVector(w.Position));
+    routes.push_back(std::move(points));
+  }
+  // nlohmann keeps keys sorted; the shipped files list them in this order, so build it by hand.
+  nlohmann::ordered_json out;
+  out["part"] = layout.Part;
+  out["stage"] = layout.Stage;
+  out["zones"] = nlohmann::ordered_json::parse(zones.dump());
+  out["back"] = nlohmann::ordered_json::parse(JsonScenery(layout.Back).dump());
+  out["road"] = nlohmann::ordered_json::parse(JsonScenery(layout.Road).dump());
+  out["object"] = nlohmann::ordered_json::parse(JsonScenery(layout.Object).dump());
+  out["routes"] = nlohmann::ordered_json::parse(routes.dump());
+  return out.dump(1) + "\n";
+}
+
+bool ReadStageLayoutFromTables(std::string_view folder, int part, int stage, Stage_Layout& layout,
+                               std::string& error) {
+  const std::string at(folder);
+  Stage_Layout out;
+  out.Part = part;
+  out.Stage = stage;
+  auto zones = Stage_Tables::ReadZones(at + Stage_Tables::TileTable(stage));
+  if (!zones.Ok()) return error = zones.Error, false;
+  auto broken = Stage_Tables::ReadBroken(at + Stage_Tables::BrokenTable(stage), zones.Rows);
+  if (!broken.Ok()) return error = broken.Error, false;
+  out.Zones = std::move(zones.Rows);
+  out.Broken = std::move(broken.Rows);
+  const std::pair<std::string, std::vector<Scenery_Row>*> layers[] = {
+      {Stage_Tables::BackTable(stage), &out.Back},
+      {Stage_Tables::RoadTable(stage), &out.Road},
+      {Stage_Tables::ObjectTable(stage), &out.Object}};
+  for (const auto& [name, rows] : layers) {
+    auto table = Stage_Tables::ReadScenery(at + name);
+    if (!table.Ok()) return error = table.Error, false;
+    *rows = std::move(table.Rows);
+  }
+  const auto count = Stage_Tables::ReadPathCount(at + Stage_Tables::PathCountTable(stage));
+  if (!count.Ok()) return error = count.Error, false;
+  for (int r = 1; r <= count.Rows.front(); ++r) {
+    auto points = Stage_Tables::ReadWaypoints(at + Stage_Tables::RouteTable(stage, r));
+    if (!points.Ok()) return error = points.Error, false;
+    out.Routes.push_back(std::move(points.Rows));
+  }
+  layout = std::move(out);
+  return true;
 }
