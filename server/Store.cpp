@@ -10,7 +10,9 @@
 #include <set>
 
 #include "core/records/Storage_Reasons.h"
+#include "server/League_Ranks.h"
 #include "server/SqlStatement.h"
+#include "server/SqliteConnection.h"
 
 namespace server {
 namespace {
@@ -70,53 +72,45 @@ CREATE TABLE IF NOT EXISTS rank_total(season INTEGER NOT NULL, uid TEXT NOT NULL
                                       total INTEGER NOT NULL, at INTEGER NOT NULL,
                                       PRIMARY KEY(season, uid));
 CREATE INDEX IF NOT EXISTS rank_total_board ON rank_total(season, total DESC, at, uid);
+CREATE TABLE IF NOT EXISTS rank_count(season INTEGER NOT NULL, part INTEGER NOT NULL,
+                                      level INTEGER NOT NULL, bucket INTEGER NOT NULL,
+                                      n INTEGER NOT NULL,
+                                      PRIMARY KEY(season, part, level, bucket)) WITHOUT ROWID;
 INSERT INTO rank_total(season, uid, name, deck, total, at)
   SELECT season, uid, max(name), (SELECT deck FROM rank r2 WHERE r2.season = rank.season AND
          r2.uid = rank.uid ORDER BY time DESC, reached LIMIT 1), sum(time), max(reached)
   FROM rank WHERE NOT EXISTS (SELECT 1 FROM rank_total) GROUP BY season, uid;
 )sql";
 
-// Why SQLite failed, in the words the game reads: a full disk and a damaged file are not a
-// busy database, and trying again does not mend them.
-std::string Reason(sqlite3* db, const std::string& what) {
-  switch (sqlite3_errcode(db)) {
-    case SQLITE_FULL:
+// Why the database failed, in the words the game reads: a full disk and a damaged file are not
+// a busy database, and trying again does not mend them.
+std::string Reason(SqlFailure failure, const std::string& what) {
+  switch (failure) {
+    case SqlFailure::kDiskFull:
       return std::string(kDiskFullReason) + ": " + what;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
+    case SqlFailure::kDamaged:
       return std::string(kDamagedReason) + ": " + what;
     default:
       return what;
   }
 }
 
-// The answer to a write that SQLite refused: 507 for a full disk, 500 naming a damaged file,
-// else `otherwise` (503 when it says busy, 500 for the rest).
-Outcome FailureOutcome(sqlite3* db, std::string_view otherwise) {
-  switch (sqlite3_errcode(db)) {
-    case SQLITE_FULL:
+// The answer to a write that the database refused: 507 for a full disk, 500 naming a damaged
+// file, else `otherwise` (503 when it says busy, 500 for the rest).
+Outcome FailureOutcome(SqlFailure failure, std::string_view otherwise) {
+  switch (failure) {
+    case SqlFailure::kDiskFull:
       return ErrorOutcome(507, std::string(kDiskFullReason) + "; nothing was written");
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
+    case SqlFailure::kDamaged:
       return ErrorOutcome(500, std::string(kDamagedReason) + "; nothing was written");
     default:
       return ErrorOutcome(otherwise.find("busy") != otherwise.npos ? 503 : 500, otherwise);
   }
 }
 
-sqlite3* OpenConnection(const std::filesystem::path& file, bool read_only, std::string* error) {
-  sqlite3* db = nullptr;
-  const int flags =
-      (read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-      SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    if (error) *error = db ? sqlite3_errmsg(db) : "cannot open the database";
-    sqlite3_close(db);
-    return nullptr;
-  }
-  // Another process on the same file (a second game, an operator command) waits its turn.
-  sqlite3_busy_timeout(db, 10000);
-  return db;
+// A statement of a transaction's edges, kept like any other: the writer runs a few per job.
+void RunKept(SqlConnection& db, std::string_view sql) {
+  SqlStatement(db, sql).Run();
 }
 
 // Every query of a node and its subtree scans the index range [base, base + "0"), which holds
@@ -138,7 +132,7 @@ void Arrayify(json& node) {
   node = std::move(array);
 }
 
-json ReadTree(sqlite3* db, Instance instance, const TreePath& path) {
+json ReadTree(SqlConnection& db, Instance instance, const TreePath& path) {
   const std::string base = JoinTreePath(path);
   SqlStatement query(
       db, base.empty()
@@ -218,11 +212,11 @@ std::string TextETag(std::string_view text) {
 }
 
 json Txn::Get(Instance instance, const TreePath& path) {
-  return ReadTree(store_.writer_, instance, path);
+  return ReadTree(*store_.writer_, instance, path);
 }
 
 void Txn::Put(Instance instance, const TreePath& path, const json& value) {
-  sqlite3* db = store_.writer_;
+  SqlConnection& db = *store_.writer_;
   std::vector<std::pair<std::string, std::string>> leaves;
   Flatten(value, JoinTreePath(path), leaves);
   const std::string base = JoinTreePath(path);
@@ -272,7 +266,7 @@ bool Txn::RecordWithin(const std::string& uid, size_t limit) {
   auto& known = store_.record_bytes_;
   if (const auto it = known.find(uid); it != known.end() && it->second <= limit) return true;
   const std::string base = std::string(kRecords) + "/" + uid;
-  SqlStatement count(store_.writer_,
+  SqlStatement count(*store_.writer_,
                      "SELECT coalesce(sum(length(CAST(path AS BLOB)) + length(CAST(value AS "
                      "BLOB))), 0) FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND "
                      "(path = ?2 OR substr(path, 1, length(?3)) = ?3)");
@@ -286,15 +280,15 @@ bool Txn::RecordWithin(const std::string& uid, size_t limit) {
 
 bool Txn::Exists(Instance instance, const TreePath& path) {
   const std::string base = JoinTreePath(path);
-  SqlStatement query(store_.writer_,
+  SqlStatement query(*store_.writer_,
                      "SELECT 1 FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND "
                      "(path = ?2 OR substr(path, 1, length(?3)) = ?3) LIMIT 1");
   query.Bind(1, int64_t(instance)).Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
   return query.Step();
 }
 
-sqlite3* Txn::Db() {
-  return store_.writer_;
+SqlConnection& Txn::Db() {
+  return *store_.writer_;
 }
 
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, std::string* error) {
@@ -332,34 +326,48 @@ bool Store::Init(const std::filesystem::path& file, std::string* error) {
   // Records and token digests are the players' own: a new file is the owner's alone (its log
   // files take the same mode).
   if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
-  writer_ = OpenConnection(file, false, error);
+  writer_ = SqliteConnection::Open(file, false, error);
   if (!writer_) return false;
   try {
     // A damaged file is refused with what is wrong, before anything is written to it.
-    SqlStatement check(writer_, "PRAGMA quick_check(1)");
+    SqlStatement check(*writer_, "PRAGMA quick_check(1)");
     const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
     if (verdict != "ok") {
       if (error) *error = std::string(kDamagedReason) + ": " + verdict;
       return false;
     }
   } catch (const SqlError& e) {
-    if (error) *error = Reason(writer_, e.what());
+    if (error) *error = Reason(e.failure(), e.what());
     return false;
   }
   try {
-    SqlExec(writer_, "PRAGMA journal_mode=WAL");
+    writer_->Exec("PRAGMA journal_mode=WAL");
     // A commit returns only once the log is on disk: an acknowledged write survives a crash.
-    SqlExec(writer_, "PRAGMA synchronous=FULL");
-    SqlExec(writer_, "BEGIN IMMEDIATE");
-    SqlExec(writer_, kSchema);
-    sqlite3_exec(writer_, kRankReachedColumn, nullptr, nullptr, nullptr);  // fails when present
-    SqlExec(writer_, kRankBoards);
-    SqlExec(writer_, "COMMIT");
-    SqlStatement version(writer_, "PRAGMA data_version");
+    writer_->Exec("PRAGMA synchronous=FULL");
+    writer_->Exec("BEGIN IMMEDIATE");
+    writer_->Exec(kSchema);
+    try {
+      writer_->Exec(kRankReachedColumn);
+    } catch (const SqlError&) {
+      // present already
+    }
+    writer_->Exec(kRankBoards);
+    // The counts that place a reader came after the boards: a folder that has times and no
+    // counts has them made once.
+    bool uncounted = false;
+    {
+      SqlStatement check(*writer_,
+                         "SELECT EXISTS (SELECT 1 FROM rank_total) AND NOT EXISTS (SELECT 1 "
+                         "FROM rank_count)");
+      uncounted = check.Step() && check.Int(0) != 0;
+    }
+    if (uncounted) RebuildRankCounts(*writer_);
+    writer_->Exec("COMMIT");
+    SqlStatement version(*writer_, "PRAGMA data_version");
     version.Step();
     data_version_ = version.Int(0);
   } catch (const SqlError& e) {
-    if (error) *error = Reason(writer_, e.what());
+    if (error) *error = Reason(e.failure(), e.what());
     return false;
   }
   writer_thread_ = std::thread([this] { WriterLoop(); });
@@ -373,56 +381,58 @@ Store::~Store() {
   }
   queue_wake_.notify_all();
   if (writer_thread_.joinable()) writer_thread_.join();
-  for (sqlite3* db : all_readers_) sqlite3_close(db);
-  sqlite3_close(writer_);
+  idle_readers_.clear();
+  writer_.reset();
 }
 
-sqlite3* Store::AcquireReader() {
+std::unique_ptr<SqliteConnection> Store::AcquireReader() {
   {
     std::lock_guard lock(reader_mutex_);
     if (!idle_readers_.empty()) {
-      sqlite3* db = idle_readers_.back();
+      auto db = std::move(idle_readers_.back());
       idle_readers_.pop_back();
       return db;
     }
   }
   std::string error;
-  sqlite3* db = OpenConnection(file_, true, &error);
+  auto db = SqliteConnection::Open(file_, true, &error);
   if (!db) throw SqlError(error);
-  std::lock_guard lock(reader_mutex_);
-  all_readers_.push_back(db);
   return db;
 }
 
-void Store::ReleaseReader(sqlite3* db) {
+void Store::ReleaseReader(std::unique_ptr<SqliteConnection> db) {
   std::lock_guard lock(reader_mutex_);
-  idle_readers_.push_back(db);
+  idle_readers_.push_back(std::move(db));
 }
 
-void Store::WithReader(const std::function<void(sqlite3*)>& fn) {
-  sqlite3* db = AcquireReader();
+void Store::WithReader(const std::function<void(SqlConnection&)>& fn) {
+  auto db = AcquireReader();
   try {
-    fn(db);
+    fn(*db);
   } catch (...) {
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    ReleaseReader(db);
+    try {
+      db->Exec("ROLLBACK");
+    } catch (const SqlError&) {
+      // no transaction was open
+    }
+    ReleaseReader(std::move(db));
     throw;
   }
-  ReleaseReader(db);
+  ReleaseReader(std::move(db));
 }
 
 json Store::Read(Instance instance, const TreePath& path) {
   json value;
-  WithReader([&](sqlite3* db) {
+  WithReader([&](SqlConnection& db) {
     // One read transaction, so that the leaves come from one committed state.
-    SqlExec(db, "BEGIN");
+    RunKept(db, "BEGIN");
     try {
       value = ReadTree(db, instance, path);
     } catch (...) {
-      SqlExec(db, "COMMIT");
+      RunKept(db, "COMMIT");
       throw;
     }
-    SqlExec(db, "COMMIT");
+    RunKept(db, "COMMIT");
   });
   return value;
 }
@@ -486,7 +496,7 @@ void Store::WriterLoop() {
     if (now - last_check >= kExternalCheckInterval) {
       last_check = now;
       try {
-        SqlStatement version(writer_, "PRAGMA data_version");
+        SqlStatement version(*writer_, "PRAGMA data_version");
         version.Step();
         const int64_t value = version.Int(0);
         if (value != data_version_) RefreshAllListeners();
@@ -505,29 +515,33 @@ void Store::RunBatch(std::vector<Job>& batch) {
   bool committed = false;
   Outcome failure;
   try {
-    SqlExec(writer_, "BEGIN IMMEDIATE");
+    RunKept(*writer_, "BEGIN IMMEDIATE");
     for (size_t i = 0; i < batch.size(); ++i) {
-      SqlExec(writer_, "SAVEPOINT job");
+      RunKept(*writer_, "SAVEPOINT job");
       Txn txn(*this);
       try {
         outcomes[i] = batch[i].work(txn);
       } catch (const std::exception& e) {
         spdlog::error("database: a write failed: {}", e.what());
-        outcomes[i] = FailureOutcome(writer_, "the write failed");
+        outcomes[i] = FailureOutcome(writer_->LastFailure(), "the write failed");
       }
       if (outcomes[i].status >= 400) {
-        SqlExec(writer_, "ROLLBACK TO job");
+        RunKept(*writer_, "ROLLBACK TO job");
       } else {
         changed.insert(changed.end(), txn.changed_.begin(), txn.changed_.end());
       }
-      SqlExec(writer_, "RELEASE job");
+      RunKept(*writer_, "RELEASE job");
     }
-    SqlExec(writer_, "COMMIT");
+    RunKept(*writer_, "COMMIT");
     committed = true;
   } catch (const SqlError& e) {
     spdlog::error("database: a group of writes was not committed: {}", e.what());
-    failure = FailureOutcome(writer_, "the database is busy; nothing was written");
-    sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
+    failure = FailureOutcome(e.failure(), "the database is busy; nothing was written");
+    try {
+      writer_->Exec("ROLLBACK");
+    } catch (const SqlError&) {
+      // the failed commit ended the transaction already
+    }
   }
   for (size_t i = 0; i < batch.size(); ++i) {
     if (!committed && outcomes[i].status < 400) outcomes[i] = failure;
@@ -566,7 +580,7 @@ void Store::RefreshListener(Listener& listener, ReportCache& cache) {
     auto found = cache.find(key);
     if (found == cache.end()) {
       auto text = std::make_shared<const std::string>(
-          ReadTree(writer_, listener.instance, listener.path).dump());
+          ReadTree(*writer_, listener.instance, listener.path).dump());
       found = cache.emplace(key, Report{TextETag(*text), std::move(text)}).first;
     }
     const Report& report = found->second;

@@ -3,7 +3,6 @@
 // plus the web service's own tables. All writes go through one writer thread that commits
 // them in groups; a write is acknowledged only once its group is on disk.
 
-#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -21,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/SqlStatement.h"
 #include "server/TreePath.h"
 
 namespace server {
@@ -53,6 +53,7 @@ class ListenerSink {
 };
 
 class Store;
+class SqliteConnection;
 
 // The view of the database that a write job has: everything it reads sees the writes made
 // before it, and everything it does is undone when it fails.
@@ -69,8 +70,8 @@ class Txn {
   bool RecordWithin(const std::string& uid, size_t limit);
   // True when anything is stored at or under `path`.
   bool Exists(Instance instance, const TreePath& path);
-  // The raw connection, for the web service's own tables.
-  sqlite3* Db();
+  // The writer's connection, for the web service's own tables.
+  SqlConnection& Db();
 
  private:
   friend class Store;
@@ -97,7 +98,7 @@ class Store {
   // Reads the committed value at `path` (null when absent).
   nlohmann::json Read(Instance instance, const TreePath& path);
   // Runs `fn` with a reader connection of its own.
-  void WithReader(const std::function<void(sqlite3*)>& fn);
+  void WithReader(const std::function<void(SqlConnection&)>& fn);
 
   // Queues a job; `done` runs on the writer thread once its outcome is durable (or undone).
   void Submit(WriteJob job, std::function<void(Outcome)> done);
@@ -143,11 +144,11 @@ class Store {
   void NotifyChanged(const std::vector<std::pair<Instance, TreePath>>& changed);
   void RefreshListener(Listener& listener, ReportCache& cache);
   void RefreshAllListeners();
-  sqlite3* AcquireReader();
-  void ReleaseReader(sqlite3* db);
+  std::unique_ptr<SqliteConnection> AcquireReader();
+  void ReleaseReader(std::unique_ptr<SqliteConnection> db);
 
   std::filesystem::path file_;
-  sqlite3* writer_ = nullptr;
+  std::unique_ptr<SqliteConnection> writer_;
 
   std::mutex queue_mutex_;
   std::condition_variable queue_wake_;
@@ -157,8 +158,7 @@ class Store {
   std::thread writer_thread_;
 
   std::mutex reader_mutex_;
-  std::vector<sqlite3*> idle_readers_;
-  std::vector<sqlite3*> all_readers_;
+  std::vector<std::unique_ptr<SqliteConnection>> idle_readers_;
 
   // Listeners by "instance|path"; touched only on the writer thread.
   std::multimap<std::string, std::shared_ptr<Listener>> listeners_;
