@@ -172,9 +172,10 @@ void WriteBestTime(SqlConnection& db, int season, int part, const std::string& u
                "INSERT INTO rank(season, part, uid, name, deck, time, reached) VALUES(?1, ?2, ?3, "
                "?4, ?5, ?6, (SELECT coalesce(max(reached), 0) + 1 FROM rank))"
                " ON CONFLICT(season, part, uid) DO UPDATE SET name = excluded.name,"
-               " deck = CASE WHEN excluded.time > time THEN excluded.deck ELSE deck END,"
-               " reached = CASE WHEN excluded.time > time THEN excluded.reached ELSE reached END,"
-               " time = max(time, excluded.time)")
+               " deck = CASE WHEN excluded.time > rank.time THEN excluded.deck ELSE rank.deck END,"
+               " reached = CASE WHEN excluded.time > rank.time THEN excluded.reached"
+               " ELSE rank.reached END,"
+               " time = CASE WHEN excluded.time > rank.time THEN excluded.time ELSE rank.time END")
       .Bind(1, season)
       .Bind(2, part)
       .Bind(3, uid)

@@ -51,6 +51,8 @@ class SqlConnection {
   virtual void Exec(std::string_view sql) = 0;
   // The kind of the last failure on this connection.
   virtual SqlFailure LastFailure() const = 0;
+  // False once the connection is lost (a database server that restarted, a cut network).
+  virtual bool Usable() const { return true; }
   // How many statements were prepared on this connection so far.
   size_t PreparedCount() const { return prepared_; }
 
