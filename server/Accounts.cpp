@@ -208,7 +208,7 @@ std::optional<std::string> Accounts::Verify(std::string_view token) {
     if (const auto it = verified_.find(digest); it != verified_.end()) return it->second;
   }
   std::optional<std::string> uid;
-  store_.WithReader([&](sqlite3* db) {
+  store_.WithReader([&](SqlConnection& db) {
     SqlStatement find(db, "SELECT uid FROM token WHERE hash = ?1");
     find.Bind(1, digest);
     if (find.Step()) uid = find.Text(0);

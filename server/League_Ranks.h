@@ -4,8 +4,8 @@
 // equal times the one reached earlier ranks first. Shared by the rank requests and the
 // season's tally.
 
-#include <sqlite3.h>
 #include <nlohmann/json.hpp>
+#include "server/SqlStatement.h"
 
 #include <string>
 #include <vector>
@@ -25,18 +25,22 @@ struct RankBoard {
 std::string BoardName(const std::string& name);
 
 // Ranking part 0 is the overall board, 1 to 3 the league parts. `uid` may be empty.
-RankBoard ReadRankBoard(sqlite3* db, int season, int part, const std::string& uid,
+RankBoard ReadRankBoard(SqlConnection& db, int season, int part, const std::string& uid,
                         int limit = kRankListLength);
 
 // Keeps `time` when it beats the player's best of that season and part; a better time also
 // takes the new name and deck and counts as reached now.
-void WriteBestTime(sqlite3* db, int season, int part, const std::string& uid,
+void WriteBestTime(SqlConnection& db, int season, int part, const std::string& uid,
                    const std::string& name, const std::string& deck_json, int time);
 
+// Counts every board's entries afresh into the buckets that place a reader, for a folder whose
+// times came before them (or were put in behind the server's back).
+void RebuildRankCounts(SqlConnection& db);
+
 // A new name on every entry of the player.
-void RenameRanker(sqlite3* db, const std::string& uid, const std::string& name);
+void RenameRanker(SqlConnection& db, const std::string& uid, const std::string& name);
 
 // Every ranked player of a season's overall board, best first: the place is position + 1.
-std::vector<std::string> OverallOrder(sqlite3* db, int season);
+std::vector<std::string> OverallOrder(SqlConnection& db, int season);
 
 }  // namespace server

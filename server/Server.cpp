@@ -69,7 +69,8 @@ struct Server::Impl {
     season_timer.expires_after(kSeasonCheck);
     season_timer.async_wait([this](boost::system::error_code ec) {
       if (ec) return;
-      AdvanceSeason(*store, UnixNow(), season_rules);
+      // Of several processes on one store, one keeps the season's clock.
+      if (store->LeadsTimedJobs()) AdvanceSeason(*store, UnixNow(), season_rules);
       WatchSeason();
     });
   }
@@ -107,8 +108,8 @@ void Server::Stop() {
 std::unique_ptr<Server> Server::Start(const ServerOptions& options, std::string* error) {
   auto impl = std::make_unique<Impl>();
   std::error_code fs_error;
-  std::filesystem::create_directories(options.data_dir, fs_error);
-  impl->store = Store::Open(options.data_dir / kDatabaseFile, error);
+  if (options.store.empty()) std::filesystem::create_directories(options.data_dir, fs_error);
+  impl->store = Store::OpenNamed(options.store, options.data_dir / kDatabaseFile, error);
   if (!impl->store) return nullptr;
 
   const auto assets = FindServerAssets(options.assets_dir);

@@ -14,6 +14,9 @@ namespace server {
 
 struct ServerOptions {
   std::filesystem::path data_dir;
+  // Where the data is kept: "sqlite:FILE", a postgresql:// URL, or empty for the SQLite file
+  // in `data_dir`.
+  std::string store;
   // The server's data files (seed data and tables); empty finds the installed ones.
   std::filesystem::path assets_dir;
   std::string bind_address = "127.0.0.1";

@@ -1,36 +1,53 @@
 #include "server/SqlStatement.h"
 
-#include <string>
-
 namespace server {
+namespace {
 
-SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) : db_(db) {
-  if (sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-    throw SqlError(std::string("prepare: ") + sqlite3_errmsg(db));
+// Distinct texts kept at most per connection: the server's statements are all fixed texts, so
+// this only bounds what a mistake could cost.
+constexpr size_t kMaxKeptTexts = 512;
+
+}  // namespace
+
+std::unique_ptr<SqlCursor> SqlConnection::Borrow(std::string_view sql) {
+  if (const auto it = kept_.find(sql); it != kept_.end() && !it->second.empty()) {
+    auto cursor = std::move(it->second.back());
+    it->second.pop_back();
+    return cursor;
+  }
+  auto cursor = Prepare(sql);
+  ++prepared_;
+  return cursor;
 }
 
+void SqlConnection::GiveBack(std::string_view sql, std::unique_ptr<SqlCursor> cursor) {
+  auto it = kept_.find(sql);
+  if (it == kept_.end() && kept_.size() >= kMaxKeptTexts) return;
+  if (it == kept_.end()) it = kept_.emplace(std::string(sql), decltype(it->second)()).first;
+  it->second.push_back(std::move(cursor));
+}
+
+SqlStatement::SqlStatement(SqlConnection& db, std::string_view sql)
+    : db_(db), sql_(sql), cursor_(db.Borrow(sql)) {}
+
 SqlStatement::~SqlStatement() {
-  sqlite3_finalize(stmt_);
+  // A statement left mid-way would hold its read open; reset, it is kept for the next use.
+  cursor_->Reset();
+  db_.GiveBack(sql_, std::move(cursor_));
 }
 
 SqlStatement& SqlStatement::Bind(int index, int64_t value) {
-  if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK)
-    throw SqlError(std::string("bind: ") + sqlite3_errmsg(db_));
+  cursor_->Bind(index, value);
   return *this;
 }
 
 SqlStatement& SqlStatement::Bind(int index, std::string_view value) {
-  if (sqlite3_bind_text(stmt_, index, value.data(), int(value.size()), SQLITE_TRANSIENT) !=
-      SQLITE_OK)
-    throw SqlError(std::string("bind: ") + sqlite3_errmsg(db_));
+  cursor_->Bind(index, value);
   return *this;
 }
 
 bool SqlStatement::Step() {
-  const int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_ROW) return true;
-  if (rc == SQLITE_DONE) return false;
-  throw SqlError(std::string("step: ") + sqlite3_errmsg(db_));
+  return cursor_->Step();
 }
 
 void SqlStatement::Run() {
@@ -39,30 +56,19 @@ void SqlStatement::Run() {
 }
 
 void SqlStatement::Reset() {
-  sqlite3_reset(stmt_);
-  sqlite3_clear_bindings(stmt_);
+  cursor_->Reset();
 }
 
 int64_t SqlStatement::Int(int column) const {
-  return sqlite3_column_int64(stmt_, column);
+  return cursor_->Int(column);
 }
 
 std::string SqlStatement::Text(int column) const {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-  return text ? std::string(text, size_t(sqlite3_column_bytes(stmt_, column))) : std::string();
+  return cursor_->Text(column);
 }
 
 bool SqlStatement::IsNull(int column) const {
-  return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
-}
-
-void SqlExec(sqlite3* db, const char* sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-    std::string text = message ? message : sqlite3_errmsg(db);
-    sqlite3_free(message);
-    throw SqlError(text);
-  }
+  return cursor_->IsNull(column);
 }
 
 }  // namespace server

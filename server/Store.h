@@ -1,9 +1,8 @@
 #pragma once
-// The server's storage: the seven database instances as trees of leaves in one SQLite file,
-// plus the web service's own tables. All writes go through one writer thread that commits
-// them in groups; a write is acknowledged only once its group is on disk.
+// The server's storage: the seven database instances as trees of leaves, plus the web service's
+// own tables, in one SQLite file or in a PostgreSQL database. All writes go through one writer
+// thread that commits them in groups; a write is acknowledged only once its group is committed.
 
-#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -21,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/SqlStatement.h"
 #include "server/TreePath.h"
 
 namespace server {
@@ -53,6 +53,7 @@ class ListenerSink {
 };
 
 class Store;
+class PgConnection;
 
 // The view of the database that a write job has: everything it reads sees the writes made
 // before it, and everything it does is undone when it fails.
@@ -69,11 +70,12 @@ class Txn {
   bool RecordWithin(const std::string& uid, size_t limit);
   // True when anything is stored at or under `path`.
   bool Exists(Instance instance, const TreePath& path);
-  // The raw connection, for the web service's own tables.
-  sqlite3* Db();
+  // The writer's connection, for the web service's own tables.
+  SqlConnection& Db();
 
  private:
   friend class Store;
+  class PgConnection;
   explicit Txn(Store& store) : store_(store) {}
   Store& store_;
   std::vector<std::pair<Instance, TreePath>> changed_;
@@ -90,6 +92,18 @@ std::string TextETag(std::string_view json_text);
 class Store {
  public:
   static std::unique_ptr<Store> Open(const std::filesystem::path& file, std::string* error);
+  // Opens a PostgreSQL database by its URL (postgresql://...), making its tables when missing.
+  static std::unique_ptr<Store> OpenPostgres(const std::string& url, std::string* error);
+  // The store a `--store` option names: "sqlite:FILE", a postgresql:// URL, or empty for
+  // `default_file`.
+  static std::unique_ptr<Store> OpenNamed(const std::string& name,
+                                          const std::filesystem::path& default_file,
+                                          std::string* error);
+  bool IsPostgres() const { return postgres_; }
+  // True when this process runs the store's timed jobs (the season's clock): always on SQLite;
+  // on PostgreSQL, the one process of all those on the store that holds its lead, taken over by
+  // another when that one goes.
+  bool LeadsTimedJobs();
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -97,7 +111,7 @@ class Store {
   // Reads the committed value at `path` (null when absent).
   nlohmann::json Read(Instance instance, const TreePath& path);
   // Runs `fn` with a reader connection of its own.
-  void WithReader(const std::function<void(sqlite3*)>& fn);
+  void WithReader(const std::function<void(SqlConnection&)>& fn);
 
   // Queues a job; `done` runs on the writer thread once its outcome is durable (or undone).
   void Submit(WriteJob job, std::function<void(Outcome)> done);
@@ -132,6 +146,11 @@ class Store {
 
   Store() = default;
   bool Init(const std::filesystem::path& file, std::string* error);
+  bool InitPostgres(const std::string& url, std::string* error);
+  void StartWriter();
+  // PostgreSQL: hears the changes committed by other processes on the store.
+  void HearOthers();
+  void ApplyRemoteChanges(std::deque<std::string>& payloads);
   void WriterLoop();
   void RunBatch(std::vector<Job>& batch);
   // A value as listeners are told it: its tag and its text, read once per report round.
@@ -143,11 +162,22 @@ class Store {
   void NotifyChanged(const std::vector<std::pair<Instance, TreePath>>& changed);
   void RefreshListener(Listener& listener, ReportCache& cache);
   void RefreshAllListeners();
-  sqlite3* AcquireReader();
-  void ReleaseReader(sqlite3* db);
+  std::unique_ptr<SqlConnection> AcquireReader();
+  void ReleaseReader(std::unique_ptr<SqlConnection> db);
 
   std::filesystem::path file_;
-  sqlite3* writer_ = nullptr;
+  std::string url_;
+  bool postgres_ = false;
+  std::unique_ptr<SqlConnection> writer_;
+  // PostgreSQL: what tells this process of other processes' commits, and what marks the lead.
+  std::unique_ptr<PgConnection> hearing_;
+  std::thread hearing_thread_;
+  std::deque<std::string> remote_changes_;
+  std::string process_token_;  // "schema:random", leading each change notice we send
+  std::string schema_prefix_;
+  std::mutex lead_mutex_;
+  std::unique_ptr<PgConnection> lead_;
+  bool leading_ = false;
 
   std::mutex queue_mutex_;
   std::condition_variable queue_wake_;
@@ -157,8 +187,7 @@ class Store {
   std::thread writer_thread_;
 
   std::mutex reader_mutex_;
-  std::vector<sqlite3*> idle_readers_;
-  std::vector<sqlite3*> all_readers_;
+  std::vector<std::unique_ptr<SqlConnection>> idle_readers_;
 
   // Listeners by "instance|path"; touched only on the writer thread.
   std::multimap<std::string, std::shared_ptr<Listener>> listeners_;

@@ -360,7 +360,7 @@ Outcome WebService::ReadRank(const Form& form, const std::string& uid) {
   if (!season || !part || *part < 0 || *part > 3)
     return ErrorOutcome(400, "leagueType and leaguePart 0 to 3 are needed");
   RankBoard board;
-  store_.WithReader([&](sqlite3* db) {
+  store_.WithReader([&](SqlConnection& db) {
     SqlExec(db, "BEGIN");
     board = ReadRankBoard(db, *season, *part, uid);
     SqlExec(db, "COMMIT");
@@ -374,7 +374,7 @@ Outcome WebService::ReadRank(const Form& form, const std::string& uid) {
 
 Outcome WebService::ListMail(const std::string& uid) {
   json result = json::array();
-  store_.WithReader([&](sqlite3* db) {
+  store_.WithReader([&](SqlConnection& db) {
     SqlStatement list(db,
                       "SELECT id, type, amount, push_time, expire, t_en, t_kr, t_jp, t_ct, sender "
                       "FROM mail WHERE uid = ?1 AND claimed = 0 AND expire > ?2 ORDER BY rowid");

@@ -29,8 +29,12 @@ int Serve(const server::ServerOptions& options) {
     spdlog::critical("{}", error);
     return 1;
   }
-  spdlog::info("serving {} on {}:{}", options.data_dir.string(), options.bind_address,
-               running->Port());
+  // A PostgreSQL URL may hold a password: the log names only the engine.
+  spdlog::info("serving {} on {}:{}",
+               options.store.empty()                    ? options.data_dir.string()
+               : options.store.rfind("sqlite:", 0) == 0 ? options.store.substr(7)
+                                                        : std::string("a PostgreSQL database"),
+               options.bind_address, running->Port());
   // A line on standard output tells a script which port was taken when 0 was asked for.
   std::cout << "port " << running->Port() << std::endl;
   std::signal(SIGINT, RequestStop);
@@ -42,10 +46,10 @@ int Serve(const server::ServerOptions& options) {
 }
 
 // Runs one operator command on the data folder and prints its answer.
-int Operate(const std::filesystem::path& data_dir,
+int Operate(const server::ServerOptions& options,
             const std::function<server::Outcome(server::Store&)>& command) {
   std::string error;
-  auto store = server::Store::Open(data_dir / "morvandel.db", &error);
+  auto store = server::Store::OpenNamed(options.store, options.data_dir / "morvandel.db", &error);
   if (!store) {
     spdlog::critical("{}", error);
     return 1;
@@ -64,7 +68,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Morvandel's server: database, web service and clock"};
   server::ServerOptions options;
   std::string data_dir;
-  app.add_option("--data-dir", data_dir, "folder of the database")->required();
+  app.add_option("--data-dir", data_dir, "folder of the database");
+  app.add_option("--store", options.store,
+                 "where the data is kept: sqlite:FILE or a postgresql:// URL (by default the "
+                 "folder's SQLite file)");
   app.add_option("--port", options.port, "port to listen on (0: any free one)");
   app.add_option("--bind", options.bind_address, "address to listen on (loopback by default)");
   app.add_option("--assets", options.assets_dir, "folder of the server's seed data and tables");
@@ -127,6 +134,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(int64_t(1), int64_t(366)));
 
   CLI11_PARSE(app, argc, argv);
+  if (data_dir.empty() && options.store.empty()) {
+    std::cerr << "--data-dir or --store is needed" << std::endl;
+    return 2;
+  }
   options.season_seconds = season_days * 24 * 3600;
   options.data_dir = data_dir;
   // Fill notice texts left out with the English ones, so every language shows something.
@@ -137,14 +148,13 @@ int main(int argc, char** argv) {
   for (auto* text : {&mail.text_kr, &mail.text_jp, &mail.text_ct})
     if (text->empty()) *text = mail.text_en;
 
-  if (*mail_cmd) return Operate(options.data_dir, [&](auto& s) { return SendMail(s, mail); });
-  if (*notice_cmd) return Operate(options.data_dir, [&](auto& s) { return PostNotice(s, notice); });
+  if (*mail_cmd) return Operate(options, [&](auto& s) { return SendMail(s, mail); });
+  if (*notice_cmd) return Operate(options, [&](auto& s) { return PostNotice(s, notice); });
   if (*state_cmd)
-    return Operate(options.data_dir, [&](auto& s) { return SetServerState(s, status, message); });
-  if (*version_cmd)
-    return Operate(options.data_dir, [&](auto& s) { return SetServerVersion(s, version); });
+    return Operate(options, [&](auto& s) { return SetServerState(s, status, message); });
+  if (*version_cmd) return Operate(options, [&](auto& s) { return SetServerVersion(s, version); });
   if (*season_cmd)
-    return Operate(options.data_dir, [&](auto& s) {
+    return Operate(options, [&](auto& s) {
       return server::EndSeasonNow(s, server::UnixNow(), {.length_seconds = options.season_seconds});
     });
   return Serve(options);

@@ -1,8 +1,11 @@
-// Load benchmark on loopback: starts morvandel-server on a fresh data folder, signs in many
+// Load benchmark on loopback: starts morvandel-server on a fresh data folder (or `--processes N`
+// of them on one `--store postgresql://...`, in a fresh schema of their own), signs in many
 // clients, attaches a listener for each on its last-login time, then has worker connections
-// save partial updates for those clients as fast as the server acknowledges them. Reports
-// saves per second, latency percentiles and the server's peak memory.
+// save partial updates for those clients as fast as the server acknowledges them. Clients and
+// workers are spread over the processes in turn. Reports saves per second, latency percentiles
+// and the servers' peak memory.
 
+#include "server/PgConnection.h"
 #include "server/bench/LoopbackConnect.h"
 
 #include <arpa/inet.h>
@@ -80,39 +83,73 @@ int main(int argc, char** argv) {
   CLI::App app{"Morvandel server load benchmark"};
   int clients = 1000, workers = 100, seconds = 10;
   std::string data_dir = "/tmp/morvandel-bench";
+  std::string store;
+  int processes = 1;
   app.add_option("--clients", clients, "signed-in clients, each with a listener");
   app.add_option("--workers", workers, "connections saving at once");
   app.add_option("--seconds", seconds, "length of the save phase");
   app.add_option("--data-dir", data_dir, "fresh data folder (emptied first)");
+  app.add_option("--store", store, "a postgresql:// URL in place of the folder's SQLite file");
+  app.add_option("--processes", processes, "server processes on the one store")
+      ->check(CLI::Range(1, 64));
   CLI11_PARSE(app, argc, argv);
 
   std::filesystem::remove_all(data_dir);
+  std::string schema;
+  if (!store.empty()) {
+    // A schema of its own, so that every run starts from nothing.
+    std::string error;
+    auto db = server::PgConnection::Open(store, &error);
+    if (!db) {
+      std::fprintf(stderr, "cannot reach the store: %s\n", error.c_str());
+      return 1;
+    }
+    schema = "bench_" + std::to_string(::getpid());
+    db->Exec("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+    db->Exec("CREATE SCHEMA " + schema);
+    store += (store.find('?') == std::string::npos ? "?" : "&") +
+             std::string("options=-csearch_path%3D") + schema;
+  }
   const auto server_exe =
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "morvandel-server";
-  int out[2];
-  if (::pipe(out) != 0) return 1;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(out[1], 1);
+  std::vector<pid_t> pids;
+  std::vector<uint16_t> ports;
+  for (int p = 0; p < processes; ++p) {
+    int out[2];
+    if (::pipe(out) != 0) return 1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::dup2(out[1], 1);
+      ::close(out[0]);
+      // Every client signs up from this one address, which the server would otherwise slow
+      // down.
+      if (store.empty())
+        ::execl(server_exe.c_str(), server_exe.c_str(), "--data-dir", data_dir.c_str(), "--port",
+                "0", "--threads", "2", "--signups-per-second", "0", nullptr);
+      else
+        ::execl(server_exe.c_str(), server_exe.c_str(), "--store", store.c_str(), "--port", "0",
+                "--threads", "2", "--signups-per-second", "0", nullptr);
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    char line[64] = {};
+    const ssize_t got = ::read(out[0], line, sizeof line - 1);
     ::close(out[0]);
-    // Every client signs up from this one address, which the server would otherwise slow down.
-    ::execl(server_exe.c_str(), server_exe.c_str(), "--data-dir", data_dir.c_str(), "--port", "0",
-            "--threads", "2", "--signups-per-second", "0", nullptr);
-    ::_exit(127);
+    if (got <= 5) return 1;
+    pids.push_back(pid);
+    ports.push_back(uint16_t(std::atoi(line + 5)));
   }
-  ::close(out[1]);
-  char line[64] = {};
-  const ssize_t got = ::read(out[0], line, sizeof line - 1);
-  if (got <= 5) return 1;
-  const uint16_t port = uint16_t(std::atoi(line + 5));
 
   struct Client {
     std::string uid, token;
     int listener = -1;
   };
   std::vector<Client> all(static_cast<size_t>(clients));
-  const int setup = Connect(port);
-  for (auto& client : all) {
+  std::vector<int> setups;
+  for (const uint16_t port : ports) setups.push_back(Connect(port));
+  for (size_t i = 0; i < all.size(); ++i) {
+    Client& client = all[i];
+    const int setup = setups[i % ports.size()];
     std::string body;
     Exchange(setup, Request("POST", "/auth/v1/anonymous", "", ""), &body);
     const auto j = nlohmann::json::parse(body);
@@ -125,14 +162,14 @@ int main(int argc, char** argv) {
         {"UserCard", nlohmann::json::array({{{"Level", 1}, {"Count", 1}}})}};
     Exchange(setup,
              Request("PUT", "/db/user/User_Info/" + client.uid, client.token, record.dump()));
-    client.listener = Connect(port);
+    client.listener = Connect(ports[i % ports.size()]);
     const std::string watch = "GET /db/user/User_Info/" + client.uid +
                               "/Time_LastLoginTime HTTP/1.1\r\nHost: localhost\r\nAccept: "
                               "text/event-stream\r\nAuthorization: Bearer " +
                               client.token + "\r\n\r\n";
     ::send(client.listener, watch.data(), watch.size(), MSG_NOSIGNAL);
   }
-  ::close(setup);
+  for (const int setup : setups) ::close(setup);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   std::printf("%d clients signed in, each with a listener attached\n", clients);
 
@@ -144,7 +181,7 @@ int main(int argc, char** argv) {
   for (int w = 0; w < workers; ++w)
     threads.emplace_back([&, w] {
       std::vector<double> mine;
-      const int fd = Connect(port);
+      const int fd = Connect(ports[size_t(w) % ports.size()]);
       for (long n = 0; !stop; ++n) {
         const Client& client = all[size_t((w + n * workers) % clients)];
         const std::string base = "/User_Info/" + client.uid;
@@ -179,9 +216,17 @@ int main(int argc, char** argv) {
               errors.load());
   std::printf("latency ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", percentile(0.5),
               percentile(0.9), percentile(0.99), latencies.empty() ? 0.0 : latencies.back());
-  std::printf("server peak memory: %.1f MB\n", double(PeakMemoryKb(pid)) / 1024.0);
+  long peak = 0;
+  for (const pid_t pid : pids) peak = std::max(peak, PeakMemoryKb(pid));
+  std::printf("server peak memory: %.1f MB (the largest of %d)\n", double(peak) / 1024.0,
+              processes);
   for (auto& client : all) ::close(client.listener);
-  ::kill(pid, SIGTERM);
-  ::waitpid(pid, nullptr, 0);
+  for (const pid_t pid : pids) ::kill(pid, SIGTERM);
+  for (const pid_t pid : pids) ::waitpid(pid, nullptr, 0);
+  if (!schema.empty()) {
+    std::string error;
+    if (auto db = server::PgConnection::Open(store, &error))
+      db->Exec("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+  }
   return errors == 0 ? 0 : 1;
 }

@@ -1,15 +1,16 @@
-// The rank read of a crowded season: 100,000 entrants, each with a time on every league part,
-// read for the leader and for the last-placed player, on the overall board and on one part.
-// The read answers the first 100 and the reader's own entry, so the last-placed reader is the
-// slow case. Every read should stay under 10 ms.
+// The rank read of a crowded season: 100,000 entrants (`--entrants N` for another number), each
+// with a time on every league part, read for the leader and for the last-placed player, on the
+// overall board and on one part. The read answers the first 100 and the reader's own entry, so
+// the last-placed reader is the slow case. Every read should stay under 5 ms at 1,000,000.
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/League_Ranks.h"
 #include "server/SqlStatement.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kEntrants = 100'000;
+int entrants = 100'000;
 constexpr int kSeason = 0;
 constexpr const char* kDeck = R"([{"index":"0","level":"1"},{"index":"1","level":"1"},)"
                               R"({"index":"2","level":"1"},{"index":"3","level":"1"},)"
@@ -46,7 +47,7 @@ struct Crowd {
                                   "INSERT INTO rank(season, part, uid, name, deck, time, reached) "
                                   "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
       int64_t reached = 0;
-      for (int n = 0; n < kEntrants; ++n)
+      for (int n = 0; n < entrants; ++n)
         for (int part = 1; part <= 3; ++part) {
           insert.Bind(1, kSeason).Bind(2, part).Bind(3, Uid(n));
           insert.Bind(4, "Entrant " + std::to_string(n)).Bind(5, kDeck);
@@ -79,7 +80,7 @@ void Read(benchmark::State& state, int part, int placed) {
   for (auto _ : state) {
     server::RankBoard board;
     crowd.store->WithReader(
-        [&](sqlite3* db) { board = server::ReadRankBoard(db, kSeason, part, uid); });
+        [&](server::SqlConnection& db) { board = server::ReadRankBoard(db, kSeason, part, uid); });
     if (board.mine["rank"] != placed + 1) state.SkipWithError("the reader's place is wrong");
     benchmark::DoNotOptimize(board);
   }
@@ -89,13 +90,13 @@ void BM_PartRead_Leader(benchmark::State& state) {
   Read(state, 2, 0);
 }
 void BM_PartRead_LastPlaced(benchmark::State& state) {
-  Read(state, 2, kEntrants - 1);
+  Read(state, 2, entrants - 1);
 }
 void BM_OverallRead_Leader(benchmark::State& state) {
   Read(state, 0, 0);
 }
 void BM_OverallRead_LastPlaced(benchmark::State& state) {
-  Read(state, 0, kEntrants - 1);
+  Read(state, 0, entrants - 1);
 }
 
 }  // namespace
@@ -105,4 +106,19 @@ BENCHMARK(BM_PartRead_LastPlaced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverallRead_Leader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverallRead_LastPlaced)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Our own option first; the rest are the benchmark library's.
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--entrants" && i + 1 < argc) {
+      entrants = std::max(1, std::atoi(argv[++i]));
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  int rest_count = int(rest.size());
+  benchmark::Initialize(&rest_count, rest.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

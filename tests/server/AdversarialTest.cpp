@@ -131,7 +131,7 @@ TEST_F(Adversarial, NamesOnTheBoardsKeepTheNicknameRules) {
   // A name that an older server stored unchecked is not served either.
   {
     std::string error;
-    auto store = Store::Open(dir_.path() / "morvandel.db", &error);
+    auto store = OpenTestStore(dir_.path(), &error);
     ASSERT_TRUE(store) << error;
     store->Run([&](Txn& txn) {
       SqlStatement(txn.Db(), "UPDATE rank SET name = ?1 WHERE uid = ?2")
@@ -348,9 +348,11 @@ TEST(AdversarialStore, TheDatabaseIsTheOwnersAloneAndIdentityTokensHoldOnceAcros
     EXPECT_EQ(Http(server->Port(), "POST", "/auth/v1/identity", body).status, 200);
     EXPECT_EQ(Http(server->Port(), "POST", "/auth/v1/identity", body).status, 401);
   }
-  struct stat file {};
-  ASSERT_EQ(::stat((dir.path() / "morvandel.db").c_str(), &file), 0);
-  EXPECT_EQ(file.st_mode & 0777, 0600u);
+  if (TestStore(dir.path()).empty()) {  // a database server keeps its own files
+    struct stat file {};
+    ASSERT_EQ(::stat((dir.path() / "morvandel.db").c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600u);
+  }
   auto server = StartInProcess(dir.path());
   EXPECT_EQ(Http(server->Port(), "POST", "/auth/v1/identity", body).status, 401);
 }
@@ -358,7 +360,7 @@ TEST(AdversarialStore, TheDatabaseIsTheOwnersAloneAndIdentityTokensHoldOnceAcros
 TEST(AdversarialOperator, SlipsOfTheOperatorAreRefusedWithAReason) {
   TempDir dir;
   std::string error;
-  auto store = Store::Open(dir.path() / "morvandel.db", &error);
+  auto store = OpenTestStore(dir.path(), &error);
   ASSERT_TRUE(store) << error;
   MailDraft mail;
   mail.to = "*";

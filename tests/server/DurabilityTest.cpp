@@ -84,6 +84,7 @@ TEST(Durability, TwoServersOnOneDataFolderDoItNoHarm) {
       Http(b.port(), "GET", "/db/user/User_Info/" + player.uid, "", {player.Auth()}).Json();
   for (const auto& mission : record["Dayily_Missions"]) EXPECT_EQ(mission["Current_Count"], 99);
 
+  if (!TestStore(dir.path()).empty()) return;  // the database server checks its own files
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((dir.path() / "morvandel.db").c_str(), &db), SQLITE_OK);
   sqlite3_stmt* check = nullptr;

@@ -18,7 +18,7 @@ class League : public ::testing::Test {
   template <typename Fn>
   auto Operate(Fn&& fn) {
     std::string error;
-    auto store = Store::Open(dir_.path() / "morvandel.db", &error);
+    auto store = OpenTestStore(dir_.path(), &error);
     EXPECT_TRUE(store) << error;
     return fn(*store);
   }

@@ -66,7 +66,7 @@ TEST(LeagueStandalone, ThreePlayersSeeOneOrderAndTheSeasonPaysEachOnceThroughAKi
   server.reset();
   {
     std::string error;
-    auto store = Store::Open(dir.path() / "morvandel.db", &error);
+    auto store = OpenTestStore(dir.path(), &error);
     ASSERT_TRUE(store) << error;
     store->Run([](Txn& txn) {
       txn.Put(Instance::League, {"Season", "Time"}, core::FormatTimeText(UnixNow() - 60));

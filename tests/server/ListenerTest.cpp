@@ -73,7 +73,7 @@ TEST_F(Listener, ChangesMadeByTheOperatorFromOutsideAreReported) {
   {
     // The operator's command opens the same file while the server runs.
     std::string error;
-    auto store = Store::Open(dir_.path() / "morvandel.db", &error);
+    auto store = OpenTestStore(dir_.path(), &error);
     ASSERT_TRUE(store) << error;
     ASSERT_EQ(SetServerState(*store, 0, "back soon").status, 200);
   }

@@ -13,9 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "server/PgConnection.h"
 #include "server/bench/LoopbackConnect.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -229,6 +233,28 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+std::string TestStore(const std::filesystem::path& data_dir) {
+  const char* url_file = std::getenv("MORVANDEL_TEST_POSTGRES");
+  if (!url_file || !*url_file) return {};
+  std::ifstream in(url_file);
+  std::string url;
+  std::getline(in, url);
+  if (url.empty()) throw std::runtime_error(std::string("no test database URL in ") + url_file);
+  // A schema of its own per data folder, named from the folder, so that a server started again
+  // on the same folder finds what it left.
+  char name[32];
+  std::snprintf(name, sizeof name, "t_%016zx", std::hash<std::string>()(data_dir.string()));
+  std::string error;
+  auto db = PgConnection::Open(url, &error);
+  if (!db) throw std::runtime_error("the test database: " + error);
+  db->Exec(std::string("CREATE SCHEMA IF NOT EXISTS ") + name);
+  return url + (url.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + name;
+}
+
+std::unique_ptr<Store> OpenTestStore(const std::filesystem::path& data_dir, std::string* error) {
+  return Store::OpenNamed(TestStore(data_dir), data_dir / "morvandel.db", error);
+}
+
 std::filesystem::path ServerProgram() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
          "morvandel-server";
@@ -236,6 +262,7 @@ std::filesystem::path ServerProgram() {
 
 ServerProcess::ServerProcess(const std::filesystem::path& data_dir, int max_files) {
   const auto exe = ServerProgram();
+  const std::string store = TestStore(data_dir);
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   pid_ = ::fork();
@@ -248,7 +275,11 @@ ServerProcess::ServerProcess(const std::filesystem::path& data_dir, int max_file
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, 2);
     const std::string dir = data_dir.string();
-    ::execl(exe.c_str(), exe.c_str(), "--data-dir", dir.c_str(), "--port", "0", nullptr);
+    if (!store.empty())
+      ::execl(exe.c_str(), exe.c_str(), "--data-dir", dir.c_str(), "--store", store.c_str(),
+              "--port", "0", nullptr);
+    else
+      ::execl(exe.c_str(), exe.c_str(), "--data-dir", dir.c_str(), "--port", "0", nullptr);
     ::_exit(127);
   }
   ::close(out[1]);
@@ -278,6 +309,7 @@ std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir,
                                        bool accept_standin_receipts, const PlayerLimits& limits) {
   ServerOptions options;
   options.data_dir = data_dir;
+  options.store = TestStore(data_dir);
   options.accept_standin_receipts = accept_standin_receipts;
   options.limits = limits;
   std::string error;

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/Server.h"
+#include "server/Store.h"
 
 namespace server::testing {
 
@@ -94,6 +95,12 @@ class ServerProcess {
 std::unique_ptr<Server> StartInProcess(const std::filesystem::path& data_dir,
                                        bool accept_standin_receipts = false,
                                        const PlayerLimits& limits = {});
+// The store the tests' servers use for `data_dir`: empty for the folder's own SQLite file, or,
+// when MORVANDEL_TEST_POSTGRES names a file holding a PostgreSQL URL, that database with a
+// schema of the folder's own.
+std::string TestStore(const std::filesystem::path& data_dir);
+// Opens the store of `data_dir` as the tests' servers do, for a test's own look or command.
+std::unique_ptr<Store> OpenTestStore(const std::filesystem::path& data_dir, std::string* error);
 // The morvandel-server program of this build.
 std::filesystem::path ServerProgram();
 

@@ -21,7 +21,7 @@ class WebService : public ::testing::Test {
   template <typename Fn>
   Outcome Operate(Fn&& fn) {
     std::string error;
-    auto store = Store::Open(dir_.path() / "morvandel.db", &error);
+    auto store = OpenTestStore(dir_.path(), &error);
     EXPECT_TRUE(store) << error;
     return fn(*store);
   }
