@@ -139,7 +139,7 @@ engine::Object& BuildTile(engine::World& world, const Board_Art& art) {
   tile.Ps_CreateBuff = &burst_particles;
 
   engine::Object& broken = Child(world, "BorkenTile", root);
-  top(broken, "battle/land/tile_broken");
+  top(broken, art.broken);
   engine::PointerTarget::Box(broken, glm::vec2(2.0f * kTileHalf));
   broken.AddComponent<Tile_Broken>().Parents = &tile;
   tile.BorkenTile = &broken;

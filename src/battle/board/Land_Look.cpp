@@ -75,9 +75,9 @@ class Reader {
           Fail(fmt::format("{}: prop {} needs the name of a picture", where, i + 1));
       }
     }
-    look.board = {Name(land, "tile", where), Name(land, "frame_h", where),
+    look.board = {Name(land, "tile", where),    Name(land, "frame_h", where),
                   Name(land, "frame_v", where), Name(land, "corner", where),
-                  Name(land, "bottom", where)};
+                  Name(land, "bottom", where),  Name(land, "broken", where)};
     look.zone_base = Tint(land, "base", where);
     look.zone_dark = Tint(land, "dark", where);
     return look;
@@ -107,8 +107,8 @@ Land_Table Fallback() {
   meadow.ground = "battle/land/meadow_ground";
   meadow.road = "battle/land/road";
   meadow.props = {"battle/land/tree", "battle/land/bush", "battle/land/rock"};
-  meadow.board = {"battle/land/tile", "battle/land/tile_frame_h", "battle/land/tile_frame_v",
-                  "battle/land/tile_corner", "battle/land/tile_bottom"};
+  meadow.board = {"battle/land/tile",        "battle/land/tile_frame_h", "battle/land/tile_frame_v",
+                  "battle/land/tile_corner", "battle/land/tile_bottom",  "battle/land/tile_broken"};
   meadow.zone_base = {0.82f, 0.86f, 0.95f, 1.0f};
   meadow.zone_dark = {0.67f, 0.72f, 0.86f, 1.0f};
   return {std::vector<Land_Look>(Land_Table::kStoryLands, meadow),

@@ -11,9 +11,9 @@
 #include "engine/render/DrawList.h"
 
 // The board's pieces: a tile, the border strips along a zone's top and bottom and along its
-// sides, the cap on each corner and the front under the bottom row.
+// sides, the cap on each corner, the front under the bottom row and a broken tile's rubble.
 struct Board_Art {
-  std::string tile, frame_h, frame_v, corner, bottom;
+  std::string tile, frame_h, frame_v, corner, bottom, broken;
 };
 
 struct Land_Look {

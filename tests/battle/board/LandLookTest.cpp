@@ -21,8 +21,8 @@ bool PictureExists(const std::string& name) {
 
 std::vector<std::string> Pictures(const Land_Look& land) {
   const Board_Art& b = land.board;
-  return {land.ground, land.road, land.props[0], land.props[1], land.props[2],
-          b.tile,      b.frame_h, b.frame_v,     b.corner,      b.bottom};
+  return {land.ground, land.road, land.props[0], land.props[1], land.props[2], b.tile,
+          b.frame_h,   b.frame_v, b.corner,      b.bottom,      b.broken};
 }
 
 // A table with the land `land` in each of its places.
@@ -35,7 +35,7 @@ std::string Table(const std::string& land) {
 
 const std::string kLand =
     R"({"ground": "g", "road": "r", "props": ["a", "b", "c"], "tile": "t", "frame_h": "h",
-        "frame_v": "v", "corner": "c", "bottom": "b", "base": "#ffffff", "dark": "#ff000080"})";
+        "frame_v": "v", "corner": "c", "bottom": "b", "broken": "k", "base": "#ffffff", "dark": "#ff000080"})";
 
 }  // namespace
 
@@ -45,9 +45,10 @@ TEST(LandLookTest, ShippedLandsNameTheirOwnArt) {
   const Land_Table& lands = Lands();
   ASSERT_EQ(lands.story.size(), Land_Table::kStoryLands);
   ASSERT_EQ(lands.league.size(), Land_Table::kLeagueLands);
-  std::set<std::string> tiles, roads, frames, bottoms;
+  std::set<std::string> tiles, roads, frames, bottoms, rubble;
   for (const Land_Look& land : lands.story) {
     tiles.insert(land.board.tile);
+    rubble.insert(land.board.broken);
     roads.insert(land.road);
     frames.insert(land.board.frame_h);
     bottoms.insert(land.board.bottom);
@@ -56,6 +57,7 @@ TEST(LandLookTest, ShippedLandsNameTheirOwnArt) {
   EXPECT_EQ(roads.size(), Land_Table::kStoryLands);
   EXPECT_EQ(frames.size(), Land_Table::kStoryLands);
   EXPECT_EQ(bottoms.size(), Land_Table::kStoryLands);
+  EXPECT_EQ(rubble.size(), Land_Table::kStoryLands);
   for (const auto* list : {&lands.story, &lands.league})
     for (const Land_Look& land : *list)
       for (const std::string& picture : Pictures(land))
