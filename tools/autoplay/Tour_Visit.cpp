@@ -3,6 +3,7 @@
 #include "battle/flow/Ingame_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Emergency_Manager.h"
+#include "economy/Package_Manager.h"
 #include "economy/daily_shop/DayilyShop_Ctr.h"
 #include "economy/missions/EmergencyOpen.h"
 #include "economy/rewards/RewardItem_Direction.h"
@@ -407,7 +408,14 @@ const std::vector<Tour_Visit>& LobbyVisits() {
       {"packages", {Swipe({0.5f, 0.7f}, {0.5f, 0.55f}), Wait(1.5)}, {}},
       {"store-sheet", {Tap("Individaul_Package")}, {}, true},
       {"package-opening",
-       {Tap("Popup/#Store_Standin_Buy"), Wait(2.5)},
+       // The purchase is the server's answer away, which a busy machine may take a while over.
+       {Tap("Popup/#Store_Standin_Buy"),
+        Until("the package opening",
+              [] {
+                const Package_Manager* packages = Package_Manager::inst.Get();
+                return packages && Shown(packages->Package_Pop);
+              }),
+        Wait(2.5)},
        {Tap("Package_Pop"), Wait(1.0), Tap("Package_Pop"), Wait(1.0), Tap("Package_Pop"), Wait(1.0),
         Tap("Package_Pop"), Wait(1.5), Tap("Package_Pop/Button"), Wait(1.0)}},
       {"passes",

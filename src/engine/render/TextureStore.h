@@ -3,9 +3,9 @@
 // scale, so art stays sharp in any window; PNGs load as they are. Small pictures are packed
 // into shared atlases so that a frame draws in few batches. A picture's colours go straight to
 // the renderer's texture; the store keeps only the alpha of pages that the hit-flash and glow
-// twins are made from, and rasterises the sources again when the scale changes. Without a window the store
-// still knows every sprite's size and pivot (layout and hit-testing need them) but holds no
-// pixels.
+// twins are made from, and rasterises the sources again when the scale changes. Without a window
+// the store still knows every sprite's size and pivot (layout and hit-testing need them) but holds
+// no pixels.
 //
 // Beside a picture, an optional JSON file of the same name sets its pivot and nine-slice
 // borders, in canvas pixels from the bottom-left:
