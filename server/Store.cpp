@@ -467,7 +467,8 @@ std::unique_ptr<Store> Store::OpenNamed(const std::string& name,
   if (name.rfind("sqlite:", 0) == 0 && name.size() > 7) return Open(name.substr(7), error);
   if (name.rfind("postgresql://", 0) == 0 || name.rfind("postgres://", 0) == 0)
     return OpenPostgres(name, error);
-  if (error) *error = "a store is sqlite:FILE or a postgresql:// URL, not " + name;
+  // Not echoed: a mistyped URL may still hold a password.
+  if (error) *error = "a store is sqlite:FILE or a postgresql:// URL";
   return nullptr;
 }
 
