@@ -287,27 +287,37 @@ void Txn::Put(Instance instance, const TreePath& path, const json& value) {
   if (base.empty()) {
     SqlStatement(db, "DELETE FROM node WHERE inst = ?1").Bind(1, int64_t(instance)).Run();
   } else {
-    SqlStatement(db,
-                 "DELETE FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND (path = ?2 OR "
-                 "substr(path, 1, length(?3)) = ?3)")
-        .Bind(1, int64_t(instance))
-        .Bind(2, base)
-        .Bind(3, base + "/")
-        .Bind(4, base + "0")
-        .Run();
-    // A value written under a leaf replaces that leaf: one statement for all the ancestors, its
-    // text kept per depth.
+    // The subtree goes, and so does any ancestor that holds a value, since a value written under
+    // a leaf replaces that leaf. On SQLite these are two statements, the ancestors' text kept per
+    // depth; on PostgreSQL, where each statement is a round trip, one.
+    constexpr const char* kSubtree =
+        "DELETE FROM node WHERE inst = ?1 AND path >= ?2 AND path < ?4 AND (path = ?2 OR "
+        "substr(path, 1, length(?3)) = ?3)";
+    const bool together = store_.postgres_ && path.size() > 1;
+    const int first_ancestor = together ? 5 : 2;
+    if (!together)
+      SqlStatement(db, kSubtree)
+          .Bind(1, int64_t(instance))
+          .Bind(2, base)
+          .Bind(3, base + "/")
+          .Bind(4, base + "0")
+          .Run();
     if (path.size() > 1) {
-      std::string sql = "DELETE FROM node WHERE inst = ?1 AND path IN (?2";
-      for (size_t n = 2; n < path.size(); ++n) sql += ", ?" + std::to_string(n + 1);
-      sql += ")";
+      std::string sql = together ? "DELETE FROM node WHERE inst = ?1 AND ((path >= ?2 AND path < "
+                                   "?4 AND (path = ?2 OR substr(path, 1, length(?3)) = ?3)) OR "
+                                   "path IN (?5"
+                                 : "DELETE FROM node WHERE inst = ?1 AND path IN (?2";
+      for (size_t n = 2; n < path.size(); ++n)
+        sql += ", ?" + std::to_string(size_t(first_ancestor) + n - 1);
+      sql += together ? "))" : ")";
       SqlStatement ancestors(db, sql);
       ancestors.Bind(1, int64_t(instance));
+      if (together) ancestors.Bind(2, base).Bind(3, base + "/").Bind(4, base + "0");
       std::string prefix;
       for (size_t n = 1; n < path.size(); ++n) {
         if (n > 1) prefix += '/';
         prefix += path[n - 1];
-        ancestors.Bind(int(n + 1), prefix);
+        ancestors.Bind(first_ancestor + int(n) - 1, prefix);
       }
       ancestors.Run();
     }
@@ -467,7 +477,8 @@ std::unique_ptr<Store> Store::OpenNamed(const std::string& name,
   if (name.rfind("sqlite:", 0) == 0 && name.size() > 7) return Open(name.substr(7), error);
   if (name.rfind("postgresql://", 0) == 0 || name.rfind("postgres://", 0) == 0)
     return OpenPostgres(name, error);
-  if (error) *error = "a store is sqlite:FILE or a postgresql:// URL, not " + name;
+  // Not echoed: a mistyped URL may still hold a password.
+  if (error) *error = "a store is sqlite:FILE or a postgresql:// URL";
   return nullptr;
 }
 
