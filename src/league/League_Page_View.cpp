@@ -8,7 +8,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureStore.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -118,8 +117,7 @@ void BuildPartBanner(Object& parent, League_Timelab& main, RankEnergy_Pop& join,
   Object& face = banner.object;
   face.SetName("League_Part_" + number);
   Picture(face, "Ig_PartSimbal", "league/part_" + number, {-330.0f, 0.0f}, {190.0f, 190.0f});
-  Words(face, {-140.0f, 50.0f}, {140.0f, 50.0f}, engine::Format(LeagueText("Part_Number"), part),
-        Light(theme::kCaption));
+  Words(face, {-140.0f, 50.0f}, {140.0f, 50.0f}, "PART " + number, Light(theme::kCaption));
   kit::LabelOptions title = Light(theme::kButton);
   title.align = engine::TextAlign::kStart;
   Words(face, {160.0f, 50.0f}, {440.0f, 70.0f}, LeagueText("League_Timelab_Title_" + number),

@@ -2,7 +2,6 @@
 
 #include "data/Player_Manager.h"
 #include "engine/render/TextureStore.h"
-#include "engine/text/Format.h"
 #include "lobby/LanguageManager.h"
 #include "lobby/Main_Manager.h"
 
@@ -34,8 +33,7 @@ void Title::SetStageIcon() {
     if (engine::TextureStore* store = engine::TextureStore::Instance(); store && Part_Icon)
       Part_Icon->SetSprite(store->Get(Sp_Icon[static_cast<size_t>(n - 1)]));
   }
-  if (const LanguageManager* language = LanguageManager::Instance(); language && Tx_PartNumber)
-    Tx_PartNumber->SetPlainText(engine::Format(language->translate("Part_Number"), n));
+  if (Tx_PartNumber) Tx_PartNumber->SetPlainText("PART " + std::to_string(n));
   if (Tx_PartStar) {
     const Player_Manager* player = Player_Manager::inst.Get();
     const int earned = player ? player->GetPartStar(n - 1) : 0;
