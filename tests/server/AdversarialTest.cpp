@@ -238,29 +238,34 @@ TEST_F(Adversarial, FloodsAreAnswered429WhileOthersSaveOn) {
   Start();
   BystanderSaves saves(port_, bystander_);
   std::atomic<int> raised = 0, refused = 0;
-  const auto flood_end = Clock::now() + 2s;
+  // The flood lasts two seconds, or until its burst is spent on a store whose saves are slower
+  // than the rate bound lets a flooder ask (a database server a round trip away).
+  const auto flood_start = Clock::now();
+  const auto flood_end = flood_start + 2s, flood_limit = flood_start + 20s;
   std::vector<std::thread> flooders;
   for (int t = 0; t < 4; ++t)
     flooders.emplace_back([&] {
       const std::string counter = "/db/stagerank/Stage/0/Rank/0/Clear";
-      while (Clock::now() < flood_end) {
-        const Reply now = Http(port_, "GET", counter, "", {attacker_.Auth()});
-        if (now.status == 429) {
+      for (auto now = Clock::now(); (now < flood_end || refused == 0) && now < flood_limit;
+           now = Clock::now()) {
+        const Reply read = Http(port_, "GET", counter, "", {attacker_.Auth()});
+        if (read.status == 429) {
           ++refused;
           continue;
         }
-        const int64_t value = now.Json().is_number() ? now.Json().get<int64_t>() : 0;
+        const int64_t value = read.Json().is_number() ? read.Json().get<int64_t>() : 0;
         const int status = Http(port_, "PUT", counter, std::to_string(value + 1),
-                                {attacker_.Auth(), "If-Match: " + now.headers.at("etag")})
+                                {attacker_.Auth(), "If-Match: " + read.headers.at("etag")})
                                .status;
         if (status == 200) ++raised;
         if (status == 429) ++refused;
       }
     });
   for (auto& flooder : flooders) flooder.join();
+  const double seconds = std::chrono::duration<double>(Clock::now() - flood_start).count();
   const PlayerLimits limits;
-  // A raise takes a read and a write.
-  EXPECT_LE(raised, (limits.request_burst + 3 * limits.requests_per_second) / 2);
+  // A raise takes a read and a write; the bucket refills over the flood and a second more.
+  EXPECT_LE(raised, (limits.request_burst + (seconds + 1) * limits.requests_per_second) / 2);
   EXPECT_GT(refused, 0);
   saves.ExpectUnharmed();
 
