@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)RewardBoxManager::ReadBoxReply(input.text);
       break;
     case 1:
-      (void)ServerConnectHelper::ReadBoxReply(input.text);
+      (void)RewardBoxManager::ReadPackageReply(input.text);
       break;
     case 2:
       (void)ServerConnectHelper::ReadRewardGrant(input.text);
