@@ -8,8 +8,9 @@
 
 namespace {
 
-// Numbers in the shortest form that reads back as the same 32-bit float; whole numbers come out
-// as integers, which the reader takes for the same value.
+// Numbers in the shortest form that reads back as the same 32-bit float (at most nine digits,
+// seven or fewer for every value the editor's snap gives); whole numbers come out as integers,
+// which the reader takes for the same value.
 std::string Number(float value) {
   return fmt::format("{}", value);
 }
@@ -88,11 +89,9 @@ std::string LayoutFilePath(const Stage_Layout& layout) {
 
 std::string ZoneTableText(const std::vector<Zone_Row>& zones) {
   std::vector<std::string> lines;
-  for (size_t i = 0; i < zones.size(); ++i) {
-    const Zone_Row& z = zones[i];
+  for (const Zone_Row& z : zones)
     lines.push_back(
-        fmt::format("{},{},{},{}", i, z.MaxCount, z.HorizonalCount, Vector(z.Position)));
-  }
+        fmt::format("{},{},{},{}", z.Index, z.MaxCount, z.HorizonalCount, Vector(z.Position)));
   return Table("Index,MaxCount,HorizonalCount,PositionX,PositionY,PositionZ", lines);
 }
 
@@ -118,8 +117,8 @@ std::string PathCountTableText(int routes) {
 
 std::string RouteTableText(const std::vector<Waypoint_Row>& points) {
   std::vector<std::string> lines;
-  for (size_t i = 0; i < points.size(); ++i)
-    lines.push_back(fmt::format("{},{}", i, Vector(points[i].Position)));
+  for (const Waypoint_Row& point : points)
+    lines.push_back(fmt::format("{},{}", point.Index, Vector(point.Position)));
   return Table("Index,PositionX,PositionY,PositionZ", lines);
 }
 

@@ -193,3 +193,13 @@ TEST_F(Map_EditorTest, ATableOutsideTheOverriddenFolderIsNotReadFromIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StageRouteTable, WritesEachWaypointsOwnNumber) {
+  const std::vector<Waypoint_Row> points = {{3, {1.5f, -0.65f, 2.0f}}, {7, {-5.4f, 9.6f, 0.0f}}};
+  EXPECT_EQ(RouteTableText(points),
+            "Index,PositionX,PositionY,PositionZ\n3,1.5,-0.65,2\n7,-5.4,9.6,0\n\n");
+}
+
+}  // namespace
