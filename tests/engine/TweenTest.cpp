@@ -67,6 +67,11 @@ TEST(EaseTest, CurvesHaveTheirShapes) {
   EXPECT_GT(Evaluate(Ease::kOutBack, 0.6f), 1.0f);     // overshoots
   EXPECT_LT(Evaluate(Ease::kInBack, 0.2f), 0.0f);      // winds up
   EXPECT_GT(Evaluate(Ease::kOutElastic, 0.1f), 1.0f);  // springs past
+  // The smooth step is clamped, half way at the middle, and at rest at both ends.
+  EXPECT_EQ(SmoothStep(-1.0f), 0.0f);
+  EXPECT_EQ(SmoothStep(2.0f), 1.0f);
+  EXPECT_FLOAT_EQ(SmoothStep(0.5f), 0.5f);
+  EXPECT_NEAR(SmoothStep(0.01f), 0.0003f, 1e-5f);
 }
 
 TEST_F(TweenTest, MoveEasesToItsEndAndCompletesByName) {

@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
+#include "engine/tween/Ease.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr float kCalloutFrom = 0.35f;
 constexpr float kCalloutRise = 0.55f;
 constexpr float kCalloutPop = 1.3f;  // its size at the height of the pop
 constexpr float kCalloutSize = 1.0f;
-
-float Smooth(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
 
 }  // namespace
 
@@ -103,7 +99,7 @@ engine::Routine Unit_Flourish::Cor_Flash(engine::Color colour, float seconds) {
   Flash->object().SetActive(true);
   for (float t = 0.0f; t < seconds && Flash; t += world().time().unscaled_delta) {
     engine::Color now = colour;
-    now.a *= 1.0f - Smooth(t / seconds);
+    now.a *= 1.0f - engine::tween::SmoothStep(t / seconds);
     Flash->SetColor(now);
     co_await engine::NextFrame();
   }
@@ -118,11 +114,13 @@ engine::Routine Unit_Flourish::Cor_Callout() {
     if (!holder) break;
     const float age = t / kCalloutSeconds;
     // Pops in over the first fifth, settles, then drifts up and fades over the last half.
-    const float pop = age < 0.2f ? kCalloutPop * Smooth(age / 0.2f)
-                                 : kCalloutSize + (kCalloutPop - kCalloutSize) *
-                                                      (1.0f - Smooth((age - 0.2f) / 0.15f));
-    const float fade = 1.0f - Smooth((age - 0.5f) / 0.5f);
-    holder->SetLocalPosition({0.0f, kCalloutFrom + kCalloutRise * Smooth(age), 0.0f});
+    const float pop =
+        age < 0.2f ? kCalloutPop * engine::tween::SmoothStep(age / 0.2f)
+                   : kCalloutSize + (kCalloutPop - kCalloutSize) *
+                                        (1.0f - engine::tween::SmoothStep((age - 0.2f) / 0.15f));
+    const float fade = 1.0f - engine::tween::SmoothStep((age - 0.5f) / 0.5f);
+    holder->SetLocalPosition(
+        {0.0f, kCalloutFrom + kCalloutRise * engine::tween::SmoothStep(age), 0.0f});
     holder->SetLocalScale(glm::vec3(pop, pop, 1.0f));
     Callout->SetColor({1.0f, 1.0f, 1.0f, fade});
     if (CalloutBack) {

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Ease.h"
 
 engine::Handle<Boss_Fall> Boss_Fall::inst;
 
@@ -17,11 +18,6 @@ namespace {
 constexpr float kShudder = 0.06f;     // world units either way
 constexpr float kSwell = 0.22f;       // the figure's growth by the burst, as a share
 constexpr float kBurstSwell = 0.35f;  // and as it fades away
-
-float Smooth(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
 
 // The scale the figure is drawn at: the product of its own and its parents'.
 glm::vec3 DrawnScale(const engine::Object& object) {
@@ -76,10 +72,11 @@ engine::Routine Boss_Fall::Cor_Fall(size_t index, glm::vec3 scale) {
     const float tremble = kShudder * (0.5f + 0.5f * age);
     picture->object().SetPosition(
         at + glm::vec3(shudder_.Range(-tremble, tremble), shudder_.Range(-tremble, tremble), 0.0f));
-    const float grow = 1.0f + kSwell * Smooth(age);
+    const float grow = 1.0f + kSwell * engine::tween::SmoothStep(age);
     picture->object().SetLocalScale({scale.x * grow, scale.y * (2.0f - grow), scale.z});
     // Flashes white at once, ebbs, and flares again just before it bursts.
-    picture->SetHitFlash(std::max(1.0f - Smooth(age * 3.0f), Smooth((age - 0.6f) / 0.4f)));
+    picture->SetHitFlash(std::max(1.0f - engine::tween::SmoothStep(age * 3.0f),
+                                  engine::tween::SmoothStep((age - 0.6f) / 0.4f)));
     co_await engine::NextFrame();
   }
   for (engine::ParticleSystem* burst :
@@ -95,11 +92,11 @@ engine::Routine Boss_Fall::Cor_Fall(size_t index, glm::vec3 scale) {
     engine::SpriteRenderer* picture = Figures[index].Picture.Get();
     if (!picture) co_return;
     const float age = t / kBurstSeconds;
-    const float grow = 1.0f + kSwell + kBurstSwell * Smooth(age);
+    const float grow = 1.0f + kSwell + kBurstSwell * engine::tween::SmoothStep(age);
     picture->object().SetPosition(at);
     picture->object().SetLocalScale({scale.x * grow, scale.y * grow, scale.z});
     picture->SetHitFlash(1.0f);
-    picture->SetColor({1.0f, 1.0f, 1.0f, 1.0f - Smooth(age)});
+    picture->SetColor({1.0f, 1.0f, 1.0f, 1.0f - engine::tween::SmoothStep(age)});
     co_await engine::NextFrame();
   }
   if (engine::SpriteRenderer* picture = Figures[index].Picture.Get()) {

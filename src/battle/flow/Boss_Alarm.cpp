@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "battle/flow/Camera_Effect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,18 +17,8 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kEdgePulses = 3.0f;  // over the whole call
-
-float EaseOut(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
-}
-
-float EaseIn(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return t * t * t;
-}
 
 void SetX(engine::Object& object, float x) {
   if (auto* rect = object.GetComponent<engine::RectTransform>()) rect->anchored_position.x = x;
@@ -70,11 +62,12 @@ engine::Routine Boss_Alarm::Cor_Announce() {
     // In from the right, a slow drift through the hold, out to the left.
     float x = 0.0f;
     if (t < kInSeconds)
-      x = kSweep * (1.0f - EaseOut(t / kInSeconds));
+      x = kSweep * (1.0f - engine::tween::Evaluate(engine::tween::Ease::kOutCubic, t / kInSeconds));
     else if (t < kInSeconds + kHoldSeconds)
       x = -40.0f * (t - kInSeconds) / kHoldSeconds;
     else
-      x = -40.0f - kSweep * EaseIn((t - kInSeconds - kHoldSeconds) / kOutSeconds);
+      x = -40.0f - kSweep * engine::tween::Evaluate(engine::tween::Ease::kInCubic,
+                                                    (t - kInSeconds - kHoldSeconds) / kOutSeconds);
     if (Ribbon) SetX(*Ribbon, x);
     if (Edge) {
       engine::Color red = Edge->GetColor();

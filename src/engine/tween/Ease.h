@@ -43,4 +43,8 @@ enum class Ease : uint8_t {
 // `t` in [0, 1]; values outside are clamped.
 float Evaluate(Ease ease, float t);
 
+// The smooth step 3t² − 2t³: starts and ends at rest, for looks driven frame by frame.
+// `t` outside [0, 1] is clamped.
+float SmoothStep(float t);
+
 }  // namespace engine::tween

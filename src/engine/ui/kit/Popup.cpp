@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -13,12 +14,6 @@ namespace {
 constexpr float kOpenFromScale = 0.6f;
 constexpr float kCloseToScale = 0.8f;
 
-// Rises past 1 and settles back: the pop of a storybook page.
-float EaseOutBack(float t) {
-  constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
-  const float u = t - 1.0f;
-  return 1.0f + c3 * u * u * u + c1 * u * u;
-}
 }  // namespace
 
 CanvasGroup& Popup::Group() {
@@ -51,7 +46,8 @@ Routine Popup::Cor_Open() {
     const float k = std::min(1.0f, t / kOpenSeconds);
     group.alpha = std::min(1.0f, k * 2.0f);
     if (Object* frame = frame_.Get()) {
-      const float s = kOpenFromScale + (1.0f - kOpenFromScale) * EaseOutBack(k);
+      const float s =
+          kOpenFromScale + (1.0f - kOpenFromScale) * tween::Evaluate(tween::Ease::kOutBack, k);
       frame->SetLocalScale({s, s, 1.0f});
     }
     if (k >= 1.0f) break;
