@@ -18,6 +18,12 @@ add_test(NAME autoplay.pictures_leave_the_digest_alone
 set_tests_properties(autoplay.pictures_leave_the_digest_alone PROPERTIES
   ENVIRONMENT "${autoplay_env}" TIMEOUT 180)
 
+add_test(NAME autoplay.each_deck_card_keeps_its_own_level
+  COMMAND ${CMAKE_COMMAND} -DAUTOPLAY=$<TARGET_FILE:morvandel-autoplay>
+          -P ${CMAKE_CURRENT_LIST_DIR}/CardLevels.cmake)
+set_tests_properties(autoplay.each_deck_card_keeps_its_own_level PROPERTIES
+  ENVIRONMENT "${autoplay_env}" TIMEOUT 180)
+
 # Stages 11 to 15 are the five special modes (the special win after the last wave, the fifth
 # quest, the special win again, a board filled for free, the time attack): each is won by the
 # player on one seed and lost by the idle one, at triple speed to keep the runs short. They ask

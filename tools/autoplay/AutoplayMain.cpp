@@ -50,15 +50,15 @@ int main(int argc, char** argv) {
   if (league_command.parsed()) return League_Run::Run(league);
   if (tour_command.parsed()) return Tour_Run::Run(tour);
   if (economy_command.parsed()) return Economy_Run::Run(economy);
-  if (economy_sim_command.parsed()) return Economy_Sim::Run(economy_sim);
   if (monkey_command.parsed()) return Monkey_Run::Run(monkey);
   if (trips_command.parsed()) return Trips_Run::Run(trips);
   if (script_command.parsed()) return Script_Run::Run(script);
-  if (campaign_command.parsed()) {
-    // The campaign's battles are child runs of this same program.
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return Campaign_Run::Run(campaign, ec ? std::string(argv[0]) : self.string());
-  }
+  // The campaign's battles, and the free player's played ones, are child runs of this same
+  // program.
+  std::error_code ec;
+  const std::filesystem::path self_path = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string self = ec ? std::string(argv[0]) : self_path.string();
+  if (campaign_command.parsed()) return Campaign_Run::Run(campaign, self);
+  if (economy_sim_command.parsed()) return Economy_Sim::Run(economy_sim, self);
   return 1;
 }

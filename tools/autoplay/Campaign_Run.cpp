@@ -1,9 +1,7 @@
 #include "Campaign_Run.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,10 +19,9 @@
 #include <sstream>
 #include <thread>
 
+#include "Stage_Child.h"
 #include "engine/assets/Assets.h"
 #include "lobby/map/Lobby_Tables.h"
-
-extern char** environ;
 
 namespace {
 
@@ -131,52 +128,6 @@ std::string DeckText(const std::vector<int>& deck) {
   std::string text;
   for (int card : deck) text += (text.empty() ? "" : ",") + std::to_string(card);
   return text;
-}
-
-// Starts `self` with `args`, its output in `out` and `out`.err. Its temporary folders go under
-// `temp`, so that a battle stopped early leaves nothing behind once `temp` is removed.
-pid_t Spawn(const std::string& self, const std::vector<std::string>& args,
-            const std::filesystem::path& out, const std::filesystem::path& temp) {
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  const std::string errors = out.string() + ".err";
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(self.c_str()));
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable; ++variable)
-    if (std::string_view(*variable).substr(0, 7) != "TMPDIR=") variables.emplace_back(*variable);
-  variables.push_back("TMPDIR=" + temp.string());
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, self.c_str(), &files, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&files);
-  return pid;
-}
-
-// The battle's JSON line: the last line of its output that holds one (the log shares it).
-nlohmann::json ResultOf(const std::string& output) {
-  std::istringstream lines(output);
-  nlohmann::json result;
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line.front() == '{')
-      if (auto parsed = nlohmann::json::parse(line, nullptr, false); parsed.is_object())
-        result = std::move(parsed);
-  return result;
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // Where the search goes next; 0 when the stage is decided. The first guess is usually close
@@ -328,12 +279,16 @@ int Campaign_Run::Run(const Options& options, const std::string& self) {
                   .level = search.level,
                   .seed = seed,
                   .out = folder / fmt::format("battle-{}.json", battles++)};
-    battle.pid = Spawn(self,
-                       {"stage", "--part", std::to_string(search.id.part), "--stage",
-                        std::to_string(search.id.stage), "--level", std::to_string(search.level),
-                        "--deck", DeckText(DeckFor(search.id, search.level, search.bans)), "--seed",
-                        std::to_string(seed), "--speed", std::to_string(options.speed)},
-                       battle.out, folder);
+    battle.pid =
+        stage_child::Spawn(self,
+                           stage_child::Args({.part = search.id.part,
+                                              .stage = search.id.stage,
+                                              .deck = DeckFor(search.id, search.level, search.bans),
+                                              .level = search.level,
+                                              .card_levels = {},
+                                              .seed = static_cast<uint64_t>(seed),
+                                              .speed = options.speed}),
+                           battle.out, folder);
     if (battle.pid < 0) {
       // The program may be being rebuilt under us: try that seed again in a moment.
       --search.launched;
@@ -405,14 +360,14 @@ int Campaign_Run::Run(const Options& options, const std::string& self) {
     const Battle battle = *found;
     running.erase(found);
     Stage_Search& search = searches[battle.stage];
-    const auto result = ResultOf(ReadAll(battle.out));
+    const auto result = stage_child::ResultOf(stage_child::ReadAll(battle.out));
     const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.is_object();
     if (ended && result.value("result", "") == "win") {
       ++search.wins;
     } else {
       ++search.losses;
       if (!ended) {
-        std::string why = ReadAll(battle.out.string() + ".err");
+        std::string why = stage_child::ReadAll(battle.out.string() + ".err");
         if (why.size() > 200) why.resize(200);
         search.errors.push_back(fmt::format("level {} seed {}: {}", battle.level, battle.seed,
                                             why.empty() ? "no result" : why));

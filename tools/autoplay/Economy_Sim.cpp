@@ -1,15 +1,20 @@
 #include "Economy_Sim.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
 
 #include "Campaign_Run.h"
+#include "Stage_Child.h"
+#include "battle/flow/Lose_Pop.h"
 #include "cards/Box_Types.h"
 #include "cards/Card_Rules.h"
 #include "core/Product_Type.h"
@@ -143,6 +148,24 @@ bool Load(Tables& t, const std::filesystem::path& levels_file, std::string& erro
   return true;
 }
 
+// A played battle's end, as the `stage` run reports it.
+struct Fought {
+  bool won = false;
+  int waves = 0;  // waves cleared
+  int stars = 0;
+  int life = 0, full_life = 0;
+};
+// Plays a stage with a deck (card indices) and its cards' levels on a battle seed; nothing
+// when the battle could not be played.
+using Fight = std::function<std::optional<Fought>(Campaign_Run::Stage_Id, const std::vector<int>&,
+                                                  const std::vector<int>&, uint64_t)>;
+
+// The tries a played stage took, in order, and the day it fell.
+struct Stage_Tries {
+  std::vector<Fought> tries;
+  int day = 0;
+};
+
 // The player who buys nothing.
 class Free_Player {
  public:
@@ -173,14 +196,28 @@ class Free_Player {
     if (day <= static_cast<int>(t_.calendar.size())) Credit(t_.calendar[day - 1]);
     Spend();
     const int every = std::max(1, battles / (refreshes_ + 1));
-    for (int b = 0, shops = 0; b < battles && Next(); ++b) {
+    for (int b = 0, shops = 0; b < battles && Next() && !stopped_; ++b) {
       if (b % every == 0 && shops <= refreshes_) Shop(), ++shops;
       Battle();
     }
     EndDay();
+    ++day_;
   }
 
   void SetRefreshes(int refreshes) { refreshes_ = refreshes; }
+  // First tries at the stages of `part` are played by `fight` from now on; those on the rolls
+  // of `seed` use battle seeds of their own. The run stops once a stage has failed
+  // `max_tries` times (never when 0).
+  void PlayPart(int part, uint64_t seed, int max_tries, Fight fight) {
+    play_part_ = part;
+    battle_seed_ = seed * Economy_Sim::kBattleSeeds;
+    max_tries_ = max_tries;
+    fight_ = std::move(fight);
+  }
+  // The played stages by (part, stage), and whether the run had to stop: a battle that could
+  // not be played, or a stage that failed too often.
+  const std::map<std::pair<int, int>, Stage_Tries>& Played() const { return played_; }
+  bool Stopped() const { return stopped_; }
 
   // "L7 3/5 [7,7,6,7,7]": the aimed-at level, the deck slots at it and their levels.
   std::string DeckText() const {
@@ -215,8 +252,22 @@ class Free_Player {
     const Campaign_Run::Stage_Id id = first ? *ready : BestReplay();
     const int p = id.part, s = id.stage - 1;
     const Data_Manager& data = t_.stage_and_upgrades;
-    const int waves = WavesCleared(data, p, s);
-    const int stars = StarsFor(id.stage);
+    int waves = WavesCleared(data, p, s);
+    int stars = StarsFor(id.stage);
+    if (first && p == play_part_ && fight_) {
+      const auto fought = FightFor(id);
+      if (!fought) return;
+      waves = fought->waves;
+      if (!fought->won) {
+        // A loss pays the lose popup's gold for the waves reached, and the soul pieces dropped.
+        gold_ += int64_t{Lose_Pop::kGoldPerWave} * (waves + 1);
+        soul_pieces_ += waves;
+        waves_today_ += waves;
+        Spend();
+        return;
+      }
+      stars = std::max(fought->stars, 1);
+    }
     const int kind = first ? 0 : 1;
     gold_ += data.GetStageReward_Gold(p, s, kind, stars, waves);
     dia_ += data.GetStageReward_Dia(p, s, kind);
@@ -231,6 +282,26 @@ class Free_Player {
         Credit(t_.star_track[p - 1][claimed_[p - 1]++]);
     }
     Spend();
+  }
+
+  // The played battle of a first try at `id`, with the deck for it that the player owns and the
+  // cards' levels, recorded among the stage's tries; nothing when the run has to stop.
+  std::optional<Fought> FightFor(Campaign_Run::Stage_Id id) {
+    Stage_Tries& record = played_[{id.part, id.stage}];
+    const std::vector<int> deck = Deck(id);
+    std::vector<int> levels;
+    for (int index : deck) levels.push_back(cards_[index].level);  // Ready: every slot is held
+    const uint64_t seed = battle_seed_ + record.tries.size() + 1;
+    const auto fought = fight_(id, deck, levels, seed);
+    if (!fought) {
+      stopped_ = true;
+      return std::nullopt;
+    }
+    record.tries.push_back(*fought);
+    if (fought->won) record.day = day_ + 1;
+    if (!fought->won && max_tries_ > 0 && static_cast<int>(record.tries.size()) >= max_tries_)
+      stopped_ = true;
+    return fought;
   }
 
   // The daily missions that the day's waves completed pay out.
@@ -572,7 +643,23 @@ class Free_Player {
   std::array<int, Economy_Sim::kParts> part_stars_{}, claimed_{};
   int waves_today_ = 0;
   int refreshes_ = 0;
+  int day_ = 0;  // days played to their end
+  int play_part_ = 0;
+  uint64_t battle_seed_ = 0;
+  int max_tries_ = 0;
+  Fight fight_;
+  std::map<std::pair<int, int>, Stage_Tries> played_;
+  bool stopped_ = false;
 };
+
+// "lost at wave 12 of 24" or "won, 3 stars, life 85/100".
+std::string TryText(const Fought& fought, int wave_count) {
+  if (!fought.won)
+    return wave_count == Data_Manager::kEndlessWaves
+               ? fmt::format("lost after {} waves", fought.waves)
+               : fmt::format("lost at wave {} of {}", fought.waves + 1, wave_count);
+  return fmt::format("won, {} stars, life {}/{}", fought.stars, fought.life, fought.full_life);
+}
 
 }  // namespace
 
@@ -590,10 +677,19 @@ CLI::App& Economy_Sim::AddTo(CLI::App& app, Options& options) {
   cmd.add_option("--max-days", options.max_days,
                  "Fail unless the whole campaign is cleared by this day");
   cmd.add_flag("--quiet", options.quiet, "Print only the summary");
+  cmd.add_option("--play-part", options.play_part,
+                 "Play the first tries at this part's stages as battles, with the cards owned")
+      ->check(CLI::Range(1, kParts));
+  cmd.add_option("--speed", options.speed, "Speed of the played battles, 1 to 3")
+      ->check(CLI::Range(1, 3));
+  cmd.add_option("--max-tries", options.max_tries,
+                 "Stop and fail once a played stage has been lost this many times")
+      ->check(CLI::Range(1, 100))
+      ->needs("--play-part");
   return cmd;
 }
 
-int Economy_Sim::Run(const Options& options) {
+int Economy_Sim::Run(const Options& options, const std::string& self) {
   Tables tables;
   std::string error;
   if (!Load(tables, options.levels, error)) {
@@ -602,13 +698,69 @@ int Economy_Sim::Run(const Options& options) {
   }
   Free_Player player(tables, options.seed);
   player.SetRefreshes(options.refreshes);
+  // The played battles' output and temporary folders, removed at the end.
+  std::error_code ec;
+  const auto folder = std::filesystem::temp_directory_path() /
+                      fmt::format("morvandel-economy-{}", static_cast<int>(getpid()));
+  struct Remove_Folder {
+    std::filesystem::path path;
+    ~Remove_Folder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  } remove_folder;
+  std::string battle_error;
+  if (options.play_part > 0) {
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      std::fprintf(stderr, "no folder for the battles: %s\n", ec.message().c_str());
+      return 1;
+    }
+    remove_folder.path = folder;
+    player.PlayPart(
+        options.play_part, options.seed, options.max_tries,
+        [&](Campaign_Run::Stage_Id id, const std::vector<int>& deck, const std::vector<int>& levels,
+            uint64_t seed) -> std::optional<Fought> {
+          const nlohmann::json result = stage_child::Play(self,
+                                                          {.part = id.part,
+                                                           .stage = id.stage,
+                                                           .deck = deck,
+                                                           .level = 1,
+                                                           .card_levels = levels,
+                                                           .seed = seed,
+                                                           .speed = options.speed},
+                                                          folder, battle_error);
+          if (result.is_null()) {
+            battle_error =
+                fmt::format("stage {}-{} seed {}: {}", id.part, id.stage, seed, battle_error);
+            return std::nullopt;
+          }
+          Fought fought{.won = result.value("result", "") == "win",
+                        .waves = result.value("waves", 0),
+                        .stars = result.value("stars", 0)};
+          if (const auto life = result.find("life"); life != result.end() && life->is_object())
+            fought.life = life->value("left", 0), fought.full_life = life->value("full", 0);
+          if (!options.quiet) {
+            std::string cards;
+            for (size_t i = 0; i < deck.size(); ++i)
+              cards += fmt::format("{}{} L{}", i ? ", " : "", deck[i], levels[i]);
+            std::printf(
+                "  stage %d-%d, battle seed %llu, deck %s: %s\n", id.part, id.stage,
+                static_cast<unsigned long long>(seed), cards.c_str(),
+                TryText(fought, tables.stage_and_upgrades.GetWaveCount(id.part, id.stage - 1))
+                    .c_str());
+            std::fflush(stdout);
+          }
+          return fought;
+        });
+  }
   std::array<int, kParts> part_cleared{};
   int day = 0;
   if (!options.quiet)
     std::printf("| day | stages cleared | aimed at: stage, level, deck at it | gold | dia |\n");
   const int last_day =
       options.max_days > 0 ? std::min(options.days, options.max_days) : options.days;
-  while (day < last_day && player.Next()) {
+  while (day < last_day && player.Next() && !player.Stopped()) {
     ++day;
     player.PlayDay(day, options.battles);
     for (int part = 1; part <= kParts; ++part)
@@ -624,6 +776,53 @@ int Economy_Sim::Run(const Options& options) {
   for (int part = 0; part < kParts; ++part)
     std::printf("| %d | %s |\n", part + 1,
                 part_cleared[part] ? std::to_string(part_cleared[part]).c_str() : "not yet");
+  int failed_stages = 0;
+  if (options.play_part > 0) {
+    // Each played stage: its tries and the keep's life on the won one.
+    std::printf("\n| stage | tries | day won | life left when won | lost tries |\n");
+    std::printf("| --- | --- | --- | --- | --- |\n");
+    const Data_Manager& data = tables.stage_and_upgrades;
+    std::string tries_line, life_line;
+    std::string faults;
+    for (const auto& [id, record] : player.Played()) {
+      if (record.tries.empty()) continue;  // its battle could not be played
+      const bool won = record.tries.back().won;
+      std::string losses;
+      for (const Fought& fought : record.tries)
+        if (!fought.won)
+          losses += (losses.empty() ? "" : "; ") +
+                    TryText(fought, data.GetWaveCount(id.first, id.second - 1));
+      const Fought& last = record.tries.back();
+      std::printf("| %d-%d | %zu%s | %s | %s | %s |\n", id.first, id.second, record.tries.size(),
+                  won ? "" : " (not won)", won ? std::to_string(record.day).c_str() : "-",
+                  won ? fmt::format("{}/{}", last.life, last.full_life).c_str() : "-",
+                  losses.empty() ? "-" : losses.c_str());
+      tries_line += fmt::format(" {}{}", record.tries.size(), won ? "" : "+");
+      life_line += won ? fmt::format(" {}", last.full_life - last.life) : " -";
+      if (options.max_tries > 0 &&
+          (!won || static_cast<int>(record.tries.size()) > options.max_tries)) {
+        ++failed_stages;
+        faults += fmt::format("FAULT stage {}-{} {} {} tries\n", id.first, id.second,
+                              won ? "took" : "was not won in", record.tries.size());
+      }
+    }
+    std::printf("part %d, seed %llu: tries by stage:%s; life lost when won:%s\n", options.play_part,
+                static_cast<unsigned long long>(options.seed), tries_line.c_str(),
+                life_line.c_str());
+    if (!battle_error.empty()) {
+      std::printf("FAULT a battle could not be played: %s\n", battle_error.c_str());
+      return 1;
+    }
+    if (options.max_tries > 0 && !player.PartCleared(options.play_part)) {
+      ++failed_stages;
+      faults += fmt::format("FAULT part {} is not cleared\n", options.play_part);
+    }
+    if (failed_stages > 0) {
+      std::printf("%sFAULT %d stage(s) of part %d not won within %d tries\n", faults.c_str(),
+                  failed_stages, options.play_part, options.max_tries);
+      return 1;
+    }
+  }
   const bool done = !player.Next();
   std::printf("%s after %d days of %d battles (seed %llu); %lld gold spent on levels\n",
               done ? "campaign cleared" : "campaign not cleared", day, options.battles,

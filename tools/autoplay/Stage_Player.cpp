@@ -122,19 +122,26 @@ bool AtRest(const Tower& unit) {
 
 }  // namespace
 
-std::string Stage_Player::UseCards(int level, const std::vector<int>& deck) {
+std::string Stage_Player::UseCards(int level, const std::vector<int>& deck,
+                                   const std::vector<int>& card_levels) {
   Player_Manager* player = Player_Manager::inst.Get();
   const Data_Manager* data = Data_Manager::inst.Get();
   if (!player || !data) return "the battle found no profile";
+  if (!card_levels.empty() && card_levels.size() != deck.size())
+    return "--card-levels: one level for each card of the deck";
   for (core::UserCard& card : player->UserCard) card.Level = level;
   if (deck.empty()) return {};
   std::vector<int> types;
-  for (int index : deck) {
+  for (size_t slot = 0; slot < deck.size(); ++slot) {
+    const int index = deck[slot];
     const core::Tower_Info* found = nullptr;
     for (const auto& info : data->TowerInfo_List)
       if (info && info->Develop_Idx == index) found = info.get();
-    if (!found) return fmt::format("--deck: there is no card {}", index);
+    if (!found || index < 0 || static_cast<size_t>(index) >= player->UserCard.size())
+      return fmt::format("--deck: there is no card {}", index);
     types.push_back(static_cast<int>(found->Type));
+    if (!card_levels.empty())
+      player->UserCard[static_cast<size_t>(index)].Level = card_levels[slot];
   }
   player->SelectDeck = 0;
   player->Deck_1 = types;
@@ -244,6 +251,10 @@ bool Stage_Player::AnswerEnd(Ingame_Manager& hub) {
     report_.waves = hub.Wave_Count - 1;
     const Win_Pop* pop = hub.Popup_List[Ingame_Manager::kPopWin]->GetComponent<Win_Pop>();
     report_.stars = won && pop ? pop->ResultStar : 0;
+    if (const Goal* keep = hub.Goal.Get()) {
+      report_.life = keep->Goal_Life;
+      report_.max_life = keep->Max_Life;
+    }
   }
   engine::Object& popup = *hub.Popup_List[won ? Ingame_Manager::kPopWin : Ingame_Manager::kPopLose];
   if (engine::Object* home = Game_Session::ButtonLabelled(popup, "Battle_Home");

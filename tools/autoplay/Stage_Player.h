@@ -34,6 +34,8 @@ class Stage_Player {
     Outcome outcome = Outcome::kPlaying;
     int waves = 0;  // waves cleared
     int stars = 0;
+    int life = 0;  // the keep's life at the end, and its full life
+    int max_life = 0;
     std::set<int> bosses_seen;    // stage bosses (0 to 14) that walked the field
     std::set<int> bosses_killed;  // and those of them that died
     int league_ms = 0;            // a league run's time
@@ -43,8 +45,10 @@ class Stage_Player {
   Stage_Player(Game_Session& session, Style style);
 
   // Gives the profile every card at `level` and, when `deck` (card indices) is not empty, that
-  // deck; the next battle plays with them. A message on failure, empty on success.
-  static std::string UseCards(int level, const std::vector<int>& deck);
+  // deck, each of its cards at its own level from `card_levels` when that is given (one a card);
+  // the next battle plays with them. A message on failure, empty on success.
+  static std::string UseCards(int level, const std::vector<int>& deck,
+                              const std::vector<int>& card_levels = {});
 
   // Looks and acts; called once before every frame.
   void Act();

@@ -35,6 +35,11 @@ CLI::App& Stage_Run::AddTo(CLI::App& app, Options& options) {
       ->delimiter(',')
       ->expected(kDeckLength)
       ->check(CLI::Range(0, 29));
+  cmd.add_option("--card-levels", options.card_levels, "Each --deck card's own level")
+      ->delimiter(',')
+      ->expected(kDeckLength)
+      ->check(CLI::Range(1, 15))
+      ->needs("--deck");
   cmd.add_option("--seed", options.seed, "Seed of the world's randomness");
   cmd.add_option("--speed", options.speed, "Battle speed the player keeps, 1 to 3")
       ->check(CLI::Range(1, 3));
@@ -60,7 +65,9 @@ int Stage_Run::Run(const Options& options) {
     std::fprintf(stderr, "there is no battle for stage %d-%d\n", options.part, options.stage);
     return 1;
   }
-  if (std::string problem = Stage_Player::UseCards(options.level, options.deck); !problem.empty()) {
+  if (std::string problem =
+          Stage_Player::UseCards(options.level, options.deck, options.card_levels);
+      !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
@@ -115,6 +122,7 @@ int Stage_Run::Run(const Options& options) {
                                                                  : "lose"},
       {"waves", report.waves},
       {"stars", report.stars},
+      {"life", {{"left", report.life}, {"full", report.max_life}}},
       {"game_seconds", std::round(session->GameSeconds() * 100.0) / 100.0},
       {"wall_seconds", std::round(WallSeconds(started) * 1000.0) / 1000.0},
       {"bosses", {{"seen", report.bosses_seen}, {"killed", report.bosses_killed}}},

@@ -1,9 +1,10 @@
 #pragma once
 // `morvandel-autoplay stage`: plays one stage battle from the start buff to the end popup with
 // the stage player, and prints what happened as one line of JSON: result, waves cleared, stars,
-// the stage bosses seen and killed, game and wall seconds and the battle's digest. A battle
-// that has not ended after an hour of game time is an error. With --until the battle is left
-// after that many game seconds, its result "stopped": a look at a stage's board, with --shots.
+// the keep's life left of its full life, the stage bosses seen and killed, game and wall seconds
+// and the battle's digest. A battle that has not ended after an hour of game time is an error.
+// With --until the battle is left after that many game seconds, its result "stopped": a look at
+// a stage's board, with --shots.
 
 #include <filesystem>
 #include <string>
@@ -22,8 +23,9 @@ class Stage_Run {
   struct Options {
     int part = 1;
     int stage = 1;
-    int level = 1;          // every card's level
-    std::vector<int> deck;  // card indices; empty: the starter deck
+    int level = 1;                 // every card's level
+    std::vector<int> deck;         // card indices; empty: the starter deck
+    std::vector<int> card_levels;  // each deck card's own level; empty: all at `level`
     uint64_t seed = 1;
     int speed = 1;
     bool idle = false;
