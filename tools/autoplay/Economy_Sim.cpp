@@ -151,7 +151,8 @@ bool Load(Tables& t, const std::filesystem::path& levels_file, std::string& erro
 // A played battle's end, as the `stage` run reports it.
 struct Fought {
   bool won = false;
-  int waves = 0;  // waves cleared
+  bool unfinished = false;  // still going after an hour of game time: the player gave up
+  int waves = 0;            // waves cleared
   int stars = 0;
   int life = 0, full_life = 0;
 };
@@ -259,10 +260,13 @@ class Free_Player {
       if (!fought) return;
       waves = fought->waves;
       if (!fought->won) {
-        // A loss pays the lose popup's gold for the waves reached, and the soul pieces dropped.
-        gold_ += int64_t{Lose_Pop::kGoldPerWave} * (waves + 1);
-        soul_pieces_ += waves;
-        waves_today_ += waves;
+        // A loss pays the lose popup's gold for the waves reached, and the soul pieces dropped;
+        // a battle given up pays nothing.
+        if (!fought->unfinished) {
+          gold_ += int64_t{Lose_Pop::kGoldPerWave} * (waves + 1);
+          soul_pieces_ += waves;
+          waves_today_ += waves;
+        }
         Spend();
         return;
       }
@@ -654,6 +658,8 @@ class Free_Player {
 
 // "lost at wave 12 of 24" or "won, 3 stars, life 85/100".
 std::string TryText(const Fought& fought, int wave_count) {
+  if (fought.unfinished)
+    return fmt::format("given up after an hour of game time, {} waves", fought.waves);
   if (!fought.won)
     return wave_count == Data_Manager::kEndlessWaves
                ? fmt::format("lost after {} waves", fought.waves)
@@ -736,6 +742,7 @@ int Economy_Sim::Run(const Options& options, const std::string& self) {
             return std::nullopt;
           }
           Fought fought{.won = result.value("result", "") == "win",
+                        .unfinished = result.value("result", "") == "unfinished",
                         .waves = result.value("waves", 0),
                         .stars = result.value("stars", 0)};
           if (const auto life = result.find("life"); life != result.end() && life->is_object())

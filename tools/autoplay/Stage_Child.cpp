@@ -16,6 +16,8 @@ namespace stage_child {
 
 namespace {
 
+constexpr int kUnfinished = 2;  // the exit code of a battle that ran out of game time
+
 std::string ListText(const std::vector<int>& list) {
   std::string text;
   for (int value : list) text += (text.empty() ? "" : ",") + std::to_string(value);
@@ -98,6 +100,9 @@ nlohmann::json Play(const std::string& self, const Battle& battle,
       return nullptr;
     }
   nlohmann::json result = ResultOf(ReadAll(out));
+  const bool unfinished = WIFEXITED(status) && WEXITSTATUS(status) == kUnfinished &&
+                          result.is_object() && result.value("result", "") == "unfinished";
+  if (unfinished) return result;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !result.is_object()) {
     error = ReadAll(out.string() + ".err");
     if (error.size() > 200) error.resize(200);

@@ -37,8 +37,9 @@ nlohmann::json ResultOf(const std::string& output);
 
 std::string ReadAll(const std::filesystem::path& file);
 
-// Plays `battle` to its end and waits for it. The child's JSON line, or null with `error` set
-// when it could not start, failed or printed no result.
+// Plays `battle` to its end and waits for it. The child's JSON line (its result "unfinished"
+// when the battle ran out of game time), or null with `error` set when it could not start,
+// failed or printed no result.
 nlohmann::json Play(const std::string& self, const Battle& battle,
                     const std::filesystem::path& folder, std::string& error);
 

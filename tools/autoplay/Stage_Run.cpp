@@ -110,6 +110,10 @@ int Stage_Run::Run(const Options& options) {
     }
     if (session->GameSeconds() > kGameSecondsLimit) {
       std::fprintf(stderr, "the battle did not end within %.0f game seconds\n", kGameSecondsLimit);
+      // A line all the same, for those who count a battle nobody finishes as a try that failed.
+      const int waves = Ingame_Manager::inst ? Ingame_Manager::inst->Wave_Count - 1 : 0;
+      std::printf("%s\n",
+                  nlohmann::json({{"result", "unfinished"}, {"waves", waves}}).dump().c_str());
       return 2;
     }
   }

@@ -2,7 +2,8 @@
 // `morvandel-autoplay stage`: plays one stage battle from the start buff to the end popup with
 // the stage player, and prints what happened as one line of JSON: result, waves cleared, stars,
 // the keep's life left of its full life, the stage bosses seen and killed, game and wall seconds
-// and the battle's digest. A battle that has not ended after an hour of game time is an error.
+// and the battle's digest. A battle that has not ended after an hour of game time is an error
+// (exit code 2, its line's result "unfinished").
 // With --until the battle is left after that many game seconds, its result "stopped": a look at
 // a stage's board, with --shots.
 
