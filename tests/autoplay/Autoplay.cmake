@@ -27,11 +27,10 @@ set_tests_properties(autoplay.each_deck_card_keeps_its_own_level PROPERTIES
 # Stages 11 to 15 are the five special modes (the special win after the last wave, the fifth
 # quest, the special win again, a board filled for free, the time attack): each is won by the
 # player on one seed and lost by the idle one, at triple speed to keep the runs short. They ask
-# for stronger cards than 1-1: the player has the campaign's deck (docs/BALANCE.md) two levels
-# above the lowest level that the campaign found winning most seeds; 1-12, which the fifth quest
-# wins, two more, since the quest rewards that raise stars leave a unit's figures as they were;
-# 1-14 one more, since its seed is lost at level 6 now that the ghost's star shot follows at its
-# own slower pace.
+# for stronger cards than 1-1: the player has a deck (docs/BALANCE.md) at least two levels
+# above the lowest level that the campaign found winning most seeds: 1-11, 1-13, 1-14 and 1-15
+# the campaign's deck two above, 1-12, which the fifth quest wins, the magic deck of level 8,
+# since the quest rewards that raise stars leave a unit's figures as they were.
 set(special_decks
   "11:6:7,8,9,10,0" "12:8:6,8,9,0,1" "13:6:6,7,8,9,0" "14:7:6,8,9,10,0" "15:7:6,7,9,10,0")
 foreach(entry ${special_decks})

@@ -15,3 +15,15 @@ foreach(seed 1 2 3)
   set_tests_properties(autoplay.free_player_clears_the_campaign_seed_${seed} PROPERTIES
     ENVIRONMENT "${autoplay_env}" TIMEOUT 60)
 endforeach()
+# The same player plays its first tries at land 1's stages as real battles, with the deck and
+# the card levels it owns that day, and wins each stage at the first or the second try: a stage
+# that takes a third (or part 1 not cleared) fails here. Two seeds of the rolls, each with
+# battle seeds of its own, about 40 s each; docs/BALANCE.md has the table over twelve seeds,
+# two of which (4 and 11) still take a third try.
+foreach(seed 1 2)
+  add_test(NAME autoplay.free_player_wins_land_1_by_the_second_try_seed_${seed}
+    COMMAND morvandel-autoplay economy-sim --quiet --seed ${seed} --play-part 1 --max-tries 2
+            --levels ${CMAKE_SOURCE_DIR}/tools/autoplay/Campaign_Levels.jsonl)
+  set_tests_properties(autoplay.free_player_wins_land_1_by_the_second_try_seed_${seed} PROPERTIES
+    ENVIRONMENT "${autoplay_env}" TIMEOUT 300)
+endforeach()
