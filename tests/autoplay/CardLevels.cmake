@@ -3,17 +3,7 @@
 # -DAUTOPLAY=<morvandel-autoplay>.
 set(args stage --part 1 --stage 1 --seed 2 --speed 3 --deck 0,1,2,3,4)
 
-function(play out_var)
-  execute_process(COMMAND ${AUTOPLAY} ${args} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "morvandel-autoplay ${args} ${ARGN} failed (${code}):\n${out}")
-  endif()
-  string(REGEX MATCH "\"digest\":\"([0-9a-f]+)\"" found "${out}")
-  if(NOT found)
-    message(FATAL_ERROR "no digest in:\n${out}")
-  endif()
-  set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/PlayDigest.cmake)
 
 play(every_card --level 3)
 play(each_card --card-levels 3,3,3,3,3)

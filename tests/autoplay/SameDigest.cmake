@@ -2,17 +2,7 @@
 # digest. Run with -DAUTOPLAY=<morvandel-autoplay> -DSHOTS=<folder for the pictures>.
 set(args stage --part 1 --stage 1 --seed 2 --speed 3)
 
-function(play out_var)
-  execute_process(COMMAND ${AUTOPLAY} ${args} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "morvandel-autoplay ${args} ${ARGN} failed (${code}):\n${out}")
-  endif()
-  string(REGEX MATCH "\"digest\":\"([0-9a-f]+)\"" found "${out}")
-  if(NOT found)
-    message(FATAL_ERROR "no digest in:\n${out}")
-  endif()
-  set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/PlayDigest.cmake)
 
 file(REMOVE_RECURSE "${SHOTS}")
 play(plain)
