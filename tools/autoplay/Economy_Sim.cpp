@@ -820,11 +820,9 @@ int Economy_Sim::Run(const Options& options, const std::string& self) {
       std::printf("FAULT a battle could not be played: %s\n", battle_error.c_str());
       return 1;
     }
-    if (options.max_tries > 0 && !player.PartCleared(options.play_part)) {
-      ++failed_stages;
+    if (options.max_tries > 0 && !player.PartCleared(options.play_part))
       faults += fmt::format("FAULT part {} is not cleared\n", options.play_part);
-    }
-    if (failed_stages > 0) {
+    if (!faults.empty()) {
       std::printf("%sFAULT %d stage(s) of part %d not won within %d tries\n", faults.c_str(),
                   failed_stages, options.play_part, options.max_tries);
       return 1;
