@@ -23,6 +23,7 @@ CanvasGroup& Popup::Group() {
 
 void Popup::Open() {
   closing_ = false;
+  PutCloseAway(false);  // it may have closed under another popup
   object().SetActive(true);
   StopRoutine(running_);
   running_ = StartRoutine(Cor_Open());
@@ -36,6 +37,34 @@ void Popup::Close() {
   group.interactable = false;
   StopRoutine(running_);
   running_ = StartRoutine(Cor_Close());
+}
+
+bool Popup::Covered() const {
+  const Object* parent = object().Parent();
+  if (!parent) return false;
+  const auto& siblings = parent->Children();
+  const auto self = std::find(siblings.begin(), siblings.end(), &object());
+  return std::any_of(self == siblings.end() ? self : self + 1, siblings.end(), [](Object* o) {
+    const Popup* other = o->ActiveSelf() ? o->GetComponent<Popup>() : nullptr;
+    return other && !other->Closing();
+  });
+}
+
+void Popup::PutCloseAway(bool away) {
+  Object* close = close_.Get();
+  if (!close) return;
+  // Only a button put away here comes back here: one its popup hid for its own reasons stays.
+  if (away && !close_put_away_ && close->ActiveSelf()) {
+    close->SetActive(false);
+    close_put_away_ = true;
+  } else if (!away && close_put_away_) {
+    close->SetActive(true);
+    close_put_away_ = false;
+  }
+}
+
+void Popup::OnLateFrame() {
+  PutCloseAway(Covered());
 }
 
 Routine Popup::Cor_Open() {

@@ -31,12 +31,24 @@ class Popup final : public Component {
   void Close();
   bool Closing() const { return closing_; }
 
+  // The popup's close button. While another popup is open over this one (a later sibling), it
+  // is put away, so that only the top popup offers a way out: a narrower popup on top would
+  // otherwise show this one's button, dimmed, beside its own.
+  void SetCloseButton(Object& close) { close_ = &close; }
+
+  void OnLateFrame() override;
+
  private:
   Routine Cor_Open();
   Routine Cor_Close();
   CanvasGroup& Group();
 
+  bool Covered() const;
+  void PutCloseAway(bool away);
+
   Handle<Object> frame_;
+  Handle<Object> close_;
+  bool close_put_away_ = false;
   RoutineHandle running_;
   bool closing_ = false;
 };
