@@ -182,7 +182,7 @@ TEST_F(WidgetTest, ClosingPopupTakesNoPresses) {
   EXPECT_FALSE(popup.popup.object().ActiveSelf());
 }
 
-TEST_F(WidgetTest, APopupOverAnotherLeavesOnlyItsOwnCloseButton) {
+TEST_F(WidgetTest, APopupOverAnotherLeavesOnlyItsOwnCloseButtonAndTitle) {
   Object& top = world.CreateObject("top");
   Canvas::Add(top, 5);
   auto lower = kit::MakePopup(top, {980, 900}, "Track");
@@ -194,12 +194,15 @@ TEST_F(WidgetTest, APopupOverAnotherLeavesOnlyItsOwnCloseButton) {
   upper.popup.Open();
   Frame();
   EXPECT_FALSE(lower.close.object.ActiveSelf());
+  EXPECT_FALSE(lower.title.object().ActiveSelf());
   EXPECT_TRUE(upper.close.object.ActiveSelf());
+  EXPECT_TRUE(upper.title.object().ActiveSelf());
 
-  // It comes back as soon as the popup on top starts to close.
+  // They come back as soon as the popup on top starts to close.
   upper.popup.Close();
   Frame();
   EXPECT_TRUE(lower.close.object.ActiveSelf());
+  EXPECT_TRUE(lower.title.object().ActiveSelf());
   for (int i = 0; i < 30; ++i) Frame();
 
   // A button its own popup hid stays hidden once the popup on top has gone.

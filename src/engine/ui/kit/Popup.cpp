@@ -23,7 +23,7 @@ CanvasGroup& Popup::Group() {
 
 void Popup::Open() {
   closing_ = false;
-  PutCloseAway(false);  // it may have closed under another popup
+  PutAway(false);  // it may have closed under another popup
   object().SetActive(true);
   StopRoutine(running_);
   running_ = StartRoutine(Cor_Open());
@@ -50,21 +50,23 @@ bool Popup::Covered() const {
   });
 }
 
-void Popup::PutCloseAway(bool away) {
-  Object* close = close_.Get();
-  if (!close) return;
-  // Only a button put away here comes back here: one its popup hid for its own reasons stays.
-  if (away && !close_put_away_ && close->ActiveSelf()) {
-    close->SetActive(false);
-    close_put_away_ = true;
-  } else if (!away && close_put_away_) {
-    close->SetActive(true);
-    close_put_away_ = false;
+void Popup::PutAway(bool away) {
+  for (CoveredPart& part : covered_parts_) {
+    Object* o = part.object.Get();
+    if (!o) continue;
+    // Only a part put away here comes back here: one its popup hid for its own reasons stays.
+    if (away && !part.put_away && o->ActiveSelf()) {
+      o->SetActive(false);
+      part.put_away = true;
+    } else if (!away && part.put_away) {
+      o->SetActive(true);
+      part.put_away = false;
+    }
   }
 }
 
 void Popup::OnLateFrame() {
-  PutCloseAway(Covered());
+  PutAway(Covered());
 }
 
 Routine Popup::Cor_Open() {

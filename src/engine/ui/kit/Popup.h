@@ -5,6 +5,7 @@
 // run in real time, so popups work while the battle is paused.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -31,10 +32,11 @@ class Popup final : public Component {
   void Close();
   bool Closing() const { return closing_; }
 
-  // The popup's close button. While another popup is open over this one (a later sibling), it
-  // is put away, so that only the top popup offers a way out: a narrower popup on top would
-  // otherwise show this one's button, dimmed, beside its own.
-  void SetCloseButton(Object& close) { close_ = &close; }
+  // A part of the popup (its close button, its title) that is put away while another popup is
+  // open over this one (a later sibling), and comes back when that one starts to close. A
+  // narrower popup on top would otherwise show this one's button, dimmed, beside its own, or
+  // the top of its title above its own frame: only the top popup offers a way out and a title.
+  void PutAwayWhenCovered(Object& part) { covered_parts_.push_back({&part, false}); }
 
   void OnLateFrame() override;
 
@@ -43,12 +45,15 @@ class Popup final : public Component {
   Routine Cor_Close();
   CanvasGroup& Group();
 
+  struct CoveredPart {
+    Handle<Object> object;
+    bool put_away;
+  };
   bool Covered() const;
-  void PutCloseAway(bool away);
+  void PutAway(bool away);
 
   Handle<Object> frame_;
-  Handle<Object> close_;
-  bool close_put_away_ = false;
+  std::vector<CoveredPart> covered_parts_;
   RoutineHandle running_;
   bool closing_ = false;
 };
