@@ -191,9 +191,10 @@ PartReward_Item& BuildTrackItem(Object& content, int index) {
   item.Ig_Icon = &Picture(face, "Ig_Icon", "battle/hud/coin", {0.0f, 42.0f}, {84.0f, 84.0f});
   item.Tx_Count = &Words(face, {0.0f, -22.0f}, {160.0f, 42.0f}, "", Light(theme::kCaption));
   item.Tx_Limite = &Words(face, {0.0f, -70.0f}, {160.0f, 36.0f}, "", Dark(theme::kMinText));
-  Object& hide = Node(face, "Hide", {0.0f, 0.0f}, {170.0f, 200.0f});
+  // The cover darkens the prize and leaves the time that unlocks it readable on the card.
+  Object& hide = Node(face, "Hide", {0.0f, 26.0f}, {144.0f, 148.0f});
   hide.AddComponent<engine::Image>().SetColor(theme::Hex(0x2B1D3A, 0.6f));
-  Picture(hide, "Lock", "lobby/map/mark_banned", {0.0f, 20.0f}, {64.0f, 64.0f});
+  Picture(hide, "Lock", "lobby/map/mark_banned", {0.0f, -6.0f}, {64.0f, 64.0f});
   item.Hide = &hide;
   item.Get = &Picture(face, "Get", "lobby/check", {40.0f, 60.0f}, {70.0f, 70.0f}).object();
   item.GetBubble =

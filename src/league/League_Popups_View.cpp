@@ -198,7 +198,7 @@ Btn_RankReward& BuildTierButton(Object& frame, int tier, glm::vec2 at) {
   button.Icon = &Picture(face, "Icon", "league/tier_" + std::to_string(tier + 1), {0.0f, 30.0f},
                          {170.0f, 170.0f});
   Words(face, {0.0f, -110.0f}, {230.0f, 50.0f},
-        LeagueText("League_Tier_Reward_" + std::to_string(tier + 1)), Dark(theme::kCaption));
+        LeagueText("League_Tier_Reward_" + std::to_string(tier + 1)), Light(theme::kCaption));
   button.Stemp = &Picture(face, "Stemp", "lobby/check", {60.0f, 80.0f}, {100.0f, 100.0f}).object();
   auto& tap = face.AddComponent<engine::Button>();
   engine::Handle<Btn_RankReward> handle(&button);

@@ -53,7 +53,10 @@ Pop& Build(engine::kit::PopupParts& parts, const char* message) {
   pop.Field = &input;
 
   auto help = TextButton(frame, ButtonStyle::kIcon, {300.0f, -140.0f}, {80.0f, 80.0f}, "");
-  Caption(help.object, {0.0f, 0.0f}, {60.0f, 60.0f}, "Nickname_Help_Mark", OnPanel(theme::kBody));
+  // Light and outlined on the purple button, as every word on a button is.
+  engine::kit::LabelOptions mark;
+  mark.size = theme::kBody;
+  Caption(help.object, {0.0f, 0.0f}, {60.0f, 60.0f}, "Nickname_Help_Mark", mark);
   help.button.on_click = Call(pop, &Create_Sigin_Pop::OnInputPanel);
   Caption(frame, {-40.0f, -140.0f}, {560.0f, 60.0f}, "Nickname_Rule",
           OnPanel(theme::kCaption, true));

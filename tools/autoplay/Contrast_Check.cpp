@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <unordered_map>
 
 #include "Game_Session.h"
 #include "Step_Runner.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/text/Markup.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Contrast.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -51,23 +53,64 @@ struct Shown {
   engine::Color colour;
 };
 
-// The text's box, grown by its outline, in window pixels, cut to the window.
-bool WindowBox(engine::Text& text, glm::ivec2 window, glm::ivec2& lo, glm::ivec2& hi) {
-  const engine::Canvas* canvas = engine::Canvas::Of(text.object());
-  if (!canvas) return false;
-  const glm::mat3 to_window = canvas->CanvasToWindow() * text.object().WorldMatrix();
-  const engine::Rect& rect = text.Rect().LocalRect();
-  const glm::vec2 grow(text.OutlineWidth() + 4.0f);
-  const glm::vec2 a = rect.min - grow, b = rect.Max() + grow;
-  glm::vec2 low(1e9f), high(-1e9f);
-  for (const glm::vec2 corner : {a, b, glm::vec2(a.x, b.y), glm::vec2(b.x, a.y)}) {
-    const glm::vec3 p = to_window * glm::vec3(corner, 1.0f);
-    low = glm::min(low, glm::vec2(p));
-    high = glm::max(high, glm::vec2(p));
+// Which shown text each window pixel's letters belong to, from the frame just built: every
+// glyph quad claims the pixels it covers inside its clip, and what is drawn later claims them
+// from what was drawn before: a text, or a picture drawn at full strength, which claims them for
+// nobody. A pixel outside every shown text's glyphs is -1. So a text that a scroll view's mask
+// cuts away has no letters there, nor one under an opaque picture drawn over it (a panel, a
+// bubble); and a picture drawn over the whole game (the dim behind a popup, a fade) leaves
+// nothing under it to be read. A picture that lets what is under it show through (a shade on a
+// locked reward) claims nothing: the letters under it are weighed as they show.
+std::vector<int> LetterOwners(const engine::RenderSystem& render, const std::vector<Shown>& shown,
+                              glm::ivec2 window, std::vector<glm::ivec4>& boxes) {
+  std::vector<int> owners(static_cast<size_t>(window.x) * window.y, -1);
+  boxes.assign(shown.size(), glm::ivec4(window.x, window.y, 0, 0));
+  std::unordered_map<const engine::Drawable*, int> index;
+  for (size_t i = 0; i < shown.size(); ++i)
+    index[static_cast<const engine::Drawable*>(shown[i].text)] = static_cast<int>(i);
+  const auto& vertices = render.List().Vertices();
+  const glm::vec4 view = render.Viewport();
+  const glm::vec2 most(window);
+  for (const engine::RenderSystem::Drawn& drawn : render.DrawnLast()) {
+    const auto found = index.find(drawn.drawable);
+    const bool text = found != index.end();
+    const bool opaque =
+        !text && dynamic_cast<const engine::Image*>(drawn.drawable) &&
+        std::all_of(vertices.begin() + drawn.first_vertex, vertices.begin() + drawn.end_vertex,
+                    [](const engine::DrawVertex& v) { return v.color.a >= 0.99f; });
+    const int owner = text ? found->second : -1;
+    // Cut to the window before whole pixels are taken: a missing clip is unbounded.
+    const glm::ivec2 clip_lo(
+        glm::clamp(glm::vec2(drawn.shown.x, drawn.shown.y), glm::vec2(0), most));
+    const glm::ivec2 clip_hi(
+        glm::clamp(glm::vec2(drawn.shown.z, drawn.shown.w), glm::vec2(0), most));
+    for (uint32_t v = drawn.first_vertex; v + 4 <= drawn.end_vertex; v += 4) {
+      glm::vec2 low(1e9f), high(-1e9f);
+      for (uint32_t k = v; k < v + 4; ++k) {
+        low = glm::min(low, vertices[k].position);
+        high = glm::max(high, vertices[k].position);
+      }
+      if (!text && low.x <= view.x + 1.0f && low.y <= view.y + 1.0f &&
+          high.x >= view.x + view.z - 1.0f && high.y >= view.y + view.w - 1.0f) {
+        std::fill(owners.begin(), owners.end(), -1);
+        break;
+      }
+      if (!text && !opaque) continue;
+      const glm::ivec2 lo =
+          glm::max(glm::ivec2(glm::floor(glm::clamp(low, glm::vec2(0), most))), clip_lo);
+      const glm::ivec2 hi =
+          glm::min(glm::ivec2(glm::ceil(glm::clamp(high, glm::vec2(0), most))), clip_hi);
+      if (hi.x <= lo.x || hi.y <= lo.y) continue;
+      if (text) {
+        glm::ivec4& box = boxes[owner];
+        box = {std::min(box.x, lo.x), std::min(box.y, lo.y), std::max(box.z, hi.x),
+               std::max(box.w, hi.y)};
+      }
+      for (int y = lo.y; y < hi.y; ++y)
+        std::fill_n(owners.begin() + static_cast<size_t>(y) * window.x + lo.x, hi.x - lo.x, owner);
+    }
   }
-  lo = glm::clamp(glm::ivec2(glm::floor(low)), glm::ivec2(0), window);
-  hi = glm::clamp(glm::ivec2(glm::ceil(high)), glm::ivec2(0), window);
-  return hi.x > lo.x && hi.y > lo.y;
+  return owners;
 }
 
 }  // namespace
@@ -83,6 +126,8 @@ bool Contrast_Check::Look(Game_Session& session, std::vector<Fault>& faults, std
   std::vector<uint32_t> with, without;
   glm::ivec2 size{0};
   if (!session.Pixels(with, size, error)) return false;
+  std::vector<glm::ivec4> boxes;
+  const std::vector<int> owners = LetterOwners(session.Render(), shown, size, boxes);
   for (const Shown& s : shown) s.text->SetColor({s.colour.r, s.colour.g, s.colour.b, 0.0f});
   const bool drawn = session.Pixels(without, size, error);
   for (const Shown& s : shown) s.text->SetColor(s.colour);
@@ -98,8 +143,7 @@ bool Contrast_Check::Look(Game_Session& session, std::vector<Fault>& faults, std
              o.text->GetText() == text.GetText();
     });
     if (shadow) continue;
-    glm::ivec2 lo, hi;
-    if (!WindowBox(text, size, lo, hi)) continue;
+    const glm::ivec2 lo(boxes[i].x, boxes[i].y), hi(boxes[i].z, boxes[i].w);
     // The colours its letters are drawn in: the text's own and those of its spans.
     const engine::StyledText styled = engine::ParseMarkup(
         text.GetText(), {s.colour.r, s.colour.g, s.colour.b, 1.0f}, text.Markup());
@@ -116,7 +160,8 @@ bool Contrast_Check::Look(Game_Session& session, std::vector<Fault>& faults, std
     for (int y = lo.y; y < hi.y; ++y)
       for (int x = lo.x; x < hi.x; ++x) {
         const size_t at = static_cast<size_t>(y) * size.x + x;
-        if (Change(with[at], without[at]) <= kLetterChange) continue;
+        if (owners[at] != static_cast<int>(i) || Change(with[at], without[at]) <= kLetterChange)
+          continue;
         ++letters;
         const engine::Color back = ColourOf(without[at]);
         behind.push_back(back);

@@ -1,7 +1,9 @@
 #pragma once
 // Texts that a player would strain to read, found in the frame as it is drawn. The frame is
-// drawn twice, with its texts and without them: the pixels that differ are each text's letters,
-// and the second frame holds what lies behind them. Each shown text's colour (and outline) is
+// drawn twice, with its texts and without them: the pixels that differ are the letters, each
+// the letters of the last text whose glyphs the draw list put there inside that text's clip
+// (so a text a scroll view masks away, or one under a picture drawn over it, has none), and the
+// second frame holds what lies behind them. Each shown text's colour (and outline) is
 // weighed against those pixels by the contrast ratio of engine/ui/Contrast.h; a text whose
 // letters mostly show in other colours than their own is under something that half covers it
 // (the dim behind a popup, a fade) and is not meant to be read then, so it is passed over, as is

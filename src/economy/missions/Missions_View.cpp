@@ -183,7 +183,8 @@ void Emergency(Object& canvas, Main_Manager& hub) {
   pop.Tx_Type_Contents = &FilledLabel(t, {90.0f, -40.0f}, {540.0f, 60.0f}, Left(theme::kBody));
   Caption(t, {90.0f, -100.0f}, {540.0f, 44.0f}, "Emergency_Task", Left(theme::kCaption));
   pop.Tx_TargetStage = &FilledLabel(t, {90.0f, -160.0f}, {540.0f, 56.0f}, Left(theme::kBody));
-  pop.Tx_TargetStage->SetColor(theme::kDanger);
+  // The danger red, deepened so that it reads on the cream card.
+  pop.Tx_TargetStage->SetColor(theme::Hex(0xB23A33));
 
   // Progress and the reward.
   engine::kit::BarParts bar = engine::kit::ProgressBar(f, {-120.0f, -150.0f}, {560.0f, 54.0f}, 0);

@@ -8,12 +8,22 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 #include "lobby/LanguageManager.h"
 
 namespace {
 
 void Show(const engine::Handle<engine::Object>& o, bool on) {
   if (engine::Object* object = o.Get()) object->SetActive(on);
+}
+
+// The day's name: dark on the cream cell, light and outlined on the dark cover of a taken day.
+void DayLabel(const engine::Handle<engine::Text>& day, bool taken) {
+  engine::Text* t = day.Get();
+  if (!t) return;
+  namespace theme = engine::theme;
+  t->SetColor(taken ? theme::kTextLight : theme::kTextDark);
+  t->SetOutline(taken ? t->Style().size * theme::kOutlineShare : 0.0f, theme::kInk);
 }
 
 }  // namespace
@@ -37,6 +47,7 @@ void DailyReward_Item::OnState() {
   Show(CheckIcon, false);
   Show(Black_Base, false);
   Show(Black_Label, false);
+  DayLabel(Tx_Day, false);
 }
 
 void DailyReward_Item::OffState() {
@@ -45,6 +56,7 @@ void DailyReward_Item::OffState() {
   Show(CheckIcon, true);
   Show(Black_Base, true);
   Show(Black_Label, true);
+  DayLabel(Tx_Day, true);
 }
 
 bool DailyReward_Item::Taken() const {

@@ -130,11 +130,12 @@ DailyReward_Board* MakeBoard(Object& strip, int cells) {
     Object& cell_object = Node(board_object, "DailyReward_Item", {x, y}, kCell);
     auto& cell = cell_object.AddComponent<DailyReward_Item>();
     kit::Panel(cell_object, {0.0f, 0.0f}, kCell);
-    cell.Tx_Day = &Txt(cell_object, {0.0f, 92.0f}, {180.0f, 44.0f}, "", theme::kCaption, true);
     cell.Icon = &Pic(cell_object, "Icon", "", {0.0f, 4.0f}, {160.0f, 124.0f});
     cell.Tx_Amount = &Txt(cell_object, {0.0f, -86.0f}, {180.0f, 48.0f}, "", theme::kBody, true);
     engine::Image& dark = Pic(cell_object, "Black_Base", "shop/cover", {0.0f, 0.0f}, kCell, true);
     cell.Black_Base = &dark.object();
+    // Over the cover, so that a taken day still reads (DailyReward_Item lights it then).
+    cell.Tx_Day = &Txt(cell_object, {0.0f, 92.0f}, {180.0f, 44.0f}, "", theme::kCaption, true);
     cell.Black_Label = &Txt(cell_object, {0.0f, -86.0f}, {180.0f, 48.0f},
                             lobby_view::Tr("DailyReward_Taken"), theme::kCaption)
                             .object();

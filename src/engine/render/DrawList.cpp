@@ -60,6 +60,10 @@ glm::ivec4 DrawList::ClipPixels(glm::vec4 rect) {
           static_cast<int>(std::ceil(rect.y + rect.w))};
 }
 
+glm::vec4 DrawList::ClipBounds() const {
+  return clip_bounds_.empty() ? glm::vec4(-kHuge, -kHuge, kHuge, kHuge) : clip_bounds_.back();
+}
+
 bool DrawList::Shows(const glm::vec4& bounds) const {
   if (clip_bounds_.empty()) return true;
   // A pixel is drawn only where the geometry covers part of it, so geometry that ends on a

@@ -55,6 +55,9 @@ class DrawList {
   // The whole pixels that a clip lets through, as (min x, min y, max x, max y), max exclusive:
   // a pixel that the rectangle covers in part counts, as it does on screen.
   static glm::ivec4 ClipPixels(glm::vec4 rect);
+  // What the clip in force lets through, as ClipPixels gives it; inverted (min above max) when
+  // it lets nothing through, and unbounded when there is no clip.
+  glm::vec4 ClipBounds() const;
 
   // Moves each batch back into an earlier one of the same texture, blend and clip when nothing
   // drawn between the two comes near it. Pictures that do not overlap look the same in either

@@ -158,6 +158,7 @@ void RenderSystem::Collect(Object& object, uint32_t scope) {
 void RenderSystem::Build(World& world) {
   list_.Clear();
   entries_.clear();
+  drawn_.clear();
   scopes_.clear();
   frame_camera_ = nullptr;
   Scope root;
@@ -204,7 +205,10 @@ void RenderSystem::Build(World& world) {
     const bool ui = entry.layer == static_cast<int>(SortingLayer::kUi);
     DrawContext context{list_, ui ? scope.ui_to_window : world_to_window,
                         ui ? scope.ui_pixels_per_unit : world_pixels_per_unit, scope.alpha};
+    const auto first = static_cast<uint32_t>(list_.Vertices().size());
     entry.drawable->Draw(context);
+    const auto end = static_cast<uint32_t>(list_.Vertices().size());
+    if (end > first) drawn_.push_back({entry.drawable, first, end, list_.ClipBounds()});
   }
   list_.MergeDisjointBatches();
   stats_.drawables = static_cast<int>(entries_.size());

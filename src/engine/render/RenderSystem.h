@@ -63,6 +63,17 @@ class RenderSystem final : public System {
   const DrawList& List() const { return list_; }
   const Stats& LastStats() const { return stats_; }
 
+  // What each drawable added to List() in the last Build, in draw order: its vertices, and the
+  // whole pixels that the clip in force let through (min x, min y, max x, max y; max exclusive).
+  // Tools use it to tell what of a drawable's geometry a player sees.
+  struct Drawn {
+    const Drawable* drawable;
+    uint32_t first_vertex;
+    uint32_t end_vertex;
+    glm::vec4 shown;
+  };
+  const std::vector<Drawn>& DrawnLast() const { return drawn_; }
+
  private:
   // What the scopes above an object set for its subtree.
   struct Scope {
@@ -91,6 +102,7 @@ class RenderSystem final : public System {
   Camera* frame_camera_ = nullptr;  // found during this frame's collection
   std::vector<Scope> scopes_;
   std::vector<Entry> entries_;
+  std::vector<Drawn> drawn_;
   DrawList list_;
   Color background_{0.0f, 0.0f, 0.0f, 1.0f};
   Stats stats_;

@@ -87,7 +87,7 @@ StageInfo_Pop& BuildStageInfoPop(engine::Object& canvas) {
       Section(frame, "Rewards", {-230.0f, 0.0f}, {440.0f, 240.0f}, "", &reward_title);
   info.Tx_Reward_Title = reward_title;
   engine::Object& first = Node(rewards, "Gold_And_Dia", {0.0f, -25.0f}, {400.0f, 160.0f});
-  info.Tx_Reward_Dia = &Amount(first, "battle/hud/gem", {0.0f, 35.0f}, theme::Hex(0x2C7FB8));
+  info.Tx_Reward_Dia = &Amount(first, "battle/hud/gem", {0.0f, 35.0f}, theme::kDia);
   info.Tx_Reward_Gold = &Amount(first, "battle/hud/coin", {0.0f, -40.0f}, theme::Hex(0xB8860B));
   info.Gold_And_Dia = &first;
   engine::Object& repeat = Node(rewards, "Gold_Normal", {0.0f, -25.0f}, {400.0f, 160.0f});

@@ -24,7 +24,11 @@ void Stage_Map::Tint(engine::Color color) {
 void Stage_Map::ChangeIamgeColor() {
   for (const auto& image : Color_Change)
     if (engine::Image* i = image.Get()) i->SetColor(ChangeColor);
-  if (engine::Text* stars = Tx_Star.Get()) stars->SetColor(ChangeColor);
+  // The count lies on its own dark pill: it greys only half as far as the pictures, so that a
+  // locked part's "0 / 35" still reads.
+  if (engine::Text* stars = Tx_Star.Get())
+    stars->SetColor({0.5f + 0.5f * ChangeColor.r, 0.5f + 0.5f * ChangeColor.g,
+                     0.5f + 0.5f * ChangeColor.b, ChangeColor.a});
 }
 
 void Stage_Map::Active_On_Color() {

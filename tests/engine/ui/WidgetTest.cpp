@@ -182,6 +182,48 @@ TEST_F(WidgetTest, ClosingPopupTakesNoPresses) {
   EXPECT_FALSE(popup.popup.object().ActiveSelf());
 }
 
+TEST_F(WidgetTest, APopupOverAnotherLeavesOnlyItsOwnCloseButtonAndTitle) {
+  Object& top = world.CreateObject("top");
+  Canvas::Add(top, 5);
+  auto lower = kit::MakePopup(top, {980, 900}, "Track");
+  auto upper = kit::MakePopup(top, {860, 800}, "Reward");
+  lower.popup.Open();
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_TRUE(lower.close.object.ActiveSelf());
+
+  upper.popup.Open();
+  Frame();
+  EXPECT_FALSE(lower.close.object.ActiveSelf());
+  EXPECT_FALSE(lower.title.object().ActiveSelf());
+  EXPECT_TRUE(upper.close.object.ActiveSelf());
+  EXPECT_TRUE(upper.title.object().ActiveSelf());
+
+  // They come back as soon as the popup on top starts to close.
+  upper.popup.Close();
+  Frame();
+  EXPECT_TRUE(lower.close.object.ActiveSelf());
+  EXPECT_TRUE(lower.title.object().ActiveSelf());
+  for (int i = 0; i < 30; ++i) Frame();
+
+  // A button its own popup hid stays hidden once the popup on top has gone.
+  lower.close.object.SetActive(false);
+  upper.popup.Open();
+  Frame();
+  upper.popup.Close();
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_FALSE(lower.close.object.ActiveSelf());
+
+  // A popup that closed while covered has its button again when it opens next.
+  lower.close.object.SetActive(true);
+  upper.popup.Open();
+  Frame();
+  lower.popup.Close();
+  upper.popup.Close();
+  for (int i = 0; i < 30; ++i) Frame();
+  lower.popup.Open();
+  EXPECT_TRUE(lower.close.object.ActiveSelf());
+}
+
 TEST_F(WidgetTest, LabelsNeverShrinkBelowTheMinimumSize) {
   Text& label = kit::Label(canvas, {}, {300, 60}, "", {});
   for (const char* text : {"Start", "A rather long button label in English", "전설 카드 상자",

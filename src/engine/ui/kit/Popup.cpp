@@ -23,6 +23,7 @@ CanvasGroup& Popup::Group() {
 
 void Popup::Open() {
   closing_ = false;
+  PutAway(false);  // it may have closed under another popup
   object().SetActive(true);
   StopRoutine(running_);
   running_ = StartRoutine(Cor_Open());
@@ -36,6 +37,36 @@ void Popup::Close() {
   group.interactable = false;
   StopRoutine(running_);
   running_ = StartRoutine(Cor_Close());
+}
+
+bool Popup::Covered() const {
+  const Object* parent = object().Parent();
+  if (!parent) return false;
+  const auto& siblings = parent->Children();
+  const auto self = std::find(siblings.begin(), siblings.end(), &object());
+  return std::any_of(self == siblings.end() ? self : self + 1, siblings.end(), [](Object* o) {
+    const Popup* other = o->ActiveSelf() ? o->GetComponent<Popup>() : nullptr;
+    return other && !other->Closing();
+  });
+}
+
+void Popup::PutAway(bool away) {
+  for (CoveredPart& part : covered_parts_) {
+    Object* o = part.object.Get();
+    if (!o) continue;
+    // Only a part put away here comes back here: one its popup hid for its own reasons stays.
+    if (away && !part.put_away && o->ActiveSelf()) {
+      o->SetActive(false);
+      part.put_away = true;
+    } else if (!away && part.put_away) {
+      o->SetActive(true);
+      part.put_away = false;
+    }
+  }
+}
+
+void Popup::OnLateFrame() {
+  PutAway(Covered());
 }
 
 Routine Popup::Cor_Open() {

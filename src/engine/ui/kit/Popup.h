@@ -5,6 +5,7 @@
 // run in real time, so popups work while the battle is paused.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -31,12 +32,28 @@ class Popup final : public Component {
   void Close();
   bool Closing() const { return closing_; }
 
+  // A part of the popup (its close button, its title) that is put away while another popup is
+  // open over this one (a later sibling), and comes back when that one starts to close. A
+  // narrower popup on top would otherwise show this one's button, dimmed, beside its own, or
+  // the top of its title above its own frame: only the top popup offers a way out and a title.
+  void PutAwayWhenCovered(Object& part) { covered_parts_.push_back({&part, false}); }
+
+  void OnLateFrame() override;
+
  private:
   Routine Cor_Open();
   Routine Cor_Close();
   CanvasGroup& Group();
 
+  struct CoveredPart {
+    Handle<Object> object;
+    bool put_away;
+  };
+  bool Covered() const;
+  void PutAway(bool away);
+
   Handle<Object> frame_;
+  std::vector<CoveredPart> covered_parts_;
   RoutineHandle running_;
   bool closing_ = false;
 };

@@ -139,6 +139,8 @@ PopupParts MakePopup(Object& canvas, glm::vec2 size, std::string title) {
   root.AddComponent<CanvasGroup>();
   auto& popup = root.AddComponent<Popup>();
   popup.SetFrame(frame);
+  popup.PutAwayWhenCovered(close.object);
+  popup.PutAwayWhenCovered(title_text.object());
   close.button.on_click = [&popup] { popup.Close(); };
   root.SetActive(false);
   return {popup, frame, title_text, close};
