@@ -327,7 +327,8 @@ Object& BuildCardCell(Object& parent) {
   if (upgrade.label) {
     RectOf(upgrade.label->object()).At({0.0f, 14.0f}).Size({160.0f, 36.0f});
     Pic(upgrade.object, "Coin", "battle/hud/coin", {-52.0f, -20.0f}, {32.0f, 32.0f});
-    card.Tx_Price = &Txt(upgrade.object, {14.0f, -20.0f}, {110.0f, 32.0f}, "", theme::kMinText);
+    // A line of the smallest text needs 34 px: a shorter box would cut the price to an ellipsis.
+    card.Tx_Price = &Txt(upgrade.object, {14.0f, -20.0f}, {110.0f, 40.0f}, "", theme::kMinText);
   }
   auto use = button("Use_Bttn", kit::ButtonStyle::kPrimary, -118.0f, "Card_Use");
   use.button.on_click = On(card, &Card_Deck::UseCard);
