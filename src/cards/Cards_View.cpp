@@ -43,7 +43,9 @@ constexpr float kPanelHeight = 340.0f;
 constexpr float kDeckButtonsY = -440.0f;
 constexpr float kDeckRowY = -680.0f;
 constexpr float kGridBelowDeck = 560.0f;  // from the deck row to the grid's first row
-constexpr float kDeckSlotX = 212.0f;
+// The deck row's five cards, close enough that the outer two (and their level-up arrows, and
+// their wobble while a card is being placed) stay on screen.
+constexpr float kDeckSlotX = 206.0f;
 
 engine::Sprite Art(const char* name) {
   engine::TextureStore* store = engine::TextureStore::Instance();

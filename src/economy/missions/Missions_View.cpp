@@ -379,6 +379,9 @@ void Arrival(Object& canvas, Main_Manager& hub) {
   dim.SetActive(false);
 }
 
+// The side buttons' distance from the page's middle.
+constexpr float kSideX = 440.0f;
+
 // A round button with a picture and a caption under it.
 engine::kit::ButtonParts SideButton(Object& page, glm::vec2 at, const char* art, const char* key,
                                     Object** glyph = nullptr) {
@@ -386,9 +389,12 @@ engine::kit::ButtonParts SideButton(Object& page, glm::vec2 at, const char* art,
   button.object.SetName(key);
   engine::Image& picture = Picture(button.object, "Glyph", art, {0.0f, 4.0f}, {86.0f, 86.0f});
   if (glyph) *glyph = &picture.object();
+  // The caption keeps clear of the screen's edge: a long one takes two lines under the button,
+  // at the size of the tab bar's captions, at which a single word fits on its line.
   engine::kit::LabelOptions caption;
-  caption.size = theme::kCaption;
-  Caption(button.object, {0.0f, -84.0f}, {176.0f, 44.0f}, key, caption);
+  caption.size = theme::kCaption * 0.9f;
+  caption.wrap = true;
+  Caption(button.object, {0.0f, -102.0f}, {164.0f, 82.0f}, key, caption);
   return button;
 }
 
@@ -403,19 +409,19 @@ void BuildMissionPopups(Object& canvas, Main_Manager& hub) {
 }
 
 void BuildMissionButtons(Object& page, Main_Manager& hub) {
-  auto missions = SideButton(page, {-452.0f, 140.0f}, "lobby/mission", "Dayily_Mission_Button");
+  auto missions = SideButton(page, {-kSideX, 140.0f}, "lobby/mission", "Dayily_Mission_Button");
   missions.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->DayilyMission_Pop_On();
   };
   hub.Noti_DailyMission = &RedDot(missions.object, {44.0f, 44.0f});
 
-  auto stars = SideButton(page, {-452.0f, -80.0f}, "battle/hud/star", "Star_Achive_Title");
+  auto stars = SideButton(page, {-kSideX, -80.0f}, "battle/hud/star", "Star_Achive_Title");
   stars.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->StarAchive_Pop_On();
   };
 
   Object* siren = nullptr;
-  auto emergency = SideButton(page, {452.0f, 140.0f}, "lobby/siren", "Emergency_Button", &siren);
+  auto emergency = SideButton(page, {kSideX, 140.0f}, "lobby/siren", "Emergency_Button", &siren);
   // The siren rocks on its base while a call stands.
   siren->SetLocalRotation(-kSirenRock);
   engine::tween::LocalRotate(*siren, kSirenRock, 0.45f)
