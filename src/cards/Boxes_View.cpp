@@ -467,7 +467,9 @@ void RandomCardPopup(Object& canvas, Main_Manager& hub) {
       Pic(card, "Card_Hide", "boxes/cover_grade_0", {0.0f, 0.0f}, {340.0f, 442.0f});
   flash.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
   pop.Card_Hide = &flash;
-  pop.Tx_Count = &Txt(frame, {0.0f, -170.0f}, {300.0f, 90.0f}, "x1", theme::kHeadline, true);
+  // Under the card: the drawn card's name once it shows, then the copies.
+  pop.Tx_Name = &Txt(frame, {0.0f, -150.0f}, {640.0f, 80.0f}, "", theme::kTitle, true);
+  pop.Tx_Count = &Txt(frame, {0.0f, -240.0f}, {300.0f, 90.0f}, "x1", theme::kHeadline, true);
   pop.Ps_Effect = &Effect(frame, "Ps_Effect", "box_card_hit", {0.0f, 120.0f}, "title/twinkle");
   auto button =
       kit::MakeButton(frame, kit::ButtonStyle::kPrimary, {0.0f, -380.0f}, {460.0f, 140.0f}, "");

@@ -43,7 +43,9 @@ constexpr float kPanelHeight = 340.0f;
 constexpr float kDeckButtonsY = -440.0f;
 constexpr float kDeckRowY = -680.0f;
 constexpr float kGridBelowDeck = 560.0f;  // from the deck row to the grid's first row
-constexpr float kDeckSlotX = 212.0f;
+// The deck row's five cards, close enough that the outer two (and their level-up arrows, and
+// their wobble while a card is being placed) stay on screen.
+constexpr float kDeckSlotX = 206.0f;
 
 engine::Sprite Art(const char* name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -327,7 +329,8 @@ Object& BuildCardCell(Object& parent) {
   if (upgrade.label) {
     RectOf(upgrade.label->object()).At({0.0f, 14.0f}).Size({160.0f, 36.0f});
     Pic(upgrade.object, "Coin", "battle/hud/coin", {-52.0f, -20.0f}, {32.0f, 32.0f});
-    card.Tx_Price = &Txt(upgrade.object, {14.0f, -20.0f}, {110.0f, 32.0f}, "", theme::kMinText);
+    // A line of the smallest text needs 34 px: a shorter box would cut the price to an ellipsis.
+    card.Tx_Price = &Txt(upgrade.object, {14.0f, -20.0f}, {110.0f, 40.0f}, "", theme::kMinText);
   }
   auto use = button("Use_Bttn", kit::ButtonStyle::kPrimary, -118.0f, "Card_Use");
   use.button.on_click = On(card, &Card_Deck::UseCard);

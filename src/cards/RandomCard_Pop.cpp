@@ -2,6 +2,7 @@
 
 #include "battle/flow/Sound_2_Manager.h"
 #include "cards/Card_Art.h"
+#include "cards/Card_Text.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "economy/Emergency_Manager.h"
@@ -61,6 +62,7 @@ void RandomCard_Pop::SetUp(int grade, int count, int cost, std::function<void()>
       Card_Image->SetSprite(store->Get("boxes/cover_grade_" + std::to_string(grade)));
   if (Card_Hide) Card_Hide->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
   if (Tx_Count) Tx_Count->SetPlainText("x" + std::to_string(count));
+  if (Tx_Name) Tx_Name->SetPlainText("");
   Show(priceGo, price > 0);
   if (Tx_Price) Tx_Price->SetPlainText(std::to_string(price));
   if (Tx_Btn) Tx_Btn->object().SetActive(price <= 0);
@@ -148,6 +150,8 @@ engine::Routine RandomCard_Pop::Cor_CardOpen() {
   Show(Hide_Btn, false);
   if (const auto card = CardIndex(DvIndex); card && Card_Image)
     Card_Image->SetSprite(CardPicture(*card));
+  // The picture alone does not say which card it is.
+  if (Tx_Name) Tx_Name->SetPlainText(CardNameAt(DvIndex));
   if (Card) {
     Card->SetLocalRotation(0.0f);
     Card->SetLocalScale(glm::vec3(1.25f));

@@ -22,6 +22,7 @@ class RandomCard_Pop final : public engine::Component {
   engine::Handle<engine::Object> Card;  // what shakes
   engine::Handle<engine::Image> Card_Image, Card_Hide;
   engine::Handle<engine::Text> Tx_Count, Tx_Btn, Tx_Price;
+  engine::Handle<engine::Text> Tx_Name;  // the drawn card's name, empty until it is revealed
   engine::Handle<engine::Object> priceGo, buyButton, quitButton, Hide_Btn;
   engine::Handle<engine::ParticleSystem> Ps_Effect;
 

@@ -215,8 +215,11 @@ void BuildTopBar(Object& canvas, Main_Manager& hub) {
 void BuildTabBar(Object& canvas, Main_Manager& hub, Main_Layer& layer) {
   Object& bar = Node(canvas, "MainBottom", {0.5f, 0.0f}, {0.0f, 0.0f}, {1080.0f, kTabBarHeight});
   Picture(bar, "Plate", "lobby/tab_bar", {0.0f, 0.0f}, {1080.0f, kTabBarHeight});
-  Object& marker = Node(bar, "Bottom_Select", {0.5f, 0.5f}, {0.0f, -6.0f}, {280.0f, 190.0f});
-  marker.AddComponent<engine::Image>().SetSprite(Art("lobby/tab_selected"));
+  // Narrow enough that at the first and the last tab it keeps clear of the screen's edges.
+  Object& marker = Node(bar, "Bottom_Select", {0.5f, 0.5f}, {0.0f, -6.0f}, {248.0f, 190.0f});
+  auto& marker_art = marker.AddComponent<engine::Image>();
+  marker_art.SetSprite(Art("lobby/tab_selected"));
+  marker_art.SetType(engine::Image::Type::kSliced);
   layer.Bottom_Select = &marker;
   for (int tab = 0; tab < Main_Layer::kPages; ++tab) {
     const auto t = static_cast<size_t>(tab);

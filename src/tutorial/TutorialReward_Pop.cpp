@@ -1,11 +1,13 @@
 #include "tutorial/TutorialReward_Pop.h"
 
+#include "cards/Card_Text.h"
 #include "cards/Deck.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/Object.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "lobby/Main_Manager.h"
 #include "lobby/map/Lobby_Catalog.h"
 #include "online/DBHelper.h"
@@ -36,9 +38,11 @@ void TutorialReward_Pop::ShowCards() {
   engine::TextureStore* store = engine::TextureStore::Instance();
   for (size_t i = 0; i < Ig_Cards.size() && i < indexTower.size(); ++i) {
     engine::Image* picture = Ig_Cards[i].Get();
-    if (!picture || !store || indexTower[i] < 0) continue;
-    picture->SetSprite(store->Get(lobby_catalog::CardImage(indexTower[i])));
+    if (!picture || indexTower[i] < 0) continue;
+    if (store) picture->SetSprite(store->Get(lobby_catalog::CardImage(indexTower[i])));
     picture->object().SetActive(true);
+    if (i < Tx_Names.size())
+      if (engine::Text* name = Tx_Names[i].Get()) name->SetPlainText(CardNameAt(indexTower[i]));
   }
 }
 

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Image;
-}
+class Text;
+}  // namespace engine
 
 class TutorialReward_Pop final : public engine::Component {
  public:
@@ -21,6 +22,7 @@ class TutorialReward_Pop final : public engine::Component {
 
   std::vector<int> indexTower;                          // card indices of the last grant
   std::vector<engine::Handle<engine::Image>> Ig_Cards;  // the pictures, in the order above
+  std::vector<engine::Handle<engine::Text>> Tx_Names;   // each picture's card name, under it
 
   // Whether the profile is owed the starter cards: the lesson finished, the cards not granted.
   static bool RewardDue();

@@ -18,8 +18,8 @@ namespace {
 constexpr glm::vec2 kSize{940.0f, 1060.0f};
 constexpr glm::vec2 kCard{230.0f, 300.0f};
 constexpr float kColumnStep = 270.0f;
-constexpr float kFirstRow = 120.0f;
-constexpr float kRowStep = 320.0f;
+constexpr float kFirstRow = 140.0f;
+constexpr float kRowStep = 310.0f;
 constexpr int kPerRow = 3;
 
 std::string Tr(const char* key) {
@@ -55,6 +55,12 @@ void BuildTutorialRewardPop(engine::Object& canvas, Main_Manager& hub) {
     auto& picture = slot.AddComponent<engine::Image>();
     picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
+    // The card's name at the foot of its picture.
+    kit::LabelOptions name;
+    name.size = theme::kCaption;
+    name.color = theme::kTextDark;
+    name.outline = false;
+    pop.Tx_Names.emplace_back(&kit::Label(slot, {0.0f, -140.0f}, {260.0f, 48.0f}, "", name));
     slot.SetActive(false);
     pop.Ig_Cards.emplace_back(&picture);
   }

@@ -93,6 +93,21 @@ TEST_F(CardPopupsTest, CardInformationShowsWhatTheNextLevelNeedsAndGivesAndCover
   EXPECT_EQ(Of(pop.Tx_NextAtt), "");
 }
 
+// Vava strikes and Tube poisons with every shot and neither has a skill gauge, as their skill
+// texts say: the shipped card table gives them no shot count to show.
+TEST_F(CardPopupsTest, CardsWithoutASkillGaugeShowNoShotsToSkill) {
+  for (int card : {0, 4, 5}) player->UserCard[size_t(card)] = {0, 1, 0};
+  OpenDeckPage();
+  for (int card : {4, 5}) {
+    hub->CardInfo_Pop_On(Row(card), true);
+    EXPECT_EQ(Of(Info().Tx_SkillCount), "-") << Row(card).TowerName;
+    EXPECT_NE(Of(Info().Tx_Skill_Ex).find("no skill gauge"), std::string::npos);
+  }
+  hub->CardInfo_Pop_On(Row(0), true);  // a card with a gauge shows its count
+  EXPECT_EQ(Of(Info().Tx_SkillCount), std::to_string(Row(0).SkillCount));
+  EXPECT_GT(Row(0).SkillCount, 0);
+}
+
 TEST_F(CardPopupsTest, TheLevelUpPresentationCountsUpClosesOnlyAtItsResultAndReopensTheCard) {
   player->UserCard[6] = {1, 3, 8};
   player->Gold = 1000;

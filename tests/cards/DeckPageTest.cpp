@@ -48,6 +48,24 @@ TEST_F(DeckPageTest, TheGridShowsTheDeckInItsSlotsThenOwnedCardsThenTheDividerTh
   EXPECT_FALSE(grid->Line->ActiveSelf());
 }
 
+// The level-up button of a selected card reads its whole price, not a cut-off one.
+TEST_F(DeckPageTest, ACardReadyToLevelUpShowsItsWholePriceOnItsButton) {
+  SetUpCollection();
+  player->UserCard[6] = {1, 1, 2};  // Rook at level 1 with the two copies it needs
+  OpenDeckPage();
+  TapCard(6);
+  Card_Deck& card = Cell(6);
+  ASSERT_TRUE(card.Upgrade_Bttn->ActiveSelf());
+  EXPECT_EQ(card.Tx_Price->GetText(), "100");
+  std::vector<engine::Text*> texts;
+  card.Upgrade_Bttn->GetComponentsInChildren(texts);
+  ASSERT_FALSE(texts.empty());
+  for (engine::Text* text : texts) {
+    const engine::TextLayoutResult& layout = text->Layout();
+    EXPECT_TRUE(layout.fits && !layout.truncated) << text->GetText();
+  }
+}
+
 TEST_F(DeckPageTest, ACardIsPutIntoItsDeckSlotByATapOnTheDeckCardAndTheSlotIsSaved) {
   SetUpCollection();
   OpenDeckPage();

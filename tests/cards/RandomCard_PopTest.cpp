@@ -8,6 +8,7 @@
 
 #include "../lobby/LobbyFixture.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/Text.h"
 #include "online/InstallTracking.h"
 #include "platform/EventLog.h"
 
@@ -70,7 +71,11 @@ TEST_F(RandomCard_PopTest, AMissionsCardOpensAtOnceAndIsClosedByItsGetButton) {
   EXPECT_TRUE(pop->Open);
   EXPECT_FALSE(pop->buyButton->ActiveSelf());
   EXPECT_FALSE(pop->quitButton->ActiveSelf());
+  EXPECT_EQ(pop->Tx_Name->GetText(), "");  // the back names no card
   Frames(RandomCard_Pop::kFlashSeconds + 0.5);
+  // Revealed, the card is named under its picture.
+  EXPECT_EQ(pop->Tx_Name->GetText(), data->GetTowerName_DVIdx(pop->DvIndex));
+  EXPECT_FALSE(pop->Tx_Name->GetText().empty());
   // Revealed: the one way out is the main button, now "GET!", and a finger reaches it.
   ASSERT_TRUE(pop->buyButton->ActiveInHierarchy());
   Tap(pop->buyButton->Position());

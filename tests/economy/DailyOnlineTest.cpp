@@ -282,6 +282,14 @@ TEST_F(DailyOnline, TheLoginRewardOpensByItselfAndTicksTheDayJustTaken) {
   ASSERT_TRUE(pop);
   ASSERT_EQ(pop->DailyReward_Items.size(), 7u);
   EXPECT_FALSE(pop->DailyReward_Items[0]->Taken());
+  // The day that is due breathes while its reward is on the way; the others keep still.
+  const auto scale = [&](size_t day) {
+    return pop->DailyReward_Items[day]->object().LocalScale().x;
+  };
+  ASSERT_TRUE(TickUntil([&] { return pop->popupBase->ActiveInHierarchy(); }));
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_GT(scale(0), 1.0f);
+  EXPECT_EQ(scale(1), 1.0f);
   ASSERT_TRUE(TickUntil([&] { return hub->PopupActive(lobby_popup::kProductTypeReward); }));
   EXPECT_EQ(player->DailyReward_index, 1);
   auto* steps = hub->Popup(lobby_popup::kProductTypeReward)->GetComponent<ProductTypeReward_Pop>();
@@ -290,6 +298,7 @@ TEST_F(DailyOnline, TheLoginRewardOpensByItselfAndTicksTheDayJustTaken) {
   EXPECT_EQ(player->Gold, gold_before + first.amount);
   while (steps->Showing()) steps->Next();
   EXPECT_TRUE(pop->DailyReward_Items[0]->Taken()) << "the day just taken";
+  EXPECT_EQ(scale(0), 1.0f) << "taken: it rests";
   EXPECT_FALSE(pop->DailyReward_Items[1]->Taken());
   ASSERT_TRUE(Settled());
   EXPECT_EQ(Stored("/DailyReward_Index"), 1);

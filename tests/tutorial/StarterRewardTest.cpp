@@ -50,6 +50,12 @@ TEST_F(StarterReward, TheCardsPageShowsTheStarterCardsWithoutARebuild) {
     return hub && hub->PopupActive(lobby_popup::kTutorialReward);
   }));
   EXPECT_TRUE(player->TutorialGetReward);
+  // Each picture is named under it, in the player's language: the last one is Veer.
+  auto* pop = hub->Popup(lobby_popup::kTutorialReward)->GetComponent<TutorialReward_Pop>();
+  ASSERT_TRUE(pop);
+  ASSERT_EQ(pop->Tx_Names.size(), std::size(TutorialReward_Pop::kStarterCards));
+  for (const auto& name : pop->Tx_Names) EXPECT_FALSE(name->GetText().empty());
+  EXPECT_EQ(pop->Tx_Names.back()->GetText(), "Veer");
 
   const Card_Deck* cell = CardDeck_Ctr::inst ? CardDeck_Ctr::inst->Cell(veer) : nullptr;
   ASSERT_NE(cell, nullptr);

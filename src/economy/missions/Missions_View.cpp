@@ -31,6 +31,11 @@ using namespace lobby_view;
 
 constexpr float kRowHeight = 250.0f;
 constexpr float kSlotSize = 104.0f;
+// A mission row's reward tile and claim button, by their centres and heights in the row.
+constexpr float kTileY = 48.0f;
+constexpr float kTileHeight = 122.0f;
+constexpr float kClaimY = -62.0f;
+constexpr float kClaimHeight = 80.0f;
 constexpr float kGaugeWidth = 770.0f;
 constexpr float kSirenRock = 9.0f;  // degrees either way
 
@@ -98,28 +103,34 @@ Dayily_Missions& MissionRow(Object& frame, int index, float y) {
   gauge.size = theme::kCaption;
   row.Tx_GageCount = &engine::kit::Label(bar.object, {0.0f, 2.0f}, {460.0f, 40.0f}, "", gauge);
 
-  // The reward in its own tile, the claim button under it.
+  // The reward in its own tile, the claim button under it with a gap between them. The icon
+  // sits in the tile's upper part and the count in its lower part, both inside the tray's rim.
   engine::Image& tile =
-      Picture(box, "Reward_Tile", "lobby/tray", {250.0f, 45.0f}, {150.0f, 130.0f});
+      Picture(box, "Reward_Tile", "lobby/tray", {250.0f, kTileY}, {150.0f, kTileHeight});
   tile.SetType(engine::Image::Type::kSliced);
   row.Reward_Icon =
-      &Picture(tile.object(), "Reward_Icon", "battle/hud/coin", {0.0f, 14.0f}, {76.0f, 76.0f});
+      &Picture(tile.object(), "Reward_Icon", "battle/hud/coin", {0.0f, 20.0f}, {62.0f, 62.0f});
   engine::kit::LabelOptions amount;
   amount.size = theme::kCaption;
-  // Inside the tile, clear of the claim button below it.
   row.Tx_RewardCount =
-      &engine::kit::Label(tile.object(), {0.0f, -40.0f}, {140.0f, 38.0f}, "", amount);
-  auto claim = TextButton(box, ButtonStyle::kPrimary, {250.0f, -70.0f}, {210.0f, 84.0f},
+      &engine::kit::Label(tile.object(), {0.0f, -32.0f}, {132.0f, 38.0f}, "", amount);
+  auto claim = TextButton(box, ButtonStyle::kPrimary, {250.0f, kClaimY}, {210.0f, kClaimHeight},
                           "Dayily_Mission_Claim");
   const engine::Handle<Dayily_Missions> handle(&row);
   claim.button.on_click = [handle] {
     if (Dayily_Missions* r = handle.Get()) r->GetReward();
   };
-  row.Reward_Hide = &Cover(box, {250.0f, -70.0f}, {214.0f, 88.0f}, "Emergency_Not_Yet");
-  // Over the tile and the button: the tick above, the word below it.
-  Object& claimed = Cover(box, {250.0f, -15.0f}, {220.0f, 200.0f}, "Dayily_Mission_Claimed",
+  // Its two-line word needs a little more height than the button has.
+  row.Reward_Hide =
+      &Cover(box, {250.0f, kClaimY}, {214.0f, kClaimHeight + 8.0f}, "Emergency_Not_Yet");
+  // Over the whole of the tile and the button, inside the row's rim: the tick above, the word
+  // below it.
+  const float claimed_top = kTileY + kTileHeight / 2.0f + 2.0f;
+  const float claimed_bottom = kClaimY - (kClaimHeight + 8.0f) / 2.0f - 2.0f;
+  Object& claimed = Cover(box, {250.0f, (claimed_top + claimed_bottom) / 2.0f},
+                          {220.0f, claimed_top - claimed_bottom}, "Dayily_Mission_Claimed",
                           {0.0f, -50.0f}, {190.0f, 76.0f});
-  Picture(claimed, "Check", "lobby/check", {0.0f, 42.0f}, {80.0f, 80.0f});
+  Picture(claimed, "Check", "lobby/check", {0.0f, 44.0f}, {80.0f, 80.0f});
   row.RewardGet_Hide = &claimed;
   if (index == 4) {
     // The VIP lock covers the whole row.
@@ -260,7 +271,9 @@ Star_Item& Slot(Object& parent, int index, bool vip, float x, float y) {
   item.Icon = &Picture(slot.object, "Icon", "battle/hud/coin", {0.0f, 6.0f}, {70.0f, 70.0f});
   engine::kit::LabelOptions amount;
   amount.size = theme::kCaption;
-  item.Tx_Count = &engine::kit::Label(slot.object, {0.0f, -66.0f}, {128.0f, 40.0f}, "", amount);
+  // Under the circle, clear of its rim.
+  item.Tx_Count = &engine::kit::Label(slot.object, {0.0f, -kSlotSize / 2.0f - 22.0f},
+                                      {128.0f, 40.0f}, "", amount);
   engine::Image& ready =
       Picture(slot.object, "GetIcon", "lobby/red_dot", {40.0f, 40.0f}, {34.0f, 34.0f});
   // The ready marker breathes so that a waiting reward catches the eye.
@@ -295,12 +308,12 @@ void StarTrack(Object& canvas, Main_Manager& hub) {
   track.Tx_TotalStar =
       &engine::kit::Label(pill.object(), {30.0f, 2.0f}, {150.0f, 56.0f}, "", total);
 
-  // Two rows of slots sit above and below the gauge, each over its milestone.
+  // Two rows of slots sit above and below the gauge, each over its milestone; the upper row's
+  // counts stand between its circles and the gauge.
   const float gauge_y = -20.0f;
-  Caption(f, {-405.0f, gauge_y + 110.0f}, {130.0f, 40.0f}, "Star_Achive_Normal",
-          OnPanel(theme::kCaption));
-  Caption(f, {-405.0f, gauge_y - 130.0f}, {130.0f, 40.0f}, "Star_Achive_VIP",
-          OnPanel(theme::kCaption));
+  const float free_y = gauge_y + 124.0f, vip_y = gauge_y - 124.0f;
+  Caption(f, {-405.0f, free_y}, {130.0f, 40.0f}, "Star_Achive_Normal", OnPanel(theme::kCaption));
+  Caption(f, {-405.0f, vip_y}, {130.0f, 40.0f}, "Star_Achive_VIP", OnPanel(theme::kCaption));
   engine::kit::BarParts bar =
       engine::kit::ProgressBar(f, {0.0f, gauge_y}, {kGaugeWidth, 46.0f}, 0.0f);
   bar.object.AddComponent<engine::RectMask>();
@@ -318,8 +331,8 @@ void StarTrack(Object& canvas, Main_Manager& hub) {
   for (int i = 0; i < Stage_Achive::kMilestones; ++i) {
     const float x =
         track.offset + track.Interval * float(Stage_Achive::kStarsPerMilestone * (i + 1));
-    track.Item_Normal_Achive.emplace_back(&Slot(f, i, false, x, gauge_y + 110.0f));
-    track.Item_VIP_Achive.emplace_back(&Slot(f, i, true, x, gauge_y - 130.0f));
+    track.Item_Normal_Achive.emplace_back(&Slot(f, i, false, x, free_y));
+    track.Item_VIP_Achive.emplace_back(&Slot(f, i, true, x, vip_y));
   }
   // Drawn last, so it rides over the slots' edges.
   track.Star_Icon =
@@ -367,6 +380,9 @@ void Arrival(Object& canvas, Main_Manager& hub) {
   dim.SetActive(false);
 }
 
+// The side buttons' distance from the page's middle.
+constexpr float kSideX = 440.0f;
+
 // A round button with a picture and a caption under it.
 engine::kit::ButtonParts SideButton(Object& page, glm::vec2 at, const char* art, const char* key,
                                     Object** glyph = nullptr) {
@@ -374,9 +390,12 @@ engine::kit::ButtonParts SideButton(Object& page, glm::vec2 at, const char* art,
   button.object.SetName(key);
   engine::Image& picture = Picture(button.object, "Glyph", art, {0.0f, 4.0f}, {86.0f, 86.0f});
   if (glyph) *glyph = &picture.object();
+  // The caption keeps clear of the screen's edge: a long one takes two lines under the button,
+  // at the size of the tab bar's captions, at which a single word fits on its line.
   engine::kit::LabelOptions caption;
-  caption.size = theme::kCaption;
-  Caption(button.object, {0.0f, -84.0f}, {176.0f, 44.0f}, key, caption);
+  caption.size = theme::kCaption * 0.9f;
+  caption.wrap = true;
+  Caption(button.object, {0.0f, -102.0f}, {164.0f, 82.0f}, key, caption);
   return button;
 }
 
@@ -391,19 +410,19 @@ void BuildMissionPopups(Object& canvas, Main_Manager& hub) {
 }
 
 void BuildMissionButtons(Object& page, Main_Manager& hub) {
-  auto missions = SideButton(page, {-452.0f, 140.0f}, "lobby/mission", "Dayily_Mission_Button");
+  auto missions = SideButton(page, {-kSideX, 140.0f}, "lobby/mission", "Dayily_Mission_Button");
   missions.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->DayilyMission_Pop_On();
   };
   hub.Noti_DailyMission = &RedDot(missions.object, {44.0f, 44.0f});
 
-  auto stars = SideButton(page, {-452.0f, -80.0f}, "battle/hud/star", "Star_Achive_Title");
+  auto stars = SideButton(page, {-kSideX, -80.0f}, "battle/hud/star", "Star_Achive_Title");
   stars.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->StarAchive_Pop_On();
   };
 
   Object* siren = nullptr;
-  auto emergency = SideButton(page, {452.0f, 140.0f}, "lobby/siren", "Emergency_Button", &siren);
+  auto emergency = SideButton(page, {kSideX, 140.0f}, "lobby/siren", "Emergency_Button", &siren);
   // The siren rocks on its base while a call stands.
   siren->SetLocalRotation(-kSirenRock);
   engine::tween::LocalRotate(*siren, kSirenRock, 0.45f)

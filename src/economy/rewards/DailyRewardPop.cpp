@@ -37,6 +37,9 @@ Sound_1_Manager* Sound() {
   return Sound_1_Manager::inst.Get();
 }
 
+constexpr float kCueScale = 1.08f;
+constexpr float kCueSeconds = 0.55f;
+
 }  // namespace
 
 void DailyRewardPop::OnStart() {
@@ -80,6 +83,7 @@ void DailyRewardPop::Build() {
   const bool due = DailyReward_Manager::RewardDue(
       player->DailyReward_Time, Now(), event->CheckDailyItemTime(Now()), NowReward, days);
   firstCheck = !due;
+  CueDueDay(due);
   if (due) StartRoutine(Cor_WaitForName());
   StartRoutine(Cor_Timer());
 }
@@ -249,7 +253,22 @@ void DailyRewardPop::RequestEnded(const platform::HttpResponse& response) {
     shown();
 }
 
+void DailyRewardPop::CueDueDay(bool on) {
+  if (NowReward < 0 || NowReward >= int(DailyReward_Items.size())) return;
+  DailyReward_Item* cell = DailyReward_Items[size_t(NowReward)].Get();
+  if (!cell) return;
+  engine::Object& day = cell->object();
+  engine::tween::Kill(day);
+  day.SetLocalScale(glm::vec3(1.0f));
+  if (!on) return;
+  engine::tween::Scale(day, kCueScale, kCueSeconds)
+      .SetEase(engine::tween::Ease::kInOutSine)
+      .SetLoops(-1, engine::tween::LoopType::kYoyo)
+      .SetIgnoreTimeScale();
+}
+
 void DailyRewardPop::RewardShown() {
+  CueDueDay(false);
   // The cell of the day just taken: the index now counts it.
   const Player_Manager* player = Player_Manager::inst.Get();
   const int taken = player ? player->DailyReward_index - 1 : -1;

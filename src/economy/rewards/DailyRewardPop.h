@@ -59,6 +59,8 @@ class DailyRewardPop final : public engine::Component {
   void RequestEnded(const platform::HttpResponse& response);
   void RewardShown();
   void Usable(bool on);
+  // The cell of the day that is due breathes until its reward is taken.
+  void CueDueDay(bool on);
   engine::Routine Cor_WaitForName();
   engine::Routine Cor_Timer();
 };
