@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "Contrast_Check.h"
 #include "Game_Session.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/LoadingPop.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -30,6 +33,7 @@ constexpr double kUntilSeconds = 20.0;  // the longest `until` waits unless told
 constexpr double kDragSeconds = 0.3;    // a drag's move unless told
 constexpr int kMostTextsNamed = 6;      // texts listed when expect-text fails
 constexpr int kHighestSpeed = 3;
+constexpr std::chrono::seconds kSpinnerWait{15};  // the longest a press waits for the spinner
 
 int FramesFor(double seconds) {
   return std::max(1, static_cast<int>(std::lround(seconds / Game_Session::kFrameSeconds)));
@@ -140,18 +144,32 @@ std::string Script_Run::Make(const Play_Step& step) {
 }
 
 std::optional<Script_Match> Script_Run::Reachable(const std::string& target, std::string& why) {
-  const auto match = Script_Target::One(session_, target, why);
-  if (!match) return std::nullopt;
-  engine::Object* under = session_.Under(match->at);
-  if (under && (under == match->object || under->IsChildOf(*match->object))) return match;
-  // A piece of the field that takes no press of its own (a tile, the lesson's dark layer) is
-  // pressed when nothing else takes the press there.
-  const bool field_piece = !match->object->GetComponent<engine::RectTransform>() &&
-                           !match->object->GetComponentInChildren<engine::PointerTarget>(true);
-  if (field_piece && !under) return match;
-  why = fmt::format("{} cannot be pressed: a press at ({:.0f}, {:.0f}) reaches {}", target,
-                    match->at.x, match->at.y, PathOf(under));
-  return std::nullopt;
+  // The wait spinner that covers the screen while a save or a request is answered goes by
+  // itself, and a player waits for it; on a busy machine the answer can take a while of real
+  // time, so a press it covers waits for it too (by the clock, since game time runs on).
+  const auto started = std::chrono::steady_clock::now();
+  for (;;) {
+    const auto match = Script_Target::One(session_, target, why);
+    if (!match) return std::nullopt;
+    engine::Object* under = session_.Under(match->at);
+    if (under && (under == match->object || under->IsChildOf(*match->object))) return match;
+    // A piece of the field that takes no press of its own (a tile, the lesson's dark layer) is
+    // pressed when nothing else takes the press there.
+    const bool field_piece = !match->object->GetComponent<engine::RectTransform>() &&
+                             !match->object->GetComponentInChildren<engine::PointerTarget>(true);
+    if (field_piece && !under) return match;
+    const engine::Object* spinner =
+        LoadingPop::inst ? LoadingPop::inst->Waitting_Pop.Get() : nullptr;
+    const bool spinning = under && spinner && (under == spinner || under->IsChildOf(*spinner));
+    if (spinning && std::chrono::steady_clock::now() - started < kSpinnerWait) {
+      frames_.Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    why = fmt::format("{} cannot be pressed: a press at ({:.0f}, {:.0f}) reaches {}", target,
+                      match->at.x, match->at.y, PathOf(under));
+    return std::nullopt;
+  }
 }
 
 std::string Script_Run::Press(const Play_Step& step) {
