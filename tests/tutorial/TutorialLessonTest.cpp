@@ -113,12 +113,18 @@ TEST_F(TutorialLessonTest, SummonsFollowTheScriptAndTheSummonStepNeedsEverySoulS
   ASSERT_EQ(Step(), StepOf(TutorialStep::AllTowerCreate));
   Summon();
   Summon();
-  // 10 souls are left: the step's "next" does not move on.
+  // 40 souls are left: the step's "next" does not move on, and the hand points at the summon.
   EXPECT_EQ(director->Ingame_Gold, 40);
   overlay->CreateTowerStepButton();
   EXPECT_EQ(Step(), StepOf(TutorialStep::AllTowerCreate));
+  const engine::Object* finger = overlay->allTowerCreateGuide->Find("Finger");
+  ASSERT_NE(finger, nullptr);
+  Run(0.1f);
+  EXPECT_TRUE(finger->ActiveInHierarchy());
   Summon();
   EXPECT_EQ(director->Ingame_Gold, 0);
+  Run(0.1f);
+  EXPECT_FALSE(finger->ActiveInHierarchy());  // nothing left to summon with: "next" is next
   // Two Petes to merge, then two other cards: the swap's target and one more.
   const Tower_Type scripted[] = {Tower_Type::Tower_1, Tower_Type::Tower_1, Tower_Type::Tower_2,
                                  Tower_Type::Tower_8};
