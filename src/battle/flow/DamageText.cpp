@@ -19,7 +19,8 @@ void DamageText::DamageText_On(glm::vec3 pos, int damage) {
 }
 
 void DamageText::SetSpread(glm::vec2 offset) {
-  if (!Tx_Damage) return;
+  // A label on the number's own object has nothing to move apart from the number.
+  if (!Tx_Damage || &Tx_Damage->object() == &object()) return;
   engine::Object& label = Tx_Damage->object();
   // The label is laid out by its rectangle, which would put it back each frame.
   if (auto* rect = label.GetComponent<engine::RectTransform>()) rect->anchored_position = offset;
@@ -28,7 +29,7 @@ void DamageText::SetSpread(glm::vec2 offset) {
 
 glm::vec2 DamageText::ShownAt() const {
   glm::vec2 at = glm::vec2(object().LocalPosition());
-  if (!Tx_Damage) return at;
+  if (!Tx_Damage || &Tx_Damage->object() == &object()) return at;
   const engine::Object& label = Tx_Damage->object();
   if (const engine::Object* rise = label.Parent(); rise && rise != &object())
     at += glm::vec2(rise->LocalPosition());
