@@ -259,6 +259,11 @@ void BuildRouteIcons(Map_PathCount& routes) {
     auto& info = icon.AddComponent<Path_Info>();
     info.Sp_Icon = {Art("battle/land/route_sign"), Art("battle/land/route_sign_boss")};
     info.Icon = &Picture(sign, "battle/land/route_sign", SortingLayer::kForeground);
+    // The arrow turns on the disc; its clip nudges it the way it points.
+    engine::Object& turn = Child(world, "Turn", sign);
+    Picture(Child(world, "Arrow", turn), "battle/land/route_arrow", SortingLayer::kForeground, 1);
+    info.Sign = &sign;
+    info.Turn = &turn;
     icon.AddComponent<engine::Animator>(clips);
     icon.SetActive(false);
     routes.Path_Info.emplace_back(&info);

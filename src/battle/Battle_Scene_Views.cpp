@@ -38,6 +38,7 @@ namespace theme = engine::theme;
 constexpr float kTopY = 880.0f;  // the HUD strip, from the canvas centre
 constexpr glm::vec2 kPopupSize{860.0f, 620.0f};
 constexpr glm::vec2 kButtonSize{340.0f, 130.0f};
+constexpr engine::Color kBoardShade = theme::Hex(0x0E0A1C, 0.3f);  // added to a popup's own dim
 
 std::string Text(const char* key) {
   const LanguageManager* language = LanguageManager::Instance();
@@ -79,8 +80,12 @@ void SetPopup(Ingame_Manager& hub, size_t index, engine::Object& popup) {
 
 void BuildRepairPopup(engine::Object& canvas, Ingame_Manager& hub) {
   engine::Handle<Ingame_Manager> self = &hub;
+  // The dimmer goes under every popup of the layer: built after them, it would draw over the
+  // very panel it is meant to set off. Each popup brings its own dim as well, so this one only
+  // deepens the board behind a battle's modal popups a little.
   engine::Object& dim = kit::Stretched(canvas, "BlurMask");
-  dim.AddComponent<engine::Image>().SetColor(theme::kDim);
+  dim.SetAsFirstSibling();
+  dim.AddComponent<engine::Image>().SetColor(kBoardShade);
   dim.SetActive(false);
   hub.BlurMask = &dim;
 

@@ -36,7 +36,7 @@ bool StepIn(std::initializer_list<TutorialStep> steps) {
   return false;
 }
 
-constexpr float kTextPunch = 0.15f;
+constexpr float kTextPunch = 0.04f;  // a nudge: the box stays clear of the window edges
 constexpr float kTextPunchSeconds = 0.5f;
 constexpr float kGuideSeconds = 1.5f;
 constexpr float kGuideLift = 0.5f;  // the hand points from just above a unit's centre
@@ -63,10 +63,14 @@ void TutorialUIPopup::OnStart() {
 }
 
 void TutorialUIPopup::OnFrame() {
-  // The summon step's "next" is live only once every soul is spent.
+  // The summon step's "next" is live only once every soul is spent; from then on the hand no
+  // longer points at a summon that cannot be paid, and the lit "next" is what is left to press.
   const TutorialManager* director = Director();
   if (engine::Button* next = createStepButton.Get(); next && director)
     next->interactable = director->Ingame_Gold == 0;
+  if (engine::Object* guide = allTowerCreateGuide.Get(); guide && director)
+    if (engine::Object* finger = guide->Find("Finger"))
+      finger->SetActive(director->Ingame_Gold > 0);
 }
 
 void TutorialUIPopup::SetActiveBg(bool isActive) {

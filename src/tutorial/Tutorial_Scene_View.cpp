@@ -257,6 +257,7 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   overlay.textBox = &box.object();
   overlay.tutorial_Text = &kit::Label(
       box.object(), {0.0f, 0.0f}, kTextSize - glm::vec2(70.0f, 50.0f), "", PanelText(theme::kBody));
+  overlay.tutorial_Text->Style().balance = true;  // no explanation ends on one lone word
 
   // The step pointers.
   overlay.tutorialUI.resize(5);
@@ -323,7 +324,8 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   c.SetActive(false);
 
   // Skipping, and the question it asks.
-  engine::Button& skip = TextButton(root, {400.0f, 760.0f}, {230.0f, 92.0f}, "Tutorial_Skip",
+  // Between the top strip and the explanation's box, clear of both.
+  engine::Button& skip = TextButton(root, {400.0f, 768.0f}, {230.0f, 92.0f}, "Tutorial_Skip",
                                     kit::ButtonStyle::kSecondary);
   skip.on_click = act(&TutorialUIPopup::SkipPopupEnableButton);
   overlay.skipTutorialBtn = &skip.object();

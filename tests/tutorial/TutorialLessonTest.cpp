@@ -113,18 +113,26 @@ TEST_F(TutorialLessonTest, SummonsFollowTheScriptAndTheSummonStepNeedsEverySoulS
   ASSERT_EQ(Step(), StepOf(TutorialStep::AllTowerCreate));
   Summon();
   Summon();
-  // 10 souls are left: the step's "next" does not move on.
+  // 40 souls are left: the step's "next" does not move on, and the hand points at the summon.
   EXPECT_EQ(director->Ingame_Gold, 40);
   overlay->CreateTowerStepButton();
   EXPECT_EQ(Step(), StepOf(TutorialStep::AllTowerCreate));
+  const engine::Object* finger = overlay->allTowerCreateGuide->Find("Finger");
+  ASSERT_NE(finger, nullptr);
+  Run(0.1f);
+  EXPECT_TRUE(finger->ActiveInHierarchy());
   Summon();
   EXPECT_EQ(director->Ingame_Gold, 0);
-  for (int position = 1; position <= 3; ++position) {
+  Run(0.1f);
+  EXPECT_FALSE(finger->ActiveInHierarchy());  // nothing left to summon with: "next" is next
+  // Two Petes to merge, then two other cards: the swap's target and one more.
+  const Tower_Type scripted[] = {Tower_Type::Tower_1, Tower_Type::Tower_1, Tower_Type::Tower_2,
+                                 Tower_Type::Tower_8};
+  for (int position = 1; position <= 4; ++position) {
     ASSERT_NE(Unit(position), nullptr);
-    EXPECT_EQ(Unit(position)->Info->Type, Tower_Type::Tower_1) << position;
+    EXPECT_EQ(Unit(position)->Info->Type, scripted[position - 1]) << position;
     EXPECT_EQ(Unit(position)->TowerStar, 1);
   }
-  EXPECT_EQ(Unit(4)->Info->Type, Tower_Type::Tower_2);
   // All on the first zone's free tiles in order, beside the start buff's unit on tile 1.
   EXPECT_EQ(Unit(1)->Tile_Index, 0);
   EXPECT_EQ(Unit(2)->Tile_Index, 2);
@@ -172,17 +180,23 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   Run(0.2f);
   TapDim();
 
-  // Step 12: a drop on unit 1 goes home; a drop on unit 3 swaps and moves on.
+  // Step 12: a drop on unit 1 goes home; a drop on unit 3, another card so that the swap shows,
+  // swaps and moves on.
   ASSERT_EQ(Step(), StepOf(TutorialStep::TowerSwitch));
   Tower* second = Unit(2);
+  Tower* third = Unit(3);
+  EXPECT_NE(second->Deck_Index, third->Deck_Index);
   const int home = second->Tile_Index;
+  const int target = third->Tile_Index;
   Drag(*second, *Unit(1));
   Run(0.5f);
   EXPECT_EQ(second->Tile_Index, home);
   EXPECT_EQ(Step(), StepOf(TutorialStep::TowerSwitch));
-  Drag(*second, *Unit(3));
+  Drag(*second, *third);
   Run(0.5f);
   ASSERT_EQ(Step(), StepOf(TutorialStep::TowerMargeInfoUI));
+  EXPECT_EQ(second->Tile_Index, target);
+  EXPECT_EQ(third->Tile_Index, home);
   Run(0.2f);
   TapDim();
 

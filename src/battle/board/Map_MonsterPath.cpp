@@ -50,6 +50,10 @@ glm::vec3 Map_MonsterPath::GetPath1_Pos() const {
   return Waypoint(1);
 }
 
+glm::vec3 Map_MonsterPath::FirstLeg() const {
+  return MonsterPath_List.size() < 2 ? glm::vec3(0.0f) : Waypoint(1) - Waypoint(0);
+}
+
 bool Map_MonsterPath::Path_Dir() const {
   return Waypoint(0).x <= Waypoint(1).x;
 }

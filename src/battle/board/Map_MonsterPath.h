@@ -31,6 +31,8 @@ class Map_MonsterPath final : public engine::Component {
   glm::vec3 GetPath1_Pos() const;
   // True when the route starts rightwards or straight (x0 <= x1).
   bool Path_Dir() const;
+  // From waypoint 0 to waypoint 1: the way monsters walk in; zero without two waypoints.
+  glm::vec3 FirstLeg() const;
   // A random point in the box of a random segment past the first; needs three waypoints.
   glm::vec3 Get_RanPos(engine::Random& random) const;
   // The same over the second half of the route; needs two waypoints.

@@ -13,6 +13,9 @@ engine::Handle<Map_PathCount> Map_PathCount::inst;
 
 namespace {
 
+// The field's half width on the narrowest window: the 1080-pixel canvas at 100 to a unit.
+constexpr float kFieldHalfWidth = 5.4f;
+
 engine::Object& PlainRoute(engine::World& world) {
   auto& object = world.CreateObject("MonsterPath");
   object.AddComponent<Map_MonsterPath>();
@@ -92,6 +95,9 @@ void Map_PathCount::Path_Info_On(int route, bool boss) {
   icon.SetLocalScale(path->Path_Dir() ? glm::vec3(1.0f) : glm::vec3(-1.0f, 1.0f, 1.0f));
   icon.SetLocalPosition(path->GetPath1_Pos());
   Path_Info[route]->Set_Info(boss);
+  Path_Info[route]->Point_Along(glm::vec2(path->FirstLeg()));
+  const engine::Object* camera = world().FindObject("Main Camera");
+  Path_Info[route]->Keep_Inside(camera ? camera->Position().x : 0.0f, kFieldHalfWidth);
 }
 
 void Map_PathCount::Path_Info_Off() {

@@ -126,6 +126,7 @@ void BuildFrameRate(engine::Object& canvas) {
 void BuildPauseButton(engine::Object& bar, Ingame_Manager& hub) {
   kit::ButtonParts parts =
       kit::MakeButton(bar, kit::ButtonStyle::kIcon, {455.0f, 0.0f}, {112, 112});
+  parts.object.SetName("Pause_Btn");
   hud::Picture(parts.object, "Glyph", "battle/hud/pause", {}, {54.0f, 54.0f});
   parts.button.on_click = [&hub] { hub.Pause_Game_On(); };
 }

@@ -24,6 +24,12 @@ class DamageText final : public engine::Component {
   // battle's number layer scales world units to canvas pixels).
   void DamageText_On(glm::vec3 pos, int damage);
   void Active_Off();
+  // Moves the digits off the number's own point by `offset` world units, so that numbers struck
+  // close together stand apart; a look only, kept until the next DamageText_On.
+  void SetSpread(glm::vec2 offset);
+  // Where the digits show now, in the layer's world units, and their half width and height.
+  glm::vec2 ShownAt() const;
+  glm::vec2 HalfSize() const;
   bool Check_Use() const { return Use; }
   void Set_Use(bool use) { Use = use; }
 

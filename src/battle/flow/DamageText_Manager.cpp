@@ -1,5 +1,7 @@
 #include "battle/flow/DamageText_Manager.h"
 
+#include <glm/common.hpp>
+
 #include "battle/board/Pool_Search.h"
 #include "battle/flow/DamageText.h"
 #include "engine/core/Object.h"
@@ -47,4 +49,36 @@ void DamageText_Manager::Show(const std::vector<engine::Handle<DamageText>>& poo
   number->object().SetActive(true);
   number->object().SetAsLastSibling();  // draws above the other numbers of its pool
   number->DamageText_On(pos, damage);
+  number->SetSpread(Spread(*number));
+}
+
+glm::vec2 DamageText_Manager::Spread(const DamageText& number) const {
+  // Places to try around the struck point, nearest first: beside, then above and below. A quick
+  // run of hits on one monster fans out over them instead of piling into one unreadable clump.
+  static constexpr glm::vec2 kPlaces[] = {{0.0f, 0.0f},     {0.42f, 0.12f}, {-0.42f, 0.12f},
+                                          {0.0f, 0.36f},    {0.0f, -0.3f},  {0.42f, -0.26f},
+                                          {-0.42f, -0.26f}, {0.42f, 0.5f},  {-0.42f, 0.5f},
+                                          {0.84f, 0.0f},    {-0.84f, 0.0f}};
+  const glm::vec2 base = glm::vec2(number.object().LocalPosition());
+  const glm::vec2 half = number.HalfSize();
+  glm::vec2 best = kPlaces[0];
+  float least = -1.0f;
+  for (const glm::vec2 place : kPlaces) {
+    const glm::vec2 at = base + place;
+    float overlap = 0.0f;
+    for (const auto* pool : {&NormalDamage_List, &SkillDamage_List})
+      for (const auto& other : *pool) {
+        const DamageText* shown = other.Get();
+        if (!shown || shown == &number || !shown->Use) continue;
+        const glm::vec2 gap = glm::abs(shown->ShownAt() - at);
+        const glm::vec2 reach = half + shown->HalfSize();
+        if (gap.x < reach.x && gap.y < reach.y) overlap += (reach.x - gap.x) * (reach.y - gap.y);
+      }
+    if (overlap == 0.0f) return place;
+    if (least < 0.0f || overlap < least) {
+      least = overlap;
+      best = place;
+    }
+  }
+  return best;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Shows the floating damage numbers of a battle from two fixed pools of fifty: normal hits and
-// skill (critical) hits. A number asked for while its pool is all showing is dropped.
+// skill (critical) hits. A number asked for while its pool is all showing is dropped. A number
+// struck where others still show has its digits moved to the nearest clear place beside them.
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -34,5 +36,7 @@ class DamageText_Manager final : public engine::Component {
  private:
   void Fill(const Object_Template& made_from, engine::Object* parent,
             std::vector<engine::Handle<DamageText>>& pool);
-  static void Show(const std::vector<engine::Handle<DamageText>>& pool, glm::vec3 pos, int damage);
+  void Show(const std::vector<engine::Handle<DamageText>>& pool, glm::vec3 pos, int damage);
+  // The offset of a number's digits that keeps them clear of the numbers showing.
+  glm::vec2 Spread(const DamageText& number) const;
 };

@@ -75,7 +75,7 @@ void BuildRowTab(engine::Object& row, QuestReward_Ctr& rewards) {
     if (r) r->Toggle_Reward();
   };
   rewards.Tab_Mark =
-      &hud::Picture(back.object(), "Mark", "battle/hud/speed", {}, kTabMarkSize).object();
+      &hud::Picture(back.object(), "Mark", "battle/hud/reward_tab", {}, kTabMarkSize).object();
 }
 
 }  // namespace

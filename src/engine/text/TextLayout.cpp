@@ -156,9 +156,11 @@ struct Builder {
   }
 };
 
-TextLayoutResult LayoutAt(const StyledText& text, const TextStyle& style, glm::vec2 box,
-                          float size) {
-  Builder b{text, style, size, box.x, Font::Get(style.face, style.bold), {}};
+// Lays the text out at `size`, wrapping at `wrap_width` (the box's width unless narrower).
+TextLayoutResult LayoutAt(const StyledText& text, const TextStyle& style, glm::vec2 box, float size,
+                          float wrap_width = -1.0f) {
+  const float wrap = wrap_width > 0.0f ? std::min(wrap_width, box.x) : box.x;
+  Builder b{text, style, size, wrap, Font::Get(style.face, style.bold), {}};
   b.Run();
   TextLayoutResult& out = b.out;
   out.size = size;
@@ -200,7 +202,34 @@ namespace {
 constexpr float kNarrowestGlyphEm = 0.2f;
 constexpr char32_t kEllipsis = U'\u2026';
 
+// The narrowest wrap that keeps `laid`'s size and number of lines, found by halving: the
+// lines come out as even as they can be.
+TextLayoutResult Balanced(const StyledText& text, const TextStyle& style, glm::vec2 box,
+                          TextLayoutResult laid) {
+  if (!style.balance || !style.wrap || !laid.fits || laid.lines.size() < 2 || box.x <= 0.0f)
+    return laid;
+  const size_t lines = laid.lines.size();
+  float lo = 0.0f, hi = box.x;
+  for (int step = 0; step < 10 && hi - lo > 1.0f; ++step) {
+    const float mid = (lo + hi) * 0.5f;
+    TextLayoutResult attempt = LayoutAt(text, style, box, laid.size, mid);
+    if (attempt.fits && attempt.lines.size() == lines) {
+      hi = mid;
+      laid = std::move(attempt);
+    } else {
+      lo = mid;
+    }
+  }
+  return laid;
+}
+
+TextLayoutResult FittedAsWrapped(const StyledText& text, const TextStyle& style, glm::vec2 box);
+
 TextLayoutResult Fitted(const StyledText& text, const TextStyle& style, glm::vec2 box) {
+  return Balanced(text, style, box, FittedAsWrapped(text, style, box));
+}
+
+TextLayoutResult FittedAsWrapped(const StyledText& text, const TextStyle& style, glm::vec2 box) {
   const float min_size = std::min(style.min_size, style.size);
   TextLayoutResult result = LayoutAt(text, style, box, style.size);
   if (!style.fit || result.fits) return result;

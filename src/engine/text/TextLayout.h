@@ -22,6 +22,9 @@ struct TextStyle {
   float min_size = 26.0f;  // fitting never goes below this
   bool wrap = true;
   bool fit = false;
+  // Wrapped lines are made as even as the same number of lines allows, so that a paragraph
+  // does not end on one lone word; the lines still sit in the whole box.
+  bool balance = false;
   float line_spacing = 1.0f;
   TextAlign horizontal = TextAlign::kCenter;
   TextAlign vertical = TextAlign::kCenter;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "battle/Battle_Fixture.h"
 #include "battle/board/Map_MonsterPath.h"
 #include "battle/board/Map_PathCount.h"
@@ -72,6 +76,9 @@ TEST_F(StageMapTest, RoutesAndSceneryAreBuiltFromTheTables) {
   auto& routes = world.CreateObject("Routes").AddComponent<Map_PathCount>();
   auto& icon_object = world.CreateObject("Icon", &routes.object());
   auto& icon = icon_object.AddComponent<Path_Info>();
+  engine::Object& sign = world.CreateObject("Sign", &icon_object);
+  icon.Sign = &sign;
+  icon.Turn = &world.CreateObject("Turn", &sign);
   routes.Path_Info = {&icon};
   auto& back = world.CreateObject("Back").AddComponent<Map_Back>();
   const auto piece = [](engine::World& w) -> engine::Object& { return w.CreateObject("Piece"); };
@@ -90,6 +97,18 @@ TEST_F(StageMapTest, RoutesAndSceneryAreBuiltFromTheTables) {
   EXPECT_TRUE(icon_object.ActiveSelf());
   EXPECT_EQ(icon_object.LocalScale(), glm::vec3(-1, 1, 1));
   EXPECT_EQ(icon_object.LocalPosition(), glm::vec3(2, 6, 0));
+  // Its arrow points the way the monsters walk in, the mirror undone.
+  const glm::vec2 leg = glm::normalize(
+      glm::vec2(route1.MonsterPath_List[1]->Position() - route1.MonsterPath_List[0]->Position()));
+  const float turn = glm::radians(icon.Turn->LocalRotation());
+  EXPECT_NEAR(-std::cos(turn), leg.x, 1e-4f);
+  EXPECT_NEAR(std::sin(turn), leg.y, 1e-4f);
+  EXPECT_EQ(sign.LocalPosition(), glm::vec3(0.0f));  // well inside the screen: not moved
+  // An entry at the screen's very edge has its sign moved in, whole.
+  icon_object.SetLocalPosition({5.4f, 6.0f, 0.0f});
+  icon.Keep_Inside(0.0f, 5.4f);
+  EXPECT_LE(sign.Position().x + 0.6f, 5.4f);
+  EXPECT_GT(sign.Position().x, 4.0f);
   EXPECT_TRUE(routes.MonsterPath_List[1]->Path_Dir());
   EXPECT_TRUE(icon.HasMethod("Active_Off"));
 

@@ -2,11 +2,15 @@
 // pause popup's switches and the countdown that hands over to the first wave.
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
 #include <set>
 
 #include "../flow/Flow_Fixture.h"
+#include "battle/flow/Battle_Field_View.h"
 #include "battle/flow/Battle_Hud_View.h"
 #include "battle/flow/Countdown.h"
+#include "battle/flow/DamageText.h"
+#include "battle/flow/DamageText_Manager.h"
 #include "battle/flow/QuestReward_Btn.h"
 #include "battle/flow/QuestReward_Ctr.h"
 #include "battle/flow/Random_Buff.h"
@@ -153,6 +157,34 @@ TEST_F(Hud_WidgetsTest, AnEarnedRewardIconNamesItsRewardForThreeSecondsAndMakesW
   EXPECT_TRUE(badge->Text_Bubble->ActiveSelf());
   badge->Bubble_On();  // and the badge's second tap hides its own
   EXPECT_FALSE(badge->Text_Bubble->ActiveSelf());
+}
+
+// A quick run of hits on one spot fans the numbers out so that none covers another, the skill
+// numbers' too; with nothing else showing a number stands right above the struck point.
+TEST_F(Hud_WidgetsTest, DamageNumbersStruckTogetherStandApart) {
+  DamageText_Manager& numbers = BuildDamageNumbers(*world);
+  world->Tick(0.016);
+  const glm::vec3 hit{1.0f, 2.0f, 0.0f};
+  for (int i = 0; i < 4; ++i) numbers.NormalDamage(hit, 10 + i);
+  numbers.SkillDamage(hit, 250);
+  std::vector<DamageText*> shown;
+  for (const auto* pool : {&numbers.NormalDamage_List, &numbers.SkillDamage_List})
+    for (const auto& n : *pool)
+      if (n && n->Use) shown.push_back(n.Get());
+  ASSERT_EQ(shown.size(), 5u);
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const glm::vec2 gap = glm::abs(shown[i]->ShownAt() - shown[j]->ShownAt());
+      const glm::vec2 reach = shown[i]->HalfSize() + shown[j]->HalfSize();
+      EXPECT_TRUE(gap.x >= reach.x || gap.y >= reach.y)
+          << shown[i]->Tx_Damage->GetText() << " covers " << shown[j]->Tx_Damage->GetText();
+    }
+  for (DamageText* n : shown) n->Active_Off();
+  numbers.NormalDamage(hit, 7);
+  const DamageText* alone = numbers.NormalDamage_List.front().Get();
+  ASSERT_TRUE(alone->Use);
+  EXPECT_FLOAT_EQ(alone->ShownAt().x, hit.x);
+  EXPECT_FLOAT_EQ(alone->ShownAt().y, hit.y + DamageText::kRaise);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "app/scenes/SceneList.h"
@@ -36,8 +37,10 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/kit/Popup.h"
 #include "lobby/LanguageManager.h"
 
 namespace {
@@ -255,6 +258,41 @@ TEST_F(Battle_DrawTest, AFullBoardInAWaveDrawsInFewBatches) {
   EXPECT_GT(most_drawables, 300);
   EXPECT_GT(most_calls, 1);
   EXPECT_LT(most_calls, 100) << "at most " << most_drawables << " drawables";
+}
+
+// The pause and victory panels draw at their own colour: the battle's screen dimmer lies under
+// them, not over them. Read at a plain spot of the frame's cream, left of its rows.
+TEST_F(Battle_DrawTest, PauseAndVictoryPanelsDrawOverTheScreenDimmer) {
+  auto& render = world->AddSystem<engine::RenderSystem>(*store, renderer);
+  render.SetWindowSize({720.0f, 1280.0f});
+  TakeStartBuff();
+  Run(1.0f);
+  const auto cream_at_frame_edge = [&](size_t popup) {
+    engine::Object* frame = hub->Popup_List[popup]->GetComponent<engine::Popup>()->Frame();
+    const glm::vec2 size = frame->GetComponent<engine::RectTransform>()->size;
+    const glm::vec2 spot = glm::vec2(frame->Position()) + glm::vec2(-size.x * 0.5f + 70.0f, 0.0f);
+    const glm::vec2 px = engine::Canvas::Of(*frame)->CanvasToWindowPoint(spot);
+    render.Draw(*world);
+    SDL_RenderPresent(renderer);
+    const auto* row = static_cast<const uint8_t*>(target->pixels) +
+                      static_cast<int>(px.y) * target->pitch + static_cast<int>(px.x) * 4;
+    return std::array<int, 3>{row[0], row[1], row[2]};
+  };
+  hub->Pause_Game_On();
+  Run(0.6f);  // the popup opens in real time, the battle stands still
+  ASSERT_TRUE(Shown(Ingame_Manager::kPopPause));
+  ASSERT_TRUE(hub->BlurMask->ActiveSelf());
+  const auto paused = cream_at_frame_edge(Ingame_Manager::kPopPause);
+  EXPECT_GT(paused[0], 0xD0) << paused[0] << "," << paused[1] << "," << paused[2];
+  EXPECT_GT(paused[1], 0xC0) << paused[0] << "," << paused[1] << "," << paused[2];
+  hub->Pause_Game_Off();
+  Run(0.5f);
+  hub->WinPop_On();
+  Run(0.6f);
+  ASSERT_TRUE(Shown(Ingame_Manager::kPopWin));
+  const auto won = cream_at_frame_edge(Ingame_Manager::kPopWin);
+  EXPECT_GT(won[0], 0xD0) << won[0] << "," << won[1] << "," << won[2];
+  EXPECT_GT(won[1], 0xC0) << won[0] << "," << won[1] << "," << won[2];
 }
 
 // Every stage after 1-1, in its mode: one who does nothing loses it, and a player who keeps

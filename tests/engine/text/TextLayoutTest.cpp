@@ -160,5 +160,29 @@ TEST(TextLayoutTest, WrappedTextShrinksUntilItsLinesFitTheHeight) {
   EXPECT_LT(r.size, 50.0f);
 }
 
+// A balanced paragraph whose plain wrap would end on one lone word keeps its number of lines
+// but moves words down, so that its last line holds more than that word; every line still fits.
+TEST(TextLayoutTest, BalancedLinesLeaveNoLoneLastWord) {
+  TextStyle style;
+  style.size = 40;
+  const StyledText t = ParseMarkup(
+      "Well done! Press Next, then spend all of your souls on summons.", {1, 1, 1, 1}, false);
+  float width = 0.0f;
+  for (float w = 300.0f; w < 1400.0f && width == 0.0f; w += 5.0f) {
+    const TextLayoutResult plain = LayoutText(t, style, {w, 1000});
+    if (plain.lines.size() == 2 && LineText(t, plain, 1).find(U' ') == std::u32string::npos)
+      width = w;
+  }
+  ASSERT_GT(width, 0.0f) << "no width leaves a lone last word";
+  style.balance = true;
+  const TextLayoutResult even = LayoutText(t, style, {width, 1000});
+  ASSERT_EQ(even.lines.size(), 2u);
+  EXPECT_NE(LineText(t, even, 1).find(U' '), std::u32string::npos);
+  for (const auto& line : even.lines) EXPECT_LE(line.width, width);
+  // Centred in the whole box, not in the narrower wrap.
+  const float left = even.glyphs[even.lines[0].first_glyph].pen.x;
+  EXPECT_NEAR(left, (width - even.lines[0].width) * 0.5f, 1.0f);
+}
+
 }  // namespace
 }  // namespace engine
