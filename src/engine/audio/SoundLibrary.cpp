@@ -96,8 +96,11 @@ void SoundLibrary::RenderInBackground(const std::vector<std::string>& first) {
   std::vector<std::shared_ptr<AudioClip>> queue;
   std::unordered_set<std::string> queued;
   for (const auto& name : first)
-    if (auto it = clips_.find(name); it != clips_.end() && queued.insert(name).second)
+    if (auto it = clips_.find(name); it != clips_.end() && queued.insert(name).second) {
+      // A loop wanted first (the lobby's) is played most: it stays, wanted by the library.
+      if (it->second->Keeping() == AudioClip::Keep::kWhileWanted) it->second->Want();
       queue.push_back(it->second);
+    }
   // A loop kept only while it plays is rendered ahead only when named; the others wait to be
   // wanted.
   for (const auto& name : order_)

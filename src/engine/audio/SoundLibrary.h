@@ -36,8 +36,8 @@ class SoundLibrary {
   std::vector<std::string> Names() const;
 
   // Renders every clip on a worker thread, those named in `first` before the others. Music
-  // loops, kept only while they play, are rendered here only when named in `first`; the others
-  // render when first wanted.
+  // loops, kept only while they play, are rendered here only when named in `first`, and those
+  // are then kept for good; the others render when first wanted.
   void RenderInBackground(const std::vector<std::string>& first);
   // Waits for the worker (tools and benchmarks).
   void WaitForBackground();

@@ -88,6 +88,8 @@ TEST(SynthTest, MusicLoopIsKeptWhileWantedAndComesBackSampleForSample) {
                "tracks": {"lead": {"inst": "bell", "octave": 4}},
                "sections": {"A": {"chords": "1 5", "lead": "1 - 3 5 8 - 7 -"}},
                "form": "A A", "echo": [0.75, 0.4, 0.3]},
+      "Lobby": {"tempo": 120, "loop": true, "tracks": {"lead": {"inst": "bell"}},
+                "sections": {"A": {"lead": "5 3 1 3"}}},
       "Jingle": {"tempo": 120, "tracks": {"lead": {"inst": "bell"}},
                  "sections": {"A": {"lead": "1 3 5 8"}}}},
     "instruments": {"bell": {"wave": "sine", "env": [0.01, 0.2, 0.5, 0.9]}}})";
@@ -99,11 +101,16 @@ TEST(SynthTest, MusicLoopIsKeptWhileWantedAndComesBackSampleForSample) {
   EXPECT_EQ(loop->Keeping(), AudioClip::Keep::kWhileWanted);
   EXPECT_EQ(jingle->Keeping(), AudioClip::Keep::kAlways);
 
-  // Only the loops named first are rendered ahead; the others wait until they are wanted.
-  library.RenderInBackground({});
+  // Only the loops named first are rendered ahead, and kept; the others wait to be wanted.
+  library.RenderInBackground({"Lobby"});
   library.WaitForBackground();
   EXPECT_TRUE(jingle->Ready());
   EXPECT_FALSE(loop->Ready());
+  const auto lobby = library.Get("Lobby");
+  EXPECT_TRUE(lobby->Ready());
+  lobby->Want();
+  lobby->Unwant();
+  EXPECT_TRUE(lobby->Ready());
 
   const auto json = nlohmann::json::parse(text);
   const std::vector<int16_t> whole = RenderScore(json["music"]["Loop"], json["instruments"]);
