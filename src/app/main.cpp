@@ -131,6 +131,12 @@ int main(int argc, char** argv) {
   // thread each worker's arena keeps its freed pictures, about 20 MB resident for nothing; two
   // arenas are plenty for the game's few threads.
   mallopt(M_ARENA_MAX, 2);
+  // Blocks of a megabyte and more (the renderer's page textures, rasterised pictures, music)
+  // come and go with scenes. Left to itself the allocator raises this bound to the largest
+  // block freed so far and then keeps such blocks in its heap once freed; given straight back
+  // to the system instead, a battle after the lobby in a 1080 by 1920 window stands about 17 MB
+  // lower.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
   Options options;
   CLI::App cli{"Morvandel: summon Kessrins, merge them and hold the road."};

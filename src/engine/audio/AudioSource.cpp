@@ -9,14 +9,42 @@
 namespace engine {
 
 void AudioSource::Play() {
-  auto& device = AudioDevice::Instance();
-  if (main_playing_) device.Stop(main_.voice);
-  main_playing_ = false;
+  EndMain();
   if (!clip_) return;
   main_ = {clip_, world().time().real_seconds, 1.0f, {}};
   main_loops_ = loop_;
-  main_.voice = device.Play(*clip_, loop_, mute_ ? 0.0f : volume_);
   main_playing_ = true;
+  // Without a sound device nothing is heard, so nothing need be rendered.
+  if (AudioDevice::Instance().Available()) {
+    main_.clip->Want();
+    main_wanted_ = true;
+  }
+  StartMainVoice();
+}
+
+void AudioSource::StartMainVoice() {
+  auto& device = AudioDevice::Instance();
+  main_waiting_ = false;
+  if (!device.Available()) return;
+  // A loop kept only while it plays may still be rendering: it starts on the frame it is in,
+  // rather than the game waiting for it.
+  if (main_.clip->Keeping() == AudioClip::Keep::kWhileWanted && !main_.clip->Ready()) {
+    main_waiting_ = true;
+    return;
+  }
+  main_.voice = device.Play(*main_.clip, main_loops_, mute_ ? 0.0f : volume_);
+}
+
+void AudioSource::OnFrame() {
+  if (main_waiting_ && main_playing_ && main_.clip->Ready()) StartMainVoice();
+}
+
+void AudioSource::EndMain() {
+  if (main_playing_) AudioDevice::Instance().Stop(main_.voice);
+  if (main_wanted_) main_.clip->Unwant();
+  main_wanted_ = false;
+  main_waiting_ = false;
+  main_playing_ = false;
 }
 
 void AudioSource::PlayOneShot(ClipRef clip, float volume_scale) {
@@ -30,8 +58,7 @@ void AudioSource::PlayOneShot(ClipRef clip, float volume_scale) {
 
 void AudioSource::Stop() {
   auto& device = AudioDevice::Instance();
-  if (main_playing_) device.Stop(main_.voice);
-  main_playing_ = false;
+  EndMain();
   main_ = {};
   for (const auto& shot : one_shots_) device.Stop(shot.voice);
   one_shots_.clear();
@@ -65,6 +92,8 @@ bool AudioSource::IsPlaying() const {
 double AudioSource::Time() const {
   if (!IsPlaying()) return 0.0;
   double elapsed = world().time().real_seconds - main_.started;
+  // A loop still rendering for the first time: its length is not known without waiting for it.
+  if (main_waiting_ && !main_.clip->LengthKnown()) return elapsed;
   double length = main_.clip->Length();
   return main_loops_ && length > 0.0 ? std::fmod(elapsed, length) : elapsed;
 }

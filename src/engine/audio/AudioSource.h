@@ -43,6 +43,10 @@ class AudioSource final : public Component {
   std::vector<const AudioClip*> PlayingOneShots() const;
 
   void OnDestroyed() override { Stop(); }
+  // Starts the current clip's sound once a loop that was still rendering is in.
+  void OnFrame() override;
+  // The current clip is playing by the source's account but not heard yet: it is rendering.
+  bool Waiting() const { return main_waiting_; }
 
  private:
   struct Playback {
@@ -54,11 +58,16 @@ class AudioSource final : public Component {
   bool Running(const Playback& playback, bool loop) const;
   void ApplyVolume(const Playback& playback) const;
   void DropEndedOneShots();
+  void StartMainVoice();
+  // Stops the current clip's sound and gives up wanting it.
+  void EndMain();
 
   ClipRef clip_;
   Playback main_;
   bool main_playing_ = false;
-  bool main_loops_ = false;  // the loop flag as it was when the current clip started
+  bool main_loops_ = false;    // the loop flag as it was when the current clip started
+  bool main_wanted_ = false;   // Want was called on main_.clip, so Unwant is owed
+  bool main_waiting_ = false;  // main_.clip is rendering; its sound starts when it is in
   std::vector<Playback> one_shots_;
   float volume_ = 1.0f;
   bool loop_ = false;

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
@@ -19,14 +19,21 @@ constexpr float kJingleFade = 0.08f;
 
 using Scale = std::array<int, 7>;
 
+// A plain table rather than a map: music may still be rendering on the sound thread while the
+// program ends, and a table has nothing to tear down under it.
 Scale ScaleNamed(const std::string& name) {
-  static const std::map<std::string, Scale> scales{
+  struct Named {
+    std::string_view name;
+    Scale scale;
+  };
+  static constexpr Named kScales[] = {
       {"major", {0, 2, 4, 5, 7, 9, 11}},      {"minor", {0, 2, 3, 5, 7, 8, 10}},
       {"harmonic", {0, 2, 3, 5, 7, 8, 11}},   {"dorian", {0, 2, 3, 5, 7, 9, 10}},
       {"mixolydian", {0, 2, 4, 5, 7, 9, 10}}, {"phrygian", {0, 1, 3, 5, 7, 8, 10}},
       {"lydian", {0, 2, 4, 6, 7, 9, 11}}};
-  auto it = scales.find(name);
-  return it == scales.end() ? scales.at("major") : it->second;
+  for (const Named& named : kScales)
+    if (named.name == name) return named.scale;
+  return kScales[0].scale;
 }
 
 // A degree token: optional accidentals, the degree from 1, then octave marks ("b7", "5+", "3-").

@@ -43,7 +43,8 @@ bool SoundLibrary::AddText(std::string_view text, std::string_view origin) {
   }
   const nlohmann::json& file = *json;
   bool ok = true;
-  auto add = [&](const char* group, auto render) {
+  // Music loops are long; each is kept only while it plays (see AudioClip::Keep).
+  auto add = [&](const char* group, auto render, bool loops_kept_while_wanted) {
     auto it = file.find(group);
     if (it == file.end()) return;
     for (const auto& [name, body] : it->items()) {
@@ -53,7 +54,11 @@ bool SoundLibrary::AddText(std::string_view text, std::string_view origin) {
         continue;
       }
       const nlohmann::json* entry = &body;
-      clips_[name] = std::make_shared<AudioClip>(name, [entry, render] { return render(*entry); });
+      const bool loop = body.is_object() && body.value("loop", false);
+      clips_[name] = std::make_shared<AudioClip>(
+          name, [entry, render] { return render(*entry); },
+          loop && loops_kept_while_wanted ? AudioClip::Keep::kWhileWanted
+                                          : AudioClip::Keep::kAlways);
       order_.push_back(name);
     }
   };
@@ -61,12 +66,18 @@ bool SoundLibrary::AddText(std::string_view text, std::string_view origin) {
   const nlohmann::json* patches = file.contains("patches") ? &file["patches"] : nullptr;
   const nlohmann::json* instruments = file.contains("instruments") ? &file["instruments"] : nullptr;
   static const nlohmann::json kNone = nlohmann::json::object();
-  add("effects", [patches](const nlohmann::json& recipe) {
-    return RenderRecipe(recipe, patches ? *patches : kNone);
-  });
-  add("music", [instruments](const nlohmann::json& score) {
-    return RenderScore(score, instruments ? *instruments : kNone);
-  });
+  add(
+      "effects",
+      [patches](const nlohmann::json& recipe) {
+        return RenderRecipe(recipe, patches ? *patches : kNone);
+      },
+      false);
+  add(
+      "music",
+      [instruments](const nlohmann::json& score) {
+        return RenderScore(score, instruments ? *instruments : kNone);
+      },
+      true);
   sources_->files.push_back(std::move(json));
   return ok;
 }
@@ -85,10 +96,16 @@ void SoundLibrary::RenderInBackground(const std::vector<std::string>& first) {
   std::vector<std::shared_ptr<AudioClip>> queue;
   std::unordered_set<std::string> queued;
   for (const auto& name : first)
-    if (auto it = clips_.find(name); it != clips_.end() && queued.insert(name).second)
+    if (auto it = clips_.find(name); it != clips_.end() && queued.insert(name).second) {
+      // A loop wanted first (the lobby's) is played most: it stays, wanted by the library.
+      if (it->second->Keeping() == AudioClip::Keep::kWhileWanted) it->second->Want();
       queue.push_back(it->second);
+    }
+  // A loop kept only while it plays is rendered ahead only when named; the others wait to be
+  // wanted.
   for (const auto& name : order_)
-    if (queued.insert(name).second) queue.push_back(clips_.at(name));
+    if (clips_.at(name)->Keeping() == AudioClip::Keep::kAlways && queued.insert(name).second)
+      queue.push_back(clips_.at(name));
   worker_ = std::jthread([queue = std::move(queue)](std::stop_token stop) {
     for (const auto& clip : queue) {
       if (stop.stop_requested()) return;

@@ -1,7 +1,8 @@
 #pragma once
 // Every sound of a game by name, made from recipe and score files on first use. Clips render
 // lazily; a background worker renders them ahead in a chosen order, so the first sound wanted
-// is ready at once and the rest follow while the game runs.
+// is ready at once and the rest follow while the game runs. Music loops are the exception:
+// each is kept only while it is wanted (AudioClip::Keep::kWhileWanted).
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -34,7 +35,9 @@ class SoundLibrary {
   std::shared_ptr<const AudioClip> Get(std::string_view name) const;
   std::vector<std::string> Names() const;
 
-  // Renders every clip on a worker thread, those named in `first` before the others.
+  // Renders every clip on a worker thread, those named in `first` before the others. Music
+  // loops, kept only while they play, are rendered here only when named in `first`, and those
+  // are then kept for good; the others render when first wanted.
   void RenderInBackground(const std::vector<std::string>& first);
   // Waits for the worker (tools and benchmarks).
   void WaitForBackground();

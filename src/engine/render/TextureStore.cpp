@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -121,9 +124,12 @@ struct Texture {
   // in the renderer's texture only. Empty without a renderer, and for the twins themselves.
   std::vector<uint8_t> alpha;
   SDL_Texture* native = nullptr;
-  // Twins made on request; stale once the source's pixels change.
-  uint32_t silhouette = 0, glow = 0;
-  bool silhouette_stale = false, glow_stale = false;
+  // A source: the twins made of its rectangles (indices into Impl::twins).
+  std::vector<uint32_t> twins;
+  // A twin page: the hit-flash and glow twins of sprites, each in a rectangle of its own, in
+  // pixels; `on_page` lists them. It has no alpha of its own.
+  bool twin_page = false;
+  std::vector<uint32_t> on_page;
   // Pictures of this texture still being rasterised; its twins wait until none is left.
   int rastering = 0;
   // Art: its pixels and the renderer's texture exist (they are made when its first picture
@@ -136,11 +142,43 @@ struct Texture {
   // Art whose pixels were given back because no frame of the scene drew it; drawing it again
   // makes them anew from the sources.
   bool forgotten = false;
-  uint32_t twin_of = 0;   // a twin: its source
   uint64_t drawn_in = 0;  // the scene count when a frame last drew it
-  // Shelf packer state of an atlas page, in canvas pixels.
+  // Shelf packer state of an atlas page, in canvas pixels (of a twin page, in pixels).
   int shelf_x = 0, shelf_y = 0, shelf_h = 0;
 };
+
+// The white silhouette or the soft glow of one sprite: the sprite's rectangle of its source with
+// a margin round it, made from the source's alpha and packed on a twin page. Only what flashes
+// or glows is held, rather than a whole page's copy for every page a flashing sprite is on.
+struct TwinRegion {
+  uint32_t source = 0;  // 0: its source has gone
+  bool glow = false;
+  glm::vec2 uv_min{0.0f}, uv_max{0.0f};  // the sprite's rectangle of the source
+  SDL_Rect from{};                       // pixels of the source it covers
+  uint32_t page = 0;
+  glm::ivec2 at{0};   // where `from` lies on the page, pixels
+  bool stale = true;  // its pixels wait to be made (again)
+};
+
+struct TwinKey {
+  uint32_t source;
+  glm::vec2 uv_min, uv_max;
+  bool glow;
+  bool operator==(const TwinKey&) const = default;
+};
+
+struct TwinKeyHash {
+  size_t operator()(const TwinKey& key) const {
+    size_t h = std::hash<uint32_t>{}(key.source) * 2 + (key.glow ? 1 : 0);
+    for (float f : {key.uv_min.x, key.uv_min.y, key.uv_max.x, key.uv_max.y})
+      h = h * 1000003u ^ std::hash<float>{}(f);
+    return h;
+  }
+};
+
+// Twin pages are this many canvas pixels square (a few units' worth at once); a twin larger
+// than that gets a texture of its own.
+constexpr int kTwinPageCanvas = 512;
 
 struct Picture {
   std::filesystem::path file;
@@ -241,6 +279,9 @@ struct TextureStore::Impl {
   std::vector<Picture> pictures;
   std::unordered_map<std::string, int> by_name;  // -1: looked for and missing
   uint32_t open_page = 0;
+  std::vector<TwinRegion> twins;
+  std::unordered_map<TwinKey, uint32_t, TwinKeyHash> twin_by_key;
+  uint32_t open_twin_page = 0;
   uint64_t scene = 1;  // counts BeginScene calls
   // Counts the raster scales used; a picture made at an older one is not copied in.
   uint32_t generation = 0;
@@ -281,7 +322,14 @@ struct TextureStore::Impl {
     t.native = nullptr;
     t.made = false;
     t.forgotten = false;
-    t.silhouette_stale = t.glow_stale = true;
+    StaleTwins(t, nullptr);
+  }
+
+  // The twins of `source` that cover any of `rect` (all of them when null) are made again when
+  // next asked for.
+  void StaleTwins(const Texture& source, const SDL_Rect* rect) {
+    for (uint32_t i : source.twins)
+      if (!rect || SDL_HasIntersection(&twins[i].from, rect)) twins[i].stale = true;
   }
 
   // Art that no twin needs keeps no alpha once nothing more lands on it.
@@ -419,7 +467,8 @@ struct TextureStore::Impl {
     const auto* rgba = reinterpret_cast<const uint8_t*>(picture.pixels.data());
     Write(t, rect, rgba, picture.width * 4);
     if (!t.atlas) Extrude(t, rect, picture);
-    t.silhouette_stale = t.glow_stale = true;
+    const SDL_Rect written{rect.x - 1, rect.y - 1, rect.w + 2, rect.h + 2};  // the extrusion too
+    StaleTwins(t, &written);
     LetAlphaGoWhenWhole(t);
   }
 
@@ -446,76 +495,167 @@ struct TextureStore::Impl {
     }
   }
 
-  // Makes or refreshes a twin texture from its source's alpha.
-  void BuildTwin(uint32_t source_id, bool glow) {
-    Texture& source = textures[source_id];
-    const uint32_t twin_id = glow ? source.glow : source.silhouette;
-    Texture& twin = textures[twin_id];
-    twin.width = source.width;
-    twin.height = source.height;
-    twin.canvas_w = source.canvas_w;
-    twin.canvas_h = source.canvas_h;
-    // A page still being filled would be blurred again for every picture that lands on it.
-    if (source.rastering > 0) return;
-    (glow ? source.glow_stale : source.silhouette_stale) = false;
-    if (!HasPixels() || source.alpha.empty()) {
-      // Nothing drawn on the source (yet): neither is anything on its twin.
-      if (twin.native) SDL_DestroyTexture(twin.native);
-      twin.native = nullptr;
-      return;
-    }
-    // The twin's pixels are made here, sent and let go.
-    const size_t count = source.alpha.size();
-    std::vector<uint32_t> pixels(count);
-    const uint8_t* from = source.alpha.data();
-    uint8_t* to = Bytes(pixels);
-    if (!glow) {
-      for (size_t i = 0; i < count; ++i) {
-        to[i * 4] = to[i * 4 + 1] = to[i * 4 + 2] = 255;
-        to[i * 4 + 3] = from[i];
-      }
-    } else {
-      std::vector<float> alpha(count);
-      for (size_t i = 0; i < count; ++i) alpha[i] = from[i] / 255.0f;
-      const float pixels_per_canvas =
-          source.art ? scale : 1.0f;  // code-made textures are already in pixels
-      const int r = std::max(1, static_cast<int>(std::lround(kGlowBlurRadius * pixels_per_canvas)));
-      BoxBlur(alpha, source.width, source.height, r);
-      BoxBlur(alpha, source.width, source.height, r);
-      for (size_t i = 0; i < count; ++i) {
-        to[i * 4] = to[i * 4 + 1] = to[i * 4 + 2] = 255;
-        to[i * 4 + 3] = static_cast<uint8_t>(std::min(1.0f, alpha[i] * kGlowGain) * 255.0f);
-      }
-    }
-    int w = 0, h = 0;
-    if (twin.native) SDL_QueryTexture(twin.native, nullptr, nullptr, &w, &h);
-    if ((twin.native && w == twin.width && h == twin.height) || MakeNative(twin))
-      SDL_UpdateTexture(twin.native, nullptr, pixels.data(), twin.width * 4);
+  // The pixels of the source a twin of the sprite's rectangle covers: the rectangle with room
+  // round it for the glow's margin (or, for a silhouette, for the filter's reach), inside the
+  // source.
+  SDL_Rect TwinRect(const Texture& source, glm::vec2 uv_min, glm::vec2 uv_max, bool glow) const {
+    const float pixels_per_canvas = source.art ? scale : 1.0f;  // code-made: already pixels
+    const int margin =
+        (glow ? static_cast<int>(std::ceil(TextureStore::kGlowMargin * pixels_per_canvas)) : 0) + 2;
+    const int x0 = std::max(0, static_cast<int>(std::floor(uv_min.x * source.width)) - margin);
+    const int y0 = std::max(0, static_cast<int>(std::floor(uv_min.y * source.height)) - margin);
+    const int x1 =
+        std::min(source.width, static_cast<int>(std::ceil(uv_max.x * source.width)) + margin);
+    const int y1 =
+        std::min(source.height, static_cast<int>(std::ceil(uv_max.y * source.height)) + margin);
+    return {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
   }
 
-  uint32_t Twin(TextureId id, bool glow) {
-    Texture* source = Find(id);
-    if (!source) return 0;
+  // Finds room for a twin on the open twin page (or a texture of its own) and sets its place.
+  void PlaceTwin(uint32_t index) {
+    TwinRegion& r = twins[index];
+    const int w = r.from.w, h = r.from.h;
+    const int side = Pixels(kTwinPageCanvas);
+    uint32_t page_id = 0;
+    if (w > side || h > side) {
+      page_id = NewTexture();
+      Texture& own = textures[page_id];
+      own.twin_page = true;
+      own.width = own.canvas_w = w;
+      own.height = own.canvas_h = h;
+      twins[index].at = {0, 0};
+    } else {
+      Texture* page = open_twin_page ? &textures[open_twin_page] : nullptr;
+      if (page) {
+        if (page->shelf_x + w > side) {
+          page->shelf_y += page->shelf_h;
+          page->shelf_x = 0;
+          page->shelf_h = 0;
+        }
+        if (page->shelf_y + h > side) page = nullptr;
+      }
+      if (!page) {
+        open_twin_page = NewTexture();
+        page = &textures[open_twin_page];
+        page->twin_page = true;
+        page->width = page->canvas_w = side;
+        page->height = page->canvas_h = side;
+      }
+      twins[index].at = {page->shelf_x, page->shelf_y};
+      page->shelf_x += w;
+      page->shelf_h = std::max(page->shelf_h, h);
+      page_id = open_twin_page;
+    }
+    twins[index].page = page_id;
+    textures[page_id].on_page.push_back(index);
+  }
+
+  // Makes a twin's pixels from its source's alpha and sends them to its page.
+  void BuildTwin(uint32_t index) {
+    TwinRegion& r = twins[index];
+    r.stale = false;
+    if (!HasPixels() || !r.source) return;
+    Texture& page = textures[r.page];
+    if (!page.native) {
+      // The page was given back (or is new): what else lies on it is made when next asked for.
+      if (!MakeNative(page)) return;
+      Clear(page);
+      for (uint32_t other : page.on_page) twins[other].stale = other != index;
+    }
+    const Texture& source = textures[r.source];
+    const SDL_Rect from = r.from;
+    const size_t count = static_cast<size_t>(from.w) * from.h;
+    std::vector<uint32_t> pixels(count, 0u);
+    if (!source.alpha.empty()) {
+      // Nothing drawn on the source (yet) leaves the twin transparent.
+      std::vector<uint8_t> alpha(count);
+      for (int y = 0; y < from.h; ++y)
+        std::memcpy(&alpha[static_cast<size_t>(y) * from.w],
+                    &source.alpha[static_cast<size_t>(from.y + y) * source.width + from.x],
+                    static_cast<size_t>(from.w));
+      uint8_t* to = Bytes(pixels);
+      if (!r.glow) {
+        for (size_t i = 0; i < count; ++i) {
+          to[i * 4] = to[i * 4 + 1] = to[i * 4 + 2] = 255;
+          to[i * 4 + 3] = alpha[i];
+        }
+      } else {
+        // Outside the sprite's margin lies only its padding and its neighbour's (see kPad), so
+        // the blur of the rectangle alone is the blur of the whole page there.
+        std::vector<float> soft(count);
+        for (size_t i = 0; i < count; ++i) soft[i] = alpha[i] / 255.0f;
+        const float pixels_per_canvas = source.art ? scale : 1.0f;
+        const int radius =
+            std::max(1, static_cast<int>(std::lround(kGlowBlurRadius * pixels_per_canvas)));
+        BoxBlur(soft, from.w, from.h, radius);
+        BoxBlur(soft, from.w, from.h, radius);
+        for (size_t i = 0; i < count; ++i) {
+          to[i * 4] = to[i * 4 + 1] = to[i * 4 + 2] = 255;
+          to[i * 4 + 3] = static_cast<uint8_t>(std::min(1.0f, soft[i] * kGlowGain) * 255.0f);
+        }
+      }
+    }
+    const SDL_Rect rect{r.at.x, r.at.y, from.w, from.h};
+    SDL_UpdateTexture(page.native, &rect, pixels.data(), from.w * 4);
+  }
+
+  // The twin of a sprite's rectangle, made the first time it is asked for and again once its
+  // source's pixels there changed; null when the sprite has no texture.
+  const TwinRegion* Twin(const Sprite& sprite, bool glow) {
+    Texture* source = Find(sprite.texture);
+    if (!source || source->twin_page) return nullptr;
     if (!source->twins_wanted) {
       source->twins_wanted = true;
       // Its alpha went when it was whole: the pictures are made once more to have it again.
       if (HasPixels() && source->art && source->made && source->alpha.empty()) {
         source->alpha.assign(static_cast<size_t>(source->width) * source->height, 0);
-        Remake(id.id);
-        source = &textures[id.id];
+        Remake(sprite.texture.id);
       }
     }
-    uint32_t& twin = glow ? source->glow : source->silhouette;
-    if (!twin) {
-      const uint32_t made = NewTexture();  // may move `textures`: look the source up again
-      source = &textures[id.id];
-      (glow ? source->glow : source->silhouette) = made;
-      textures[made].twin_of = id.id;
-      BuildTwin(id.id, glow);
-    } else if (glow ? source->glow_stale : source->silhouette_stale) {
-      BuildTwin(id.id, glow);
+    const TwinKey key{sprite.texture.id, sprite.uv_min, sprite.uv_max, glow};
+    auto it = twin_by_key.find(key);
+    if (it == twin_by_key.end()) {
+      const auto index = static_cast<uint32_t>(twins.size());
+      TwinRegion r;
+      r.source = sprite.texture.id;
+      r.glow = glow;
+      r.uv_min = sprite.uv_min;
+      r.uv_max = sprite.uv_max;
+      r.from = TwinRect(textures[r.source], r.uv_min, r.uv_max, glow);
+      twins.push_back(r);
+      PlaceTwin(index);  // may move `textures`
+      textures[sprite.texture.id].twins.push_back(index);
+      it = twin_by_key.emplace(key, index).first;
     }
-    return glow ? textures[id.id].glow : textures[id.id].silhouette;
+    if (twins[it->second].stale) BuildTwin(it->second);
+    return &twins[it->second];
+  }
+
+  // A point of a twin's source in the uvs of its page.
+  glm::vec2 OnTwinPage(const TwinRegion& r, glm::vec2 uv) const {
+    const Texture& source = textures[r.source];
+    const Texture& page = textures[r.page];
+    const glm::vec2 pixel = uv * glm::vec2(source.width, source.height) -
+                            glm::vec2(r.from.x, r.from.y) + glm::vec2(r.at);
+    return pixel / glm::vec2(page.width, page.height);
+  }
+
+  // Sizes every twin for the current scale and packs them anew, on pages made again.
+  void RepackTwins() {
+    for (Texture& t : textures) {
+      if (t.twin_page) {
+        if (t.native) SDL_DestroyTexture(t.native);
+        t = Texture{};
+      }
+    }
+    open_twin_page = 0;
+    for (uint32_t i = 0; i < twins.size(); ++i) {
+      TwinRegion& r = twins[i];
+      if (!r.source) continue;
+      r.from = TwinRect(textures[r.source], r.uv_min, r.uv_max, r.glow);
+      r.stale = true;
+      PlaceTwin(i);
+    }
   }
 
   std::optional<int> Load(std::string_view name) {
@@ -637,12 +777,9 @@ void TextureStore::SetRasterScale(float scale) {
   // A new size is drawn only once all of it is made, as quickly as the workers and this thread
   // together can.
   FinishArt();
-  for (uint32_t id = 1; id < impl_->textures.size(); ++id) {
-    Texture& t = impl_->textures[id];
-    if (!t.live || !t.art) continue;
-    if (t.silhouette) impl_->BuildTwin(id, false);
-    if (t.glow) impl_->BuildTwin(id, true);
-  }
+  impl_->RepackTwins();
+  for (uint32_t i = 0; i < impl_->twins.size(); ++i)
+    if (impl_->twins[i].source) impl_->BuildTwin(i);
 }
 
 void TextureStore::BeginScene() {
@@ -660,27 +797,29 @@ void TextureStore::ForgetUndrawnArt() {
       std::vector<uint8_t>().swap(t.alpha);
       t.made = false;
       t.forgotten = true;
-      t.silhouette_stale = t.glow_stale = true;
-    } else if (t.twin_of) {
-      // A twin not drawn is made again from its source's alpha when it is next asked for.
+      impl_->StaleTwins(t, nullptr);
+    } else if (t.twin_page) {
+      // Twins not drawn are made again from their sources' alpha when next asked for.
       SDL_DestroyTexture(t.native);
       t.native = nullptr;
-      Texture& source = impl_->textures[t.twin_of];
-      (source.glow == id ? source.glow_stale : source.silhouette_stale) = true;
+      for (uint32_t i : t.on_page) impl_->twins[i].stale = true;
     }
   }
+#if defined(__GLIBC__)
+  // The pages given back were large blocks amid the allocator's heap, which keeps freed memory
+  // for its next requests; this hands the whole free pages among them back to the system.
+  malloc_trim(0);
+#endif
 }
 
 bool TextureStore::Want(TextureId texture) {
   Texture* t = impl_->Find(texture);
   if (!t) return false;
   t->drawn_in = impl_->scene;
-  const uint32_t source_id = t->twin_of ? t->twin_of : texture.id;
-  Texture& source = impl_->textures[source_id];
-  source.drawn_in = impl_->scene;
-  if (!source.forgotten) return false;
-  source.forgotten = false;
-  impl_->Remake(source_id);
+  // A twin is drawn with its sprite, which asks for its source itself.
+  if (!t->forgotten) return false;
+  t->forgotten = false;
+  impl_->Remake(texture.id);
   return true;
 }
 
@@ -716,19 +855,20 @@ void TextureStore::UpdateTexture(TextureId texture, int x, int y, int width, int
   const int x1 = std::min(x + width, t->width), y1 = std::min(y + height, t->height);
   if (x1 <= x0 || y1 <= y0) return;
   const uint32_t* first = rgba + static_cast<size_t>(y0 - y) * width + (x0 - x);
-  Impl::Write(*t, {x0, y0, x1 - x0, y1 - y0}, reinterpret_cast<const uint8_t*>(first), width * 4);
-  t->silhouette_stale = t->glow_stale = true;
+  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  Impl::Write(*t, rect, reinterpret_cast<const uint8_t*>(first), width * 4);
+  impl_->StaleTwins(*t, &rect);
 }
 
 void TextureStore::DestroyTexture(TextureId texture) {
   Texture* t = impl_->Find(texture);
-  if (!t || t->art) return;  // art pages live as long as the store
-  for (uint32_t twin : {t->silhouette, t->glow})
-    if (Texture* tt = impl_->Find({twin})) {
-      if (tt->native) SDL_DestroyTexture(tt->native);
-      *tt = Texture{};
-    }
-  t = impl_->Find(texture);
+  if (!t || t->art || t->twin_page) return;  // art and twin pages live as long as the store
+  // Its twins go with it; their room on the twin pages stays unused.
+  for (uint32_t i : t->twins) {
+    TwinRegion& r = impl_->twins[i];
+    impl_->twin_by_key.erase(TwinKey{r.source, r.uv_min, r.uv_max, r.glow});
+    r.source = 0;
+  }
   if (t->native) SDL_DestroyTexture(t->native);
   *t = Texture{};
 }
@@ -740,17 +880,20 @@ void* TextureStore::NativeTexture(TextureId texture) const {
 
 Sprite TextureStore::Silhouette(const Sprite& sprite) {
   Sprite out = sprite;
-  if (const uint32_t twin = impl_->Twin(sprite.texture, false)) out.texture.id = twin;
+  if (const TwinRegion* twin = impl_->Twin(sprite, false)) {
+    out.texture.id = twin->page;
+    out.uv_min = impl_->OnTwinPage(*twin, sprite.uv_min);
+    out.uv_max = impl_->OnTwinPage(*twin, sprite.uv_max);
+  }
   return out;
 }
 
 Sprite TextureStore::Glow(const Sprite& sprite) {
   Sprite out = sprite;
-  const uint32_t twin = impl_->Twin(sprite.texture, true);
+  const TwinRegion* twin = impl_->Twin(sprite, true);
   if (!twin) return out;
-  const Texture& t = impl_->textures[twin];
+  const Texture& t = impl_->textures[twin->source];
   const glm::vec2 margin_uv = glm::vec2(kGlowMargin) / glm::vec2(t.canvas_w, t.canvas_h);
-  out.texture.id = twin;
   out.uv_min = glm::max(sprite.uv_min - margin_uv, glm::vec2(0.0f));
   out.uv_max = glm::min(sprite.uv_max + margin_uv, glm::vec2(1.0f));
   // Size and pivot follow the rectangle actually covered, so the glow stays centred on the art.
@@ -762,6 +905,9 @@ Sprite TextureStore::Glow(const Sprite& sprite) {
   out.pivot =
       (sprite.pivot * sprite.size + grow_bottom_left) / glm::max(out.size, glm::vec2(1e-6f));
   out.border = glm::vec4(0.0f);
+  out.texture.id = twin->page;
+  out.uv_min = impl_->OnTwinPage(*twin, out.uv_min);
+  out.uv_max = impl_->OnTwinPage(*twin, out.uv_max);
   return out;
 }
 

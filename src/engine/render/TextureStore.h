@@ -77,8 +77,9 @@ class TextureStore {
   // The backend's texture behind an id, for the renderer; null without a window.
   void* NativeTexture(TextureId texture) const;
 
-  // The white silhouette of a sprite: the same rectangle of a twin texture whose pixels are
-  // white with the sprite's alpha. Hit flashes draw it over the sprite.
+  // The white silhouette of a sprite: a rectangle of a twin page whose pixels are white with
+  // the sprite's alpha. Hit flashes draw it over the sprite. Twin pages hold only the sprites
+  // that flash or glow, each once, rather than a copy of every page they come from.
   Sprite Silhouette(const Sprite& sprite);
   // A soft white glow of the sprite's shape, kGlowMargin canvas pixels larger on every side and
   // with the pivot moved to match. Outline glows draw it tinted, behind the sprite.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -72,6 +75,67 @@ TEST_F(AudioSourceTest, ClipWithoutLoopEnds) {
   Frame(0.1);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(source.Time(), 0.0);
+}
+
+// A loop kept only while it plays, whose render waits until the test lets it finish.
+struct GatedLoop {
+  std::promise<void> gate;
+  std::shared_ptr<const AudioClip> clip = std::make_shared<AudioClip>(
+      "loop",
+      [future = gate.get_future().share()] {
+        future.wait();
+        return std::vector<int16_t>(AudioClip::kSampleRate, 100);
+      },
+      AudioClip::Keep::kWhileWanted);
+};
+
+TEST_F(AudioSourceTest, LoopStillRenderingStartsWhenInAndGoesWhenReplaced) {
+  if (!AudioDevice::Instance().Available()) GTEST_SKIP() << "no sound device, not even a dummy";
+  GatedLoop first;
+  source.SetLoop(true);
+  source.SetClip(first.clip);
+  source.Play();
+  // The game does not wait for it: by the source's account it plays from now on.
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_TRUE(source.Waiting());
+  Frame(0.1);
+  EXPECT_TRUE(source.Waiting());
+  EXPECT_NEAR(source.Time(), 0.1, 1e-6);
+
+  first.gate.set_value();
+  for (int i = 0; i < 1000 && !first.clip->Ready(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(first.clip->Ready());
+  Frame(0.1);
+  EXPECT_FALSE(source.Waiting());
+  EXPECT_TRUE(source.IsPlaying());
+
+  // Another loop takes its place: the first lets its samples go, the second is wanted.
+  GatedLoop second;
+  second.gate.set_value();
+  source.SetClip(second.clip);
+  source.Play();
+  EXPECT_FALSE(first.clip->Ready());
+  for (int i = 0; i < 1000 && !second.clip->Ready(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(second.clip->Ready());
+  source.Stop();
+  EXPECT_FALSE(second.clip->Ready());
+
+  // Given up before its render ran: once the worker is done with it, nothing is kept.
+  GatedLoop dropped;
+  source.SetClip(dropped.clip);
+  source.Play();
+  source.Stop();
+  dropped.gate.set_value();
+  GatedLoop marker;  // the worker takes the clips in turn, so this one is done after it
+  marker.gate.set_value();
+  marker.clip->Want();
+  for (int i = 0; i < 1000 && !marker.clip->Ready(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(marker.clip->Ready());
+  EXPECT_FALSE(dropped.clip->Ready());
+  marker.clip->Unwant();
 }
 
 }  // namespace

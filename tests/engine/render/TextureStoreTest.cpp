@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/ArtFolder.h"
 
@@ -167,6 +168,91 @@ TEST(TextureStoreTest, ArtGivesBackWhatNoFrameNeedsAndMakesItAgainWhenDrawn) {
     EXPECT_EQ(middle(sky), 0xffff0000u);
     EXPECT_EQ(middle(store.Silhouette(sky)), 0xffffffffu);
     EXPECT_EQ(store.PixelBytesHeld(), with_sky);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// Draws a sprite over the whole of a square software target and returns every pixel.
+std::vector<uint32_t> Drawn(TextureStore& store, SDL_Renderer* renderer, SDL_Surface* target,
+                            const Sprite& sprite) {
+  MiddlePixel(store, renderer, target, sprite);
+  const auto* pixels = static_cast<const uint32_t*>(target->pixels);
+  return {pixels, pixels + static_cast<size_t>(target->w) * target->h};
+}
+
+// Twins hold only the sprites asked of them, all on one shared page, and draw as the sprite
+// does: the silhouette's alpha is the sprite's at every pixel, and the glow is centred on it.
+TEST(TextureStoreTest, TwinsOfSpritesFromManyPagesShareOnePageAndFitTheirSprites) {
+  ArtFolder art;
+  art.Write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120">
+      <ellipse cx="90" cy="60" rx="70" ry="50" fill="#ff0000"/></svg>)");
+  art.Box("blue", 200, 200, "#0000ff");
+  art.Box("sky", 1100, 300, "#0000ff");  // a texture of its own
+  constexpr int kTarget = 64;
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextureStore store(renderer, 0.5f);
+    const Sprite dot = store.Get("dot"), blue = store.Get("blue"), sky = store.Get("sky");
+    store.FinishArt();
+    ASSERT_EQ(dot.texture, blue.texture);
+    ASSERT_FALSE(dot.texture == sky.texture);
+    const int textures = store.TextureCount();
+
+    const Sprite flash = store.Silhouette(dot);
+    const Sprite glow = store.Glow(dot);
+    EXPECT_EQ(glow.texture, flash.texture);
+    EXPECT_EQ(store.Silhouette(blue).texture, flash.texture);
+    EXPECT_EQ(store.Glow(blue).texture, flash.texture);
+    EXPECT_EQ(store.Silhouette(dot).uv_min, flash.uv_min);  // asked again, made once
+    // Larger than a twin page, the sky's silhouette has a texture of its own, of its size.
+    const Sprite sky_flash = store.Silhouette(sky);
+    EXPECT_FALSE(sky_flash.texture == flash.texture);
+    EXPECT_EQ(store.TextureCount(), textures + 2);
+    const auto size = [&](TextureId id) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(static_cast<SDL_Texture*>(store.NativeTexture(id)), nullptr, nullptr, &w,
+                       &h);
+      return glm::ivec2(w, h);
+    };
+    EXPECT_LT(size(sky_flash.texture).x, size(sky.texture).x);  // the sky, not its margin
+    EXPECT_GE(size(sky_flash.texture).x, 550);
+    EXPECT_EQ(size(flash.texture), glm::ivec2(256, 256));  // a quarter of the dot's page
+    store.FinishArt();  // the sky had let its alpha go: it is made once more to have it
+    EXPECT_EQ(MiddlePixel(store, renderer, target, store.Silhouette(sky)), 0xffffffffu);
+
+    // Red over black and white over black: the red channel of each is its alpha, but for the
+    // rounding of the rasteriser's colours at the soft edge (a pixel off would differ by far
+    // more there).
+    const auto sprite_pixels = Drawn(store, renderer, target, dot);
+    const auto flash_pixels = Drawn(store, renderer, target, flash);
+    int partial = 0;
+    for (size_t i = 0; i < sprite_pixels.size(); ++i) {
+      const int red = sprite_pixels[i] & 0xff, white = flash_pixels[i] & 0xff;
+      EXPECT_NEAR(white, red, 4) << "pixel " << i;
+      EXPECT_EQ(white, static_cast<int>(flash_pixels[i] >> 16 & 0xff)) << "pixel " << i;
+      partial += red > 0 && red < 255;
+    }
+    EXPECT_GT(partial, 0);  // the ellipse's soft edge is in the picture
+
+    // The glow covers the margin round the ellipse, fading out towards the rectangle's corners,
+    // the same above it as below it. The glow's rectangle is 232 by 152 canvas pixels, the
+    // ellipse's left edge at 36 and its top at 26.
+    ASSERT_NEAR(glow.size.x, 232.0f, 1e-2f);
+    ASSERT_NEAR(glow.size.y, 152.0f, 1e-2f);
+    const auto glow_pixels = Drawn(store, renderer, target, glow);
+    const auto at = [&](int x, int y) {
+      return static_cast<int>(glow_pixels[static_cast<size_t>(y) * kTarget + x] & 0xff);
+    };
+    EXPECT_EQ(at(kTarget / 2, kTarget / 2), 255);
+    EXPECT_LT(at(0, 0), 8);
+    EXPECT_GT(at(8, kTarget / 2), 16);  // about 5 canvas pixels left of the ellipse
+    EXPECT_LT(at(2, kTarget / 2), at(8, kTarget / 2));
+    EXPECT_GT(at(kTarget / 2, 8), 16);  // about 6 above it
+    EXPECT_NEAR(at(kTarget / 2, 8), at(kTarget / 2, kTarget - 1 - 8), 2);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);

@@ -76,14 +76,15 @@ struct Sample {
   int shown = 0;
   double wall = 0.0;
   uint64_t resident = 0;
+  uint64_t heap = 0;  // allocated and not yet freed
 
   void Print(const char* scene) const {
     std::printf(
         "%-7s %5.1f frames a second (%d shown in %.1f s); game thread %.2f ms a frame at p50, "
-        "%.2f at p99; draw calls p50 %d, max %d; resident %.0f MB\n",
+        "%.2f at p99; draw calls p50 %d, max %d; resident %.0f MB, heap in use %.0f MB\n",
         scene, shown / std::max(wall, 1e-9), shown, wall, At(thread_ms, 0.5), At(thread_ms, 0.99),
         At(calls, 0.5), calls.empty() ? 0 : *std::max_element(calls.begin(), calls.end()),
-        process_memory::Megabytes(resident));
+        process_memory::Megabytes(resident), process_memory::Megabytes(heap));
   }
 };
 
@@ -118,6 +119,7 @@ class Bench_Run {
         Record(lobby_, took, now);
         if (now - phase_start_ >= options_.seconds) {
           lobby_.resident = process_memory::Resident();
+          lobby_.heap = process_memory::HeapInUse();
           if (options_.list_batches) ListBatches("lobby");
           ToBattle();
           Begin(Phase::kToBattle, now);
@@ -133,6 +135,7 @@ class Bench_Run {
         Record(battle_, took, now);
         if (now - phase_start_ >= options_.seconds) {
           battle_.resident = process_memory::Resident();
+          battle_.heap = process_memory::HeapInUse();
           if (options_.list_batches) ListBatches("battle");
           world_.RequestQuit();
           phase_ = Phase::kDone;
@@ -251,7 +254,9 @@ class Bench_Run {
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
-  mallopt(M_ARENA_MAX, 2);  // as the game does
+  // As the game does (see its main).
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
   CLI::App cli{"Measures the frames of the lobby and of a battle in the game's real window."};
   Bench_Run::Options run;
