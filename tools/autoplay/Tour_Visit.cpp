@@ -1,6 +1,7 @@
 #include "Tour_Visit.h"
 
 #include "battle/flow/Ingame_Manager.h"
+#include "cards/RandomCard_Pop.h"
 #include "data/Player_Manager.h"
 #include "economy/Emergency_Manager.h"
 #include "economy/Package_Manager.h"
@@ -115,6 +116,15 @@ namespace {
 
 bool Shown(const engine::Handle<engine::Object>& object) {
   return object && object->ActiveInHierarchy();
+}
+
+// A claimed reward may be a random card, whose popup opens over the panel that paid it and is
+// taken by its button once the card is revealed; with no such popup open there is nothing to
+// wait for.
+bool RandomCardSettled() {
+  const Main_Manager* hub = Main_Manager::inst.Get();
+  const RandomCard_Pop* pop = hub ? hub->RandomCard_Pop.Get() : nullptr;
+  return !pop || !pop->object().ActiveInHierarchy() || Shown(pop->buyButton);
 }
 
 // The lobby stands and nothing is loading or waiting for the network.
@@ -429,7 +439,8 @@ const std::vector<Tour_Visit>& LobbyVisits() {
        true},
       {"dayily-mission-claimed",
        {Tap("Popup/Frame/Panel/Button"), Wait(1.5)},
-       {Tap("Popup/Close")}},
+       {Until("the random card revealed, if one was drawn", RandomCardSettled, 8.0),
+        Dismiss("RandomCard_Pop/#Card_Get"), Wait(0.5), Tap("Popup/Close")}},
       {"star-rewards", {Tap("#Star_Achive_Title")}, {Tap("Popup/Close")}},
       {"emergency-call", {Tap("#Emergency_Button")}, {}, true},
       {"emergency-one-more",
