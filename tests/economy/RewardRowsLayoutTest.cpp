@@ -32,7 +32,7 @@ Box BoxOf(const engine::Object& object) {
 }
 
 // The direct child of that name.
-const engine::Object* ChildNamed(const engine::Object& row, std::string_view name) {
+const engine::Object* ChildNamed(const engine::Object& row, const std::string& name) {
   for (const engine::Object* child : row.Children())
     if (child->Name() == name) return child;
   return nullptr;
@@ -79,15 +79,24 @@ TEST_F(RewardRowsLayout, MissionRewardsClaimAndClaimedCoverDoNotOverlap) {
   }
 }
 
-// A star reward's count stands under its circle and off the gauge between the two rows.
-TEST_F(RewardRowsLayout, StarRewardCountsStandClearOfTheirCirclesAndTheGauge) {
+// A star reward's amount stands under its circle with a gap a reader can see, off the gauge
+// and off its neighbours' amounts; under the gauge each milestone shows the stars it needs, at
+// its column, clear of the slots, the amounts and the star that rides the gauge.
+TEST_F(RewardRowsLayout, StarRewardCountsAndThresholdsStandClearOfEachOther) {
+  constexpr float kMinGap = 10.0f;  // canvas pixels between a circle's rim and its amount
   Build();
   hub->StarAchive_Pop_On();
   Frames(1.0);
   Stage_Achive* track = hub->Star_Achive.Get();
-  ASSERT_TRUE(track && track->Star_Gage);
+  ASSERT_TRUE(track && track->Star_Gage && track->Star_Icon);
   const Box gauge = BoxOf(*track->Star_Gage);
-  for (const auto* list : {&track->Item_Normal_Achive, &track->Item_VIP_Achive})
+  // The riding star at its widest: standing on the gauge, anywhere along it.
+  Box marker = BoxOf(*track->Star_Icon);
+  marker.lo.x = gauge.lo.x - (marker.hi.x - marker.lo.x);
+  marker.hi.x = gauge.hi.x + (marker.hi.x - marker.lo.x);
+  std::vector<Box> taken;  // every circle and amount
+  for (const auto* list : {&track->Item_Normal_Achive, &track->Item_VIP_Achive}) {
+    std::vector<Box> counts;
     for (const auto& handle : *list) {
       const Star_Item* slot = handle.Get();
       ASSERT_TRUE(slot && slot->Tx_Count);
@@ -95,10 +104,30 @@ TEST_F(RewardRowsLayout, StarRewardCountsStandClearOfTheirCirclesAndTheGauge) {
       const Box circle = BoxOf(slot->object());
       ASSERT_GT(circle.hi.y - circle.lo.y, 90.0f);
       const Box count = BoxOf(slot->Tx_Count->object());
-      EXPECT_FALSE(count.Overlaps(circle));
-      EXPECT_LE(count.hi.y, circle.lo.y);
+      EXPECT_LE(count.hi.y, circle.lo.y - kMinGap);
       EXPECT_FALSE(count.Overlaps(gauge));
+      EXPECT_FALSE(count.Overlaps(marker));
+      if (!counts.empty()) EXPECT_FALSE(count.Overlaps(counts.back()));
+      counts.push_back(count);
+      taken.push_back(circle);
+      taken.push_back(count);
     }
+  }
+  for (int i = 0; i < Stage_Achive::kMilestones; ++i) {
+    SCOPED_TRACE(i);
+    const engine::Object* need = ChildNamed(track->object(), "Star_Need_" + std::to_string(i));
+    ASSERT_TRUE(need);
+    std::vector<const engine::Text*> labels;
+    need->GetComponentsInChildren(labels, true);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->GetText(), std::to_string(Stage_Achive::kStarsPerMilestone * (i + 1)));
+    const Box need_box = BoxOf(*need);
+    const Box column = BoxOf(track->Item_Normal_Achive[size_t(i)].Get()->object());
+    EXPECT_NEAR((need_box.lo.x + need_box.hi.x) / 2.0f, (column.lo.x + column.hi.x) / 2.0f, 1.0f);
+    EXPECT_FALSE(need_box.Overlaps(gauge));
+    EXPECT_FALSE(need_box.Overlaps(marker));
+    for (const Box& box : taken) EXPECT_FALSE(need_box.Overlaps(box));
+  }
 }
 
 }  // namespace

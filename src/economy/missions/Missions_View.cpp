@@ -37,6 +37,9 @@ constexpr float kTileHeight = 122.0f;
 constexpr float kClaimY = -62.0f;
 constexpr float kClaimHeight = 80.0f;
 constexpr float kGaugeWidth = 770.0f;
+// A star reward's amount under its circle; the track's milestones stand 110 apart.
+constexpr glm::vec2 kCountSize{108.0f, 44.0f};
+constexpr float kCountGap = 14.0f;
 constexpr float kSirenRock = 9.0f;  // degrees either way
 
 Object& Node(Object& parent, const char* name, glm::vec2 at, glm::vec2 size) {
@@ -269,11 +272,11 @@ Star_Item& Slot(Object& parent, int index, bool vip, float x, float y) {
   item.Item_Bttn = &slot.button;
   item.IconImage = &slot.image;
   item.Icon = &Picture(slot.object, "Icon", "battle/hud/coin", {0.0f, 6.0f}, {70.0f, 70.0f});
-  engine::kit::LabelOptions amount;
-  amount.size = theme::kCaption;
-  // Under the circle, clear of its rim.
-  item.Tx_Count = &engine::kit::Label(slot.object, {0.0f, -kSlotSize / 2.0f - 22.0f},
-                                      {128.0f, 40.0f}, "", amount);
+  // Dark on the cream panel under the circle, a clear gap below its rim and no wider than the
+  // milestone pitch, so neighbouring amounts never touch.
+  item.Tx_Count =
+      &engine::kit::Label(slot.object, {0.0f, -kSlotSize / 2.0f - kCountGap - kCountSize.y / 2.0f},
+                          kCountSize, "", OnPanel(theme::kBody));
   engine::Image& ready =
       Picture(slot.object, "GetIcon", "lobby/red_dot", {40.0f, 40.0f}, {34.0f, 34.0f});
   // The ready marker breathes so that a waiting reward catches the eye.
@@ -290,17 +293,28 @@ Star_Item& Slot(Object& parent, int index, bool vip, float x, float y) {
   return item;
 }
 
+// The stars a milestone needs, under the gauge at the milestone's place: a small star and the
+// number.
+void StarNeed(Object& parent, int milestone, float x, float y) {
+  const std::string name = "Star_Need_" + std::to_string(milestone);
+  Object& need = Node(parent, name.c_str(), {x, y}, {100.0f, 40.0f});
+  Picture(need, "Star", "battle/hud/star", {-26.0f, 0.0f}, {34.0f, 34.0f});
+  engine::kit::Label(need, {16.0f, 0.0f}, {56.0f, 40.0f},
+                     std::to_string(Stage_Achive::kStarsPerMilestone * (milestone + 1)),
+                     OnPanel(theme::kCaption));
+}
+
 void StarTrack(Object& canvas, Main_Manager& hub) {
-  engine::kit::PopupParts parts = Frame(canvas, {980.0f, 920.0f}, "Star_Achive_Title");
+  engine::kit::PopupParts parts = Frame(canvas, {980.0f, 1000.0f}, "Star_Achive_Title");
   parts.close.button.on_click = [] {
     if (Main_Manager* h = Main_Manager::inst.Get()) h->StarAchive_Pop_Off();
   };
   Object& f = parts.frame;
   auto& track = f.AddComponent<Stage_Achive>();
-  Caption(f, {0.0f, 320.0f}, {860.0f, 44.0f}, "Star_Achive_Hint", OnPanel(theme::kCaption));
+  Caption(f, {0.0f, 340.0f}, {860.0f, 44.0f}, "Star_Achive_Hint", OnPanel(theme::kCaption));
 
   // The part's stars.
-  engine::Image& pill = Picture(f, "Stars", "lobby/currency_pill", {0.0f, 240.0f}, {240.0f, 76.0f});
+  engine::Image& pill = Picture(f, "Stars", "lobby/currency_pill", {0.0f, 262.0f}, {240.0f, 76.0f});
   pill.SetType(engine::Image::Type::kSliced);
   Picture(pill.object(), "Star", "battle/hud/star", {-90.0f, 4.0f}, {70.0f, 70.0f});
   engine::kit::LabelOptions total;
@@ -308,10 +322,10 @@ void StarTrack(Object& canvas, Main_Manager& hub) {
   track.Tx_TotalStar =
       &engine::kit::Label(pill.object(), {30.0f, 2.0f}, {150.0f, 56.0f}, "", total);
 
-  // Two rows of slots sit above and below the gauge, each over its milestone; the upper row's
-  // counts stand between its circles and the gauge.
-  const float gauge_y = -20.0f;
-  const float free_y = gauge_y + 124.0f, vip_y = gauge_y - 124.0f;
+  // Two rows of slots sit above and below the gauge, each over its milestone, with their amounts
+  // under them; the stars each milestone needs stand under the gauge, clear of the riding star.
+  const float gauge_y = 0.0f;
+  const float free_y = gauge_y + 156.0f, vip_y = gauge_y - 150.0f, need_y = gauge_y - 62.0f;
   Caption(f, {-405.0f, free_y}, {130.0f, 40.0f}, "Star_Achive_Normal", OnPanel(theme::kCaption));
   Caption(f, {-405.0f, vip_y}, {130.0f, 40.0f}, "Star_Achive_VIP", OnPanel(theme::kCaption));
   engine::kit::BarParts bar =
@@ -333,12 +347,13 @@ void StarTrack(Object& canvas, Main_Manager& hub) {
         track.offset + track.Interval * float(Stage_Achive::kStarsPerMilestone * (i + 1));
     track.Item_Normal_Achive.emplace_back(&Slot(f, i, false, x, free_y));
     track.Item_VIP_Achive.emplace_back(&Slot(f, i, true, x, vip_y));
+    StarNeed(f, i, x, need_y);
   }
   // Drawn last, so it rides over the slots' edges.
   track.Star_Icon =
       &Picture(f, "Star_Icon", "battle/hud/star", {track.offset, gauge_y}, {76.0f, 76.0f}).object();
 
-  auto vvip = TextButton(f, ButtonStyle::kPrimary, {0.0f, -330.0f}, {420.0f, 120.0f},
+  auto vvip = TextButton(f, ButtonStyle::kPrimary, {0.0f, -372.0f}, {420.0f, 120.0f},
                          "Star_Achive_Get_VVIP");
   vvip.object.SetName("Star_Achive_Get_VVIP");
   const engine::Handle<Stage_Achive> handle(&track);
