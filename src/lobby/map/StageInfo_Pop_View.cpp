@@ -37,12 +37,11 @@ engine::Object& Section(engine::Object& parent, const char* name, glm::vec2 at, 
   return section;
 }
 
-// A currency line: icon and amount.
-engine::Text& Amount(engine::Object& parent, const char* icon, glm::vec2 at, engine::Color color) {
+// A currency line: icon and amount. The icon tells the currency; the amount is dark ink on the
+// cream panel, which a tinted outlined number there was not.
+engine::Text& Amount(engine::Object& parent, const char* icon, glm::vec2 at) {
   Picture(parent, "Icon", icon, at + glm::vec2{-110.0f, 0.0f}, {64.0f, 64.0f});
-  engine::Text& text = Caption(parent, at + glm::vec2{40.0f, 0.0f}, {220.0f, 60.0f}, theme::kBody);
-  text.SetColor(color);
-  return text;
+  return Caption(parent, at + glm::vec2{40.0f, 0.0f}, {220.0f, 60.0f}, theme::kBody, {}, true);
 }
 
 }  // namespace
@@ -87,11 +86,11 @@ StageInfo_Pop& BuildStageInfoPop(engine::Object& canvas) {
       Section(frame, "Rewards", {-230.0f, 0.0f}, {440.0f, 240.0f}, "", &reward_title);
   info.Tx_Reward_Title = reward_title;
   engine::Object& first = Node(rewards, "Gold_And_Dia", {0.0f, -25.0f}, {400.0f, 160.0f});
-  info.Tx_Reward_Dia = &Amount(first, "battle/hud/gem", {0.0f, 35.0f}, theme::kDia);
-  info.Tx_Reward_Gold = &Amount(first, "battle/hud/coin", {0.0f, -40.0f}, theme::Hex(0xB8860B));
+  info.Tx_Reward_Dia = &Amount(first, "battle/hud/gem", {0.0f, 35.0f});
+  info.Tx_Reward_Gold = &Amount(first, "battle/hud/coin", {0.0f, -40.0f});
   info.Gold_And_Dia = &first;
   engine::Object& repeat = Node(rewards, "Gold_Normal", {0.0f, -25.0f}, {400.0f, 160.0f});
-  info.Tx_Reward_Normal = &Amount(repeat, "battle/hud/coin", {0.0f, 0.0f}, theme::Hex(0xB8860B));
+  info.Tx_Reward_Normal = &Amount(repeat, "battle/hud/coin", {0.0f, 0.0f});
   info.Gold_Normal = &repeat;
 
   engine::Object& bans =

@@ -29,11 +29,13 @@ constexpr float kSpecialY = 390.0f;
 constexpr float kSpecialStep = 200.0f;
 constexpr int kDotsBetween = 3;
 
-// The clear count under an icon, on a dark pill.
+// How many players have cleared the stage, under its icon on a dark pill: a small player with
+// a tick, then the count, so the number says what it counts.
 engine::Text& ClearCount(engine::Object& icon, float y) {
   engine::Object& pill =
       Picture(icon, "Count", "lobby/map/count_pill", {0.0f, y}, {120.0f, 46.0f}, true).object();
-  engine::Text& count = Caption(pill, {0.0f, 0.0f}, {110.0f, 40.0f}, theme::kMinText);
+  Picture(pill, "Cleared_By", "lobby/map/cleared_by", {-34.0f, 0.0f}, {36.0f, 36.0f});
+  engine::Text& count = Caption(pill, {16.0f, 0.0f}, {76.0f, 40.0f}, theme::kMinText);
   return count;
 }
 
