@@ -15,6 +15,7 @@
 #include "economy/rewards/DailyReward_Manager.h"
 #include "economy/rewards/ProductTypeReward_Pop.h"
 #include "economy/rewards/RewardItem_Direction.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -204,6 +205,47 @@ TEST_F(DailyRewardBoards, TheBoardsArePagesOfTheBannerPagerWhichTurnsBySwipeOnce
               0.5f);
   EXPECT_EQ(pager->Dot_Items[0]->GetColor(), pager->dotSelectColor);
 }
+
+// The window hugs its board's rows: the time left sits just above the first row of days and the
+// close button just under the last, inside the window and over none of them, whether its one
+// board holds seven days in two rows or ten in three.
+class DailyRewardWindow : public DailyRewardBoards, public testing::WithParamInterface<int> {};
+
+TEST_P(DailyRewardWindow, HugsTheRowsOfItsBoard) {
+  constexpr float kMaxBand = 100.0f;  // canvas pixels between the rows and the timer or button
+  const int days = GetParam();
+  DailyRewardPop& pop = Open(days, days, "01/01/2000 10:00:00");  // all taken: nothing due
+  pop.OnPopup();
+  Frames(0.6);
+  struct Box {
+    glm::vec2 lo, hi;
+  };
+  const auto box = [](const engine::Object& o) {
+    glm::vec2 corners[4];
+    o.GetComponent<engine::RectTransform>()->CanvasCorners(corners);
+    return Box{corners[0], corners[2]};
+  };
+  ASSERT_TRUE(pop.Popup && pop.Tx_Timer && pop.btn_end);
+  const Box window = box(*pop.Popup), timer = box(pop.Tx_Timer->object());
+  const Box close = box(pop.btn_end->object());
+  float top = -1e9f, bottom = 1e9f;
+  ASSERT_EQ(pop.DailyReward_Items.size(), size_t(days));
+  for (const auto& item : pop.DailyReward_Items) {
+    const Box cell = box(item->object());
+    EXPECT_GE(cell.lo.x, window.lo.x);
+    EXPECT_LE(cell.hi.x, window.hi.x);
+    top = std::max(top, cell.hi.y);
+    bottom = std::min(bottom, cell.lo.y);
+  }
+  EXPECT_LE(timer.hi.y, window.hi.y);
+  EXPECT_GE(timer.lo.y, top);
+  EXPECT_LE(timer.lo.y - top, kMaxBand);
+  EXPECT_GE(close.lo.y, window.lo.y);
+  EXPECT_LE(close.hi.y, bottom);
+  EXPECT_LE(bottom - close.hi.y, kMaxBand);
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenAndTenDays, DailyRewardWindow, testing::Values(7, 10));
 
 TEST(DailyRewardRule, DueOnAnotherDateWhileTheEventRunsAndADayIsLeft) {
   const auto at = [](const char* t) { return *core::ParseTimeText(t); };

@@ -106,25 +106,67 @@ void BuildRewardPopups(Object& canvas, Main_Manager& hub) {
 
 namespace {
 
-constexpr glm::vec2 kWindow{980.0f, 1260.0f};
-constexpr glm::vec2 kPage{900.0f, 860.0f};
+constexpr float kWindowWidth = 980.0f, kPageWidth = 900.0f;
 constexpr glm::vec2 kCell{200.0f, 260.0f};
 constexpr float kCellGap = 215.0f, kRowGap = 280.0f;
+constexpr int kCellsPerRow = 4;
+// The window hugs the rows of its boards: the ribbon and the time left above them, the page dots
+// and the close button below.
+constexpr float kPagePad = 20.0f;
+constexpr float kAboveRows = 190.0f, kBelowRows = 200.0f;
+constexpr float kTimerDown = 130.0f;  // from the window's top edge
+constexpr float kCloseUp = 85.0f;     // from its bottom edge
 constexpr glm::vec2 kDot{30.0f, 30.0f};
 constexpr float kDotGap = 18.0f;
 // The page dots: the shown board's in the ribbon's gold, the others a dim grey.
 constexpr engine::Color kDotSelect{1.0f, 0.82f, 0.3f, 1.0f};
 constexpr engine::Color kDotIdle{0.55f, 0.52f, 0.6f, 0.7f};
 
+int Rows(int cells) {
+  return (cells + kCellsPerRow - 1) / kCellsPerRow;
+}
+
+glm::vec2 PageSize(int rows) {
+  return {kPageWidth, float(rows) * kRowGap + kPagePad};
+}
+
+// The parts of the window that move when it takes the height of its boards.
+struct DailyWindow {
+  engine::Handle<Object> window, panel, ribbon, timer, pager, strip, dots, close;
+};
+
+void Place(const engine::Handle<Object>& object, glm::vec2 at, glm::vec2 size = {}) {
+  Object* o = object.Get();
+  auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  rect->At(at);
+  if (size.x > 0.0f) rect->Size(size);
+}
+
+void FitDailyWindow(const DailyWindow& parts, int rows) {
+  const glm::vec2 page = PageSize(rows);
+  const glm::vec2 window{kWindowWidth, page.y + kAboveRows + kBelowRows};
+  const float top = window.y / 2.0f, bottom = -window.y / 2.0f;
+  const float page_y = bottom + kBelowRows + page.y / 2.0f;
+  Place(parts.window, {0.0f, 0.0f}, window);
+  Place(parts.panel, {0.0f, 0.0f}, window);
+  Place(parts.ribbon, {0.0f, top - 10.0f});
+  Place(parts.timer, {0.0f, top - kTimerDown});
+  Place(parts.pager, {0.0f, page_y}, page);
+  Place(parts.strip, {0.0f, 0.0f}, page);
+  Place(parts.dots, {0.0f, page_y - page.y / 2.0f - 25.0f});
+  Place(parts.close, {0.0f, bottom + kCloseUp});
+}
+
 // One board: ten cells in rows of four, four and two, or seven in rows of four and three. The
 // pager places it.
 DailyReward_Board* MakeBoard(Object& strip, int cells) {
-  Object& board_object = Node(strip, "DailyReward_Board", {0.0f, 0.0f}, kPage);
+  Object& board_object = Node(strip, "DailyReward_Board", {0.0f, 0.0f}, PageSize(Rows(cells)));
   auto& board = board_object.AddComponent<DailyReward_Board>();
-  const int rows = (cells + 3) / 4;
+  const int rows = Rows(cells);
   for (int i = 0; i < cells; ++i) {
-    const int row = i / 4, in_row = i % 4;
-    const int row_length = std::min(4, cells - row * 4);
+    const int row = i / kCellsPerRow, in_row = i % kCellsPerRow;
+    const int row_length = std::min(kCellsPerRow, cells - row * kCellsPerRow);
     const float x = (float(in_row) - float(row_length - 1) / 2.0f) * kCellGap;
     const float y = (float(rows - 1) / 2.0f - float(row)) * kRowGap;
     Object& cell_object = Node(board_object, "DailyReward_Item", {x, y}, kCell);
@@ -157,22 +199,31 @@ void BuildDailyRewardPop(Object& canvas) {
   dim.SetColor(theme::kDim);
   dim.SetRaycastTarget(true);  // the lobby behind takes no presses
   pop.BlackPanel = &dim;
-  Object& window = Node(body, "Popup", {0.0f, 0.0f}, kWindow);
+  // Laid out for the tallest board here; the first board made fits the window to its rows.
+  DailyWindow parts;
+  Object& window = Node(body, "Popup", {0.0f, 0.0f}, {kWindowWidth, kWindowWidth});
   pop.Popup = &window;
-  kit::Panel(window, {0.0f, 0.0f}, kWindow);
-  Object& ribbon = Node(window, "Title", {0.0f, kWindow.y / 2.0f - 10.0f}, {720.0f, 120.0f});
+  parts.window = &window;
+  parts.panel = &kit::Panel(window, {0.0f, 0.0f}, {kWindowWidth, kWindowWidth}).object();
+  Object& ribbon = Node(window, "Title", {0.0f, 0.0f}, {720.0f, 120.0f});
+  parts.ribbon = &ribbon;
   Pic(ribbon, "Ribbon", "battle/hud/ribbon", {0.0f, 0.0f}, {720.0f, 120.0f}, true);
   Txt(ribbon, {0.0f, 6.0f}, {620.0f, 80.0f}, lobby_view::Tr("DailyReward_Title"), theme::kTitle);
-  pop.Tx_Timer = &Txt(window, {0.0f, 500.0f}, {820.0f, 56.0f}, "", theme::kBody, true);
-  Object& viewport = Node(window, "Pager", {0.0f, 0.0f}, kPage);
+  pop.Tx_Timer = &Txt(window, {0.0f, 0.0f}, {820.0f, 56.0f}, "", theme::kBody, true);
+  parts.timer = &pop.Tx_Timer->object();
+  const glm::vec2 page = PageSize(Rows(DailyRewardPop::kTenDays));
+  Object& viewport = Node(window, "Pager", {0.0f, 0.0f}, page);
+  parts.pager = &viewport;
   viewport.AddComponent<engine::RectMask>();
   auto& catcher = viewport.AddComponent<engine::Image>();  // a swipe between the cells counts
   catcher.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
   catcher.SetRaycastTarget(true);
   auto& pager = viewport.AddComponent<BannerScrollView>();
-  Object& strip = Node(viewport, "Content", {0.0f, 0.0f}, kPage);
+  Object& strip = Node(viewport, "Content", {0.0f, 0.0f}, page);
+  parts.strip = &strip;
   pager.content = &strip;
-  Object& dots = Node(window, "Dots", {0.0f, -kPage.y / 2.0f - 25.0f}, {600.0f, kDot.y});
+  Object& dots = Node(window, "Dots", {0.0f, 0.0f}, {600.0f, kDot.y});
+  parts.dots = &dots;
   auto& row = dots.AddComponent<engine::RowLayout>();
   row.direction = engine::RowLayout::Direction::kHorizontal;
   row.spacing = kDotGap;
@@ -184,14 +235,17 @@ void BuildDailyRewardPop(Object& canvas) {
   pager.dotSelectColor = kDotSelect;
   pager.dotIdleColor = kDotIdle;
   pop.scrollView = &pager;
-  const engine::Handle<Object> strip_handle(&strip);
-  pop.Temp_Banner = [strip_handle](int cells) -> DailyReward_Board* {
-    Object* s = strip_handle.Get();
-    return s ? MakeBoard(*s, cells) : nullptr;
-  };
-  auto close = kit::MakeButton(window, kit::ButtonStyle::kPrimary, {0.0f, -545.0f},
-                               {420.0f, 130.0f}, lobby_view::Tr("DailyReward_Close"));
+  auto close = kit::MakeButton(window, kit::ButtonStyle::kPrimary, {0.0f, 0.0f}, {420.0f, 130.0f},
+                               lobby_view::Tr("DailyReward_Close"));
   close.button.on_click = economy_view::On(pop, &DailyRewardPop::OffPopup);
   pop.btn_end = &close.button;
+  parts.close = &close.object;
+  FitDailyWindow(parts, Rows(DailyRewardPop::kTenDays));
+  pop.Temp_Banner = [parts](int cells) -> DailyReward_Board* {
+    Object* s = parts.strip.Get();
+    if (!s) return nullptr;
+    FitDailyWindow(parts, Rows(cells));
+    return MakeBoard(*s, cells);
+  };
   body.SetActive(false);
 }
