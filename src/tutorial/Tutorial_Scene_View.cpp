@@ -396,9 +396,13 @@ void BuildTutorialComic(engine::World& world, TutorialManager& director) {
                              {{-260, -360}, {380, 380}}};
   // Page 2: the hero steps up, the horde's chief roars, the summoning, the fight, the dawn and
   // the saved seed among cheering Kessrins.
-  constexpr Shot kPage2[] = {{{0, 560}, {960, 600}},  {{0, 20}, {900, 500}},
-                             {{0, -520}, {960, 540}}, {{230, -420}, {440, 440}},
-                             {{0, 0}, {1080, 1920}},  {{0, -40}, {900, 900}}};
+  // The sizes keep each picture inside the canvas's width wherever its moves take it: the hero
+  // waits at x -118, the chief stops at x 76, the summoning swells and shakes, and the seed
+  // swells as it rises to (-80, 128).
+  // The fight is a thought over the summoning's sky, clear of the Kessrins under it.
+  constexpr Shot kPage2[] = {{{0, 560}, {840, 525}},  {{0, 20}, {820, 456}},
+                             {{0, -520}, {900, 506}}, {{250, -365}, {300, 300}},
+                             {{0, 0}, {1080, 1920}},  {{0, -40}, {800, 800}}};
   const auto page = [&](int index, const Shot* shots, int count) {
     Object& page_root = kit::Stretched(root, index == 0 ? "Page_1" : "Page_2");
     auto& scene = page_root.AddComponent<TutorialCutScene>();

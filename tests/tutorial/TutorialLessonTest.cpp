@@ -1,6 +1,9 @@
 // The lesson from the comic to the lobby: each step lets through only what it teaches, the
 // script places and picks the scripted units, and a whole lesson played through ends once.
+#include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
+#include <set>
 
 #include "battle/board/CreateTower.h"
 #include "battle/board/Explosion_Magnetic.h"
@@ -21,9 +24,13 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/Main_Manager.h"
 #include "online/Analytics_Manager.h"
+#include "tutorial/TutorialCutScene.h"
 #include "tutorial/TutorialCutScenePopup.h"
 #include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialQuest.h"
@@ -83,6 +90,36 @@ TEST_F(TutorialLessonTest, TheComicEndsOnceAndItsSkipWaitsForTheMiddleOfTheFirst
   Run(TutorialCutScenePopup::kFadeOutSeconds + 0.2f);
   EXPECT_FALSE(Comic().object().ActiveSelf());
   EXPECT_TRUE(Popup(TutorialManager::kPopStartBuff).ActiveSelf());
+}
+
+TEST_F(TutorialLessonTest, EveryComicPanelStaysInsideTheCanvasWidthThroughItsMoves) {
+  // The canvas is always 1080 wide, whatever the window, so a panel that stays inside it is on
+  // screen in every window. Played through without taps: slides, shakes, punches and swells. A
+  // panel slides in from beyond the right edge; once in, it stays in, and none ever crosses the
+  // left edge.
+  constexpr float kHalfWidth = engine::Canvas::kReferenceSize.x * 0.5f + 0.5f;
+  std::set<const engine::Object*> arrived;
+  for (int frame = 0; frame < 4200 && Step() == StepOf(TutorialStep::CutScene); ++frame) {
+    Run(kFrame);
+    for (const auto& page : Comic().cutsceneList)
+      for (const auto& picture : page->cutImageList) {
+        const engine::Object& o = picture->object();
+        if (!o.ActiveInHierarchy()) continue;
+        const engine::Rect& r = o.GetComponent<engine::RectTransform>()->LocalRect();
+        float left = 1e9f, right = -1e9f;
+        for (const glm::vec2 corner :
+             {r.min, r.Max(), glm::vec2(r.min.x, r.Max().y), glm::vec2(r.Max().x, r.min.y)}) {
+          const float x = (o.WorldMatrix() * glm::vec3(corner, 1.0f)).x;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+        ASSERT_GE(left, -kHalfWidth) << o.Name() << " at frame " << frame;
+        if (right <= kHalfWidth) arrived.insert(&o);
+        if (arrived.count(&o)) ASSERT_LE(right, kHalfWidth) << o.Name() << " at frame " << frame;
+      }
+  }
+  EXPECT_EQ(Step(), StepOf(TutorialStep::StartBuff));  // the comic played to its end
+  EXPECT_EQ(arrived.size(), 13u);                      // and every panel was weighed
 }
 
 TEST_F(TutorialLessonTest, TheStartBuffCardTurnsOnlyOnceItsGuideShowsAndAlwaysGivesAThreeStar) {
