@@ -52,7 +52,7 @@ constexpr float kCueBob = 0.06f;
 constexpr float kCueBobSeconds = 0.9f;
 // The drag path: how far from a unit's centre it starts and ends, and the room between dots.
 constexpr float kPathClear = 0.42f;
-constexpr float kPathDotStep = 0.45f;
+constexpr float kPathDotStep = 0.55f;
 // One round of the drag hand, as parts of kGuideSeconds: it presses the unit to pick up, carries
 // it along the path, and lets go over the other unit before the round starts again.
 constexpr float kGuidePress = 0.25f;
