@@ -33,6 +33,7 @@ void TutorialDim::OnLateFrame() {
   // The window: the spotlit panel's corners brought into this object's space.
   glm::vec2 window_lo{0.0f}, window_hi{0.0f};
   bool window = false;
+  bool into_edge = false;
   const engine::Object* lit = spotlight.Get();
   const auto* lit_rect = lit ? lit->GetComponent<engine::RectTransform>() : nullptr;
   if (lit_rect && lit->ActiveInHierarchy()) {
@@ -46,9 +47,20 @@ void TutorialDim::OnLateFrame() {
       window_lo = glm::min(window_lo, p);
       window_hi = glm::max(window_hi, p);
     }
-    window_lo = glm::clamp(window_lo - kWindowMargin, lo, hi);
-    window_hi = glm::clamp(window_hi + kWindowMargin, lo, hi);
+    window_lo += kWindowInset;
+    into_edge = window_lo.y < lo.y;
+    window_lo = glm::clamp(window_lo, lo, hi);
+    window_hi = glm::clamp(window_hi - kWindowInset, lo, hi);
     window = window_hi.x > window_lo.x && window_hi.y > window_lo.y;
+  }
+  const glm::vec2 edge_lo = whole.min;
+  const glm::vec2 edge_hi{hi.x, lo.y};
+  if (window && into_edge) {
+    Lay(edges[0].Get(), edge_lo, {window_lo.x, edge_hi.y});
+    Lay(edges[1].Get(), {window_hi.x, edge_lo.y}, edge_hi);
+  } else {
+    Lay(edges[0].Get(), edge_lo, edge_hi);
+    Lay(edges[1].Get(), {}, {});
   }
   if (!window) {
     Lay(pieces[kTop].Get(), lo, hi);

@@ -16,16 +16,21 @@ class RectTransform;
 
 class TutorialDim final : public engine::Component {
  public:
-  // Canvas pixels of light kept around the panel in the window.
-  static constexpr float kWindowMargin = 14.0f;
+  // Canvas pixels the window keeps inside the panel's rectangle: the clear rim of the panel's
+  // art and the outside of its round corners stay under the shade, so no lighter plate shows
+  // around the panel, and only its dark outline is shaded.
+  static constexpr float kWindowInset = 13.0f;
 
   // Kept clear of the shade while it is shown (the unit information panel).
   engine::Handle<engine::Object> spotlight;
   // The solid pieces above, below, left and right of the window, children of this object; with
   // no window the top piece alone covers the shade down to its soft edge.
   std::array<engine::Handle<engine::RectTransform>, 4> pieces;
-  // Canvas pixels at the bottom of the shade taken by its soft edge (its own piece, laid once).
+  // Canvas pixels at the bottom of the shade taken by its soft edge.
   float fade = 0.0f;
+  // The soft edge, in two pieces: with no window, or one above the edge, the first runs the
+  // whole width and the second hides; a window that reaches down into the edge parts them.
+  std::array<engine::Handle<engine::RectTransform>, 2> edges;
 
  protected:
   void OnLateFrame() override;

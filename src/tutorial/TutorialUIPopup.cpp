@@ -1,5 +1,10 @@
 #include "tutorial/TutorialUIPopup.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+#include <memory>
+
 #include "battle/board/Tower.h"
 #include "battle/board/Tower_Ctr.h"
 #include "engine/core/World.h"
@@ -38,10 +43,22 @@ bool StepIn(std::initializer_list<TutorialStep> steps) {
 
 constexpr float kTextPunch = 0.04f;  // a nudge: the box stays clear of the window edges
 constexpr float kTextPunchSeconds = 0.5f;
-constexpr float kGuideSeconds = 1.5f;
+constexpr float kGuideSeconds = 2.2f;
 constexpr float kGuideLift = 0.5f;  // the hand points from just above a unit's centre
 constexpr float kFingerBob = 0.34f;
 constexpr float kFingerBobSeconds = 0.6f;
+constexpr float kCueRoom = 64.0f;  // canvas pixels the tap line adds under the explanation
+constexpr float kCueBob = 0.06f;
+constexpr float kCueBobSeconds = 0.9f;
+// The drag path: how far from a unit's centre it starts and ends, and the room between dots.
+constexpr float kPathClear = 0.42f;
+constexpr float kPathDotStep = 0.55f;
+// One round of the drag hand, as parts of kGuideSeconds: it presses the unit to pick up, carries
+// it along the path, and lets go over the other unit before the round starts again.
+constexpr float kGuidePress = 0.25f;
+constexpr float kGuideDrop = 0.8f;
+constexpr float kGuidePressScale = 0.88f;
+constexpr float kGuideHandScale = 0.75f;  // small enough to leave the path and both units in view
 constexpr int kSecondUnit = 2;
 constexpr int kStartBuffCard = TutorialDataManager::kStartBuffSlot;
 
@@ -49,8 +66,10 @@ constexpr int kStartBuffCard = TutorialDataManager::kStartBuffSlot;
 
 void TutorialUIPopup::OnStart() {
   if (textBox)
-    if (const auto* rect = textBox->GetComponent<engine::RectTransform>())
+    if (const auto* rect = textBox->GetComponent<engine::RectTransform>()) {
       textAt_ = rect->anchored_position;
+      textSize_ = rect->size;
+    }
   SetActiveBg(false);
   SetAcvieTutorialText(false);
   DisableTutorialUI();
@@ -60,6 +79,11 @@ void TutorialUIPopup::OnStart() {
   if (tutorialGuardian) tutorialGuardian->SetActive(false);
   if (questUI) questUI->object().SetActive(false);
   HideMoveGuide();
+  ShowTapCue(false);
+  if (tapCue)
+    engine::tween::Scale(*tapCue, glm::vec3(1.0f + kCueBob, 1.0f + kCueBob, 1.0f), kCueBobSeconds)
+        .SetEase(engine::tween::Ease::kInOutSine)
+        .SetLoops(-1, engine::tween::LoopType::kYoyo);
 }
 
 void TutorialUIPopup::OnFrame() {
@@ -68,9 +92,12 @@ void TutorialUIPopup::OnFrame() {
   const TutorialManager* director = Director();
   if (engine::Button* next = createStepButton.Get(); next && director)
     next->interactable = director->Ingame_Gold == 0;
-  if (engine::Object* guide = allTowerCreateGuide.Get(); guide && director)
-    if (engine::Object* finger = guide->Find("Finger"))
-      finger->SetActive(director->Ingame_Gold > 0);
+  if (engine::Object* guide = allTowerCreateGuide.Get(); guide && director) {
+    const bool souls_left = director->Ingame_Gold > 0;
+    if (engine::Object* finger = guide->Find("Finger")) finger->SetActive(souls_left);
+    // Once the souls are spent, the arrow moves over to the "next" that is now lit.
+    if (engine::Object* arrow = guide->Find("Point_Next")) arrow->SetActive(!souls_left);
+  }
 }
 
 void TutorialUIPopup::SetActiveBg(bool isActive) {
@@ -133,10 +160,26 @@ void TutorialUIPopup::SetActiveUI(float delay) {
   StartRoutine(SetActiveUI_Col(delay));
 }
 
-void TutorialUIPopup::PlaceText(bool low) {
-  if (!textBox) return;
-  if (auto* rect = textBox->GetComponent<engine::RectTransform>())
-    rect->anchored_position = low ? lowTextAt : textAt_;
+bool TutorialUIPopup::WaitsForTap(int step) {
+  using S = TutorialStep;
+  for (S s : {S::BuffInfo, S::GadianInfo, S::SoulInfo, S::TowerInfoUI, S::TowerSwitchInfoUI,
+              S::TowerMargeInfoUI, S::TowerMargeEndInfo, S::TowerSkillInfo, S::TowerSkillFullInfo,
+              S::BossInfo, S::StopGameQuestInfo, S::QuestInfo, S::PlayWave3Ready})
+    if (StepOf(s) == step) return true;
+  return false;
+}
+
+void TutorialUIPopup::ShowTapCue(bool on) {
+  if (tapCue) tapCue->SetActive(on);
+  // The box grows downwards by the line, so the explanation itself stays where it was.
+  auto* rect = textBox ? textBox->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect || textSize_.y <= 0.0f) return;
+  const float room = on ? kCueRoom : 0.0f;
+  rect->anchored_position = textAt_ - glm::vec2(0.0f, room * 0.5f);
+  rect->size = textSize_ + glm::vec2(0.0f, room);
+  if (tutorial_Text)
+    if (auto* words = tutorial_Text->object().GetComponent<engine::RectTransform>())
+      words->anchored_position.y = room * 0.5f;
 }
 
 void TutorialUIPopup::SetText(const char* key) {
@@ -164,7 +207,7 @@ engine::Routine TutorialUIPopup::SetActiveUI_Col(float delay) {
     engine::tween::PunchScale(*textBox, glm::vec3(kTextPunch, kTextPunch, 0.0f), kTextPunchSeconds);
   }
   Analytics_Manager* analytics = Analytics_Manager::inst.Get();
-  PlaceText(director->Step(S::TowerSwitchInfoUI));
+  ShowTapCue(WaitsForTap(director->t_Step));
   switch (static_cast<S>(director->t_Step)) {
     case S::BuffInfo:
       if (skipTutorialBtn) skipTutorialBtn->SetActive(true);
@@ -381,15 +424,86 @@ void TutorialUIPopup::SetGuideActive(int from, int to) {
   engine::Object* hand = guideMove.Get();
   if (!a || !b || !hand) return;
   const glm::vec3 lift{0.0f, kGuideLift, 0.0f};
+  const glm::vec3 start = a->object().Position();
+  const glm::vec3 end = b->object().Position();
+  LayGuideArrow(start, end);
   engine::tween::Kill(*hand);
   hand->SetActive(true);
-  hand->SetPosition(a->object().Position() + lift);
-  engine::tween::Move(*hand, b->object().Position() + lift, kGuideSeconds)
-      .SetEase(engine::tween::Ease::kInOutSine)
+  hand->SetPosition(start + lift);
+  auto* art = hand->GetComponent<engine::SpriteRenderer>();
+  // One number runs the whole round, so the hand and the dots keep step with each other.
+  auto round = std::make_shared<float>(0.0f);
+  const engine::Handle<engine::Object> path = guideArrow;
+  engine::Object* hand_object = hand;
+  engine::tween::To(
+      *hand, [round] { return *round; },
+      [round, hand_object, art, path, start, end, lift](float t) {
+        *round = t;
+        const float carry = glm::clamp((t - kGuidePress) / (kGuideDrop - kGuidePress), 0.0f, 1.0f);
+        const float eased = carry * carry * (3.0f - 2.0f * carry);
+        hand_object->SetPosition(glm::mix(start, end, eased) + lift);
+        // Pressed while it carries, let go as it reaches the other unit, gone before it
+        // starts over.
+        const bool pressed = t > kGuidePress * 0.5f && t < kGuideDrop;
+        hand_object->SetLocalScale(
+            glm::vec3(kGuideHandScale * (pressed ? kGuidePressScale : 1.0f)));
+        if (art) {
+          engine::Color c = art->GetColor();
+          c.a = t < 0.9f ? 1.0f : glm::clamp((1.0f - t) * 10.0f, 0.0f, 1.0f);
+          art->SetColor(c);
+        }
+        // A light runs along the dots from the unit to the head.
+        if (engine::Object* dots = path.Get()) {
+          const auto& parts = dots->Children();
+          const auto shown = static_cast<float>(std::count_if(
+              parts.begin(), parts.end(), [](engine::Object* o) { return o->ActiveSelf(); }));
+          float index = 0.0f;
+          for (engine::Object* part : parts) {
+            if (!part->ActiveSelf()) continue;
+            const float at = index / std::max(1.0f, shown - 1.0f);
+            index += 1.0f;
+            const float near = 1.0f - glm::clamp(std::abs(at - eased) * 3.0f, 0.0f, 1.0f);
+            part->SetLocalScale(glm::vec3(0.85f + 0.35f * near));
+          }
+        }
+      },
+      1.0f, kGuideSeconds)
       .SetLoops(-1, engine::tween::LoopType::kRestart);
 }
 
+void TutorialUIPopup::LayGuideArrow(glm::vec3 from, glm::vec3 to) {
+  engine::Object* path = guideArrow.Get();
+  if (!path) return;
+  const auto& parts = path->Children();
+  const glm::vec2 d(to.x - from.x, to.y - from.y);
+  const float length = glm::length(d);
+  if (parts.empty() || length <= 2.0f * kPathClear) {
+    path->SetActive(false);
+    return;
+  }
+  const glm::vec2 dir = d / length;
+  const glm::vec3 dir3{dir, 0.0f};
+  path->SetActive(true);
+  // The head points along the drag, its tip short of the other unit's centre.
+  engine::Object* head = parts.back();
+  const glm::vec3 tip = to - dir3 * kPathClear;
+  head->SetPosition(tip);
+  head->SetLocalRotation(glm::degrees(std::atan2(dir.y, dir.x)) + 90.0f);
+  // The dots, evenly spread from the picked-up unit to the head; those that do not fit wait.
+  const float span = length - 2.0f * kPathClear - kPathDotStep;
+  const size_t dots = parts.size() - 1;
+  const size_t shown =
+      span <= 0.0f ? 0 : std::min(dots, static_cast<size_t>(span / kPathDotStep) + 1);
+  for (size_t i = 0; i < dots; ++i) {
+    parts[i]->SetActive(i < shown);
+    if (i >= shown) continue;
+    const float at = shown == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(shown - 1);
+    parts[i]->SetPosition(from + dir3 * (kPathClear + at * std::max(0.0f, span)));
+  }
+}
+
 void TutorialUIPopup::HideMoveGuide() {
+  if (guideArrow) guideArrow->SetActive(false);
   if (!guideMove) return;
   engine::tween::Kill(*guideMove);
   guideMove->SetActive(false);

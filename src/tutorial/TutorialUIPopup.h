@@ -4,6 +4,7 @@
 // the drag guide on the units, and the skip question. Which step shows what is in
 // SetActiveUI_Col; the director calls SetActiveUI at every step.
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,8 +29,9 @@ class TutorialUIPopup final : public engine::Component {
   engine::Handle<engine::Object> bg;  // the dim; a tap on it calls BgNextStep
   engine::Handle<engine::Text> tutorial_Text;
   engine::Handle<engine::Object> textBox;  // the panel behind the text
-  // Where the box goes while the unit information panel is open above it.
-  glm::vec2 lowTextAt{0.0f, -200.0f};
+  // The line under the explanation at every step that a tap (or a press on the dark board)
+  // moves past; the other steps wait for something else and leave it out.
+  engine::Handle<engine::Object> tapCue;
   // Step pointers by index: 0 the start buff's badge, 1 the summon button and its "OK", 2 the
   // souls, 3 the start buff's card in the power-up bar, 4 the monsters' road.
   std::vector<engine::Handle<engine::Object>> tutorialUI;
@@ -42,7 +44,10 @@ class TutorialUIPopup final : public engine::Component {
   engine::Handle<engine::Object> skipTutorialBtn;
   engine::Handle<engine::Object> skipQuestion;
   engine::Handle<engine::Object> guideMove;  // the hand that shows a drag, in the field
-  engine::Handle<TutorialQuest> questUI;     // the copy of the running quest, steps 22 and 23
+  // The path of that drag: dots from the unit to pick up to an arrowhead at the one to drop
+  // it on. Its children are the dots, then the head.
+  engine::Handle<engine::Object> guideArrow;
+  engine::Handle<TutorialQuest> questUI;  // the copy of the running quest, steps 22 and 23
 
   void SetActiveBg(bool isActive);
   void SetAcvieTutorialText(bool isActive);
@@ -80,10 +85,15 @@ class TutorialUIPopup final : public engine::Component {
   void ShowUI(int index, bool on);
   void SetText(const char* key);
 
-  void PlaceText(bool low);
+  // Whether the current step moves on with a tap on the dim or a press on the dark board.
+  static bool WaitsForTap(int step);
+  void ShowTapCue(bool on);
+  void LayGuideArrow(glm::vec3 from, glm::vec3 to);
   // Copies the running quest onto the card and shows it.
   void ShowQuestCopy();
 
   engine::Handle<engine::Object> finger_;
+  // The explanation box as it was laid out, without the tap line.
   glm::vec2 textAt_{0.0f};
+  glm::vec2 textSize_{0.0f};
 };

@@ -6,6 +6,7 @@
 #include "battle/board/CreateTower.h"
 #include "battle/board/GroundFire_Ctr.h"
 #include "battle/board/Hammer_Ctr.h"
+#include "battle/board/Info_Panel.h"
 #include "battle/board/Map_PathCount.h"
 #include "battle/board/Map_Scenery.h"
 #include "battle/board/PowerUp_Ctr.h"
@@ -32,6 +33,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
 #include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialManager.h"
@@ -41,6 +43,10 @@ namespace {
 
 constexpr int kLessonPart = 1;  // the lesson is fought on the first part's meadow
 constexpr const char* kWaveFile = "stages/Tutorial/Waves.json";
+// The unit panel in the lesson: a little smaller, between the board's upper zones and the
+// quest card, so the explanation keeps the top of the screen and the units stay in sight.
+constexpr float kLessonInfoPanelY = -126.0f;
+constexpr float kLessonInfoPanelScale = 0.82f;
 constexpr const char* kBalanceFile = "stages/Tutorial/Balance.json";
 
 }  // namespace
@@ -111,6 +117,11 @@ void BuildTutorialScene(engine::World& world) {
   director.Hit_Flash = &flash;
   director.Hit_Effect = flash.GetComponent<Hit_Effect>();
   BuildUnitHud(canvas, director);
+  if (director.Info_Panel)
+    if (auto* rect = director.Info_Panel->object().GetComponent<engine::RectTransform>()) {
+      rect->anchored_position.y = kLessonInfoPanelY;
+      director.Info_Panel->object().SetLocalScale(glm::vec3(kLessonInfoPanelScale));
+    }
   LoadUnitStars(director);
   if (director.Create_Btn) director.Create_Btn_View = &director.Create_Btn->object();
   if (director.PowerUp_Ctr) director.PowerUp_View = &director.PowerUp_Ctr->object();

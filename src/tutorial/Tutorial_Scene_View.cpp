@@ -58,6 +58,8 @@ constexpr glm::vec2 kArrowSize{110.0f, 130.0f};
 // The steps' "next", right of the keep and above the row of quest rewards.
 constexpr glm::vec2 kNextAt{330.0f, -330.0f};
 constexpr engine::Color kDim = theme::Hex(0x0E0A1C, 0.5f);
+// "Tap to go on" under an explanation: a warm ink that still reads on the cream box.
+constexpr engine::Color kTapCueInk = theme::Hex(0x8A4B12);
 // The lesson's copy of the quest card over the dim, between the explanation and the board's
 // middle.
 constexpr glm::vec2 kQuestCopyAt{0.0f, 190.0f};
@@ -220,6 +222,18 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   hand_art.SetSortingLayer(TutorialHighlight::kLayer);
   hand_art.SetOrder(TutorialHighlight::kGlowOrder + 2);
   overlay.guideMove = &hand;
+  // The drag's path: a row of dots and the head, laid out by SetGuideActive.
+  constexpr int kPathDots = 10;
+  Object& path = world.CreateObject("Guide_Path", &field);
+  for (int i = 0; i <= kPathDots; ++i) {
+    Object& part = world.CreateObject(i < kPathDots ? "Dot" : "Head", &path);
+    auto& part_art = part.AddComponent<engine::SpriteRenderer>();
+    part_art.SetSprite(i < kPathDots ? "tutorial/path_dot" : "tutorial/path_head");
+    part_art.SetSortingLayer(TutorialHighlight::kLayer);
+    part_art.SetOrder(TutorialHighlight::kGlowOrder + 3);  // over the hand that follows it
+  }
+  path.SetActive(false);
+  overlay.guideArrow = &path;
 
   // Covers, under the dim: the top strip, the five power-up buttons, the summon button.
   overlay.topUIHideArr.emplace_back(&Cover(root, kBarAt, kBarSize));
@@ -245,10 +259,14 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
     o.AddComponent<engine::Image>().SetColor(kDim);
     piece = o.GetComponent<engine::RectTransform>();
   }
-  hud::Picture(dim.object(), "Shade_Edge", "tutorial/dim_edge", {0.0f, (kDimFade - kTall) * 0.5f},
-               {kTall, kDimFade}, true)
-      .SetColor(kDim);
-  if (director.Info_Panel) shade.spotlight = &director.Info_Panel->object();
+  for (auto& edge : shade.edges) {
+    engine::Image& art = hud::Picture(dim.object(), "Shade_Edge", "tutorial/dim_edge",
+                                      {0.0f, (kDimFade - kTall) * 0.5f}, {kTall, kDimFade}, true);
+    art.SetColor(kDim);
+    edge = art.object().GetComponent<engine::RectTransform>();
+  }
+  // The window follows the panel's frame, which swells open from small.
+  if (director.Info_Panel) shade.spotlight = director.Info_Panel->Frame;
   overlay.bg = &dim.object();
 
   // The explanation.
@@ -258,6 +276,13 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   overlay.tutorial_Text = &kit::Label(
       box.object(), {0.0f, 0.0f}, kTextSize - glm::vec2(70.0f, 50.0f), "", PanelText(theme::kBody));
   overlay.tutorial_Text->Style().balance = true;  // no explanation ends on one lone word
+  kit::LabelOptions cue = PanelText(theme::kCaption);
+  cue.color = kTapCueInk;
+  cue.wrap = false;
+  overlay.tapCue = &kit::Label(box.object(), {0.0f, -kTextSize.y * 0.5f + 18.0f},
+                               {kTextSize.x - 120.0f, 56.0f}, hud::Word("Tutorial_Tap"), cue)
+                        .object();
+  overlay.tapCue->SetName("Tap_Cue");
 
   // The step pointers.
   overlay.tutorialUI.resize(5);
@@ -278,6 +303,7 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   Object& all_summons = hud::Node(root, "AllTowerCreate", {}, {10.0f, 10.0f});
   hud::Picture(all_summons, "Finger", "tutorial/finger", kSummonAt + glm::vec2(80.0f, -60.0f),
                {150.0f, 190.0f});
+  Arrow(all_summons, "Point_Next", kNextAt + glm::vec2(0.0f, 150.0f), 0.0f).SetActive(false);
   engine::Button& next = TextButton(all_summons, kNextAt, {260.0f, 120.0f}, "Tutorial_Next");
   next.on_click = act(&TutorialUIPopup::CreateTowerStepButton);
   overlay.createStepButton = &next;
@@ -370,9 +396,13 @@ void BuildTutorialComic(engine::World& world, TutorialManager& director) {
                              {{-260, -360}, {380, 380}}};
   // Page 2: the hero steps up, the horde's chief roars, the summoning, the fight, the dawn and
   // the saved seed among cheering Kessrins.
-  constexpr Shot kPage2[] = {{{0, 560}, {960, 600}},  {{0, 20}, {900, 500}},
-                             {{0, -520}, {960, 540}}, {{230, -420}, {440, 440}},
-                             {{0, 0}, {1080, 1920}},  {{0, -40}, {900, 900}}};
+  // The sizes keep each picture inside the canvas's width wherever its moves take it: the hero
+  // waits at x -118, the chief stops at x 76, the summoning swells and shakes, and the seed
+  // swells as it rises to (-80, 128).
+  // The fight is a thought over the summoning's sky, clear of the Kessrins under it.
+  constexpr Shot kPage2[] = {{{0, 560}, {840, 525}},  {{0, 20}, {820, 456}},
+                             {{0, -520}, {900, 506}}, {{250, -365}, {300, 300}},
+                             {{0, 0}, {1080, 1920}},  {{0, -40}, {800, 800}}};
   const auto page = [&](int index, const Shot* shots, int count) {
     Object& page_root = kit::Stretched(root, index == 0 ? "Page_1" : "Page_2");
     auto& scene = page_root.AddComponent<TutorialCutScene>();

@@ -1,5 +1,10 @@
 // The lesson from the comic to the lobby: each step lets through only what it teaches, the
 // script places and picks the scripted units, and a whole lesson played through ends once.
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+#include <set>
+
 #include "battle/board/CreateTower.h"
 #include "battle/board/Explosion_Magnetic.h"
 #include "battle/board/PowerUp_Bttn.h"
@@ -19,9 +24,13 @@
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/Main_Manager.h"
 #include "online/Analytics_Manager.h"
+#include "tutorial/TutorialCutScene.h"
 #include "tutorial/TutorialCutScenePopup.h"
 #include "tutorial/TutorialDataManager.h"
 #include "tutorial/TutorialQuest.h"
@@ -42,6 +51,17 @@ class TutorialLessonTest : public Tutorial_Fixture {
         if (m && m->Use && m->InScreen && m->Live) return m.Get();
     }
     return nullptr;
+  }
+
+  // Whether the explanation says that a tap moves on.
+  bool SaysTap() const { return overlay->tapCue && overlay->tapCue->ActiveInHierarchy(); }
+
+  // The drag path's head is nearer the unit to drop on than the unit to pick up.
+  void ExpectPathFromTo(const Tower& from, const Tower& onto) const {
+    ASSERT_TRUE(overlay->guideArrow && overlay->guideArrow->ActiveInHierarchy());
+    const glm::vec3 head = overlay->guideArrow->Children().back()->Position();
+    EXPECT_LT(glm::distance(head, onto.object().Position()),
+              glm::distance(head, from.object().Position()));
   }
 };
 
@@ -70,6 +90,36 @@ TEST_F(TutorialLessonTest, TheComicEndsOnceAndItsSkipWaitsForTheMiddleOfTheFirst
   Run(TutorialCutScenePopup::kFadeOutSeconds + 0.2f);
   EXPECT_FALSE(Comic().object().ActiveSelf());
   EXPECT_TRUE(Popup(TutorialManager::kPopStartBuff).ActiveSelf());
+}
+
+TEST_F(TutorialLessonTest, EveryComicPanelStaysInsideTheCanvasWidthThroughItsMoves) {
+  // The canvas is always 1080 wide, whatever the window, so a panel that stays inside it is on
+  // screen in every window. Played through without taps: slides, shakes, punches and swells. A
+  // panel slides in from beyond the right edge; once in, it stays in, and none ever crosses the
+  // left edge.
+  constexpr float kHalfWidth = engine::Canvas::kReferenceSize.x * 0.5f + 0.5f;
+  std::set<const engine::Object*> arrived;
+  for (int frame = 0; frame < 4200 && Step() == StepOf(TutorialStep::CutScene); ++frame) {
+    Run(kFrame);
+    for (const auto& page : Comic().cutsceneList)
+      for (const auto& picture : page->cutImageList) {
+        const engine::Object& o = picture->object();
+        if (!o.ActiveInHierarchy()) continue;
+        const engine::Rect& r = o.GetComponent<engine::RectTransform>()->LocalRect();
+        float left = 1e9f, right = -1e9f;
+        for (const glm::vec2 corner :
+             {r.min, r.Max(), glm::vec2(r.min.x, r.Max().y), glm::vec2(r.Max().x, r.min.y)}) {
+          const float x = (o.WorldMatrix() * glm::vec3(corner, 1.0f)).x;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+        ASSERT_GE(left, -kHalfWidth) << o.Name() << " at frame " << frame;
+        if (right <= kHalfWidth) arrived.insert(&o);
+        if (arrived.count(&o)) ASSERT_LE(right, kHalfWidth) << o.Name() << " at frame " << frame;
+      }
+  }
+  EXPECT_EQ(Step(), StepOf(TutorialStep::StartBuff));  // the comic played to its end
+  EXPECT_EQ(arrived.size(), 13u);                      // and every panel was weighed
 }
 
 TEST_F(TutorialLessonTest, TheStartBuffCardTurnsOnlyOnceItsGuideShowsAndAlwaysGivesAThreeStar) {
@@ -145,12 +195,25 @@ TEST_F(TutorialLessonTest, SummonsFollowTheScriptAndTheSummonStepNeedsEverySoulS
 TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobbyOnce) {
   ToSummons();
   Summon();
+  EXPECT_FALSE(SaysTap());  // the summon step waits for its "next"
   Tap(*overlay->tutorialUI[1]->Children().back());
   Run(0.2f);
+  EXPECT_TRUE(SaysTap());
   TapDim();
   Run(0.2f);
   Tap(*overlay->tutorialUI[1]->Children().back());
+  // While souls are left the hand points at the summon button; once they are spent, an arrow
+  // points at the "next" that is now the way on.
+  Run(0.1f);
+  engine::Object* finger = overlay->allTowerCreateGuide->Find("Finger");
+  engine::Object* to_next = overlay->allTowerCreateGuide->Find("Point_Next");
+  ASSERT_TRUE(finger && to_next);
+  EXPECT_TRUE(finger->ActiveSelf());
+  EXPECT_FALSE(to_next->ActiveSelf());
   for (int i = 0; i < 3; ++i) Summon();
+  Run(0.1f);
+  EXPECT_FALSE(finger->ActiveSelf());
+  EXPECT_TRUE(to_next->ActiveSelf());
   Tap(*overlay->createStepButton->object().Parent()->Children().back());
   ASSERT_EQ(Step(), StepOf(TutorialStep::PlayWaveInfo));
 
@@ -178,6 +241,7 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   TapUnit(*Unit(2));
   ASSERT_EQ(Step(), StepOf(TutorialStep::TowerSwitchInfoUI));
   Run(0.2f);
+  EXPECT_TRUE(SaysTap());
   TapDim();
 
   // Step 12: a drop on unit 1 goes home; a drop on unit 3, another card so that the swap shows,
@@ -188,6 +252,9 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   EXPECT_NE(second->Deck_Index, third->Deck_Index);
   const int home = second->Tile_Index;
   const int target = third->Tile_Index;
+  Run(0.1f);
+  EXPECT_FALSE(SaysTap());
+  ExpectPathFromTo(*second, *third);
   Drag(*second, *Unit(1));
   Run(0.5f);
   EXPECT_EQ(second->Tile_Index, home);
@@ -202,6 +269,8 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
 
   // Step 14: unit 1 stays put; unit 2 onto unit 1 merges into deck slot 3 at star 2.
   ASSERT_EQ(Step(), StepOf(TutorialStep::TowerMarge));
+  Run(0.1f);
+  ExpectPathFromTo(*Unit(2), *Unit(1));
   Drag(*Unit(1), *Unit(2));
   Run(0.5f);
   EXPECT_EQ(Step(), StepOf(TutorialStep::TowerMarge));
@@ -212,6 +281,8 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   EXPECT_EQ(list.back()->Deck_Index, TutorialDataManager::kMergeSlot);
   EXPECT_EQ(list.back()->TowerStar, 2);
   Run(0.2f);
+  EXPECT_FALSE(overlay->guideArrow->ActiveInHierarchy());
+  EXPECT_TRUE(SaysTap());  // a press on the dark board moves on
   PressBoard();
   Run(0.2f);
   TapDim();

@@ -33,6 +33,8 @@ constexpr glm::vec2 kPowerSize{180.0f, 200.0f};
 constexpr glm::vec2 kPanelAt{0.0f, 400.0f};
 constexpr glm::vec2 kPanelSize{940.0f, 620.0f};
 constexpr engine::Color kOverlay = theme::Hex(0x0E0A1C, 0.55f);
+// The skill's shot count on the cream panel: the skill teal, deep enough to read there.
+constexpr engine::Color kSkillCountInk = theme::Hex(0x1B6F64);
 
 engine::Sprite Art(const char* name) {
   engine::TextureStore* store = engine::TextureStore::Instance();
@@ -163,7 +165,7 @@ void BuildInfoPanel(engine::Object& canvas, Battle_Hub& hub) {
   stat_name(3, "Card_Info_Range");
   panel.Tx_Range = &value(3, kNowX, ink);
   stat_name(4, "Card_Info_SkillCount");
-  panel.Tx_SkillActive = &value(4, kNowX, theme::kSecondary);
+  panel.Tx_SkillActive = &value(4, kNowX, kSkillCountInk);
   kit::LabelOptions body;
   body.size = theme::kCaption;
   body.color = ink;
