@@ -115,6 +115,8 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
     return engine::kit::Label(p, at, size, "", options);
   };
   quests.Tx_QuEst = &line({0.0f, 86.0f}, {kInnerWidth, 100.0f}, theme::kTextDark);
+  // Two even lines rather than a last one holding a lone word or count.
+  quests.Tx_QuEst->Style().balance = true;
   // The bar grows from its left end: its fill's pivot sits there.
   engine::Object& track =
       hud::Picture(p, "Bar", "ui/bar_track", {left + kBarSize.x * 0.5f, 14.0f}, kBarSize, true)
