@@ -19,10 +19,13 @@
 #include "battle/flow/Speed_Bttn.h"
 #include "battle/flow/StartBuff.h"
 #include "engine/animation/Animator.h"
+#include "engine/text/TextLayout.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 #include "lobby/LanguageManager.h"
+#include "lobby/TextManager.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -241,6 +244,46 @@ TEST_F(Hud_WidgetsTest, DamageNumbersOnOneMonsterGatherAndACrowdShowsOnlyTheNewe
   numbers.NormalDamage(hit, 7, &slime);
   EXPECT_FLOAT_EQ(numbers.NormalDamage_List[0]->_Ani->Speed(), 1.0f) << "alone it rises slowly";
   EXPECT_EQ(digits(), (std::vector<std::string>{"7"}));
+}
+
+// A quest line on the quest card never leaves a count or a lone word alone on its last line,
+// with any card's name before the quests that name one ("Feng Kessrin at 2 stars: 1" must not
+// end on ": 1").
+TEST(Quest_LineTest, NoLineOfAQuestEndsOnALoneCountOrWord) {
+  const auto sheet = TextManager::Load("Data/LanguageSheet");
+  ASSERT_TRUE(sheet);
+  std::vector<std::string> names, quests;
+  for (const auto& row : sheet->dataArray) {
+    const std::string& key = row.Key();
+    if (key.rfind("Mission_Ex_", 0) == 0) quests.push_back(row.Eng());
+    if (key.rfind("Tower_", 0) == 0 && key.size() > 5 && key.substr(key.size() - 5) == "_Name")
+      names.push_back(row.Eng());
+  }
+  ASSERT_EQ(quests.size(), 30u);
+  ASSERT_FALSE(names.empty());
+  const std::vector<std::string> no_name{""};
+  // As the quest card lays its line out.
+  engine::TextStyle style;
+  style.face = engine::FontFace::kKorean;
+  style.bold = true;
+  style.size = engine::theme::kCaption;
+  style.balance = true;
+  style.horizontal = engine::TextAlign::kStart;
+  constexpr glm::vec2 kBox{360.0f, 100.0f};
+  for (const std::string& quest : quests)
+    for (const std::string& name : quest.find(':') != std::string::npos ? names : no_name) {
+      const std::string line = name.empty() ? quest : name + " " + quest;
+      const engine::StyledText text = engine::ParseMarkup(line, engine::Color(1.0f), false);
+      const engine::TextLayoutResult laid = engine::LayoutText(text, style, kBox);
+      if (laid.lines.size() < 2) continue;
+      const auto& last = laid.lines.back();
+      std::u32string tail;
+      for (uint32_t g = last.first_glyph; g < last.first_glyph + last.glyph_count; ++g)
+        tail += text.chars[laid.glyphs[g].index];
+      const bool one_word = tail.find_first_of(U" \u00a0") == std::u32string::npos;
+      const bool only_count = tail.find_first_not_of(U"0123456789: \u00a0") == std::u32string::npos;
+      EXPECT_FALSE(one_word || only_count) << line << " ends on a lone line";
+    }
 }
 
 }  // namespace
