@@ -298,13 +298,13 @@ void TutorialManager::Play_HitEffect() {
   if (Hit_Effect) Hit_Effect->Play_HitEffect();
 }
 
-void TutorialManager::ShowDamage(glm::vec3 pos, int damage, bool critical) {
+void TutorialManager::ShowDamage(glm::vec3 pos, int damage, bool critical, engine::Object* struck) {
   DamageText_Manager* numbers = DamageText_Manager::inst.Get();
   if (!numbers) return;
   if (critical)
-    numbers->SkillDamage(pos, damage);
+    numbers->SkillDamage(pos, damage, struck);
   else
-    numbers->NormalDamage(pos, damage);
+    numbers->NormalDamage(pos, damage, struck);
 }
 
 void TutorialManager::RewardPop_On(int index) {

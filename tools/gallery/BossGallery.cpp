@@ -2,7 +2,9 @@
 // bosses in one facing, over the land, with every unit's art beside them for scale; or stage
 // 1-1 itself with units on the board and its five bosses on the roads. Run it in a window, or
 // write a PNG:
-//   morvandel-boss-gallery --screenshot bosses.png [--facing side|back] [--battle [--fall]]
+//   morvandel-boss-gallery --screenshot bosses.png [--facing side|back] [--gauges]
+//                          [--battle [--fall]]
+// With --gauges each boss of the sheet shows its health bar, as a struck boss does.
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -25,7 +27,7 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr float kColumnStep = 2.6f;  // world units
-constexpr float kRowStep = 2.75f;
+constexpr float kRowStep = 3.0f;  // room for a health bar over each head
 constexpr float kTopRow = 6.6f;
 constexpr float kUnitRow = -7.6f;
 constexpr float kUnitScale = 0.55f;  // as the board draws a unit
@@ -35,7 +37,9 @@ engine::Sprite Art(const std::string& name) {
   return engine::TextureStore::Instance()->Get(name);
 }
 
-void Stage(engine::World& world, const std::string& facing) {
+constexpr float kShownHealth = 0.6f;  // the share of the bar the sheet's gauges fill
+
+void Stage(engine::World& world, const std::string& facing, bool gauges) {
   engine::Object& camera = world.CreateObject("Main Camera");
   camera.AddComponent<engine::Camera>().SetBackground(engine::theme::kDuskDeep);
   engine::Object& land = world.CreateObject("Land");
@@ -56,6 +60,10 @@ void Stage(engine::World& world, const std::string& facing) {
     else if (facing == "back")
       boss->Monster_Dir = Monster_Dir::Dir_Back;
     boss->SetMonsterAni(Monster_Ani::Ani_Walk);
+    if (gauges) {
+      if (boss->Hp_Gage) boss->Hp_Gage->SetActive(true);
+      if (boss->Hp_Bar) boss->Hp_Bar->SetLocalScale({kShownHealth, 1.0f, 1.0f});
+    }
   }
   for (int i = 0; i < kUnitArt; ++i) {
     engine::Object& unit = world.CreateObject("Unit");
@@ -128,12 +136,14 @@ int main(int argc, char** argv) {
   cli.add_flag("--battle", battle, "Stage 1-1 with its bosses walking in");
   bool fall = false;
   cli.add_flag("--fall", fall, "With --battle: the first boss falls once it is in view");
+  bool gauges = false;
+  cli.add_flag("--gauges", gauges, "The sheet's bosses show their health bars");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = battle ? 900 : 20;
-  return RunShowcase({screenshot, frames}, [facing, battle, fall](engine::World& world) {
+  return RunShowcase({screenshot, frames}, [facing, battle, fall, gauges](engine::World& world) {
     if (battle)
       StageBattle(world, fall);
     else
-      Stage(world, facing);
+      Stage(world, facing, gauges);
   });
 }

@@ -44,34 +44,44 @@ namespace {
 constexpr int kMonsterLayer = 8;
 constexpr float kBodyScale = 0.5f;  // the art's size before the pool's 1.5
 constexpr float kHitRadius = 0.55f;
-constexpr float kGaugeHeight = 1.75f;  // above the feet, world units before the pool's scale
-constexpr float kGaugeScale = 0.6f;
+constexpr float kArtPixelsPerUnit = 100.0f;
+constexpr float kGaugeGap = 0.16f;  // world units from the top of the art to the bar's centre
+constexpr float kGaugeScale = 0.85f;
+constexpr float kStunBelowGauge = 0.2f;
 constexpr float kFillLeft = -0.56f;
 constexpr float kEffectHeight = 0.8f;    // skill effects play around the boss's chest
 constexpr float kBallCountSize = 30.0f;  // canvas pixels: it fits inside the ball's core
 
-// What a template sets: the walking speed and the seconds between skills.
+// What a template sets: the walking speed, the seconds between skills, and how far the art
+// reaches above the feet (its topmost drawn pixel over its front, side and back pictures, in the
+// art's own pixels), which puts the health bar over the boss's head and clear of its face.
 struct Boss_Values {
   float speed;
   float skill_delay;
+  float head;
 };
 constexpr std::array<Boss_Values, kStageBossCount> kValues{{
-    {0.4f, 12.0f},   // 1_1 bell-ringer
-    {0.5f, 11.0f},   // 1_2 fog-horn
-    {0.45f, 12.0f},  // 1_3 raven
-    {0.45f, 9.0f},   // 1_4 mushroom
-    {0.4f, 13.0f},   // 1_5 chieftain
-    {0.5f, 14.0f},   // 2_1 juggler
-    {0.5f, 11.0f},   // 2_2 drummer
-    {0.5f, 11.0f},   // 2_3 padlock golem
-    {0.45f, 12.0f},  // 2_4 catapult crab
-    {0.55f, 13.0f},  // 2_5 veiled ghost
-    {0.5f, 10.0f},   // 3_1 jelly (no timed skill)
-    {0.45f, 9.0f},   // 3_2 sponge turtle
-    {0.5f, 8.0f},    // 3_3 rocket boar
-    {0.45f, 16.0f},  // 3_4 scale knight
-    {0.4f, 12.0f},   // 3_5 lantern shaman
+    {0.4f, 12.0f, 271.0f},   // 1_1 bell-ringer
+    {0.5f, 11.0f, 250.0f},   // 1_2 fog-horn
+    {0.45f, 12.0f, 291.0f},  // 1_3 raven
+    {0.45f, 9.0f, 270.0f},   // 1_4 mushroom
+    {0.4f, 13.0f, 278.0f},   // 1_5 chieftain
+    {0.5f, 14.0f, 301.0f},   // 2_1 juggler
+    {0.5f, 11.0f, 280.0f},   // 2_2 drummer
+    {0.5f, 11.0f, 280.0f},   // 2_3 padlock golem
+    {0.45f, 12.0f, 301.0f},  // 2_4 catapult crab
+    {0.55f, 13.0f, 254.0f},  // 2_5 veiled ghost
+    {0.5f, 10.0f, 276.0f},   // 3_1 jelly (no timed skill)
+    {0.45f, 9.0f, 236.0f},   // 3_2 sponge turtle
+    {0.5f, 8.0f, 241.0f},    // 3_3 rocket boar
+    {0.45f, 16.0f, 300.0f},  // 3_4 scale knight
+    {0.4f, 12.0f, 284.0f},   // 3_5 lantern shaman
 }};
+
+// Where the bar sits above the feet, in the boss's own units (before the pool's scale).
+float GaugeHeight(int number) {
+  return kValues[number].head / kArtPixelsPerUnit * kBodyScale + kGaugeGap;
+}
 
 engine::Sprite Art(std::string_view name) {
   return engine::TextureStore::Art(name);
@@ -242,7 +252,7 @@ engine::Object& BuildStageBoss(engine::World& world, int number) {
   boss.Body_Ani = body.GetComponent<engine::Animator>();
 
   engine::Object& gauge = world.CreateObject("Hp_Gage", &root);
-  gauge.SetLocalPosition({0.0f, kGaugeHeight * kBodyScale, 0.0f});
+  gauge.SetLocalPosition({0.0f, GaugeHeight(number), 0.0f});
   gauge.SetLocalScale(glm::vec3(kGaugeScale));
   gauge.AddComponent<engine::SpriteRenderer>(Art("battle/monsters/hp_back"))
       .SetSortingLayer(engine::SortingLayer::kForeground);
@@ -257,7 +267,7 @@ engine::Object& BuildStageBoss(engine::World& world, int number) {
   boss.Soulless = &Effect(world, root, "Soulless", "monster_pop", "battle/monsters/pop");
   boss.Soulless->object().SetLocalPosition(glm::vec3(0.0f));
   engine::ParticleSystem& stun = Effect(world, root, "Stun", "unit_stun", "battle/shots/spark");
-  stun.object().SetLocalPosition({0.0f, kGaugeHeight * kBodyScale - 0.2f, 0.0f});
+  stun.object().SetLocalPosition({0.0f, GaugeHeight(number) - kStunBelowGauge, 0.0f});
   boss.Stun_Effect = &stun.object();
   stun.object().SetActive(false);
   boss.Ps_Poison = &Effect(world, root, "Poison", "unit_poison_puff", "battle/shots/spark");

@@ -48,7 +48,8 @@ Mission_Manager& BuildMissionPanel(engine::Object& canvas, engine::Object& popup
 // Its bubble opens at `bubble_at` from the badge: above it and to its left by default, over the
 // field; a badge at the top of the screen opens it below.
 StartBuff& BuildStartBuffBadge(engine::Object& parent, glm::vec2 at,
-                               glm::vec2 bubble_at = {-140.0f, 270.0f});
+                               glm::vec2 bubble_at = {-140.0f, 270.0f},
+                               glm::vec2 bubble_size = {620.0f, 170.0f});
 BossInfo_Ctr& BuildBossColumn(engine::Object& canvas);
 SoulPiece_Ctr& BuildSoulPiece(engine::Object& canvas, Ingame_Manager& hub);
 WavePanel_Pop& BuildWavePanel(engine::Object& canvas, bool clear);

@@ -22,14 +22,21 @@ constexpr float kInnerWidth = 360.0f;
 constexpr glm::vec2 kRowAt{335.0f, -470.0f};
 constexpr float kRewardStep = 78.0f;
 constexpr glm::vec2 kRewardSize{70.0f, 70.0f};
-constexpr glm::vec2 kBadgeAt{335.0f, -610.0f};
-constexpr glm::vec2 kTabAt{160.0f, -70.0f};  // from the row's centre: under its last icons
-constexpr glm::vec2 kTabSize{100.0f, 56.0f};
-constexpr glm::vec2 kTabMarkSize{50.0f, 40.0f};
+constexpr glm::vec2 kBadgeAt{335.0f, -625.0f};
+// The row's tab, from the row's centre: under its last icons, its right end inside the screen.
+constexpr glm::vec2 kTabAt{95.0f, -67.0f};
+constexpr glm::vec2 kTabSize{180.0f, 50.0f};
+constexpr glm::vec2 kTabMarkSize{30.0f, 30.0f};
+constexpr float kTabMarkX = 62.0f;
+constexpr glm::vec2 kLockSize{30.0f, 34.0f};
+constexpr float kLockAlpha = 0.5f;
 constexpr glm::vec2 kBarSize{170.0f, 30.0f};
-// A reward's bubble, from the row's centre: above the row, clear of the screen's right edge.
-constexpr glm::vec2 kBubbleAt{-60.0f, 130.0f};
-constexpr glm::vec2 kBubbleSize{440.0f, 130.0f};
+// The bubbles of the rewards and of the start buff open in one place, above the row, between
+// the keep with its guardian (they end about 160 px right of the centre) and the screen's right
+// edge, so that neither covers the keep or its health.
+constexpr glm::vec2 kTipAt{348.0f, -325.0f};
+constexpr glm::vec2 kTipSize{364.0f, 200.0f};
+constexpr float kTipInnerWidth = 324.0f;
 constexpr int kSparkleOrder = 50;  // over the card and the row
 constexpr uint32_t kSparkleSeed = 23;
 
@@ -63,7 +70,8 @@ engine::ParticleSystem& QuestSparkles(engine::Object& parent, glm::vec2 at, glm:
   return particles;
 }
 
-// The row's tab, over its right end: slides the icons away and back.
+// The row's tab, under its right end: a named pull tab whose arrow points the way the icons
+// slide, off the screen's edge and back.
 void BuildRowTab(engine::Object& row, QuestReward_Ctr& rewards) {
   engine::Image& back =
       hud::Picture(row, "Reward_Tab", "battle/hud/hud_bar", kTabAt, kTabSize, true);
@@ -74,8 +82,14 @@ void BuildRowTab(engine::Object& row, QuestReward_Ctr& rewards) {
   press.on_click = [r = engine::Handle<QuestReward_Ctr>(&rewards)] {
     if (r) r->Toggle_Reward();
   };
+  const float label_width = kTabSize.x - kTabMarkSize.x - 24.0f;
+  engine::Text& label =
+      hud::Caption(back.object(), {-kTabMarkSize.x * 0.5f - 4.0f, 0.0f}, {label_width, kTabSize.y},
+                   theme::kMinText, hud::Word("Quest_Reward_Label"));
+  label.Style().fit = true;
   rewards.Tab_Mark =
-      &hud::Picture(back.object(), "Mark", "battle/hud/reward_tab", {}, kTabMarkSize).object();
+      &hud::Picture(back.object(), "Mark", "battle/hud/reward_tab", {kTabMarkX, 0.0f}, kTabMarkSize)
+           .object();
 }
 
 }  // namespace
@@ -101,6 +115,8 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
     return engine::kit::Label(p, at, size, "", options);
   };
   quests.Tx_QuEst = &line({0.0f, 86.0f}, {kInnerWidth, 100.0f}, theme::kTextDark);
+  // Two even lines rather than a last one holding a lone word or count.
+  quests.Tx_QuEst->Style().balance = true;
   // The bar grows from its left end: its fill's pivot sits there.
   engine::Object& track =
       hud::Picture(p, "Bar", "ui/bar_track", {left + kBarSize.x * 0.5f, 14.0f}, kBarSize, true)
@@ -128,6 +144,10 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
     const glm::vec2 at{(static_cast<float>(i) - 2.0f) * kRewardStep, 0.0f};
     hud::Picture(icons, "Slot", "battle/hud/bubble", at, kRewardSize, true)
         .SetColor(theme::Hex(0x3B2F63, 0.85f));
+    // A slot still to be earned shows a faint lock.
+    engine::Image& lock = hud::Picture(icons, "Lock", "cards/lock", at, kLockSize);
+    lock.SetColor(theme::Hex(0xFFFFFF, kLockAlpha));
+    rewards.Slot_Lock[static_cast<size_t>(i)] = &lock.object();
     // The earned icon is its own button; its bubble opens above the row.
     engine::Object& cell = hud::Node(icons, "Reward_Btn", at, kRewardSize);
     // Clear, but the whole cell takes the press.
@@ -137,16 +157,23 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
     auto& press = cell.AddComponent<engine::Button>();
     rewards.Reward_Icon[static_cast<size_t>(i)] =
         &hud::Picture(cell, "Icon", "battle/hud/star", {}, kRewardSize * 0.8f);
-    engine::Image& bubble = hud::Picture(cell, "Bubble", "battle/hud/bubble",
-                                         {kBubbleAt.x - at.x, kBubbleAt.y}, kBubbleSize, true);
-    engine::kit::LabelOptions body;
-    body.size = theme::kCaption;
-    body.color = theme::kTextDark;
-    body.outline = false;
+    const glm::vec2 tip = kTipAt - kRowAt - at;
+    engine::Image& bubble = hud::Picture(cell, "Bubble", "battle/hud/bubble", tip, kTipSize, true);
+    engine::kit::LabelOptions name;
+    name.size = theme::kCaption;
+    name.color = theme::kTextDark;
+    name.outline = false;
+    name.bold = true;
+    engine::kit::LabelOptions body = name;
+    body.bold = false;
     body.wrap = true;
     auto& button = cell.AddComponent<QuestReward_Btn>();
     button.Tx_RewardText =
-        &engine::kit::Label(bubble.object(), {}, kBubbleSize - glm::vec2(40.0f, 30.0f), "", body);
+        &engine::kit::Label(bubble.object(), {0.0f, 64.0f}, {kTipInnerWidth, 40.0f}, "", name);
+    button.Tx_RewardEx =
+        &engine::kit::Label(bubble.object(), {0.0f, -22.0f}, {kTipInnerWidth, 120.0f}, "", body);
+    button.Tx_RewardEx->Style().fit = true;
+    button.Tx_RewardEx->Style().balance = true;
     button.Bubble = &bubble.object();
     button.Reward_Ctr = &rewards;
     bubble.object().SetActive(false);
@@ -162,7 +189,7 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
 
 Quast_Manager& BuildQuestPanel(engine::Object& canvas, Ingame_Manager& hub) {
   Quest_Panel_Parts parts = BuildQuestCard(canvas);
-  StartBuff& badge = BuildStartBuffBadge(canvas, kBadgeAt);
+  StartBuff& badge = BuildStartBuffBadge(canvas, kBadgeAt, kTipAt - kBadgeAt, kTipSize);
   hub.Btn_StartBuff = &badge.object();
   badge.RewardCtr = &parts.rewards;
   parts.rewards.StartBuff = &badge;

@@ -17,9 +17,15 @@ void QuestReward_Btn::SetIndex(int idx) {
 
 void QuestReward_Btn::SetReward_Text() {
   const LanguageManager* text = LanguageManager::Instance();
-  if (!text || !Tx_RewardText) return;
-  Tx_RewardText->SetText(text->translate("Mission_Reward_" + std::to_string(Index + 1)));
-  text->SetKessrinsFont(*Tx_RewardText);
+  if (!text) return;
+  if (Tx_RewardText) {
+    Tx_RewardText->SetText(text->translate("Mission_Reward_" + std::to_string(Index + 1)));
+    text->SetKessrinsFont(*Tx_RewardText);
+  }
+  if (Tx_RewardEx) {
+    Tx_RewardEx->SetText(text->translate("Quest_Reward_Ex_" + std::to_string(Index + 1)));
+    text->SetKessrinsFont(*Tx_RewardEx);
+  }
 }
 
 void QuestReward_Btn::Bubble_Toggle() {

@@ -23,6 +23,7 @@ void QuestReward_Ctr::OnFrame() {
     if (!icon) continue;
     const bool earned = static_cast<int>(i) < cleared;
     icon->object().SetActive(earned);
+    if (engine::Object* lock = Slot_Lock[i].Get()) lock->SetActive(!earned);
     const int reward = quests ? quests->Reward_Index[i] : 0;
     if (earned && reward >= 0 && reward < static_cast<int>(Sp_Reward.size()))
       icon->SetSprite(Sp_Reward[static_cast<size_t>(reward)]);

@@ -23,7 +23,8 @@ class QuestReward_Ctr final : public engine::Component {
   engine::Handle<::StartBuff> StartBuff;    // its bubble is hidden with the row's
   engine::Handle<engine::Object> Icons;     // what slides: the five slots and their buttons
   engine::Handle<engine::Object> Tab_Mark;  // the tab's arrow, pointing the way the row goes
-  bool isActive = true;                     // the row is shown
+  std::array<engine::Handle<engine::Object>, 5> Slot_Lock;  // over each slot until it is earned
+  bool isActive = true;                                     // the row is shown
 
   // Icon `idx` stands for `reward`: its button's bubble names it.
   void SetRewardIcon(int idx, int reward);
