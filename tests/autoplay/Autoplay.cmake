@@ -7,6 +7,12 @@ add_test(NAME autoplay.stage_1_1_is_won
 set_tests_properties(autoplay.stage_1_1_is_won PROPERTIES
   PASS_REGULAR_EXPRESSION "\"result\":\"win\"" ENVIRONMENT "${autoplay_env}" TIMEOUT 120)
 
+# The first stage asks for no merging: a player who only summons and buys power levels wins it.
+add_test(NAME autoplay.stage_1_1_is_won_without_merges
+  COMMAND morvandel-autoplay stage --part 1 --stage 1 --seed 1 --no-merges)
+set_tests_properties(autoplay.stage_1_1_is_won_without_merges PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"result\":\"win\"" ENVIRONMENT "${autoplay_env}" TIMEOUT 120)
+
 add_test(NAME autoplay.stage_1_1_is_lost_idle
   COMMAND morvandel-autoplay stage --part 1 --stage 1 --seed 1 --idle)
 set_tests_properties(autoplay.stage_1_1_is_lost_idle PROPERTIES

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <limits>
 #include <vector>
@@ -115,6 +117,30 @@ Quest_Aim QuestAimOf(int quest) {
   }
 }
 
+// The share of its road that a monster has walked: the waypoints behind it and the stretch
+// toward the next, over the road's whole length.
+float RoadShare(const Monster& monster) {
+  const auto& path = monster.MovePath;
+  float total = 0.0f;
+  float walked = 0.0f;
+  for (size_t i = 1; i < path.size(); ++i) {
+    const engine::Object* from = path[i - 1].Get();
+    const engine::Object* to = path[i].Get();
+    if (!from || !to) return 0.0f;
+    const glm::vec2 a(from->Position());
+    const glm::vec2 b(to->Position());
+    const float length = glm::distance(a, b);
+    total += length;
+    if (static_cast<int>(i) < monster.PathIdx) {
+      walked += length;
+    } else if (static_cast<int>(i) == monster.PathIdx) {
+      walked += glm::clamp(length - glm::distance(glm::vec2(monster.object().Position()), b), 0.0f,
+                           length);
+    }
+  }
+  return total > 0.0f ? walked / total : 0.0f;
+}
+
 bool AtRest(const Tower& unit) {
   return !unit.bDrag &&
          glm::distance(glm::vec2(unit.object().Position()), glm::vec2(unit.OriginPos)) < kAtRest;
@@ -166,6 +192,7 @@ void Stage_Player::Act() {
   Ingame_Manager* hub = Ingame_Manager::inst.Get();
   if (!hub) return;
   WatchBosses(*hub);
+  WatchReach(*hub);
   KeepSpeed(*hub);
   if (wait_ > 0) {
     --wait_;
@@ -185,7 +212,7 @@ void Stage_Player::Decide(Ingame_Manager& hub) {
   // not affordable yet the player saves for it. Equal units are merged only on a full board, to
   // make room: a merge keeps the attack but leaves one shooter where there were two, and the
   // roads need shooters near every stretch.
-  if (FreeTiles(hub) == 0 && TryMerge(hub)) return;
+  if (style_.merges && FreeTiles(hub) == 0 && TryMerge(hub)) return;
   engine::Object* best = nullptr;
   float best_value = 0.0f;
   bool affordable = false;
@@ -251,6 +278,7 @@ bool Stage_Player::AnswerEnd(Ingame_Manager& hub) {
     report_.waves = hub.Wave_Count - 1;
     const Win_Pop* pop = hub.Popup_List[Ingame_Manager::kPopWin]->GetComponent<Win_Pop>();
     report_.stars = won && pop ? pop->ResultStar : 0;
+    report_.souls = hub.Ingame_Gold;
     if (const Goal* keep = hub.Goal.Get()) {
       report_.life = keep->Goal_Life;
       report_.max_life = keep->Max_Life;
@@ -384,6 +412,20 @@ void Stage_Player::WatchBosses(Ingame_Manager& hub) {
     if (boss_alive_[i] && !boss->Live) report_.bosses_killed.insert(boss->DVIdx);
     boss_alive_[i] = boss->Live;
   }
+}
+
+void Stage_Player::WatchReach(const Ingame_Manager& hub) {
+  const Monster_Ctr* spawner = hub.Monster_Ctr.Get();
+  if (!spawner || hub.EndGame) return;
+  const auto watch = [](const std::vector<engine::Handle<Monster>>& pool, float& reach) {
+    for (const auto& handle : pool)
+      if (const Monster* monster = handle.Get(); monster && monster->Live)
+        reach = std::max(reach, RoadShare(*monster));
+  };
+  for (const auto* pool : {&spawner->NormalMonster_List, &spawner->SpeedMonster_List,
+                           &spawner->SlowMonster_List, &spawner->MidBoss_List})
+    watch(*pool, report_.reach);
+  watch(spawner->Boss_List, report_.boss_reach);
 }
 
 void Stage_Player::KeepSpeed(Ingame_Manager& hub) {

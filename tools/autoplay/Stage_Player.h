@@ -26,8 +26,9 @@ class Object;
 class Stage_Player {
  public:
   struct Style {
-    bool idle = false;  // opens the start buff and nothing more: never summons
-    int speed = 1;      // the battle's speed, 1 to 3, kept whenever it runs
+    bool idle = false;   // opens the start buff and nothing more: never summons
+    bool merges = true;  // false: never drags a unit onto another, even on a full board
+    int speed = 1;       // the battle's speed, 1 to 3, kept whenever it runs
   };
   enum class Outcome { kPlaying, kWon, kLost, kRunOver };
   struct Report {
@@ -36,6 +37,11 @@ class Stage_Player {
     int stars = 0;
     int life = 0;  // the keep's life at the end, and its full life
     int max_life = 0;
+    int souls = 0;  // souls left unspent when the battle ended
+    // The farthest share of its road, 0 at the entry and 1 at the keep, that a living monster
+    // walked: the stage boss apart from the rest.
+    float reach = 0.0f;
+    float boss_reach = 0.0f;
     std::set<int> bosses_seen;    // stage bosses (0 to 14) that walked the field
     std::set<int> bosses_killed;  // and those of them that died
     int league_ms = 0;            // a league run's time
@@ -70,6 +76,7 @@ class Stage_Player {
   float DeckBaseAttack() const;
   void KeepSpeed(Ingame_Manager& hub);
   void WatchBosses(Ingame_Manager& hub);
+  void WatchReach(const Ingame_Manager& hub);
   // Plans a tap on a control when the control is what a press there would reach.
   bool TapControl(engine::Object& control);
   void Wait(int frames) { wait_ = frames; }

@@ -44,6 +44,8 @@ CLI::App& Stage_Run::AddTo(CLI::App& app, Options& options) {
   cmd.add_option("--speed", options.speed, "Battle speed the player keeps, 1 to 3")
       ->check(CLI::Range(1, 3));
   cmd.add_flag("--idle", options.idle, "Open the start buff, then never summon");
+  cmd.add_flag("--no-merges", options.no_merges,
+               "Summon and buy power levels, but never merge two units");
   cmd.add_option("--shots", options.shots, "Save pictures of the battle in this folder");
   cmd.add_option("--until", options.until, "Leave the battle after this many game seconds")
       ->check(CLI::PositiveNumber);
@@ -75,7 +77,8 @@ int Stage_Run::Run(const Options& options) {
   auto& digest = world.CreateObject("Autoplay_Digest").AddComponent<Battle_Digest>();
   digest.Watch(*Ingame_Manager::inst);
 
-  Stage_Player player(*session, {.idle = options.idle, .speed = options.speed});
+  Stage_Player player(*session,
+                      {.idle = options.idle, .merges = !options.no_merges, .speed = options.speed});
   double next_shot = 0.0;
   int shot = 0;
   const auto take_shot = [&] {
@@ -127,6 +130,10 @@ int Stage_Run::Run(const Options& options) {
       {"waves", report.waves},
       {"stars", report.stars},
       {"life", {{"left", report.life}, {"full", report.max_life}}},
+      {"souls_left", report.souls},
+      {"reach",
+       {{"monsters", std::round(report.reach * 100.0) / 100.0},
+        {"boss", std::round(report.boss_reach * 100.0) / 100.0}}},
       {"game_seconds", std::round(session->GameSeconds() * 100.0) / 100.0},
       {"wall_seconds", std::round(WallSeconds(started) * 1000.0) / 1000.0},
       {"bosses", {{"seen", report.bosses_seen}, {"killed", report.bosses_killed}}},

@@ -30,6 +30,7 @@ class Stage_Run {
     uint64_t seed = 1;
     int speed = 1;
     bool idle = false;
+    bool no_merges = false;
     std::filesystem::path shots;  // empty: no pictures
     double until = 0.0;           // above 0: stop after this many game seconds
   };

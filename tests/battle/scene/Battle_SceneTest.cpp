@@ -46,7 +46,7 @@
 namespace {
 
 constexpr float kFrame = 0.05f;
-constexpr float kBattleLimit = 1500.0f;  // game seconds; 20 waves take far less
+constexpr float kBattleLimit = 1500.0f;  // game seconds; the stage's waves take far less
 
 class Battle_SceneTest : public ::testing::Test {
  protected:
@@ -173,7 +173,7 @@ TEST_F(Battle_SceneTest, TheStageAssemblesFromItsTablesAndWaitsForTheStartBuff) 
   EXPECT_EQ(hub->Path_Ctr->MonsterPath_List.size(), 3u);
   EXPECT_EQ(hub->Monster_Ctr->NormalMonster_List.size(), 15u);
   EXPECT_EQ(MonsterBalance::Current().Normal_BaseAtt, 5);
-  EXPECT_EQ(hub->Wave_Max, 20);
+  EXPECT_EQ(hub->Wave_Max, 10);
   EXPECT_EQ(hub->Ingame_Gold, 200);
   EXPECT_TRUE(Shown(Ingame_Manager::kPopStartBuff));
   EXPECT_FALSE(hub->Create_Btn->object().ActiveSelf());
@@ -245,7 +245,8 @@ TEST_F(Battle_DrawTest, AFullBoardInAWaveDrawsInFewBatches) {
   int most_calls = 0;
   int most_drawables = 0;
   int most_monsters = 0;
-  for (float t = 0.0f; t < 60.0f && !hub->EndGame; t += 0.5f) {
+  // Two minutes: the first waves of 1-1 are small, and the fourth sends eleven monsters.
+  for (float t = 0.0f; t < 120.0f && !hub->EndGame; t += 0.5f) {
     Run(0.5f);
     if (hub->Create_Btn->Btn_Create->interactable) Tap(hub->Create_Btn->object());
     render.Draw(*world);
