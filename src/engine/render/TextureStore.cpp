@@ -437,6 +437,11 @@ struct TextureStore::Impl {
       const bool used = std::any_of(pictures.begin(), pictures.end(),
                                     [id](const Picture& p) { return p.copy == id; });
       if (used) continue;
+      for (uint32_t i : t.twins) {
+        TwinRegion& r = twins[i];
+        twin_by_key.erase(TwinKey{r.source, r.uv_min, r.uv_max, r.glow});
+        r.source = 0;
+      }
       if (t.native) SDL_DestroyTexture(t.native);
       t = Texture{};
     }
@@ -451,7 +456,7 @@ struct TextureStore::Impl {
     int given_back = 0;
     for (const Copying::Item& item : done.items) {
       Picture& p = pictures[item.picture];
-      if (p.Source() != item.from) continue;  // moved home meanwhile (see Twin)
+      if (p.Source() != item.from) continue;  // drawn from elsewhere meanwhile
       p.copy = item.page;
       p.copy_at = item.at;
       if (std::find(sources.begin(), sources.end(), item.from) == sources.end())
@@ -476,20 +481,27 @@ struct TextureStore::Impl {
               done.pages.size(), given_back);
   }
 
-  // Every picture whose own place is on `page` is drawn from there again; true when any was
-  // drawn from a copy.
-  bool BringHome(uint32_t page) {
-    bool any = false;
-    for (Picture& p : pictures)
-      if (p.sprite.texture.id == page && p.copy) {
-        p.copy = 0;
-        any = true;
-      }
-    if (copying)
-      for (Copying::Item& item : copying->items)
-        if (item.from == page) item.from = 0;  // never taken up
-    DropEmptyCopies();
-    return any;
+  // A point of a picture's own place, in the uvs of its copy.
+  glm::vec2 OnCopy(const Picture& p, glm::vec2 uv) const {
+    const Texture& home = textures[p.sprite.texture.id];
+    const Texture& copy = textures[p.copy];
+    const glm::vec2 canvas =
+        uv * glm::vec2(home.canvas_w, home.canvas_h) - glm::vec2(p.at) + glm::vec2(p.copy_at);
+    return canvas / glm::vec2(copy.canvas_w, copy.canvas_h);
+  }
+
+  // The sprite as frames draw it now: on its picture's copy, when it has one.
+  Sprite Current(const Sprite& sprite) {
+    const Texture* page = Find(sprite.texture);
+    if (!page) return sprite;
+    const int32_t index = PictureAt(*page, (sprite.uv_min + sprite.uv_max) * 0.5f);
+    if (index < 0 || !pictures[static_cast<size_t>(index)].copy) return sprite;
+    const Picture& p = pictures[static_cast<size_t>(index)];
+    Sprite out = sprite;
+    out.texture.id = p.copy;
+    out.uv_min = OnCopy(p, sprite.uv_min);
+    out.uv_max = OnCopy(p, sprite.uv_max);
+    return out;
   }
 
   // Makes the renderer's texture anew at the texture's size; its pixels are not yet set.
@@ -769,17 +781,12 @@ struct TextureStore::Impl {
   const TwinRegion* Twin(const Sprite& sprite, bool glow) {
     Texture* source = Find(sprite.texture);
     if (!source || source->twin_page) return nullptr;
-    // Twins are made from the alpha of the sprite's own page, so its pictures are drawn from
-    // there again and the page is not compacted any more. It may have been made again without
-    // them since, so it is made whole again, and waited for, when a frame next draws it.
-    if (source->art && source->atlas && !source->twins_wanted && BringHome(sprite.texture.id))
-      source->forgotten = true;
     if (!source->twins_wanted) {
       source->twins_wanted = true;
       // Its alpha went when it was whole: the pictures are made once more to have it again.
       if (HasPixels() && source->art && source->made && source->alpha.empty()) {
         source->alpha.assign(static_cast<size_t>(source->width) * source->height, 0);
-        if (!source->forgotten) Remake(sprite.texture.id);
+        Remake(sprite.texture.id);
       }
     }
     const TwinKey key{sprite.texture.id, sprite.uv_min, sprite.uv_max, glow};
@@ -1138,14 +1145,7 @@ bool TextureStore::Redirect(const DrawList& list, DrawList& out) {
           s.vertex_run[v] = run;
           s.vertex_at[v] = static_cast<uint32_t>(s.run_vertices.size());
           DrawVertex vertex = vertices[v];
-          if (p) {
-            // The same point of the picture, in its copy.
-            const Texture& home = s.textures[p->sprite.texture.id];
-            const Texture& copy = s.textures[p->copy];
-            const glm::vec2 canvas = vertex.uv * glm::vec2(home.canvas_w, home.canvas_h) -
-                                     glm::vec2(p->at) + glm::vec2(p->copy_at);
-            vertex.uv = canvas / glm::vec2(copy.canvas_w, copy.canvas_h);
-          }
+          if (p) vertex.uv = s.OnCopy(*p, vertex.uv);  // the same point, on its copy
           s.run_vertices.push_back(vertex);
         }
         s.run_indices.push_back(s.vertex_at[v]);
@@ -1213,8 +1213,10 @@ void* TextureStore::NativeTexture(TextureId texture) const {
   return t ? t->native : nullptr;
 }
 
-Sprite TextureStore::Silhouette(const Sprite& sprite) {
-  Sprite out = sprite;
+Sprite TextureStore::Silhouette(const Sprite& asked) {
+  // A copied picture's twin is made from its copy, whose page keeps its alpha from then on.
+  const Sprite sprite = impl_->Current(asked);
+  Sprite out = asked;
   if (const TwinRegion* twin = impl_->Twin(sprite, false)) {
     out.texture.id = twin->page;
     out.uv_min = impl_->OnTwinPage(*twin, sprite.uv_min);
@@ -1223,8 +1225,9 @@ Sprite TextureStore::Silhouette(const Sprite& sprite) {
   return out;
 }
 
-Sprite TextureStore::Glow(const Sprite& sprite) {
-  Sprite out = sprite;
+Sprite TextureStore::Glow(const Sprite& asked) {
+  const Sprite sprite = impl_->Current(asked);
+  Sprite out = asked;
   const TwinRegion* twin = impl_->Twin(sprite, true);
   if (!twin) return out;
   const Texture& t = impl_->textures[twin->source];

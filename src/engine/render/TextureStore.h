@@ -69,8 +69,8 @@ class TextureStore {
   // scene, copies the pictures the scene draws from pages it mostly leaves undrawn onto pages
   // sized to hold just them, and gives those pages back once the copies are in. Sprites keep
   // their own texture and rectangle; Redirect sends what a frame draws of a copied picture to
-  // its copy, and notes every picture the frame draws. A picture that a twin is asked of is
-  // drawn from its own page again, and that page is not compacted any more.
+  // its copy, and notes every picture the frame draws. Twins are made from the page a picture
+  // is drawn from, which is not compacted any more once a twin is asked of it.
   void CompactDrawnArt();
   // Fills `out` with `list`, the triangles of copied pictures moved to their copies, and
   // returns true; returns false, leaving `out` alone, when `list` draws no copied picture.

@@ -414,15 +414,15 @@ TEST(TextureStoreTest, CompactingCopiesWhatIsDrawnAndTheFrameStaysTheSame) {
     EXPECT_EQ(Submitted(store, renderer, target, redirected)[static_cast<size_t>(kTarget) * 4 + 2],
               0xffffff00u);
 
-    // A twin is made from the sprite's own page, so its pictures go home, the copies go (a
-    // twin page comes), and the page is made whole again before a frame draws it.
-    store.Silhouette(quarters);
-    EXPECT_FALSE(store.Redirect(frame, redirected));
-    EXPECT_EQ(store.TextureCount(), textures + 1);
-    EXPECT_TRUE(store.Want(quarters.texture));
+    // A copied picture's twin is made from its copy, and lies on it exactly: white to its
+    // edges, with the frame as it was.
+    const Sprite flash = store.Silhouette(quarters);
     store.FinishArt();
-    EXPECT_EQ(Submitted(store, renderer, target, frame), before);
-    EXPECT_EQ(MiddlePixel(store, renderer, target, store.Silhouette(quarters)), 0xffffffffu);
+    for (uint32_t pixel : Drawn(store, renderer, target, store.Silhouette(quarters)))
+      ASSERT_EQ(pixel, 0xffffffffu);
+    ASSERT_TRUE(store.Redirect(frame, redirected));
+    EXPECT_EQ(Submitted(store, renderer, target, redirected), before);
+    EXPECT_EQ(flash.size, quarters.size);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
