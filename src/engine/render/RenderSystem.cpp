@@ -211,6 +211,7 @@ void RenderSystem::Build(World& world) {
     if (end > first) drawn_.push_back({entry.drawable, first, end, list_.ClipBounds()});
   }
   list_.MergeDisjointBatches();
+  shown_ = store_.Redirect(list_, redirected_) ? &redirected_ : &list_;
   stats_.drawables = static_cast<int>(entries_.size());
   stats_.vertices = static_cast<int>(list_.Vertices().size());
   stats_.triangles = static_cast<int>(list_.Indices().size() / 3);
@@ -228,9 +229,9 @@ void RenderSystem::Submit() {
   const SDL_FRect view{viewport_.x, viewport_.y, viewport_.z, viewport_.w};
   SDL_RenderFillRectF(renderer_, &view);
 
-  const auto& vertices = list_.Vertices();
-  const auto& indices = list_.Indices();
-  const auto& batches = list_.Batches();
+  const auto& vertices = shown_->Vertices();
+  const auto& indices = shown_->Indices();
+  const auto& batches = shown_->Batches();
   if (vertices.empty()) return;
   // SDL reads and checks every vertex it is handed on every call, so each batch is handed only
   // its own: the vertices are laid out again batch by batch, in the order the batch first uses
@@ -305,7 +306,7 @@ uint32_t RenderSystem::Place(uint32_t vertex, uint32_t first) {
   uint32_t& at = placed_[vertex];
   if (at == kUnplaced || at < first) {
     at = static_cast<uint32_t>(submit_vertices_.size());
-    const DrawVertex& v = list_.Vertices()[vertex];
+    const DrawVertex& v = shown_->Vertices()[vertex];
     submit_vertices_.push_back(
         {whole_pixels_ ? WholePixel(v.position) : v.position,
          v.uv,
@@ -325,7 +326,7 @@ uint32_t RenderSystem::PlaceTriangles(const std::vector<uint32_t>& indices, uint
   };
   if (!whole_pixels_) return as_listed();
 
-  const auto& vertices = list_.Vertices();
+  const auto& vertices = shown_->Vertices();
   const uint32_t ring[4] = {indices[k], indices[k + 1], indices[k + 2],
                             quad ? indices[k + 5] : indices[k + 2]};
   const int corners = quad ? 4 : 3;
@@ -407,7 +408,7 @@ void RenderSystem::Draw(World& world) {
   Build(world);
   // Art given back earlier is made again before a frame draws from it.
   bool remade = false;
-  for (const DrawBatch& batch : list_.Batches())
+  for (const DrawBatch& batch : shown_->Batches())
     if (batch.texture.id != 0) remade = store_.Want(batch.texture) || remade;
   if (remade) {
     held_ = hold_for_art_ && store_.ArtPending();
@@ -419,6 +420,7 @@ void RenderSystem::Draw(World& world) {
   if (held_) return;
   Submit();
   if (++frames_in_scene_ == kForgetAfterFrames) store_.ForgetUndrawnArt();
+  if (frames_in_scene_ % kForgetAfterFrames == 0) store_.CompactDrawnArt();
 }
 
 void RenderSystem::OnLateFrame(World& /*world*/) {

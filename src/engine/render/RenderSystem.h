@@ -104,6 +104,10 @@ class RenderSystem final : public System {
   std::vector<Entry> entries_;
   std::vector<Drawn> drawn_;
   DrawList list_;
+  // What is submitted: list_, or redirected_ when it draws pictures that the texture store has
+  // copied onto pages of their own (TextureStore::Redirect).
+  DrawList redirected_;
+  const DrawList* shown_ = &list_;
   Color background_{0.0f, 0.0f, 0.0f, 1.0f};
   Stats stats_;
   // The list's vertices as SDL takes them, laid out batch after batch (see Submit).
@@ -137,7 +141,9 @@ class RenderSystem final : public System {
   bool hold_for_art_ = false;
   bool held_ = false;
   // The scene being drawn and how many frames of it were; once it has drawn kForgetAfterFrames,
-  // art that none of them drew gives its pixels back (TextureStore::ForgetUndrawnArt).
+  // art that none of them drew gives its pixels back (TextureStore::ForgetUndrawnArt), and
+  // every kForgetAfterFrames the pictures it draws from pages it mostly does not are copied
+  // together (TextureStore::CompactDrawnArt).
   static constexpr int kForgetAfterFrames = 120;
   int scene_ = -1;
   int frames_in_scene_ = 0;

@@ -145,7 +145,18 @@ struct Texture {
   uint64_t drawn_in = 0;  // the scene count when a frame last drew it
   // Shelf packer state of an atlas page, in canvas pixels (of a twin page, in pixels).
   int shelf_x = 0, shelf_y = 0, shelf_h = 0;
+  // A page of copies made by CompactDrawnArt, which no sprite names.
+  bool copies = false;
+  // An atlas page: the pictures whose own place lies in each cell of kCell canvas pixels.
+  int cells_x = 0;
+  std::vector<std::vector<uint32_t>> cells;
 };
+
+// Side of a cell of an atlas page's index from places to pictures, in canvas pixels.
+constexpr int kCell = 64;
+// CompactDrawnArt copies what a scene draws from a page when it covers less than this share of
+// the page.
+constexpr double kCompactBelow = 0.5;
 
 // The white silhouette or the soft glow of one sprite: the sprite's rectangle of its source with
 // a margin round it, made from the source's alpha and packed on a twin page. Only what flashes
@@ -185,6 +196,25 @@ struct Picture {
   bool svg = false;
   Sprite sprite;
   glm::ivec2 at{0};  // top-left of the picture inside its texture, canvas pixels
+  // Where its pixels are drawn from: its own place, or (copy != 0) a page of copies.
+  uint32_t copy = 0;
+  glm::ivec2 copy_at{0};
+  uint64_t drawn_in = 0;  // the scene count when a frame last drew it
+  uint32_t Source() const { return copy ? copy : sprite.texture.id; }
+  glm::ivec2 SourceAt() const { return copy ? copy_at : at; }
+};
+
+// Pictures being copied onto pages of copies; they are drawn from there once all are in.
+struct Copying {
+  std::vector<uint32_t> pages;
+  struct Item {
+    size_t picture;
+    uint32_t from;  // the texture it was drawn from when the copy began
+    uint32_t page;
+    glm::ivec2 at;
+  };
+  std::vector<Item> items;
+  int left = 0;
 };
 
 uint8_t* Bytes(std::vector<uint32_t>& pixels) {
@@ -282,7 +312,13 @@ struct TextureStore::Impl {
   std::vector<TwinRegion> twins;
   std::unordered_map<TwinKey, uint32_t, TwinKeyHash> twin_by_key;
   uint32_t open_twin_page = 0;
-  uint64_t scene = 1;  // counts BeginScene calls
+  uint64_t scene = 1;              // counts BeginScene calls
+  std::optional<Copying> copying;  // at most one set of copies at a time
+  // Scratch of Redirect: each triangle's picture, and where each vertex went in a run.
+  std::vector<int32_t> triangle_picture;
+  std::vector<uint32_t> vertex_run, vertex_at;
+  std::vector<DrawVertex> run_vertices;
+  std::vector<uint32_t> run_indices;
   // Counts the raster scales used; a picture made at an older one is not copied in.
   uint32_t generation = 0;
   // Rasterises SVG art off this thread; null without a renderer. Declared last so that it
@@ -341,7 +377,131 @@ struct TextureStore::Impl {
   // Rasterises every picture of an art texture again, e.g. after its pixels were given back.
   void Remake(uint32_t id) {
     for (size_t i = 0; i < pictures.size(); ++i)
-      if (pictures[i].sprite.texture.id == id) QueueRaster(i);
+      if (pictures[i].Source() == id) QueueRaster(i);
+  }
+
+  // The picture whose place (with its padding) on atlas page `page` holds the point `uv`.
+  int32_t PictureAt(const Texture& page, glm::vec2 uv) const {
+    if (page.cells.empty()) return -1;
+    const glm::vec2 point = uv * glm::vec2(page.canvas_w, page.canvas_h);
+    const int cx = static_cast<int>(std::floor(point.x / kCell));
+    const int cy = static_cast<int>(std::floor(point.y / kCell));
+    const int cells_y = static_cast<int>(page.cells.size()) / page.cells_x;
+    if (cx < 0 || cy < 0 || cx >= page.cells_x || cy >= cells_y) return -1;
+    for (uint32_t i : page.cells[static_cast<size_t>(cy) * page.cells_x + cx]) {
+      const Picture& p = pictures[i];
+      const glm::vec2 lo = glm::vec2(p.at - kPad), hi = glm::vec2(p.at + kPad) + p.sprite.size;
+      if (point.x >= lo.x && point.y >= lo.y && point.x < hi.x && point.y < hi.y)
+        return static_cast<int32_t>(i);
+    }
+    return -1;
+  }
+
+  // Enters a picture just placed on an atlas page into the page's index.
+  void Index(size_t index) {
+    const Picture& p = pictures[index];
+    Texture& page = textures[p.sprite.texture.id];
+    if (!page.atlas) return;
+    if (page.cells.empty()) {
+      page.cells_x = (page.canvas_w + kCell - 1) / kCell;
+      page.cells.resize(static_cast<size_t>(page.cells_x) * ((page.canvas_h + kCell - 1) / kCell));
+    }
+    const int cells_y = static_cast<int>(page.cells.size()) / page.cells_x;
+    const glm::ivec2 lo = p.at - kPad;
+    const glm::ivec2 hi = p.at + kPad + glm::ivec2(glm::ceil(p.sprite.size));
+    for (int y = std::max(lo.y / kCell, 0); y <= std::min((hi.y - 1) / kCell, cells_y - 1); ++y)
+      for (int x = std::max(lo.x / kCell, 0); x <= std::min((hi.x - 1) / kCell, page.cells_x - 1);
+           ++x)
+        page.cells[static_cast<size_t>(y) * page.cells_x + x].push_back(
+            static_cast<uint32_t>(index));
+  }
+
+  // Lets go of an art texture's pixels; drawing it again makes them anew (see Want).
+  void GiveBack(Texture& t) {
+    SDL_DestroyTexture(t.native);
+    t.native = nullptr;
+    std::vector<uint8_t>().swap(t.alpha);
+    t.made = false;
+    t.forgotten = true;
+    StaleTwins(t, nullptr);
+  }
+
+  // A page of copies that no picture is drawn from any more goes altogether.
+  void DropEmptyCopies() {
+    for (uint32_t id = 1; id < textures.size(); ++id) {
+      Texture& t = textures[id];
+      if (!t.live || !t.copies || t.rastering > 0) continue;
+      if (copying &&
+          std::find(copying->pages.begin(), copying->pages.end(), id) != copying->pages.end())
+        continue;
+      const bool used = std::any_of(pictures.begin(), pictures.end(),
+                                    [id](const Picture& p) { return p.copy == id; });
+      if (used) continue;
+      for (uint32_t i : t.twins) {
+        TwinRegion& r = twins[i];
+        twin_by_key.erase(TwinKey{r.source, r.uv_min, r.uv_max, r.glow});
+        r.source = 0;
+      }
+      if (t.native) SDL_DestroyTexture(t.native);
+      t = Texture{};
+    }
+  }
+
+  // All copies are in: the pictures are drawn from them from now on, and the pages they came
+  // from give their pixels back unless a frame drew something else of them meanwhile.
+  void FinishCopying() {
+    Copying done = std::move(*copying);
+    copying.reset();
+    std::vector<uint32_t> sources;
+    int given_back = 0;
+    for (const Copying::Item& item : done.items) {
+      Picture& p = pictures[item.picture];
+      if (p.Source() != item.from) continue;  // drawn from elsewhere meanwhile
+      p.copy = item.page;
+      p.copy_at = item.at;
+      if (std::find(sources.begin(), sources.end(), item.from) == sources.end())
+        sources.push_back(item.from);
+    }
+    for (uint32_t id : sources) {
+      Texture& t = textures[id];
+      if (!t.live || !t.native || t.rastering > 0 || t.twins_wanted) continue;
+      const bool still_drawn = std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
+        return p.Source() == id && p.drawn_in == scene;
+      });
+      if (!still_drawn) {
+        GiveBack(t);
+        ++given_back;
+      }
+    }
+    DropEmptyCopies();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    log::info("{} pictures drawn from {} pages of copies; {} pages given back", done.items.size(),
+              done.pages.size(), given_back);
+  }
+
+  // A point of a picture's own place, in the uvs of its copy.
+  glm::vec2 OnCopy(const Picture& p, glm::vec2 uv) const {
+    const Texture& home = textures[p.sprite.texture.id];
+    const Texture& copy = textures[p.copy];
+    const glm::vec2 canvas =
+        uv * glm::vec2(home.canvas_w, home.canvas_h) - glm::vec2(p.at) + glm::vec2(p.copy_at);
+    return canvas / glm::vec2(copy.canvas_w, copy.canvas_h);
+  }
+
+  // The sprite as frames draw it now: on its picture's copy, when it has one.
+  Sprite Current(const Sprite& sprite) {
+    const Texture* page = Find(sprite.texture);
+    if (!page) return sprite;
+    const int32_t index = PictureAt(*page, (sprite.uv_min + sprite.uv_max) * 0.5f);
+    if (index < 0 || !pictures[static_cast<size_t>(index)].copy) return sprite;
+    const Picture& p = pictures[static_cast<size_t>(index)];
+    Sprite out = sprite;
+    out.texture.id = p.copy;
+    out.uv_min = OnCopy(p, sprite.uv_min);
+    out.uv_max = OnCopy(p, sprite.uv_max);
+    return out;
   }
 
   // Makes the renderer's texture anew at the texture's size; its pixels are not yet set.
@@ -423,7 +583,12 @@ struct TextureStore::Impl {
   // it is done.
   void QueueRaster(size_t index) {
     const Picture& p = pictures[index];
-    Texture& t = textures[p.sprite.texture.id];
+    QueueRaster(index, p.Source(), p.SourceAt(), false);
+  }
+  // Rasterises a picture into `texture` at `at` (canvas pixels); `copy`: for `copying`.
+  void QueueRaster(size_t index, uint32_t texture, glm::ivec2 at, bool copy) {
+    const Picture& p = pictures[index];
+    Texture& t = textures[texture];
     if (!HasPixels()) return;
     const int w = Pixels(static_cast<int>(std::lround(p.sprite.size.x)));
     const int h = Pixels(static_cast<int>(std::lround(p.sprite.size.y)));
@@ -431,24 +596,36 @@ struct TextureStore::Impl {
     // PNGs are few and cheap, and the image library sets up its PNG decoder lazily on first use,
     // which we do not want to race; they stay on this thread.
     if (!p.svg || !workers) {
-      Blit(index, generation, RasterPicture(p.file, p.svg, w, h));
+      Blit(index, texture, at, copy, generation, RasterPicture(p.file, p.svg, w, h));
       return;
     }
-    workers->Post([this, index, generation = generation, file = p.file, w, h] {
+    workers->Post([this, index, texture, at, copy, generation = generation, file = p.file, w, h] {
       return WorkQueue::Completion(
-          [this, index, generation, picture = RasterPicture(file, true, w, h)] {
-            Blit(index, generation, picture);
+          [this, index, texture, at, copy, generation, picture = RasterPicture(file, true, w, h)] {
+            Blit(index, texture, at, copy, generation, picture);
           });
     });
   }
 
   // Copies a rasterised picture into its texture and sends that rectangle to the renderer.
   // Pictures made at an earlier raster scale are dropped: they have been queued again.
-  void Blit(size_t index, uint32_t made_at, const Rastered& picture) {
+  void Blit(size_t index, uint32_t texture, glm::ivec2 at, bool copy, uint32_t made_at,
+            const Rastered& picture) {
     const Picture& p = pictures[index];
-    Texture& t = textures[p.sprite.texture.id];
+    Texture& t = textures[texture];
     if (made_at != generation) return;
     --t.rastering;
+    if (copy && !copying) return;  // given up
+    if (copy && --copying->left == 0) {
+      // The last copy: it lands first, then the pictures switch over.
+      BlitInto(t, p, at, picture);
+      FinishCopying();
+      return;
+    }
+    BlitInto(t, p, at, picture);
+  }
+
+  void BlitInto(Texture& t, const Picture& p, glm::ivec2 at, const Rastered& picture) {
     if (!picture.error.empty()) {
       log::warn("could not draw {}: {}", p.file.string(), picture.error);
       return;
@@ -459,7 +636,7 @@ struct TextureStore::Impl {
       if (t.twins_wanted || !t.closed) t.alpha.assign(static_cast<size_t>(t.width) * t.height, 0);
       if (MakeNative(t)) Clear(t);
     }
-    const int x0 = Pixels(p.at.x), y0 = Pixels(p.at.y);
+    const int x0 = Pixels(at.x), y0 = Pixels(at.y);
     const int count = std::min(picture.width, t.width - x0);
     const int rows = std::min(picture.height, t.height - y0);
     if (count <= 0 || rows <= 0) return;
@@ -683,6 +860,7 @@ struct TextureStore::Impl {
       p.sprite.uv_min = glm::vec2(p.at) / glm::vec2(t.canvas_w, t.canvas_h);
       p.sprite.uv_max = (glm::vec2(p.at) + p.sprite.size) / glm::vec2(t.canvas_w, t.canvas_h);
       pictures.push_back(std::move(p));
+      Index(pictures.size() - 1);
       QueueRaster(pictures.size() - 1);
       return static_cast<int>(pictures.size() - 1);
     }
@@ -768,6 +946,13 @@ void TextureStore::SetRasterScale(float scale) {
   if (scale == impl_->scale) return;
   impl_->scale = scale;
   ++impl_->generation;
+  // Copies under way are dropped; those already made follow the new scale with the rest.
+  if (impl_->copying) {
+    const std::vector<uint32_t> pages = impl_->copying->pages;
+    impl_->copying.reset();
+    for (uint32_t page : pages) impl_->textures[page].rastering = 0;
+    impl_->DropEmptyCopies();
+  }
   for (auto& t : impl_->textures)
     if (t.live && t.art) {
       impl_->SizeArtTexture(t);
@@ -792,12 +977,7 @@ void TextureStore::ForgetUndrawnArt() {
     Texture& t = impl_->textures[id];
     if (!t.live || t.drawn_in == impl_->scene || !t.native) continue;
     if (t.art && t.rastering == 0) {
-      SDL_DestroyTexture(t.native);
-      t.native = nullptr;
-      std::vector<uint8_t>().swap(t.alpha);
-      t.made = false;
-      t.forgotten = true;
-      impl_->StaleTwins(t, nullptr);
+      impl_->GiveBack(t);
     } else if (t.twin_page) {
       // Twins not drawn are made again from their sources' alpha when next asked for.
       SDL_DestroyTexture(t.native);
@@ -820,6 +1000,161 @@ bool TextureStore::Want(TextureId texture) {
   if (!t->forgotten) return false;
   t->forgotten = false;
   impl_->Remake(texture.id);
+  return true;
+}
+
+void TextureStore::CompactDrawnArt() {
+  Impl& s = *impl_;
+  if (!s.HasPixels() || s.copying) return;
+  const auto footprint = [](const Picture& p) {
+    return (std::ceil(p.sprite.size.x) + 2 * kPad) * (std::ceil(p.sprite.size.y) + 2 * kPad);
+  };
+  // What this scene drew of each page whose pictures it mostly leaves undrawn.
+  std::vector<size_t> moving;
+  for (uint32_t id = 1; id < s.textures.size(); ++id) {
+    const Texture& t = s.textures[id];
+    if (!t.live || !t.atlas || !t.native || t.twins_wanted || t.rastering > 0 ||
+        t.drawn_in != s.scene)
+      continue;
+    double held = 0.0, drawn = 0.0;
+    std::vector<size_t> here;
+    for (size_t i = 0; i < s.pictures.size(); ++i) {
+      const Picture& p = s.pictures[i];
+      if (p.Source() != id) continue;
+      held += footprint(p);
+      if (p.drawn_in != s.scene) continue;
+      drawn += footprint(p);
+      here.push_back(i);
+    }
+    if (!here.empty() && drawn < kCompactBelow * held)
+      moving.insert(moving.end(), here.begin(), here.end());
+  }
+  if (moving.empty()) return;
+
+  // Tallest first, on shelves, onto pages of up to kPageSize by kPageSize / 2 (taller only for
+  // a shelf that needs it). Each page's sides are powers of two, so that a point's texture
+  // coordinates on it are as exact as on the pages the pictures came from, and a copy samples
+  // the very texels its picture did.
+  std::stable_sort(moving.begin(), moving.end(), [&](size_t a, size_t b) {
+    return s.pictures[a].sprite.size.y > s.pictures[b].sprite.size.y;
+  });
+  const auto power_of_two = [](int n) {
+    int side = kCell;
+    while (side < n) side *= 2;
+    return side;
+  };
+  Copying copying;
+  int x = 0, y = 0, shelf = 0, width = 0;
+  size_t first_on_page = 0;
+  const auto close_page = [&] {
+    if (copying.items.size() == first_on_page) return;
+    const uint32_t id = s.NewTexture();
+    Texture& page = s.textures[id];
+    page.art = page.atlas = page.copies = page.closed = true;
+    page.canvas_w = power_of_two(width);
+    page.canvas_h = power_of_two(y + shelf);
+    s.SizeArtTexture(page);
+    page.drawn_in = s.scene;
+    copying.pages.push_back(id);
+    for (size_t k = first_on_page; k < copying.items.size(); ++k) copying.items[k].page = id;
+    first_on_page = copying.items.size();
+    x = y = shelf = width = 0;
+  };
+  for (size_t i : moving) {
+    const Picture& p = s.pictures[i];
+    const int w = static_cast<int>(std::ceil(p.sprite.size.x)) + 2 * kPad;
+    const int h = static_cast<int>(std::ceil(p.sprite.size.y)) + 2 * kPad;
+    if (x + w > kPageSize) {
+      y += shelf;
+      x = 0;
+      shelf = 0;
+    }
+    if (y > 0 && y + h > kPageSize / 2) close_page();
+    copying.items.push_back({i, p.Source(), 0, {x + kPad, y + kPad}});
+    x += w;
+    shelf = std::max(shelf, h);
+    width = std::max(width, x);
+  }
+  close_page();
+  copying.left = static_cast<int>(copying.items.size());
+  const std::vector<Copying::Item> items = copying.items;
+  s.copying = std::move(copying);
+  // The last copy to land switches the pictures over, possibly within this loop (PNGs).
+  for (const Copying::Item& item : items) s.QueueRaster(item.picture, item.page, item.at, true);
+}
+
+bool TextureStore::Redirect(const DrawList& list, DrawList& out) {
+  Impl& s = *impl_;
+  if (!s.HasPixels()) return false;
+  const auto& vertices = list.Vertices();
+  const auto& indices = list.Indices();
+  const auto& batches = list.Batches();
+  // Which picture each triangle draws (by its middle), and whether any is drawn from a copy.
+  s.triangle_picture.assign(indices.size() / 3, -1);
+  bool moved = false;
+  for (const DrawBatch& batch : batches) {
+    const Texture* page = s.Find(batch.texture);
+    if (!page || page->cells.empty()) continue;
+    for (uint32_t k = batch.first_index; k + 3 <= batch.first_index + batch.index_count; k += 3) {
+      const glm::vec2 middle =
+          (vertices[indices[k]].uv + vertices[indices[k + 1]].uv + vertices[indices[k + 2]].uv) /
+          3.0f;
+      const int32_t picture = s.PictureAt(*page, middle);
+      if (picture < 0) continue;
+      Picture& p = s.pictures[static_cast<size_t>(picture)];
+      p.drawn_in = s.scene;
+      if (p.copy) {
+        s.triangle_picture[k / 3] = picture;
+        moved = true;
+      }
+    }
+  }
+  if (!moved) return false;
+
+  // The list again, batch by batch, each run of triangles from one texture added at once with
+  // its vertices shared as they were (a quad stays a quad).
+  out.Clear();
+  s.vertex_run.assign(vertices.size(), 0);
+  s.vertex_at.resize(vertices.size());
+  uint32_t run = 0;
+  for (const DrawBatch& batch : batches) {
+    const bool clipped = batch.clip.z > 0.0f;
+    if (clipped) out.PushClip(batch.clip);
+    TextureId texture = batch.texture;
+    const auto flush = [&] {
+      if (!s.run_indices.empty())
+        out.AddTriangles(texture, s.run_vertices.data(),
+                         static_cast<uint32_t>(s.run_vertices.size()), s.run_indices.data(),
+                         static_cast<uint32_t>(s.run_indices.size()), batch.blend);
+      s.run_vertices.clear();
+      s.run_indices.clear();
+      ++run;
+    };
+    ++run;
+    for (uint32_t k = batch.first_index; k + 3 <= batch.first_index + batch.index_count; k += 3) {
+      const int32_t picture = s.triangle_picture[k / 3];
+      const Picture* p = picture >= 0 ? &s.pictures[static_cast<size_t>(picture)] : nullptr;
+      const TextureId target = p ? TextureId{p->copy} : batch.texture;
+      if (!(target == texture)) {
+        flush();
+        texture = target;
+      }
+      for (uint32_t i = k; i < k + 3; ++i) {
+        const uint32_t v = indices[i];
+        if (s.vertex_run[v] != run) {
+          s.vertex_run[v] = run;
+          s.vertex_at[v] = static_cast<uint32_t>(s.run_vertices.size());
+          DrawVertex vertex = vertices[v];
+          if (p) vertex.uv = s.OnCopy(*p, vertex.uv);  // the same point, on its copy
+          s.run_vertices.push_back(vertex);
+        }
+        s.run_indices.push_back(s.vertex_at[v]);
+      }
+    }
+    flush();
+    if (clipped) out.PopClip();
+  }
+  out.MergeDisjointBatches();
   return true;
 }
 
@@ -878,8 +1213,10 @@ void* TextureStore::NativeTexture(TextureId texture) const {
   return t ? t->native : nullptr;
 }
 
-Sprite TextureStore::Silhouette(const Sprite& sprite) {
-  Sprite out = sprite;
+Sprite TextureStore::Silhouette(const Sprite& asked) {
+  // A copied picture's twin is made from its copy, whose page keeps its alpha from then on.
+  const Sprite sprite = impl_->Current(asked);
+  Sprite out = asked;
   if (const TwinRegion* twin = impl_->Twin(sprite, false)) {
     out.texture.id = twin->page;
     out.uv_min = impl_->OnTwinPage(*twin, sprite.uv_min);
@@ -888,8 +1225,9 @@ Sprite TextureStore::Silhouette(const Sprite& sprite) {
   return out;
 }
 
-Sprite TextureStore::Glow(const Sprite& sprite) {
-  Sprite out = sprite;
+Sprite TextureStore::Glow(const Sprite& asked) {
+  const Sprite sprite = impl_->Current(asked);
+  Sprite out = asked;
   const TwinRegion* twin = impl_->Twin(sprite, true);
   if (!twin) return out;
   const Texture& t = impl_->textures[twin->source];

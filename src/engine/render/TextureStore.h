@@ -64,6 +64,18 @@ class TextureStore {
   // now being made again: ArtPending says when they are in.
   bool Want(TextureId texture);
 
+  // An atlas page holds pictures in the order they were first asked for, so a scene may draw a
+  // few pictures from many pages and keep them all whole. CompactDrawnArt, some frames into a
+  // scene, copies the pictures the scene draws from pages it mostly leaves undrawn onto pages
+  // sized to hold just them, and gives those pages back once the copies are in. Sprites keep
+  // their own texture and rectangle; Redirect sends what a frame draws of a copied picture to
+  // its copy, and notes every picture the frame draws. Twins are made from the page a picture
+  // is drawn from, which is not compacted any more once a twin is asked of it.
+  void CompactDrawnArt();
+  // Fills `out` with `list`, the triangles of copied pictures moved to their copies, and
+  // returns true; returns false, leaving `out` alone, when `list` draws no copied picture.
+  bool Redirect(const DrawList& list, DrawList& out);
+
   // Rasterises all art again, e.g. after the window changed its scale; returns once it is done.
   void SetRasterScale(float scale);
   float RasterScale() const;

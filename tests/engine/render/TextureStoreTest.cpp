@@ -320,6 +320,114 @@ TEST(TextureStoreTest, ArtMadeForAnEarlierScaleNeverLandsOnThePage) {
   SDL_FreeSurface(target);
 }
 
+// Draws a draw list onto a software target, batch by batch, and returns every pixel.
+std::vector<uint32_t> Submitted(TextureStore& store, SDL_Renderer* renderer, SDL_Surface* target,
+                                const DrawList& list) {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  for (const DrawBatch& batch : list.Batches()) {
+    std::vector<SDL_Vertex> vertices;
+    for (uint32_t k = batch.first_index; k < batch.first_index + batch.index_count; ++k) {
+      const DrawVertex& v = list.Vertices()[list.Indices()[k]];
+      vertices.push_back({{v.position.x, v.position.y}, {255, 255, 255, 255}, {v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(renderer, static_cast<SDL_Texture*>(store.NativeTexture(batch.texture)),
+                       vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  }
+  const auto* pixels = static_cast<const uint32_t*>(target->pixels);
+  return {pixels, pixels + static_cast<size_t>(target->w) * target->h};
+}
+
+// A quad of the whole sprite over the target's columns x0 to x1.
+void AddSprite(DrawList& list, const Sprite& sprite, float x0, float x1, float height) {
+  const glm::vec2 corners[4] = {{x0, 0.0f}, {x1, 0.0f}, {x1, height}, {x0, height}};
+  const glm::vec2 uvs[4] = {sprite.uv_min,
+                            {sprite.uv_max.x, sprite.uv_min.y},
+                            sprite.uv_max,
+                            {sprite.uv_min.x, sprite.uv_max.y}};
+  list.AddQuad(sprite.texture, corners, uvs, Color(1.0f));
+}
+
+// What a scene draws of a page it mostly leaves undrawn is copied onto a page of its own, and
+// the frame drawn from the copies is the frame drawn from the page, pixel for pixel.
+TEST(TextureStoreTest, CompactingCopiesWhatIsDrawnAndTheFrameStaysTheSame) {
+  ArtFolder art;
+  // Four quarters of different colours, so that a copy read from a shifted place shows.
+  art.Write("quarters.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+      <rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100"
+      fill="#00ff00"/><rect y="100" width="100" height="100" fill="#0000ff"/><rect x="100"
+      y="100" width="100" height="100" fill="#ffff00"/></svg>)");
+  art.Box("blue", 96, 296, "#0000ff");
+  art.Box("filler", 1000, 900, "#00ffff");
+  constexpr int kTarget = 64;
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextureStore store(renderer, 0.25f);  // pages of 512 by 512 pixels
+    const Sprite filler = store.Get("filler");
+    const Sprite quarters = store.Get("quarters");
+    const Sprite blue = store.Get("blue");
+    store.FinishArt();
+    ASSERT_EQ(quarters.texture, filler.texture);
+    ASSERT_EQ(blue.texture, filler.texture);
+    const int textures = store.TextureCount();
+    DrawList frame;
+    AddSprite(frame, quarters, 0, 40, kTarget);
+    AddSprite(frame, blue, 44, 64, kTarget);
+    DrawList redirected;
+    store.BeginScene();
+    EXPECT_FALSE(store.Redirect(frame, redirected));  // nothing copied yet: the list as it is
+    EXPECT_FALSE(store.Want(quarters.texture));
+    const std::vector<uint32_t> before = Submitted(store, renderer, target, frame);
+    ASSERT_EQ(before[static_cast<size_t>(kTarget) * 16 + 10], 0xff0000ffu);  // red on top left
+
+    store.CompactDrawnArt();
+    store.FinishArt();
+    ASSERT_TRUE(store.Redirect(frame, redirected));
+    EXPECT_EQ(store.TextureCount(), textures + 1);
+    // The page is given back; both pictures draw from one page of copies, a sixteenth of it (its
+    // sides powers of two, so that every place on it is exact in texture coordinates).
+    EXPECT_EQ(store.NativeTexture(quarters.texture), nullptr);
+    ASSERT_EQ(redirected.Batches().size(), 1u);
+    auto* copies = static_cast<SDL_Texture*>(store.NativeTexture(redirected.Batches()[0].texture));
+    ASSERT_NE(copies, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(copies, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 128);
+    EXPECT_EQ(h, 128);
+    EXPECT_EQ(Submitted(store, renderer, target, redirected), before);
+    EXPECT_FALSE(store.Want(redirected.Batches()[0].texture));
+
+    // Compacting again finds nothing to move: the copies are all drawn.
+    store.CompactDrawnArt();
+    EXPECT_EQ(store.TextureCount(), textures + 1);
+
+    // A picture left behind is drawn from its page, made again; the copies stay.
+    DrawList more = frame;
+    AddSprite(more, filler, 0, 64, 8);
+    ASSERT_TRUE(store.Redirect(more, redirected));
+    ASSERT_EQ(redirected.Batches().size(), 2u);
+    EXPECT_TRUE(store.Want(filler.texture));
+    store.FinishArt();
+    EXPECT_EQ(Submitted(store, renderer, target, redirected)[static_cast<size_t>(kTarget) * 4 + 2],
+              0xffffff00u);
+
+    // A copied picture's twin is made from its copy, and lies on it exactly: white to its
+    // edges, with the frame as it was.
+    const Sprite flash = store.Silhouette(quarters);
+    store.FinishArt();
+    for (uint32_t pixel : Drawn(store, renderer, target, store.Silhouette(quarters)))
+      ASSERT_EQ(pixel, 0xffffffffu);
+    ASSERT_TRUE(store.Redirect(frame, redirected));
+    EXPECT_EQ(Submitted(store, renderer, target, redirected), before);
+    EXPECT_EQ(flash.size, quarters.size);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
 TEST(TextureStoreTest, GoesAwayWithArtStillBeingMade) {
   ArtFolder art;
   for (int i = 0; i < 40; ++i) art.Box("box" + std::to_string(i), 300, 300);
