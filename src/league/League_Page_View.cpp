@@ -162,13 +162,20 @@ League_Timelab& BuildMainView(Object& layer, RankEnergy_Pop& join) {
   rewards.button.on_click = [] {
     if (Main_Manager* lobby = Main_Manager::inst.Get()) lobby->LeagueSeasonReward_Pop_On();
   };
-  for (int part = 1; part <= 3; ++part)
-    BuildPartBanner(layer, main, join, part, 30.0f - 250.0f * static_cast<float>(part - 1));
-  // The cover while the season is not running.
-  Object& cover = Node(layer, "Season_Ready", {0.0f, -225.0f}, {960.0f, 760.0f});
-  auto& shade = cover.AddComponent<engine::Image>();
-  shade.SetColor(theme::kDim);
-  shade.SetRaycastTarget(true);
+  const auto banner_y = [](int part) { return 30.0f - 250.0f * static_cast<float>(part - 1); };
+  for (int part = 1; part <= 3; ++part) BuildPartBanner(layer, main, join, part, banner_y(part));
+  // The cover while the season is not running: each banner is shaded in its own rounded shape,
+  // the banner's art tinted dark, so no square corner of a shade stands past the cards.
+  constexpr float kCoverY = -225.0f;
+  Object& cover = Node(layer, "Season_Ready", {0.0f, kCoverY}, {900.0f, 760.0f});
+  for (int part = 1; part <= 3; ++part) {
+    Object& shade = Node(cover, "Shade", {0.0f, banner_y(part) - kCoverY}, {900.0f, 230.0f});
+    auto& image = shade.AddComponent<engine::Image>();
+    image.SetSprite(Art("ui/button_secondary"));
+    image.SetType(engine::Image::Type::kSliced);
+    image.SetColor(theme::kDim);
+    image.SetRaycastTarget(true);
+  }
   engine::Image& sign = kit::Panel(cover, {0.0f, 0.0f}, {760.0f, 360.0f});
   main.Tx_Ready_Title =
       &Words(sign.object(), {0.0f, 70.0f}, {680.0f, 80.0f}, "", Dark(theme::kTitle));
