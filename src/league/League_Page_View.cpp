@@ -162,13 +162,20 @@ League_Timelab& BuildMainView(Object& layer, RankEnergy_Pop& join) {
   rewards.button.on_click = [] {
     if (Main_Manager* lobby = Main_Manager::inst.Get()) lobby->LeagueSeasonReward_Pop_On();
   };
-  for (int part = 1; part <= 3; ++part)
-    BuildPartBanner(layer, main, join, part, 30.0f - 250.0f * static_cast<float>(part - 1));
-  // The cover while the season is not running.
-  Object& cover = Node(layer, "Season_Ready", {0.0f, -225.0f}, {960.0f, 760.0f});
-  auto& shade = cover.AddComponent<engine::Image>();
-  shade.SetColor(theme::kDim);
-  shade.SetRaycastTarget(true);
+  const auto banner_y = [](int part) { return 30.0f - 250.0f * static_cast<float>(part - 1); };
+  for (int part = 1; part <= 3; ++part) BuildPartBanner(layer, main, join, part, banner_y(part));
+  // The cover while the season is not running: each banner is shaded in its own rounded shape,
+  // the banner's art tinted dark, so no square corner of a shade stands past the cards.
+  constexpr float kCoverY = -225.0f;
+  Object& cover = Node(layer, "Season_Ready", {0.0f, kCoverY}, {900.0f, 760.0f});
+  for (int part = 1; part <= 3; ++part) {
+    Object& shade = Node(cover, "Shade", {0.0f, banner_y(part) - kCoverY}, {900.0f, 230.0f});
+    auto& image = shade.AddComponent<engine::Image>();
+    image.SetSprite(Art("ui/button_secondary"));
+    image.SetType(engine::Image::Type::kSliced);
+    image.SetColor(theme::kDim);
+    image.SetRaycastTarget(true);
+  }
   engine::Image& sign = kit::Panel(cover, {0.0f, 0.0f}, {760.0f, 360.0f});
   main.Tx_Ready_Title =
       &Words(sign.object(), {0.0f, 70.0f}, {680.0f, 80.0f}, "", Dark(theme::kTitle));
@@ -191,9 +198,12 @@ PartReward_Item& BuildTrackItem(Object& content, int index) {
   item.Ig_Icon = &Picture(face, "Ig_Icon", "battle/hud/coin", {0.0f, 42.0f}, {84.0f, 84.0f});
   item.Tx_Count = &Words(face, {0.0f, -22.0f}, {160.0f, 42.0f}, "", Light(theme::kCaption));
   item.Tx_Limite = &Words(face, {0.0f, -70.0f}, {160.0f, 36.0f}, "", Dark(theme::kMinText));
-  // The cover darkens the prize and leaves the time that unlocks it readable on the card.
+  // The cover darkens the prize and leaves the time that unlocks it readable on the card; its
+  // art is the card's own top, rounded corners and all, so no square corner stands past it.
   Object& hide = Node(face, "Hide", {0.0f, 26.0f}, {144.0f, 148.0f});
-  hide.AddComponent<engine::Image>().SetColor(theme::Hex(0x2B1D3A, 0.6f));
+  auto& shade = hide.AddComponent<engine::Image>();
+  shade.SetSprite(Art("league/reward_shade"));
+  shade.SetColor(theme::Hex(0x2B1D3A, 0.6f));
   Picture(hide, "Lock", "lobby/map/mark_banned", {0.0f, -6.0f}, {64.0f, 64.0f});
   item.Hide = &hide;
   item.Get = &Picture(face, "Get", "lobby/check", {40.0f, 60.0f}, {70.0f, 70.0f}).object();
@@ -274,9 +284,11 @@ League_Timelab_Map& BuildMapView(Object& layer, League_Tab& tab) {
   get_all.button.on_click = [track_handle] {
     if (track_handle) track_handle->Get_All();
   };
-  // Covers the claim-all while nothing waits to be claimed.
-  Object& hide_get = Node(p, "Hide_Get", {200.0f, -475.0f}, {390.0f, 110.0f});
+  // Covers the claim-all while nothing waits to be claimed: a veil in the button's own shape.
+  Object& hide_get = Node(p, "Hide_Get", {200.0f, -475.0f}, {380.0f, 100.0f});
   auto& hide_get_image = hide_get.AddComponent<engine::Image>();
+  hide_get_image.SetSprite(Art("ui/button_veil"));
+  hide_get_image.SetType(engine::Image::Type::kSliced);
   hide_get_image.SetColor(theme::Hex(0xF3E6CF, 0.7f));
   hide_get_image.SetRaycastTarget(true);
   map.Hide_Get = &hide_get;

@@ -276,9 +276,12 @@ void BuildTierDetail(Object& canvas, Main_Manager& hub) {
   claim.button.on_click = [handle] {
     if (handle) handle->Btn_GetItem();
   };
+  // A reward not reached yet covers the claim button whole with a plate of the rows' own
+  // rounded art: a see-through cover let "Claim" show through above its words.
   Object& hide = Node(frame, "Hide", {0.0f, -400.0f}, {440.0f, 150.0f});
   auto& hide_image = hide.AddComponent<engine::Image>();
-  hide_image.SetColor(theme::Hex(0xF3E6CF, 0.75f));
+  hide_image.SetSprite(Art("lobby/tray"));
+  hide_image.SetType(engine::Image::Type::kSliced);
   hide_image.SetRaycastTarget(true);
   Words(hide, {0.0f, 0.0f}, {420.0f, 60.0f}, LeagueText("League_Not_Reached"), Dark(theme::kBody));
   detail.Hide = &hide;

@@ -56,13 +56,13 @@ void BGM_Manager::Play_LoseResult_BGM() {
   PlayJingle(4);
 }
 void BGM_Manager::Play_Part1_BGM() {
-  PlayExclusive(5);
+  PlayExclusive(PartSlot(1));
 }
 void BGM_Manager::Play_Part2_BGM() {
-  PlayExclusive(6);
+  PlayExclusive(PartSlot(2));
 }
 void BGM_Manager::Play_Part3_BGM() {
-  PlayExclusive(7);
+  PlayExclusive(PartSlot(3));
 }
 void BGM_Manager::Play_Loading_BGM() {
   PlayJingle(8);
@@ -83,10 +83,10 @@ void BGM_Manager::Play_League_NewRecord_BGM() {
   PlayJingle(14);
 }
 void BGM_Manager::Play_Part4_BGM() {
-  PlayExclusive(15);
+  PlayExclusive(PartSlot(4));
 }
 void BGM_Manager::Play_Part5_BGM() {
-  PlayExclusive(16);
+  PlayExclusive(PartSlot(5));
 }
 
 void BGM_Manager::Play_Boss_BGM() {
@@ -99,23 +99,32 @@ void BGM_Manager::Play_Ingame_Return_BGM() {
   auto* boss = Slot(kBossSlot);
   if (!boss || !Source || Source->Clip() != boss->get()) return;
   Player_Manager* player = Player_Manager::inst.Get();
-  switch (player ? player->SelectPart : 0) {
+  if (const int slot = PartSlot(player ? player->SelectPart : 0); slot >= 0) PlayExclusive(slot);
+}
+
+int BGM_Manager::PartSlot(int part) {
+  switch (part) {
     case 1:
-      Play_Part1_BGM();
-      break;
+      return 5;
     case 2:
-      Play_Part2_BGM();
-      break;
+      return 6;
     case 3:
-      Play_Part3_BGM();
-      break;
+      return 7;
     case 4:
-      Play_Part4_BGM();
-      break;
+      return 15;
     case 5:
-      Play_Part5_BGM();
-      break;
+      return 16;
     default:
-      break;
+      return -1;
   }
+}
+
+void BGM_Manager::Ready_Part_BGM(int part) {
+  if (const int slot = PartSlot(part); slot >= 0) ReadyExclusive(slot);
+}
+
+void BGM_Manager::Ready_Boss_BGM() {
+  auto* boss = Slot(kBossSlot);
+  if (!boss || !Source || Source->Clip() == boss->get()) return;
+  ReadyExclusive(kBossSlot);
 }

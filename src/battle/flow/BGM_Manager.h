@@ -35,11 +35,18 @@ class BGM_Manager final : public Sound_Player {
   // After the boss music, back to the music of the chosen story part; otherwise nothing, so the
   // part's music is not restarted at every wave.
   void Play_Ingame_Return_BGM();
+  // While a battle loads and before its boss comes: renders the music that will play there
+  // ahead, so it starts with the battle or the boss rather than a quarter second late. Held
+  // only until the next music plays.
+  void Ready_Part_BGM(int part);
+  void Ready_Boss_BGM();
 
   ENGINE_NAMED_METHODS(BGM_Manager);
 
  private:
   static constexpr int kBossSlot = 9;
+  // The slot of story part `part`'s battle music, or -1 for a part without one.
+  static int PartSlot(int part);
   // Jingles: the music stops and the jingle plays once.
   void PlayJingle(int slot);
 };

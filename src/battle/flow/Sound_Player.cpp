@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "platform/Preferences.h"
@@ -38,6 +39,21 @@ void Sound_Player::PlayExclusive(int slot) {
   if (!clip || !Source) return;
   Source->SetClip(*clip);
   Source->Play();
+  // The source wants its clip now, so letting go of a readied one keeps it when it is this one.
+  Unready();
+}
+
+void Sound_Player::ReadyExclusive(int slot) {
+  auto* clip = Slot(slot);
+  if (!clip || *clip == readied_ || !engine::AudioDevice::Instance().Available()) return;
+  Unready();
+  readied_ = *clip;
+  readied_->Want();
+}
+
+void Sound_Player::Unready() {
+  if (readied_) readied_->Unwant();
+  readied_.reset();
 }
 
 void Sound_Player::PlayOneShot(int slot) {

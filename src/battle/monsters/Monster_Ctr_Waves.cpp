@@ -2,6 +2,7 @@
 // of a route and the entry icons of the coming wave.
 #include "battle/Battle_Hub.h"
 #include "battle/board/Map_PathCount.h"
+#include "battle/flow/BGM_Manager.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "battle/monsters/PathData_Manager.h"
 #include "engine/core/World.h"
@@ -137,6 +138,9 @@ void Monster_Ctr::CreateBossMonster(int wave, int route) {
   } else {
     bosses = record->Boss_Index;
   }
+  // The boss comes seconds into its wave; its music renders meanwhile, held only until then.
+  if (!bosses.empty() && !record->Boss_Delay.empty())
+    if (BGM_Manager* music = BGM_Manager::inst.Get()) music->Ready_Boss_BGM();
   for (size_t j = 0; j < record->Boss_Delay.size(); ++j) {
     if (j >= bosses.size()) {
       world().ReportError("a route of the wave table has more boss delays than bosses");

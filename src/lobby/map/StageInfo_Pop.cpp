@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Sound_1_Manager.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
@@ -216,6 +217,8 @@ void StageInfo_Pop::PlayGame() {
   if (!call.Clear && call.Target_Part == p && call.Target_Stage == s)
     if (Analytics_Manager* analytics = Analytics_Manager::inst.Get()) analytics->Ec_start();
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->ChangeScene(scene);
+  // The loading screen lasts seconds; the battle's music renders meanwhile.
+  if (BGM_Manager* music = BGM_Manager::inst.Get()) music->Ready_Part_BGM(p);
   if (DBHelper* db = DBHelper::inst.Get()) db->SaveStageRankChallengeCount(p - 1, s - 1);
 }
 

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Sound_1_Manager.h"
@@ -11,6 +13,7 @@
 #include "battle/flow/Sound_3_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "platform/Preferences.h"
@@ -136,6 +139,61 @@ TEST_F(SoundPlayersTest, ReturnPicksTheMusicOfEachPartAndIgnoresOtherParts) {
   Frame(0.1);
   bgm.Play_Ingame_Return_BGM();
   EXPECT_EQ(Music().Clip(), MusicSlot(9));
+}
+
+// A music loop kept only while it plays, rendered on the sound thread when first wanted.
+std::shared_ptr<const AudioClip> RenderedLoop(const char* name) {
+  return std::make_shared<AudioClip>(
+      name, [] { return std::vector<int16_t>(AudioClip::kSampleRate, 7); },
+      AudioClip::Keep::kWhileWanted);
+}
+
+bool RenderedInTime(const AudioClip& clip) {
+  for (int i = 0; i < 500 && !clip.Ready(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return clip.Ready();
+}
+
+TEST_F(SoundPlayersTest, ReadiedMusicStartsAtOnceAndIsHeldOnlyUntilMusicPlays) {
+  if (!engine::AudioDevice::Instance().Available()) GTEST_SKIP() << "no sound device";
+  BuildSoundObject();
+  auto& bgm = *BGM_Manager::inst;
+  for (int slot : {5, 6, 9})
+    bgm.Clip_List[slot] = RenderedLoop(fmt::format("loop_{}", slot).c_str());
+  const AudioClip& part1 = *bgm.Clip_List[5];
+  const AudioClip& part2 = *bgm.Clip_List[6];
+  const AudioClip& boss = *bgm.Clip_List[9];
+  player_profile->SelectPart = 1;
+
+  // A part without battle music readies nothing; readying another part lets the first go.
+  bgm.Ready_Part_BGM(0);
+  bgm.Ready_Part_BGM(2);
+  ASSERT_TRUE(RenderedInTime(part2));
+  bgm.Ready_Part_BGM(1);
+  EXPECT_FALSE(part2.Ready());
+  ASSERT_TRUE(RenderedInTime(part1));
+  bgm.Play_Part1_BGM();
+  EXPECT_TRUE(Music().IsPlaying());
+  EXPECT_FALSE(Music().Waiting());
+
+  // The boss's music likewise; once the part's music is back, the boss's samples go.
+  bgm.Ready_Boss_BGM();
+  ASSERT_TRUE(RenderedInTime(boss));
+  bgm.Play_Boss_BGM();
+  EXPECT_FALSE(Music().Waiting());
+  EXPECT_FALSE(part1.Ready());
+  bgm.Ready_Boss_BGM();  // while it plays: nothing more is held
+  bgm.Play_Ingame_Return_BGM();
+  EXPECT_EQ(Music().Clip(), &part1);
+  EXPECT_FALSE(boss.Ready());
+
+  // Readied but never played: the next music lets it go.
+  bgm.Ready_Boss_BGM();
+  ASSERT_TRUE(RenderedInTime(boss));
+  bgm.Play_Main_BGM();
+  EXPECT_FALSE(boss.Ready());
+  EXPECT_FALSE(part1.Ready());
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SoundPlayersTest, ExclusiveCutsOnlyTheSamePlayersExclusiveSound) {

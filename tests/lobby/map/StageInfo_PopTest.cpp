@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/scenes/SceneList.h"
+#include "battle/flow/BGM_Manager.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -92,6 +98,42 @@ TEST_F(StageInfo_PopTest, PlaySpendsFiveEnergyAndLoadsThePartsBattle) {
   for (int i = 0; i < 60 * 15 && world->ActiveScene() != StoryBattleScene(1); ++i)
     world->Tick(kFrame);
   EXPECT_EQ(world->ActiveScene(), StoryBattleScene(1));
+}
+
+TEST_F(StageInfo_PopTest, TheBattlesMusicIsRenderedWhileItLoadsAndStartsOnItsFirstFrame) {
+  if (!engine::AudioDevice::Instance().Available()) GTEST_SKIP() << "no sound device";
+  // The music player as the title builds it, with part 1's battle music a loop that is
+  // rendered only when wanted, as the game's loops are.
+  engine::Object& sound = world->CreateObject("Sound");
+  sound.AddComponent<engine::AudioSource>().SetLoop(true);
+  auto& music = sound.AddComponent<BGM_Manager>();
+  for (int slot = 0; slot < BGM_Manager::kSlotCount; ++slot)
+    music.Clip_List.push_back(
+        std::make_shared<engine::AudioClip>("music", std::vector<int16_t>(4410, 1)));
+  auto loop = std::make_shared<engine::AudioClip>(
+      "part_1", [] { return std::vector<int16_t>(engine::AudioClip::kSampleRate, 7); },
+      engine::AudioClip::Keep::kWhileWanted);
+  music.Clip_List[5] = loop;
+  world->DontDestroyOnLoad(sound);
+  player().SelectPart = 1;
+
+  info->SetStageinfo(true);
+  info->PlayGame();
+  for (int i = 0;
+       i < 60 * 15 && (world->ActiveScene() != StoryBattleScene(1) || SceneChangeStarted()); ++i)
+    world->Tick(kFrame);
+  ASSERT_EQ(world->ActiveScene(), StoryBattleScene(1));
+  ASSERT_FALSE(SceneChangeStarted());
+  // The loading screen's seconds pass at once here; the sound thread is given real time for
+  // the render it was asked for. A loop nobody asked for is never rendered.
+  for (int i = 0; i < 500 && !loop->Ready(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(loop->Ready());
+
+  // The battle's first frame starts its music: heard at once, not waiting for a render.
+  music.Play_Part1_BGM();
+  EXPECT_TRUE(music.Source->IsPlaying());
+  EXPECT_FALSE(music.Source->Waiting());
 }
 
 TEST_F(StageInfo_PopTest, PlayRefusesLockedStagesBannedCardsAndLowEnergyInThatOrder) {
