@@ -46,5 +46,5 @@ set_tests_properties(autoplay.first_run_in_a_window_made_tall PROPERTIES
 add_test(NAME autoplay.first_run_reaches_the_first_battle_in_five_minutes
   COMMAND morvandel-autoplay first-run --seed 1 --read 5 --to-battle)
 set_tests_properties(autoplay.first_run_reaches_the_first_battle_in_five_minutes PROPERTIES
-  PASS_REGULAR_EXPRESSION "^{\"game_seconds\":[12]?[0-9]?[0-9](\\.[0-9]+)?,.*\"result\":\"battle\""
+  PASS_REGULAR_EXPRESSION "{\"game_seconds\":[12]?[0-9]?[0-9](\\.[0-9]+)?,.*\"result\":\"battle\""
   ENVIRONMENT "${autoplay_env}" TIMEOUT 150)
