@@ -40,3 +40,11 @@ add_test(NAME autoplay.first_run_in_a_window_made_tall
 set_tests_properties(autoplay.first_run_in_a_window_made_tall PROPERTIES
   PASS_REGULAR_EXPRESSION "\"last_step\":25,\"name\":\"Morvan\",\"restarts\":0,\"result\":\"lobby\""
   ENVIRONMENT "${autoplay_env}" TIMEOUT 120)
+
+# A new player who reads each tip for five seconds and watches the comic through, from launch
+# to the first battle they choose (stage 1-1 from the map), in under five minutes of game time.
+add_test(NAME autoplay.first_run_reaches_the_first_battle_in_five_minutes
+  COMMAND morvandel-autoplay first-run --seed 1 --read 5 --to-battle)
+set_tests_properties(autoplay.first_run_reaches_the_first_battle_in_five_minutes PROPERTIES
+  PASS_REGULAR_EXPRESSION "{\"game_seconds\":[12]?[0-9]?[0-9](\\.[0-9]+)?,.*\"result\":\"battle\""
+  ENVIRONMENT "${autoplay_env}" TIMEOUT 150)

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Game_Session.h"
+#include "Script_Target.h"
+#include "battle/Battle_Hub.h"
 #include "battle/board/CreateTower.h"
 #include "battle/board/PowerUp_Bttn.h"
 #include "battle/board/PowerUp_Ctr.h"
@@ -76,6 +78,13 @@ void First_Player::Seen(int signature) {
 void First_Player::Act() {
   if (gesture_ && gesture_->Feed(session_)) return;
   gesture_.reset();
+  if (style_.to_battle && !TutorialManager::Instance && Battle_Hub::Current()) {
+    place_ = Place::kBattle;
+    step_ = -1;
+    std::string why;
+    if (Script_Target::One(session_, "Card_Back", why)) place_ = Place::kDone;
+    return;
+  }
   if (Main_Manager* hub = Main_Manager::inst.Get()) {
     place_ = place_ == Place::kDone ? place_ : Place::kLobby;
     step_ = -1;
@@ -245,6 +254,7 @@ void First_Player::Lesson(TutorialManager& director) {
   };
   switch (static_cast<S>(director.t_Step)) {
     case S::CutScene:
+      if (style_.watch_comic) return;
       if (TutorialCutScenePopup* comic = director.cutScenePopup.Get();
           comic && comic->object().ActiveInHierarchy() && TapControl(comic->object()))
         Wait(kFramesOnComic);
@@ -335,7 +345,32 @@ void First_Player::Lobby(Main_Manager& hub) {
     if (engine::Object* ok = Game_Session::ButtonLabelled(popup, "Confirm_Button")) TapControl(*ok);
     return;
   }
+  if (style_.to_battle) {
+    TowardBattle();
+    return;
+  }
   if (++lobby_frames_ >= kLobbySettle) place_ = Place::kDone;
+}
+
+bool First_Player::TowardBattle() {
+  // Each new screen on the way is looked at first, as the lesson's steps are.
+  const auto tap_and_look = [&](const char* target) {
+    if (!TapTarget(target)) return false;
+    Wait(std::max(style_.settle_frames, kFramesAfterTap));
+    return true;
+  };
+  std::string why;
+  if (Script_Target::One(session_, "StageInfo_Pop", why)) return tap_and_look("@Play");
+  // The day's login reward: taken with OK, then its board closed.
+  if (Script_Target::One(session_, "@OK", why)) return tap_and_look("@OK");
+  if (Script_Target::One(session_, "@Close", why)) return tap_and_look("@Close");
+  return tap_and_look("Stage_Normal/@1");
+}
+
+bool First_Player::TapTarget(const char* target) {
+  std::string why;
+  const auto match = Script_Target::One(session_, target, why);
+  return match && session_.Reaches(match->at, *match->object) && TapAt(match->at);
 }
 
 // ---- Pointer ------------------------------------------------------------------------------

@@ -24,9 +24,14 @@ class First_Player {
     bool stray = false;
     int strays_per_step = 3;
     std::string nickname = "Morvan";
-    int settle_frames = 0;  // frames the player looks at each new step before acting
+    int settle_frames = 0;     // frames the player looks at each new step before acting
+    bool watch_comic = false;  // lets the comic play by itself instead of tapping it on
+    // Goes on from the lobby to the first stage's battle, as a new player does: the day's login
+    // reward taken, stage 1-1 tapped on the map, then Play; done when the battle's start buff
+    // shows.
+    bool to_battle = false;
   };
-  enum class Place { kTitle, kLesson, kLobby, kDone, kLost };
+  enum class Place { kTitle, kLesson, kLobby, kBattle, kDone, kLost };
 
   First_Player(Game_Session& session, Style style);
 
@@ -44,6 +49,9 @@ class First_Player {
   void Title();
   void Lesson(TutorialManager& director);
   void Lobby(Main_Manager& hub);
+  // The way from a quiet lobby to the first stage's battle; false while nothing is to be pressed.
+  bool TowardBattle();
+  bool TapTarget(const char* target);
   bool Stray(TutorialManager& director);
   // Plans a tap on `control` where a press reaches it; false when something covers it.
   bool TapControl(engine::Object& control);

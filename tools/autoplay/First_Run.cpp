@@ -14,9 +14,11 @@
 #include "First_Player.h"
 #include "Game_Session.h"
 #include "app/scenes/SceneList.h"
+#include "battle/flow/Goal.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/core/World.h"
+#include "lobby/LoadingPop.h"
 #include "lobby/Main_Manager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialReward_Pop.h"
@@ -85,6 +87,28 @@ bool AtQuitPoint(int quit_at, const First_Player& player) {
                                                    : hub->PopupActive(lobby_popup::kNickname);
 }
 
+// The part of the start on screen, named as a person would tell it: the title, a loading panel,
+// the comic, a lesson step (a step's wave apart from its tips), the starter cards, the name.
+std::string PartOfStart(const First_Player& player) {
+  if (const LoadingPop* loading = LoadingPop::inst.Get();
+      loading && loading->LoadingPanel && loading->LoadingPanel->ActiveInHierarchy())
+    return "loading";
+  if (player.Where() == First_Player::Place::kBattle) return "battle";
+  if (const Main_Manager* hub = Main_Manager::inst.Get()) {
+    if (hub->PopupActive(lobby_popup::kTutorialReward)) return "starter cards";
+    if (hub->PopupActive(lobby_popup::kStageInfo)) return "stage popup";
+    if (hub->PopupActive(lobby_popup::kNickname)) return "name";
+    return "lobby";
+  }
+  if (const TutorialManager* director = TutorialManager::Instance.Get()) {
+    if (director->t_Step == StepOf(TutorialStep::CutScene)) return "comic";
+    if (director->bStartWave && !director->bEndWave && !director->EndGame)
+      return fmt::format("step {} wave {}", director->t_Step, director->Wave_Count);
+    return fmt::format("step {}", director->t_Step);
+  }
+  return "title";
+}
+
 }  // namespace
 
 CLI::App& First_Run::AddTo(CLI::App& app, Options& options) {
@@ -102,6 +126,11 @@ CLI::App& First_Run::AddTo(CLI::App& app, Options& options) {
   cmd.add_option("--resize", options.resize,
                  "Width and height the window takes as the lesson asks for the first swap")
       ->expected(2);
+  cmd.add_option("--read", options.read_seconds,
+                 "Seconds a person pauses over each new tip; the comic then plays by itself")
+      ->check(CLI::Range(0.0, 30.0));
+  cmd.add_flag("--to-battle", options.to_battle,
+               "Go on from the lobby to stage 1-1's battle, by the map and its Play button");
   return cmd;
 }
 
@@ -128,10 +157,15 @@ int First_Run::Run(const Options& given) {
     session = Game_Session::Start(session_options, error);
     if (!session) return false;
     session->World().LoadScene(kTitleScene);
+    const int read_frames =
+        static_cast<int>(std::lround(options.read_seconds / Game_Session::kFrameSeconds));
     player = std::make_unique<First_Player>(
         *session, First_Player::Style{.stray = options.stray,
                                       .nickname = options.nickname,
-                                      .settle_frames = options.shots.empty() ? 0 : kSettleForShot});
+                                      .settle_frames = std::max(
+                                          read_frames, options.shots.empty() ? 0 : kSettleForShot),
+                                      .watch_comic = options.read_seconds > 0.0,
+                                      .to_battle = options.to_battle});
     return true;
   };
   if (!start()) {
@@ -142,13 +176,17 @@ int First_Run::Run(const Options& given) {
   std::optional<Counts> before;
   int restarts = 0;
   int max_step = -1;
+  int keep_life = -1;  // the keep's life when the lesson was last seen
   int quit_frames = 0;
   bool resized = options.resize.size() != 2;
   int shot_step = -2;
   int shot_frames = 0;
   double game_seconds = 0.0;
-  std::string result = "lobby";
+  const std::string reached = options.to_battle ? "battle" : "lobby";
+  std::string result = reached;
   std::string problem;
+  // The game seconds of each part of the start, in the order they came.
+  std::vector<std::pair<std::string, double>> parts;
   const auto take_shot = [&](const std::string& name) {
     std::string shot_error;
     if (!session->Shot(options.shots / (name + ".png"), shot_error))
@@ -164,11 +202,18 @@ int First_Run::Run(const Options& given) {
     if (player->Where() != First_Player::Place::kLesson)
       std::this_thread::sleep_for(std::chrono::duration<double>(Game_Session::kFrameSeconds));
     game_seconds += Game_Session::kFrameSeconds;
+    if (std::string part = PartOfStart(*player); !parts.empty() && parts.back().first == part)
+      parts.back().second += Game_Session::kFrameSeconds;
+    else
+      parts.emplace_back(std::move(part), Game_Session::kFrameSeconds);
     if (!before && TutorialManager::Instance && Player_Manager::inst &&
         !Player_Manager::inst->TutorialGetReward)
       before = StarterCounts();
     if (player->Where() == First_Player::Place::kLesson)
       max_step = std::max(max_step, player->Step());
+    if (const TutorialManager* director = TutorialManager::Instance.Get();
+        director && director->Goal)
+      keep_life = director->Goal->Goal_Life;
     if (!resized && player->Where() == First_Player::Place::kLesson &&
         player->Step() >= StepOf(TutorialStep::TowerSwitch)) {
       resized = true;
@@ -211,7 +256,7 @@ int First_Run::Run(const Options& given) {
     problem = "the lesson was lost";
   }
   const Player_Manager* profile = Player_Manager::inst.Get();
-  if (result == "lobby") {
+  if (result == reached) {
     if (!before)
       problem = "the lesson never started";
     else
@@ -222,12 +267,19 @@ int First_Run::Run(const Options& given) {
   }
   nlohmann::json line = {{"result", result},
                          {"last_step", max_step},
+                         {"keep_life", keep_life},
                          {"strays", player->Strays()},
                          {"restarts", restarts},
                          {"name", profile ? profile->UserName : std::string()},
                          {"game_seconds", std::round(game_seconds * 100.0) / 100.0},
                          {"wall_seconds", std::round(WallSeconds(started) * 1000.0) / 1000.0}};
   if (!problem.empty()) line["problem"] = problem;
+  if (options.read_seconds > 0.0 || options.to_battle) {
+    nlohmann::json timeline = nlohmann::json::array();
+    for (const auto& [part, seconds] : parts)
+      timeline.push_back({part, std::round(seconds * 100.0) / 100.0});
+    line["parts"] = timeline;
+  }
   std::printf("%s\n", line.dump().c_str());
   return 0;
 }
