@@ -19,7 +19,7 @@ endforeach()
 # the card levels it owns that day, and wins each stage at the first or the second try: a stage
 # that takes a third (or part 1 not cleared) fails here. Two seeds of the rolls, each with
 # battle seeds of its own, about 40 s each; docs/BALANCE.md has the table over twelve seeds,
-# four of which (3, 4, 11 and 12) still take a third try at some stage after 1-2.
+# three of which (3, 4 and 12) still take a third try at some stage after 1-2.
 foreach(seed 1 2)
   add_test(NAME autoplay.free_player_wins_land_1_by_the_second_try_seed_${seed}
     COMMAND morvandel-autoplay economy-sim --quiet --seed ${seed} --play-part 1 --max-tries 2
