@@ -320,6 +320,7 @@ TEST_P(Stage_WinTest, APlayerWhoSummonsAndMergesWins) {
   std::string losses;
   for (const uint64_t seed : {5u, 1u, 2u}) {
     Enter(seed);
+    ASSERT_FALSE(HasFatalFailure()) << "the battle of seed " << seed << " did not start";
     ASSERT_NE(Player_Manager::inst.Get(), nullptr);
     for (core::UserCard& card : Player_Manager::inst.Get()->UserCard) card.Level = kCardLevel;
     TakeStartBuff();
