@@ -199,10 +199,8 @@ class Battle_Hub : public engine::Component {
   // A boss's skill: every unit on the board is stunned for `seconds` (a shielded one loses
   // its shield instead).
   virtual void Stun_AllTower(float seconds);
-  // A damage number at `pos`; `critical` picks the skill style. Hits on one `struck` monster in
-  // quick succession read as one rising total.
-  virtual void ShowDamage(glm::vec3 /*pos*/, int /*damage*/, bool /*critical*/,
-                          engine::Object* /*struck*/ = nullptr) {}
+  // A damage number at `pos`; `critical` picks the skill style.
+  virtual void ShowDamage(glm::vec3 /*pos*/, int /*damage*/, bool /*critical*/) {}
 
  protected:
   // Shows or hides entry `index` of Popup_List; a missing entry is skipped.

@@ -298,13 +298,13 @@ void TutorialManager::Play_HitEffect() {
   if (Hit_Effect) Hit_Effect->Play_HitEffect();
 }
 
-void TutorialManager::ShowDamage(glm::vec3 pos, int damage, bool critical, engine::Object* struck) {
+void TutorialManager::ShowDamage(glm::vec3 pos, int damage, bool critical) {
   DamageText_Manager* numbers = DamageText_Manager::inst.Get();
   if (!numbers) return;
   if (critical)
-    numbers->SkillDamage(pos, damage, struck);
+    numbers->SkillDamage(pos, damage);
   else
-    numbers->NormalDamage(pos, damage, struck);
+    numbers->NormalDamage(pos, damage);
 }
 
 void TutorialManager::RewardPop_On(int index) {

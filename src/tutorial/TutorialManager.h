@@ -102,8 +102,7 @@ class TutorialManager final : public Battle_Hub {
   void GoalLost() override { LosePop_On(); }
   void Play_HitEffect() override;
   // Every hit on a monster shows its number; `critical` picks the skill style.
-  void ShowDamage(glm::vec3 pos, int damage, bool critical,
-                  engine::Object* struck = nullptr) override;
+  void ShowDamage(glm::vec3 pos, int damage, bool critical) override;
   // Quest rewards: goal life, the reward popup; the fifth quest's win (never in the lesson's
   // own mode) is the lesson's win.
   void SetGoalLifePercent(int percent) override;

@@ -115,7 +115,9 @@ TEST_F(TutorialLessonTest, EveryComicPanelStaysInsideTheCanvasWidthThroughItsMov
         }
         ASSERT_GE(left, -kHalfWidth) << o.Name() << " at frame " << frame;
         if (right <= kHalfWidth) arrived.insert(&o);
-        if (arrived.count(&o)) ASSERT_LE(right, kHalfWidth) << o.Name() << " at frame " << frame;
+        if (arrived.count(&o)) {
+          ASSERT_LE(right, kHalfWidth) << o.Name() << " at frame " << frame;
+        }
       }
   }
   EXPECT_EQ(Step(), StepOf(TutorialStep::StartBuff));  // the comic played to its end

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr float kColumnStep = 2.6f;  // world units
-constexpr float kRowStep = 3.0f;  // room for a health bar over each head
+constexpr float kRowStep = 3.0f;     // room for a health bar over each head
 constexpr float kTopRow = 6.6f;
 constexpr float kUnitRow = -7.6f;
 constexpr float kUnitScale = 0.55f;  // as the board draws a unit

@@ -13,29 +13,9 @@ ENGINE_METHOD_TABLE(DamageText, Component, {"Active_Off", &DamageText::Active_Of
 void DamageText::DamageText_On(glm::vec3 pos, int damage) {
   // The point is in world units; the number's parent layer maps them onto its canvas.
   object().SetLocalPosition({pos.x, pos.y + kRaise, pos.z});
-  Total = damage;
-  Struck = {};
-  if (Tx_Damage) {
-    Tx_Damage->SetPlainText(std::to_string(damage));
-    if (&Tx_Damage->object() != &object()) Tx_Damage->object().SetActive(true);
-  }
+  if (Tx_Damage) Tx_Damage->SetPlainText(std::to_string(damage));
   Use = true;
   if (_Ani) _Ani->Play("DamageText", true);
-}
-
-void DamageText::Gather(int damage) {
-  Total += damage;
-  if (Tx_Damage) Tx_Damage->SetPlainText(std::to_string(Total));
-}
-
-void DamageText::HideDigits() {
-  // A label on the number's own object cannot be hidden without ending the number.
-  if (Tx_Damage && &Tx_Damage->object() != &object()) Tx_Damage->object().SetActive(false);
-}
-
-bool DamageText::ShowsDigits() const {
-  if (!Use) return false;
-  return !Tx_Damage || &Tx_Damage->object() == &object() || Tx_Damage->object().ActiveSelf();
 }
 
 void DamageText::SetSpread(glm::vec2 offset) {

@@ -19,10 +19,6 @@ class DamageText final : public engine::Component {
   bool Use = false;  // showing
   engine::Handle<engine::Animator> _Ani;
   engine::Handle<engine::Text> Tx_Damage;
-  // The monster struck, when the caller named one: later hits on it may join this number.
-  engine::Handle<engine::Object> Struck;
-  double Since = 0.0;  // game seconds when the number started
-  int Total = 0;       // the damage it reads, hits joined included
 
   // Shows `damage` just above the world point `pos`, taken in its parent layer's space (the
   // battle's number layer scales world units to canvas pixels).
@@ -31,13 +27,6 @@ class DamageText final : public engine::Component {
   // Moves the digits off the number's own point by `offset` world units, so that numbers struck
   // close together stand apart; a look only, kept until the next DamageText_On.
   void SetSpread(glm::vec2 offset);
-  // Another hit on the same monster joins this number: it reads the sum from now on.
-  void Gather(int damage);
-  // Hides the digits but keeps the number in its pool until its animation ends: a hit that
-  // joined another number, or the oldest of a crowd.
-  void HideDigits();
-  // Whether the digits are on screen: in use and neither joined nor crowded out.
-  bool ShowsDigits() const;
   // Where the digits show now, in the layer's world units, and their half width and height.
   glm::vec2 ShownAt() const;
   glm::vec2 HalfSize() const;

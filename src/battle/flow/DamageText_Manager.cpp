@@ -2,11 +2,8 @@
 
 #include <glm/common.hpp>
 
-#include <algorithm>
-
 #include "battle/board/Pool_Search.h"
 #include "battle/flow/DamageText.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
@@ -37,57 +34,22 @@ void DamageText_Manager::Fill(const Object_Template& made_from, engine::Object* 
   }
 }
 
-void DamageText_Manager::NormalDamage(glm::vec3 pos, int damage, engine::Object* struck) {
-  Show(NormalDamage_List, pos, damage, struck);
+void DamageText_Manager::NormalDamage(glm::vec3 pos, int damage) {
+  Show(NormalDamage_List, pos, damage);
 }
 
-void DamageText_Manager::SkillDamage(glm::vec3 pos, int damage, engine::Object* struck) {
-  Show(SkillDamage_List, pos, damage, struck);
+void DamageText_Manager::SkillDamage(glm::vec3 pos, int damage) {
+  Show(SkillDamage_List, pos, damage);
 }
 
 void DamageText_Manager::Show(const std::vector<engine::Handle<DamageText>>& pool, glm::vec3 pos,
-                              int damage, engine::Object* struck) {
+                              int damage) {
   DamageText* number = FirstFree(pool);
   if (!number) return;
   number->object().SetActive(true);
   number->object().SetAsLastSibling();  // draws above the other numbers of its pool
   number->DamageText_On(pos, damage);
-  number->Since = world().time().game_seconds;
-  if (struck) {
-    if (DamageText* rising = Gathering(pool, *struck, number->Since)) {
-      rising->Gather(damage);
-      number->HideDigits();
-      return;
-    }
-    number->Struck = struck;
-  }
-  Place(*number);
-}
-
-DamageText* DamageText_Manager::Gathering(const std::vector<engine::Handle<DamageText>>& pool,
-                                          const engine::Object& struck, double now) const {
-  DamageText* youngest = nullptr;
-  for (const auto& member : pool) {
-    DamageText* shown = member.Get();
-    if (!shown || !shown->ShowsDigits() || shown->Struck.Get() != &struck) continue;
-    if (now - shown->Since >= kGatherSeconds) continue;
-    if (!youngest || shown->Since > youngest->Since) youngest = shown;
-  }
-  return youngest;
-}
-
-void DamageText_Manager::Place(DamageText& number) {
-  std::vector<DamageText*> shown;
-  for (const auto* pool : {&NormalDamage_List, &SkillDamage_List})
-    for (const auto& member : *pool)
-      if (DamageText* n = member.Get(); n && n != &number && n->ShowsDigits()) shown.push_back(n);
-  const int on_screen = static_cast<int>(shown.size()) + 1;
-  if (number._Ani) number._Ani->SetSpeed(on_screen >= kCrowded ? kCrowdedPace : 1.0f);
-  // The oldest give way first; numbers started in one frame keep their pool order.
-  std::stable_sort(shown.begin(), shown.end(),
-                   [](const DamageText* a, const DamageText* b) { return a->Since < b->Since; });
-  for (int i = 0; i < on_screen - kMostShown; ++i) shown[static_cast<size_t>(i)]->HideDigits();
-  number.SetSpread(Spread(number));
+  number->SetSpread(Spread(*number));
 }
 
 glm::vec2 DamageText_Manager::Spread(const DamageText& number) const {
@@ -107,7 +69,7 @@ glm::vec2 DamageText_Manager::Spread(const DamageText& number) const {
     for (const auto* pool : {&NormalDamage_List, &SkillDamage_List})
       for (const auto& other : *pool) {
         const DamageText* shown = other.Get();
-        if (!shown || shown == &number || !shown->ShowsDigits()) continue;
+        if (!shown || shown == &number || !shown->Use) continue;
         const glm::vec2 gap = glm::abs(shown->ShownAt() - at);
         const glm::vec2 reach = half + shown->HalfSize();
         if (gap.x < reach.x && gap.y < reach.y) overlap += (reach.x - gap.x) * (reach.y - gap.y);

@@ -145,8 +145,7 @@ class Ingame_Manager final : public Battle_Hub {
   void League_SpawnLock(bool on) override;
   void SetBossInfo(int boss) override;
   void RemoveBossInfo(int boss) override;
-  void ShowDamage(glm::vec3 pos, int damage, bool critical,
-                  engine::Object* struck = nullptr) override;
+  void ShowDamage(glm::vec3 pos, int damage, bool critical) override;
   void Play_HitEffect() override;
   void Shake_Screen() override;
   void RewardPop_On(int index) override;

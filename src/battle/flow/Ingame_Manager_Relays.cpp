@@ -118,13 +118,13 @@ void Ingame_Manager::Set_Gravity(bool on) {
   if (Monster_Ctr) Monster_Ctr->Set_Gravity(on);
 }
 
-void Ingame_Manager::ShowDamage(glm::vec3 pos, int damage, bool critical, engine::Object* struck) {
+void Ingame_Manager::ShowDamage(glm::vec3 pos, int damage, bool critical) {
   DamageText_Manager* numbers = DamageText_Manager::inst.Get();
   if (!numbers) return;
   if (critical)
-    numbers->SkillDamage(pos, damage, struck);
+    numbers->SkillDamage(pos, damage);
   else
-    numbers->NormalDamage(pos, damage, struck);
+    numbers->NormalDamage(pos, damage);
 }
 
 void Ingame_Manager::Play_HitEffect() {

@@ -34,7 +34,7 @@ void Monster_Ctr::All_Attack(float demage) {
         (m.Type == Monster_Type::Monster_MidBoss || m.Type == Monster_Type::Monster_Boss)) {
       const engine::Object* body = m.BodyObject.Get();
       hub->ShowDamage(body ? body->Position() : m.object().Position(), static_cast<int>(demage),
-                      true, &m.object());
+                      true);
     }
     m.GetDemage(demage);
   });

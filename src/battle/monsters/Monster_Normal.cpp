@@ -242,7 +242,7 @@ void Monster_Normal::ShowGauge(bool show) {
 void Monster_Normal::ShowNumber(float damage, bool critical) {
   Battle_Hub* hub = Hub();
   if (!hub || (damage == 0.0f && !hub->Rules().Damage_Number_For_Zero)) return;
-  hub->ShowDamage(object().Position(), static_cast<int>(damage), critical, &object());
+  hub->ShowDamage(object().Position(), static_cast<int>(damage), critical);
 }
 
 void Monster_Normal::GetCheckDamage(float damage) {

@@ -10,7 +10,7 @@ void Tower_8_Skill::Struck(Monster& target) {
   if (Battle_Hub* hub = Battle_Hub::Current(); hub && hub->Rules().Magnet_Hit_Number) {
     const engine::Object* body = target.BodyObject.Get();
     hub->ShowDamage(body ? body->Position() : target.object().Position(), static_cast<int>(Att),
-                    true, &target.object());
+                    true);
   }
   if (Tower_08* owner = Parents.Get()) owner->Skill_Explosion_Play(target.object().Position());
 }

@@ -2,10 +2,8 @@
 // pause popup's switches and the countdown that hands over to the first wave.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <glm/common.hpp>
 #include <set>
-#include <string>
 
 #include "../flow/Flow_Fixture.h"
 #include "battle/flow/Battle_Field_View.h"
@@ -18,7 +16,6 @@
 #include "battle/flow/Random_Buff.h"
 #include "battle/flow/Speed_Bttn.h"
 #include "battle/flow/StartBuff.h"
-#include "engine/animation/Animator.h"
 #include "engine/text/TextLayout.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
@@ -191,59 +188,6 @@ TEST_F(Hud_WidgetsTest, DamageNumbersStruckTogetherStandApart) {
   ASSERT_TRUE(alone->Use);
   EXPECT_FLOAT_EQ(alone->ShownAt().x, hit.x);
   EXPECT_FLOAT_EQ(alone->ShownAt().y, hit.y + DamageText::kRaise);
-}
-
-// In a late wave's crowd: hits on one monster within a moment read as one total, a later hit
-// starts a new number, and however many monsters are struck only the newest numbers show digits,
-// each hit still holding a number of its pool until its rise ends.
-TEST_F(Hud_WidgetsTest, DamageNumbersOnOneMonsterGatherAndACrowdShowsOnlyTheNewest) {
-  DamageText_Manager& numbers = BuildDamageNumbers(*world);
-  world->Tick(0.016);
-  engine::Object& slime = world->CreateObject("Slime");
-  engine::Object& other = world->CreateObject("Other");
-  const auto digits = [&numbers] {
-    std::vector<std::string> shown;
-    for (const auto* pool : {&numbers.NormalDamage_List, &numbers.SkillDamage_List})
-      for (const auto& n : *pool)
-        if (n && n->ShowsDigits()) shown.push_back(n->Tx_Damage->GetText());
-    return shown;
-  };
-  const auto in_use = [&numbers] {
-    int used = 0;
-    for (const auto& n : numbers.NormalDamage_List) used += n->Use ? 1 : 0;
-    return used;
-  };
-  const glm::vec3 hit{0.0f, 1.0f, 0.0f};
-  numbers.NormalDamage(hit, 22, &slime);
-  numbers.NormalDamage(hit, 16, &slime);
-  numbers.NormalDamage(hit, 5, &other);
-  world->Tick(0.1);
-  numbers.NormalDamage(hit, 22, &slime);
-  EXPECT_EQ(digits(), (std::vector<std::string>{"60", "5"}));
-  EXPECT_EQ(in_use(), 4);
-  numbers.SkillDamage(hit, 300, &slime);  // the skill style is a number of its own
-  EXPECT_EQ(digits().size(), 3u);
-  Frames(DamageText_Manager::kGatherSeconds);
-  numbers.NormalDamage(hit, 9, &slime);  // too late to join: a number of its own
-  EXPECT_EQ(digits(), (std::vector<std::string>{"60", "5", "9", "300"}));
-
-  std::vector<engine::Object*> crowd;
-  for (int i = 0; i < 30; ++i) {
-    crowd.push_back(&world->CreateObject("Monster"));
-    numbers.NormalDamage({0.1f * static_cast<float>(i), 1.0f, 0.0f}, 100 + i, crowd.back());
-  }
-  const std::vector<std::string> shown = digits();
-  ASSERT_EQ(static_cast<int>(shown.size()), DamageText_Manager::kMostShown);
-  EXPECT_EQ(shown.back(), "129");
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), "60"), 0) << "the oldest gave way";
-  EXPECT_EQ(in_use(), 35);
-  const DamageText& newest = *numbers.NormalDamage_List[34];
-  EXPECT_FLOAT_EQ(newest._Ani->Speed(), DamageText_Manager::kCrowdedPace);
-  Frames(1.0f);
-  EXPECT_EQ(in_use(), 0);
-  numbers.NormalDamage(hit, 7, &slime);
-  EXPECT_FLOAT_EQ(numbers.NormalDamage_List[0]->_Ani->Speed(), 1.0f) << "alone it rises slowly";
-  EXPECT_EQ(digits(), (std::vector<std::string>{"7"}));
 }
 
 // A quest line on the quest card never leaves a count or a lone word alone on its last line,

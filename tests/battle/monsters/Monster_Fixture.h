@@ -43,9 +43,7 @@ class Monster_Hub final : public Battle_Hub {
   void Stun_AllTower(float) override { ++stuns; }
   void SetBossInfo(int boss) override { boss_icons.push_back(boss); }
   void RemoveBossInfo(int boss) override { std::erase(boss_icons, boss); }
-  void ShowDamage(glm::vec3, int damage, bool, engine::Object*) override {
-    numbers.push_back(damage);
-  }
+  void ShowDamage(glm::vec3, int damage, bool) override { numbers.push_back(damage); }
 };
 
 template <class Kind>
