@@ -12,6 +12,7 @@ namespace kit = engine::kit;
 
 namespace {
 constexpr glm::vec2 kFrameSize{900.0f, 1100.0f};
+constexpr engine::Color kSwitchedOn = engine::theme::Hex(0x2E7D32);  // a deep green, clear on cream
 
 // One switch line: its name, and "ON" / "OFF" beside the switch (entries 0 and 1).
 engine::Toggle& SwitchRow(engine::Object& frame, const char* key, float y,
@@ -21,10 +22,11 @@ engine::Toggle& SwitchRow(engine::Object& frame, const char* key, float y,
       hud::Caption(row, {-150.0f, 0.0f}, {380.0f, 70.0f}, theme::kBody, hud::Word(key), true);
   name.Style().horizontal = engine::TextAlign::kStart;
   kit::ToggleParts toggle = kit::Switch(row, {170.0f, 0.0f}, true);
-  states[0] = &hud::Caption(row, {300.0f, 0.0f}, {110.0f, 60.0f}, theme::kCaption, "ON").object();
-  states[1] = &hud::Caption(row, {300.0f, 0.0f}, {110.0f, 60.0f}, theme::kCaption, "OFF").object();
-  states[0]->GetComponent<engine::Text>()->SetColor(theme::kGood);
-  states[1]->GetComponent<engine::Text>()->SetColor(theme::kTextMuted);
+  states[0] =
+      &hud::Caption(row, {300.0f, 0.0f}, {110.0f, 60.0f}, theme::kBody, "ON", true).object();
+  states[1] =
+      &hud::Caption(row, {300.0f, 0.0f}, {110.0f, 60.0f}, theme::kBody, "OFF", true).object();
+  states[0]->GetComponent<engine::Text>()->SetColor(kSwitchedOn);
   return toggle.toggle;
 }
 }  // namespace
@@ -35,8 +37,8 @@ Pause_Pop& BuildPausePop(engine::Object& canvas, Ingame_Manager& hub) {
   root.AddComponent<Pop_ScaleIn>();
   auto& pause = root.AddComponent<Pause_Pop>();
   pop.close.button.on_click = [&hub] { hub.Pause_Game_Off(); };
-  pause.Tx_Stage = &hud::Caption(pop.frame, {0.0f, 310.0f}, {760.0f, 70.0f}, theme::kBody);
-  pause.Tx_Stage->SetColor(theme::kGold);
+  pause.Tx_Stage =
+      &hud::Caption(pop.frame, {0.0f, 310.0f}, {760.0f, 70.0f}, theme::kBody, {}, true);
   engine::Toggle& music = SwitchRow(pop.frame, "Battle_Music", 170.0f, pause.musicToggle);
   engine::Toggle& sound = SwitchRow(pop.frame, "Battle_Sound", 40.0f, pause.soundToggle);
   // The switch is on while the sound plays; the stored preference says "muted".
