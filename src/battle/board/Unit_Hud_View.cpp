@@ -67,8 +67,10 @@ engine::Text& Caption(engine::Object& parent, glm::vec2 at, glm::vec2 size, floa
   kit::LabelOptions options;
   options.size = text_size;
   options.color = color;
-  // Dark words on the cream panel read plain; an ink edge only smudges them.
-  options.outline = color != theme::kTextDark;
+  // Dark words on the cream panel read plain; an ink edge only smudges them. Light words (and the
+  // default light text) keep their edge.
+  const float lightness = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+  options.outline = color.a == 0.0f || lightness > 0.45f;
   return kit::Label(parent, at, size, "", options);
 }
 
