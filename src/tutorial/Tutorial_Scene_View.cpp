@@ -97,8 +97,11 @@ engine::Button& TextButton(Object& parent, glm::vec2 at, glm::vec2 size, const c
   return kit::MakeButton(parent, style, at, size, hud::Word(key)).button;
 }
 
-Object& Cover(Object& parent, glm::vec2 at, glm::vec2 size) {
-  engine::Image& cover = hud::Picture(parent, "Cover", "tutorial/cover", at, size, true);
+// A shade over a control the step keeps out of reach, in the control's own shape: a rounded
+// square, or a disc over the round summon button.
+Object& Cover(Object& parent, glm::vec2 at, glm::vec2 size, bool round = false) {
+  engine::Image& cover = round ? hud::Picture(parent, "Cover", "tutorial/cover_round", at, size)
+                               : hud::Picture(parent, "Cover", "tutorial/cover", at, size, true);
   cover.SetRaycastTarget(true);  // what lies under a cover takes no press
   return cover.object();
 }
@@ -240,7 +243,7 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   for (int i = 0; i < TutorialUIPopup::kPowerUpCovers; ++i)
     overlay.bottomHideArr.emplace_back(
         &Cover(root, {(static_cast<float>(i) - 2.0f) * kBarStep, kBarY}, kPowerSize));
-  overlay.bottomHideArr.emplace_back(&Cover(root, kSummonAt, kSummonSize));
+  overlay.bottomHideArr.emplace_back(&Cover(root, kSummonAt, kSummonSize, true));
 
   // The dim: from the top of any window down to the bottom strip, where it fades out above the
   // quest card. Its own image is clear and takes the taps; its pieces draw the shade.
