@@ -47,7 +47,7 @@ constexpr float kGuideSeconds = 2.2f;
 constexpr float kGuideLift = 0.5f;  // the hand points from just above a unit's centre
 constexpr float kFingerBob = 0.34f;
 constexpr float kFingerBobSeconds = 0.6f;
-constexpr float kCueRoom = 64.0f;  // canvas pixels the tap line adds under the explanation
+constexpr float kCueRoom = 36.0f;  // canvas pixels the tap line adds under the explanation
 constexpr float kCueBob = 0.06f;
 constexpr float kCueBobSeconds = 0.9f;
 // The drag path: how far from a unit's centre it starts and ends, and the room between dots.
