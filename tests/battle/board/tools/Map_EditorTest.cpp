@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "battle/Battle_Scene_Parts.h"
 #include "battle/board/Stage_Source.h"
 #include "battle/board/Tile.h"
@@ -37,8 +39,11 @@ std::string ReadAll(const fs::path& path) {
 class Map_EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Each case runs in a process of its own, side by side with the others: the folder is named
+    // for the process and the case, so two cases started in the same moment never share one.
     out_ = fs::temp_directory_path() /
-           fmt::format("map-editor-test-{}", ::testing::UnitTest::GetInstance()->random_seed());
+           fmt::format("map-editor-test-{}-{}", ::getpid(),
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(out_);
   }
   void TearDown() override {
