@@ -185,6 +185,14 @@ League_Timelab& BuildMainView(Object& layer, RankEnergy_Pop& join) {
   return main;
 }
 
+// A rounded plate that takes the part's colour.
+engine::Image& TintPlate(Object& o) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.SetSprite(Art("league/tint_plate"));
+  image.SetType(engine::Image::Type::kSliced);
+  return image;
+}
+
 // One reward of the track: picture, amount and the time that reaches it; a cover while it
 // is locked, a tick once claimed, a bubble while it waits. A tap claims it.
 PartReward_Item& BuildTrackItem(Object& content, int index) {
@@ -203,8 +211,8 @@ PartReward_Item& BuildTrackItem(Object& content, int index) {
   Object& hide = Node(face, "Hide", {0.0f, 26.0f}, {144.0f, 148.0f});
   auto& shade = hide.AddComponent<engine::Image>();
   shade.SetSprite(Art("league/reward_shade"));
-  shade.SetColor(theme::Hex(0x2B1D3A, 0.6f));
-  Picture(hide, "Lock", "lobby/map/mark_banned", {0.0f, -6.0f}, {64.0f, 64.0f});
+  shade.SetColor(theme::Hex(0x2B1D3A, 0.45f));
+  Picture(hide, "Lock", "lobby/map/lock", {46.0f, 52.0f}, {50.0f, 58.0f}).SetPreserveAspect(true);
   item.Hide = &hide;
   item.Get = &Picture(face, "Get", "lobby/check", {40.0f, 60.0f}, {70.0f, 70.0f}).object();
   item.GetBubble =
@@ -218,8 +226,12 @@ PartReward_Item& BuildTrackItem(Object& content, int index) {
 }
 
 PartReward_Ctr& BuildRewardTrack(Object& panel, glm::vec2 at) {
+  // A soft rounded well behind the scrolling track; the viewport itself stays see-through.
+  Object& well = Node(panel, "Reward_Well", at, {860.0f, 240.0f});
+  engine::Image& well_image = TintPlate(well);
+  well_image.SetColor(theme::Hex(0x2B1D3A, 0.16f));
   Object& viewport = Node(panel, "Reward_Track", at, {840.0f, 230.0f});
-  viewport.AddComponent<engine::Image>().SetColor(theme::Hex(0x2B1D3A, 0.18f));
+  viewport.AddComponent<engine::Image>().SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
   viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
   Object& content_object = Node(viewport, "Track", {0.0f, 0.0f},
                                 {12.0f + kTrackStep * kTimeRewardCount, 230.0f}, {0.0f, 0.5f});
@@ -232,14 +244,6 @@ PartReward_Ctr& BuildRewardTrack(Object& panel, glm::vec2 at) {
     ctr.Reward_List.emplace_back(&BuildTrackItem(content_object, i));
   ctr.SetIndex();
   return ctr;
-}
-
-// A rounded plate that takes the part's colour.
-engine::Image& TintPlate(Object& o) {
-  auto& image = o.AddComponent<engine::Image>();
-  image.SetSprite(Art("league/tint_plate"));
-  image.SetType(engine::Image::Type::kSliced);
-  return image;
 }
 
 League_Timelab_Map& BuildMapView(Object& layer, League_Tab& tab) {
