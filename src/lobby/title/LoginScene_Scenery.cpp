@@ -1,5 +1,6 @@
 #include "lobby/title/LoginScene_Scenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,8 @@ constexpr float kLeanReach = 14.0f;
 constexpr float kBobSeconds = 1.3f;
 constexpr float kSquash = 0.045f;
 constexpr float kSwayDegrees = 3.0f;
+// Seconds the Kessrins take to walk up to the hill or back down.
+constexpr float kAsideSeconds = 0.45f;
 
 }  // namespace
 
@@ -48,8 +51,20 @@ void LoginScene_Scenery::OnFrame() {
       object->SetLocalRotation(kSwayDegrees * std::sin(phase * 0.5f));
     }
 
+  const engine::Object* shown = choice.Get();
+  const float goal = shown && shown->ActiveInHierarchy() ? 1.0f : 0.0f;
+  const float step = dt / kAsideSeconds;
+  aside_ = goal > aside_ ? std::min(goal, aside_ + step) : std::max(goal, aside_ - step);
+  const float k = aside_ * aside_ * (3.0f - 2.0f * aside_);
+
   const float lean = std::sin(kTau * t / kLeanSeconds);
   for (Layer& layer : layers)
-    if (engine::RectTransform* rect = layer.rect.Get())
-      rect->anchored_position.x = layer.rest_x + lean * kLeanReach * layer.depth;
+    if (engine::RectTransform* rect = layer.rect.Get()) {
+      float x = layer.rest_x;
+      if (layer.steps_aside) {
+        x = layer.rest.x + (layer.aside.x - layer.rest.x) * k;
+        rect->anchored_position.y = layer.rest.y + (layer.aside.y - layer.rest.y) * k;
+      }
+      rect->anchored_position.x = x + lean * kLeanReach * layer.depth;
+    }
 }

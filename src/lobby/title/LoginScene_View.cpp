@@ -143,21 +143,27 @@ void BuildLand(Object& root, LoginScene_Scenery& scenery) {
 
   // Far ones first, so the near ones stand in front; each family keeps its own place.
   Object& kessrins = Mover(root, "KessrinsRise");
+  // The second place of each is on the hill over the sign-in choice, clear of the castle.
   const struct {
     const char* art;
     float x, y, scale;
-  } kKessrins[] = {{"kessrin/fairy", 330, 600, 0.72f},
-                   {"kessrin/ghost", -340, 560, 0.78f},
-                   {"kessrin/machine", 20, 420, 0.9f},
-                   {"kessrin/animal", 300, 170, 1.12f},
-                   {"kessrin/human", -290, 190, 1.12f}};
+    float aside_x, aside_y;
+  } kKessrins[] = {{"kessrin/fairy", 330, 600, 0.72f, 410, 830},
+                   {"kessrin/ghost", -340, 560, 0.78f, -410, 820},
+                   {"kessrin/machine", 20, 420, 0.9f, -20, 790},
+                   {"kessrin/animal", 300, 170, 1.12f, 220, 745},
+                   {"kessrin/human", -290, 190, 1.12f, -240, 745}};
   float phase = 0.0f;
   for (const auto& k : kKessrins) {
     engine::Image& kessrin =
         Picture(kessrins, "Kessrin", k.art, kBottom, kBottom, {k.x, k.y}, k.scale);
     scenery.kessrins.push_back({&kessrin.object(), phase});
-    scenery.layers.push_back(
-        {kessrin.object().GetComponent<engine::RectTransform>(), k.scale * 0.8f, k.x});
+    scenery.layers.push_back({kessrin.object().GetComponent<engine::RectTransform>(),
+                              k.scale * 0.8f,
+                              k.x,
+                              true,
+                              {k.x, k.y},
+                              {k.aside_x, k.aside_y}});
     phase += 2.1f;
   }
 }
@@ -307,6 +313,7 @@ void BuildLoginScene(engine::World& world) {
     login.Tx_version = &version;
 
     BuildChoicePanel(root, login);
+    scenery.choice = login.Sigin_Select;
     BuildGuestWarning(root, login);
 
     root.AddComponent<Title_Text>().login = &login;
