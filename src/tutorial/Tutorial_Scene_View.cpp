@@ -37,6 +37,8 @@ namespace {
 constexpr int kPopupCanvasOrder = 10;
 constexpr int kOverlayCanvasOrder = 20;
 constexpr int kComicCanvasOrder = 30;
+// Seconds the intro comic holds each beat before the next picture comes in.
+constexpr float kComicBeatSeconds = 3.5f;
 
 // Canvas pixels from the centre, matching the battle HUD's layout.
 constexpr glm::vec2 kBarAt{0.0f, 880.0f};
@@ -410,6 +412,9 @@ void BuildTutorialComic(engine::World& world, TutorialManager& director) {
     Object& page_root = kit::Stretched(root, index == 0 ? "Page_1" : "Page_2");
     auto& scene = page_root.AddComponent<TutorialCutScene>();
     scene.popup = &comic;
+    // The pictures carry no words, so a beat of three and a half seconds is time enough to
+    // take each one in; the whole comic then runs a little over half a minute.
+    scene.delayTime = kComicBeatSeconds;
     for (int i = 0; i < count; ++i) {
       const std::string art =
           "tutorial/comic_" + std::to_string(index + 1) + "_" + std::to_string(i);
