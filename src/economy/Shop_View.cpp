@@ -16,7 +16,6 @@
 #include "economy/Shop_Manager.h"
 #include "economy/Shop_Products.h"
 #include "economy/Standin_Store.h"
-#include "economy/UI_Energy.h"
 #include "economy/daily_shop/DayilyShop_View.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureStore.h"
@@ -189,23 +188,11 @@ engine::RectTransform& Anchor(Object& list, const char* name, float y) {
 void Header(Object& list, Shop_Manager& shop) {
   Object& strip = Node(list, "Shop_Header", {0.0f, kHeaderY}, {1000.0f, 120.0f}, {0.5f, 1.0f});
   kit::Panel(strip, {0.0f, 0.0f}, {1000.0f, 120.0f});
-  Txt(strip, {-250.0f, 22.0f}, {440.0f, 50.0f}, lobby_view::Tr("Shop_Refresh_Timer"),
-      theme::kCaption, true);
+  // The energy counter is the top bar's, over every page; the strip keeps the offers' clock.
+  Txt(strip, {0.0f, 22.0f}, {880.0f, 50.0f}, lobby_view::Tr("Shop_Refresh_Timer"), theme::kCaption,
+      true);
   shop.Tx_UpdateTime.push_back(
-      &Txt(strip, {-250.0f, -24.0f}, {440.0f, 56.0f}, "", theme::kBody, true));
-  // The energy counter and its refill countdown.
-  lobby_view::Picture(strip, "Energy_Icon", "shop/energy_0", {130.0f, 0.0f}, {90.0f, 90.0f})
-      .SetPreserveAspect(true);
-  auto& energy = strip.AddComponent<UI_Energy>();
-  kit::LabelOptions big = lobby_view::OnPanel(theme::kBody);
-  big.align = engine::TextAlign::kEnd;
-  energy.Tx_Count = &kit::Label(strip, {250.0f, 20.0f}, {120.0f, 56.0f}, "0", big);
-  kit::LabelOptions cap = lobby_view::OnPanel(theme::kBody);
-  cap.align = engine::TextAlign::kStart;
-  energy.Tx_Max = &kit::Label(strip, {380.0f, 20.0f}, {140.0f, 56.0f}, " / 30", cap);
-  Object& timer = Node(strip, "Tx_Timer", {310.0f, -30.0f}, {260.0f, 44.0f});
-  kit::LabelOptions small = lobby_view::OnPanel(theme::kCaption);
-  energy.Tx_UpdateTime = &kit::Label(timer, {0.0f, 0.0f}, {260.0f, 44.0f}, "", small);
+      &Txt(strip, {0.0f, -24.0f}, {880.0f, 56.0f}, "", theme::kBody, true));
 }
 
 }  // namespace

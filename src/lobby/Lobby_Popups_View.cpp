@@ -172,13 +172,19 @@ void Credits(Object& canvas, Main_Manager& hub) {
 }
 
 void RateUs(Object& canvas, Main_Manager& hub) {
-  Built b = Frame(canvas, {860.0f, 660.0f}, "RateUs_Title", Hub(&Main_Manager::RateUs_Pop_Off));
-  Picture(b.parts.frame, "Star", "battle/hud/star", {0.0f, 130.0f}, {140.0f, 140.0f});
-  Message(b.parts.frame, -40.0f, {720.0f, 140.0f}, "RateUs_Msg");
-  auto later = TextButton(b.parts.frame, ButtonStyle::kSecondary, {-190.0f, -210.0f},
+  Built b = Frame(canvas, {860.0f, 700.0f}, "RateUs_Title", Hub(&Main_Manager::RateUs_Pop_Off));
+  // The question is the popup's whole point and its longest line: it gets a margin under the
+  // frame's rim and on both sides, clear of the close button, and shrinks in a long language.
+  b.parts.title.object()
+      .GetComponent<engine::RectTransform>()
+      ->At({0.0f, 225.0f})
+      .Size({540.0f, 84.0f});
+  Picture(b.parts.frame, "Star", "battle/hud/star", {0.0f, 105.0f}, {130.0f, 130.0f});
+  Message(b.parts.frame, -50.0f, {720.0f, 140.0f}, "RateUs_Msg");
+  auto later = TextButton(b.parts.frame, ButtonStyle::kSecondary, {-190.0f, -225.0f},
                           {330.0f, 130.0f}, "RateUs_Later");
   later.button.on_click = Hub(&Main_Manager::RateUs_Pop_Off);
-  auto rate = TextButton(b.parts.frame, ButtonStyle::kPrimary, {190.0f, -210.0f}, {330.0f, 130.0f},
+  auto rate = TextButton(b.parts.frame, ButtonStyle::kPrimary, {190.0f, -225.0f}, {330.0f, 130.0f},
                          "RateUs_Rate");
   rate.button.on_click = [] {
     if (Main_Manager* hub = Main_Manager::inst.Get()) {

@@ -156,26 +156,61 @@ Object& Node(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at, g
   return o;
 }
 
-// A pill of the top bar: an icon, the amount.
-engine::Text& Currency(Object& bar, const char* name, const char* icon, float x) {
-  Object& pill = Node(bar, name, {0.5f, 0.5f}, {x, -10.0f}, {250.0f, 84.0f});
+// A pill of the top bar, `width` wide: its plate with the icon hanging over its left end.
+Object& Pill(Object& bar, const char* name, const char* icon, float x, float width) {
+  Object& pill = Node(bar, name, {0.5f, 0.5f}, {x, -10.0f}, {width, 84.0f});
   auto& plate = pill.AddComponent<engine::Image>();
   plate.SetSprite(Art("lobby/currency_pill"));
   plate.SetType(engine::Image::Type::kSliced);
-  Picture(pill, "Icon", icon, {-100.0f, 4.0f}, {84.0f, 84.0f});
+  Picture(pill, "Icon", icon, {25.0f - width * 0.5f, 4.0f}, {84.0f, 84.0f});
+  return pill;
+}
+
+// What a pill has right of its icon: from the icon's edge to a margin before the plate's end.
+constexpr float kPillTextFrom = 67.0f, kPillTextMargin = 12.0f;
+
+engine::Text& Currency(Object& bar, const char* name, const char* icon, float x, float width) {
+  Object& pill = Pill(bar, name, icon, x, width);
   engine::kit::LabelOptions options;
   options.size = theme::kBody;
   options.align = engine::TextAlign::kCenter;
-  return engine::kit::Label(pill, {30.0f, 2.0f}, {170.0f, 60.0f}, "0", options);
+  const float room = width - kPillTextFrom - kPillTextMargin;
+  return engine::kit::Label(pill, {(kPillTextFrom - kPillTextMargin) * 0.5f, 2.0f}, {room, 60.0f},
+                            "0", options);
+}
+
+// The energy beside its cap, and under the pill, while the energy is below the cap, the time to
+// the next point. It stands in the top bar, so it shows on every page and above the stage map.
+void EnergyCounter(Object& bar, float x, float width) {
+  Object& pill = Pill(bar, "Energy", "shop/energy_0", x, width);
+  auto& energy = pill.AddComponent<UI_Energy>();
+  const float from = kPillTextFrom - width * 0.5f;
+  const float split = from + (width - kPillTextFrom - kPillTextMargin) * 0.45f;
+  const float to = width * 0.5f - kPillTextMargin;
+  engine::kit::LabelOptions count;
+  count.size = theme::kBody;
+  count.align = engine::TextAlign::kEnd;
+  energy.Tx_Count =
+      &engine::kit::Label(pill, {(from + split) * 0.5f, 2.0f}, {split - from, 60.0f}, "0", count);
+  engine::kit::LabelOptions cap;
+  cap.size = theme::kCaption;
+  cap.align = engine::TextAlign::kStart;
+  energy.Tx_Max =
+      &engine::kit::Label(pill, {(split + to) * 0.5f, 0.0f}, {to - split, 50.0f}, " / 30", cap);
+  Object& timer = Node(pill, "Tx_Timer", {0.5f, 0.5f}, {0.0f, -62.0f}, {width, 40.0f});
+  engine::kit::LabelOptions small;
+  small.size = theme::kMinText;
+  energy.Tx_UpdateTime = &engine::kit::Label(timer, {0.0f, 0.0f}, {width, 40.0f}, "", small);
 }
 
 void BuildTopBar(Object& canvas, Main_Manager& hub) {
   Object& bar = Node(canvas, "Top_UI", {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, kTopBarHeight});
   Picture(bar, "Plate", "lobby/top_bar", {0.0f, 0.0f}, {1080.0f, kTopBarHeight});
   auto& top = bar.AddComponent<Main_TopUI>();
-  top.Tx_Gold = &Currency(bar, "Gold", "battle/hud/coin", -380.0f);
-  top.Tx_Dia = &Currency(bar, "Dia", "battle/hud/gem", -110.0f);
-  top.Tx_Key = &Currency(bar, "Key", "lobby/key", 160.0f);
+  top.Tx_Gold = &Currency(bar, "Gold", "battle/hud/coin", -405.0f, 230.0f);
+  top.Tx_Dia = &Currency(bar, "Dia", "battle/hud/gem", -180.0f, 200.0f);
+  top.Tx_Key = &Currency(bar, "Key", "lobby/key", 10.0f, 160.0f);
+  EnergyCounter(bar, 232.0f, 256.0f);
 
   auto menu = engine::kit::MakeButton(bar, ButtonStyle::kIcon, {430.0f, -10.0f}, {120.0f, 120.0f});
   Picture(menu.object, "Glyph", "lobby/menu", {0.0f, 2.0f}, {72.0f, 72.0f});
@@ -519,10 +554,10 @@ void ShareDrags(Object& page, std::string_view list, Layer_State state, ScrollRe
   item.LayerIndex = static_cast<int>(state);
 }
 
-// Reward tokens fly over every page into their counters: gold and dia into the top bar,
-// energy into the shop's energy counter, soul pieces (and the unused kind 3) into the Shop tab,
-// under which their box waits. Every start anchor is the middle of the screen, where the
-// popups that hand rewards out stand; FlyIn_Layer decides which popups they fly over.
+// Reward tokens fly over every page into their counters: gold, dia and energy into the top
+// bar, soul pieces (and the unused kind 3) into the Shop tab, under which their box waits. Every
+// start anchor is the middle of the screen, where the popups that hand rewards out stand;
+// FlyIn_Layer decides which popups they fly over.
 constexpr int kFlyInOrder = FlyIn_Layer::kOverPopupsOrder;
 constexpr float kTokenPixels = 64.0f;  // a token's larger side on the canvas
 constexpr int kFlyInStartAnchors = 8;  // the callers start from anchors 2 to 7

@@ -9,6 +9,7 @@
 #include "battle/flow/BezierCruve.h"
 #include "battle/flow/Bezier_Controller.h"
 #include "core/ServerTime.h"
+#include "economy/UI_Energy.h"
 #include "economy/daily_shop/Dayily_Rules.h"
 #include "engine/ui/Theme.h"
 #include "lobby/LanguageManager.h"
@@ -284,6 +285,19 @@ TEST_F(LobbyHubTest, RewardTokensPopOutOfTheMiddleAndLandInTheirCounters) {
     EXPECT_GT(glm::length(glm::vec2(token->object().Position()) - middle), 100.0f);
   Frames(1.0);
   EXPECT_TRUE(tokens().empty()) << "every token lands in the gold counter and goes";
+}
+
+TEST_F(LobbyHubTest, EnergyTokensLandInTheTopBarsCounterThatEveryPageShows) {
+  Build();
+  Bezier_Controller* fly = Bezier_Controller::inst.Get();
+  ASSERT_TRUE(fly);
+  ASSERT_GE(fly->End_Pos.size(), 3u);
+  const engine::Object* end = fly->End_Pos[2].Get();
+  ASSERT_TRUE(end);
+  EXPECT_TRUE(end->IsChildOf(*hub->Top_UI)) << end->Name();
+  const UI_Energy* counter = end->GetComponentInParent<UI_Energy>();
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(&counter->Tx_Count->object(), end);
 }
 
 TEST_F(LobbyHubTest, TheNoticeQueueShowsOneAnnouncementAtATimeInItsOrder) {

@@ -86,8 +86,11 @@ StageInfo_Pop& BuildStageInfoPop(engine::Object& canvas) {
       Section(frame, "Rewards", {-230.0f, 0.0f}, {440.0f, 240.0f}, "", &reward_title);
   info.Tx_Reward_Title = reward_title;
   engine::Object& first = Node(rewards, "Gold_And_Dia", {0.0f, -25.0f}, {400.0f, 160.0f});
-  info.Tx_Reward_Dia = &Amount(first, "battle/hud/gem", {0.0f, 35.0f});
-  info.Tx_Reward_Gold = &Amount(first, "battle/hud/coin", {0.0f, -40.0f});
+  info.Tx_Reward_Dia = &Amount(first, "battle/hud/gem", {0.0f, 48.0f});
+  info.Tx_Reward_Gold = &Amount(first, "battle/hud/coin", {0.0f, -18.0f});
+  // The gold shown is the first clear's base; the win adds to it for each star and each wave
+  // held, so the victory panel pays more. Said here so the two amounts don't look at odds.
+  Caption(first, {0.0f, -70.0f}, {370.0f, 36.0f}, theme::kMinText, Word("Stage_Gold_Bonus"), true);
   info.Gold_And_Dia = &first;
   engine::Object& repeat = Node(rewards, "Gold_Normal", {0.0f, -25.0f}, {400.0f, 160.0f});
   info.Tx_Reward_Normal = &Amount(repeat, "battle/hud/coin", {0.0f, 0.0f});

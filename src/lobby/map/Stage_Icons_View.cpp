@@ -29,13 +29,16 @@ constexpr float kSpecialY = 390.0f;
 constexpr float kSpecialStep = 200.0f;
 constexpr int kDotsBetween = 3;
 
-// How many players have cleared the stage, under its icon on a dark pill: a small player with
-// a tick, then the count, so the number says what it counts.
+// How many players have cleared the stage, above its icon on a dark pill: the word the stage
+// popup gives the same count ("Clears"), then the count, so the number says what it counts.
 engine::Text& ClearCount(engine::Object& icon, float y) {
   engine::Object& pill =
-      Picture(icon, "Count", "lobby/map/count_pill", {0.0f, y}, {120.0f, 46.0f}, true).object();
-  Picture(pill, "Cleared_By", "lobby/map/cleared_by", {-34.0f, 0.0f}, {36.0f, 36.0f});
-  engine::Text& count = Caption(pill, {16.0f, 0.0f}, {76.0f, 40.0f}, theme::kMinText);
+      Picture(icon, "Count", "lobby/map/count_pill", {0.0f, y}, {180.0f, 46.0f}, true).object();
+  // The map is drawn smaller than the canvas, so these take the caption size, not the least.
+  Caption(pill, {-30.0f, 0.0f}, {108.0f, 40.0f}, theme::kCaption, map_view::Word("Stage_Clears"))
+      .object()
+      .SetName("Cleared_By");
+  engine::Text& count = Caption(pill, {54.0f, 0.0f}, {58.0f, 40.0f}, theme::kCaption);
   return count;
 }
 
