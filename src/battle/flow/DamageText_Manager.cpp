@@ -53,13 +53,15 @@ void DamageText_Manager::Show(const std::vector<engine::Handle<DamageText>>& poo
 }
 
 glm::vec2 DamageText_Manager::Spread(const DamageText& number) const {
-  // Places to try around the struck point, nearest first: beside, then above and below. A quick
-  // run of hits on one monster fans out over them instead of piling into one unreadable clump.
-  static constexpr glm::vec2 kPlaces[] = {{0.0f, 0.0f},     {0.42f, 0.12f}, {-0.42f, 0.12f},
-                                          {0.0f, 0.36f},    {0.0f, -0.3f},  {0.42f, -0.26f},
-                                          {-0.42f, -0.26f}, {0.42f, 0.5f},  {-0.42f, 0.5f},
-                                          {0.84f, 0.0f},    {-0.84f, 0.0f}};
-  const glm::vec2 base = glm::vec2(number.object().LocalPosition());
+  // Places to try around the struck point, nearest first: beside, then above, never below,
+  // where the monster's health bar and body are. A quick run of hits on one monster fans out
+  // over them instead of piling into one unreadable clump.
+  static constexpr glm::vec2 kPlaces[] = {
+      {0.0f, 0.0f},    {0.42f, 0.1f}, {-0.42f, 0.1f}, {0.0f, 0.34f},  {0.42f, 0.44f},
+      {-0.42f, 0.44f}, {0.84f, 0.0f}, {-0.84f, 0.0f}, {0.0f, 0.68f},  {0.84f, 0.34f},
+      {-0.84f, 0.34f}, {0.0f, 1.02f}, {0.84f, 0.78f}, {-0.84f, 0.78f}};
+  // Measured from where the rise has the digits now, as the other numbers' are.
+  const glm::vec2 base = number.RisenTo();
   const glm::vec2 half = number.HalfSize();
   glm::vec2 best = kPlaces[0];
   float least = -1.0f;

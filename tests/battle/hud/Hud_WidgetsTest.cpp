@@ -27,6 +27,10 @@
 
 namespace {
 
+// The top of a normal monster's health bar over the point it is struck at, its feet: the bar
+// stands 0.62 world units up and is 0.12 tall.
+constexpr float kNormalBarTop = 0.68f;
+
 class Hud_WidgetsTest : public Flow_Fixture {
  protected:
   void SetUp() override {
@@ -163,7 +167,8 @@ TEST_F(Hud_WidgetsTest, AnEarnedRewardIconNamesItsRewardForThreeSecondsAndMakesW
 }
 
 // A quick run of hits on one spot fans the numbers out so that none covers another, the skill
-// numbers' too; with nothing else showing a number stands right above the struck point.
+// numbers' too; with nothing else showing a number stands right above the struck point, and its
+// digits start higher still, over the struck monster's health bar.
 TEST_F(Hud_WidgetsTest, DamageNumbersStruckTogetherStandApart) {
   DamageText_Manager& numbers = BuildDamageNumbers(*world);
   world->Tick(0.016);
@@ -186,8 +191,10 @@ TEST_F(Hud_WidgetsTest, DamageNumbersStruckTogetherStandApart) {
   numbers.NormalDamage(hit, 7);
   const DamageText* alone = numbers.NormalDamage_List.front().Get();
   ASSERT_TRUE(alone->Use);
+  EXPECT_FLOAT_EQ(alone->object().LocalPosition().x, hit.x);
+  EXPECT_FLOAT_EQ(alone->object().LocalPosition().y, hit.y + DamageText::kRaise);
   EXPECT_FLOAT_EQ(alone->ShownAt().x, hit.x);
-  EXPECT_FLOAT_EQ(alone->ShownAt().y, hit.y + DamageText::kRaise);
+  EXPECT_GT(alone->ShownAt().y - alone->HalfSize().y, hit.y + kNormalBarTop);
 }
 
 // A quest line on the quest card never leaves a count or a lone word alone on its last line,
