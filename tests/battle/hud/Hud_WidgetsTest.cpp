@@ -16,6 +16,8 @@
 #include "battle/flow/Random_Buff.h"
 #include "battle/flow/Speed_Bttn.h"
 #include "battle/flow/StartBuff.h"
+#include "battle/monsters/Monster.h"
+#include "battle/monsters/Monster_Ctr.h"
 #include "engine/text/TextLayout.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +32,9 @@ namespace {
 // The top of a normal monster's health bar over the point it is struck at, its feet: the bar
 // stands 0.62 world units up and is 0.12 tall.
 constexpr float kNormalBarTop = 0.68f;
+
+// A monster that only stands there with its health bar.
+class Bar_Monster final : public Monster {};
 
 class Hud_WidgetsTest : public Flow_Fixture {
  protected:
@@ -195,6 +200,36 @@ TEST_F(Hud_WidgetsTest, DamageNumbersStruckTogetherStandApart) {
   EXPECT_FLOAT_EQ(alone->object().LocalPosition().y, hit.y + DamageText::kRaise);
   EXPECT_FLOAT_EQ(alone->ShownAt().x, hit.x);
   EXPECT_GT(alone->ShownAt().y - alone->HalfSize().y, hit.y + kNormalBarTop);
+}
+
+// A number whose first place would lie on another monster's health bar, in a crowd, takes the
+// nearest place off it, so the bar still reads.
+TEST_F(Hud_WidgetsTest, ADamageNumberKeepsOffTheHealthBarsAround) {
+  DamageText_Manager& numbers = BuildDamageNumbers(*world);
+  auto& spawner = Widget<Monster_Ctr>("Monster_Ctr");
+  hub->Monster_Ctr = &spawner;
+  const glm::vec3 hit{1.0f, 2.0f, 0.0f};
+  numbers.NormalDamage(hit, 5);  // where a number struck there stands, on its own
+  DamageText& probe = *numbers.NormalDamage_List.front();
+  const glm::vec2 first = probe.ShownAt();
+  probe.Active_Off();
+  Bar_Monster* other = nullptr;
+  world->Instantiate([&](engine::World& w) -> engine::Object& {
+    engine::Object& o = w.CreateObject("Monster");
+    other = &o.AddComponent<Bar_Monster>();
+    engine::Object& gauge = w.CreateObject("Hp_Gage", &o);
+    gauge.SetPosition({first.x, first.y, 0.0f});
+    other->Hp_Gage = &gauge;
+    return o;
+  });
+  world->Tick(0.016);
+  spawner.listLiveMonsters = {other};
+  numbers.NormalDamage(hit, 12);
+  const DamageText& number = *numbers.NormalDamage_List.front();
+  ASSERT_TRUE(number.Use);
+  const glm::vec2 gap = glm::abs(number.ShownAt() - first);
+  const glm::vec2 reach = number.HalfSize() + DamageText_Manager::kBarHalf;
+  EXPECT_TRUE(gap.x >= reach.x || gap.y >= reach.y);
 }
 
 // A quest line on the quest card never leaves a count or a lone word alone on its last line,
