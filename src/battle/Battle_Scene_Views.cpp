@@ -24,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureStore.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
@@ -38,6 +39,7 @@ namespace theme = engine::theme;
 constexpr float kTopY = 880.0f;  // the HUD strip, from the canvas centre
 constexpr glm::vec2 kPopupSize{860.0f, 620.0f};
 constexpr glm::vec2 kButtonSize{340.0f, 130.0f};
+constexpr engine::Color kShortInk = theme::Hex(0xA3262B);          // a dark red that reads on cream
 constexpr engine::Color kBoardShade = theme::Hex(0x0E0A1C, 0.3f);  // added to a popup's own dim
 
 std::string Text(const char* key) {
@@ -50,6 +52,21 @@ engine::Text& Caption(engine::Object& parent, glm::vec2 at, glm::vec2 size, std:
   kit::LabelOptions options;
   options.size = font;
   engine::Text& label = kit::Label(parent, at, size, std::move(text), options);
+  if (const LanguageManager* language = LanguageManager::Instance())
+    language->SetKessrinsFont(label);
+  return label;
+}
+
+// A line of plain text on a cream popup.
+engine::Text& PanelLine(engine::Object& parent, glm::vec2 at, glm::vec2 size, std::string text,
+                        engine::Color ink) {
+  kit::LabelOptions options;
+  options.size = theme::kCaption;
+  options.color = ink;
+  options.outline = false;
+  options.wrap = true;
+  engine::Text& label = kit::Label(parent, at, size, std::move(text), options);
+  label.Style().balance = true;
   if (const LanguageManager* language = LanguageManager::Instance())
     language->SetKessrinsFont(label);
   return label;
@@ -98,7 +115,10 @@ void BuildRepairPopup(engine::Object& canvas, Ingame_Manager& hub) {
   pop.close.button.on_click = [self] {
     if (self) self->FixPop_Off();
   };
-  engine::Object& price = Node(pop.frame, "Price", {0.0f, 40.0f}, {600.0f, 110.0f});
+  // What a repair buys, above its price.
+  PanelLine(pop.frame, {0.0f, 125.0f}, {720.0f, 100.0f}, Text("Battle_Repair_Ex"),
+            theme::kTextDark);
+  engine::Object& price = Node(pop.frame, "Price", {0.0f, 20.0f}, {600.0f, 110.0f});
   Node(price, "Soul_Icon", {-90.0f, 0.0f}, {84.0f, 96.0f})
       .AddComponent<engine::Image>()
       .SetSprite(engine::TextureStore::Art("battle/units/soul_icon"));
@@ -117,6 +137,11 @@ void BuildRepairPopup(engine::Object& canvas, Ingame_Manager& hub) {
   shade.SetSprite(engine::TextureStore::Art("ui/button_primary"));
   shade.SetType(engine::Image::Type::kSliced);
   shade.SetColor(theme::kDim);
+  // The cover carries its reason just above the button, so the two show and go together.
+  PanelLine(cover, {0.0f, kButtonSize.y * 0.5f + 40.0f}, {720.0f, 50.0f},
+            engine::Format(Text("Battle_Repair_Short"), BrokenTile_Pop::kRepairPrice), kShortInk)
+      .object()
+      .SetName("Short");
   repair_pop.Hide = &cover;
   SetPopup(hub, 7, repair);
   if (hub.Popup_List.size() <= Ingame_Manager::kPopLeagueEnd)

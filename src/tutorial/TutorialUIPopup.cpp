@@ -44,14 +44,18 @@ bool StepIn(std::initializer_list<TutorialStep> steps) {
 constexpr float kTextPunch = 0.04f;  // a nudge: the box stays clear of the window edges
 constexpr float kTextPunchSeconds = 0.5f;
 constexpr float kGuideSeconds = 2.2f;
-constexpr float kGuideLift = 0.5f;  // the hand points from just above a unit's centre
+// The hand's fingertip (its picture's pivot) touches a unit at the lower edge of its face, so
+// the hand hangs below and both faces stay in view.
+constexpr float kGuideLift = -0.3f;
 constexpr float kFingerBob = 0.34f;
 constexpr float kFingerBobSeconds = 0.6f;
 constexpr float kCueRoom = 36.0f;  // canvas pixels the tap line adds under the explanation
 constexpr float kCueBob = 0.06f;
 constexpr float kCueBobSeconds = 0.9f;
 // The drag path: how far from a unit's centre it starts and ends, and the room between dots.
+// The head's tip stops at the rim of the other unit's glow, off its face.
 constexpr float kPathClear = 0.42f;
+constexpr float kHeadClear = 0.6f;
 constexpr float kPathDotStep = 0.55f;
 // One round of the drag hand, as parts of kGuideSeconds: it presses the unit to pick up, carries
 // it along the path, and lets go over the other unit before the round starts again.
@@ -477,7 +481,7 @@ void TutorialUIPopup::LayGuideArrow(glm::vec3 from, glm::vec3 to) {
   const auto& parts = path->Children();
   const glm::vec2 d(to.x - from.x, to.y - from.y);
   const float length = glm::length(d);
-  if (parts.empty() || length <= 2.0f * kPathClear) {
+  if (parts.empty() || length <= kPathClear + kHeadClear) {
     path->SetActive(false);
     return;
   }
@@ -486,11 +490,11 @@ void TutorialUIPopup::LayGuideArrow(glm::vec3 from, glm::vec3 to) {
   path->SetActive(true);
   // The head points along the drag, its tip short of the other unit's centre.
   engine::Object* head = parts.back();
-  const glm::vec3 tip = to - dir3 * kPathClear;
+  const glm::vec3 tip = to - dir3 * kHeadClear;
   head->SetPosition(tip);
   head->SetLocalRotation(glm::degrees(std::atan2(dir.y, dir.x)) + 90.0f);
   // The dots, evenly spread from the picked-up unit to the head; those that do not fit wait.
-  const float span = length - 2.0f * kPathClear - kPathDotStep;
+  const float span = length - kPathClear - kHeadClear - kPathDotStep;
   const size_t dots = parts.size() - 1;
   const size_t shown =
       span <= 0.0f ? 0 : std::min(dots, static_cast<size_t>(span / kPathDotStep) + 1);

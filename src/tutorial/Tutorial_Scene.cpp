@@ -43,10 +43,11 @@ namespace {
 
 constexpr int kLessonPart = 1;  // the lesson is fought on the first part's meadow
 constexpr const char* kWaveFile = "stages/Tutorial/Waves.json";
-// The unit panel in the lesson: a little smaller, between the board's upper zones and the
-// quest card, so the explanation keeps the top of the screen and the units stay in sight.
-constexpr float kLessonInfoPanelY = -126.0f;
-constexpr float kLessonInfoPanelScale = 0.82f;
+// The unit panel in the lesson: a little smaller, between the board's upper zones and the keep,
+// so the explanation keeps the top of the screen, the units stay in sight and the keep and its
+// life show under the panel's lower edge.
+constexpr float kLessonInfoPanelY = -92.0f;
+constexpr float kLessonInfoPanelScale = 0.79f;
 constexpr const char* kBalanceFile = "stages/Tutorial/Balance.json";
 
 }  // namespace

@@ -304,7 +304,8 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
       root, "Point_PowerUp",
       {(static_cast<float>(TutorialDataManager::kStartBuffSlot) - 2.0f) * kBarStep, kBarY + 200.0f},
       0.0f);
-  overlay.tutorialUI[4] = &Arrow(root, "Point_Road", {0.0f, 330.0f}, 180.0f);
+  // Down the middle road, the way the first monsters walk to the keep.
+  overlay.tutorialUI[4] = &Arrow(root, "Point_Road", {0.0f, 330.0f}, 0.0f);
   Object& all_summons = hud::Node(root, "AllTowerCreate", {}, {10.0f, 10.0f});
   hud::Picture(all_summons, "Finger", "tutorial/finger", kSummonAt + glm::vec2(80.0f, -60.0f),
                {150.0f, 190.0f});

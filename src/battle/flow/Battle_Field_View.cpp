@@ -36,9 +36,12 @@ constexpr float kTransformedScale = 0.44f;
 // Numbers draw above the field and below the HUD strip and popups.
 constexpr int kNumberCanvasOrder = -1;
 constexpr float kNumberTime = 0.7f;
-constexpr float kNumberRise = 0.7f;  // world units
-constexpr float kNumberSize = 44.0f;
-constexpr float kSkillNumberSize = 56.0f;
+// A number starts over the struck monster's health bar, not on it, and rises from there (world
+// units); a crowd of them then stacks above the bars and leaves them to read.
+constexpr float kNumberLift = 0.45f;
+constexpr float kNumberRise = 0.45f;
+constexpr float kNumberSize = 40.0f;
+constexpr float kSkillNumberSize = 52.0f;
 // The scenes have up to three routes; a flame this wide touches a monster on its road.
 constexpr int kFireLines = 3;
 // The keep's life plate sits on the keep's lower part, in canvas pixels.
@@ -55,15 +58,16 @@ engine::Sprite Art(const char* name) {
 std::shared_ptr<const engine::AnimatorController> NumberClips() {
   engine::AnimationClip clip;
   clip.length = kNumberTime;
-  clip.tracks = {{"Rise",
-                  engine::TrackProperty::kPosition,
-                  {{0.0f, {0, 0, 0, 0}}, {kNumberTime, {0, kNumberRise, 0, 0}}}},
-                 {"Rise",
-                  engine::TrackProperty::kScale,
-                  {{0.0f, {0.6f, 0.6f, 1, 0}}, {0.1f, {1.2f, 1.2f, 1, 0}}, {0.2f, {1, 1, 1, 0}}}},
-                 {"Rise/Label",
-                  engine::TrackProperty::kAlpha,
-                  {{0.0f, {1, 0, 0, 0}}, {0.45f, {1, 0, 0, 0}}, {kNumberTime, {0, 0, 0, 0}}}}};
+  clip.tracks = {
+      {"Rise",
+       engine::TrackProperty::kPosition,
+       {{0.0f, {0, kNumberLift, 0, 0}}, {kNumberTime, {0, kNumberLift + kNumberRise, 0, 0}}}},
+      {"Rise",
+       engine::TrackProperty::kScale,
+       {{0.0f, {0.6f, 0.6f, 1, 0}}, {0.1f, {1.12f, 1.12f, 1, 0}}, {0.2f, {1, 1, 1, 0}}}},
+      {"Rise/Label",
+       engine::TrackProperty::kAlpha,
+       {{0.0f, {1, 0, 0, 0}}, {0.45f, {1, 0, 0, 0}}, {kNumberTime, {0, 0, 0, 0}}}}};
   clip.events.push_back({kNumberTime, "Active_Off"});
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("DamageText", std::move(clip));

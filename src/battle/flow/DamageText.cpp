@@ -27,13 +27,17 @@ void DamageText::SetSpread(glm::vec2 offset) {
   label.SetLocalPosition({offset.x, offset.y, 0.0f});
 }
 
-glm::vec2 DamageText::ShownAt() const {
+glm::vec2 DamageText::RisenTo() const {
   glm::vec2 at = glm::vec2(object().LocalPosition());
   if (!Tx_Damage || &Tx_Damage->object() == &object()) return at;
-  const engine::Object& label = Tx_Damage->object();
-  if (const engine::Object* rise = label.Parent(); rise && rise != &object())
+  if (const engine::Object* rise = Tx_Damage->object().Parent(); rise && rise != &object())
     at += glm::vec2(rise->LocalPosition());
-  return at + glm::vec2(label.LocalPosition());
+  return at;
+}
+
+glm::vec2 DamageText::ShownAt() const {
+  if (!Tx_Damage || &Tx_Damage->object() == &object()) return RisenTo();
+  return RisenTo() + glm::vec2(Tx_Damage->object().LocalPosition());
 }
 
 glm::vec2 DamageText::HalfSize() const {

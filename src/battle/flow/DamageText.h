@@ -27,8 +27,10 @@ class DamageText final : public engine::Component {
   // Moves the digits off the number's own point by `offset` world units, so that numbers struck
   // close together stand apart; a look only, kept until the next DamageText_On.
   void SetSpread(glm::vec2 offset);
-  // Where the digits show now, in the layer's world units, and their half width and height.
+  // Where the digits show now, in the layer's world units, and their half width and height;
+  // RisenTo leaves out the spread: where the number's rise has carried its digits.
   glm::vec2 ShownAt() const;
+  glm::vec2 RisenTo() const;
   glm::vec2 HalfSize() const;
   bool Check_Use() const { return Use; }
   void Set_Use(bool use) { Use = use; }

@@ -1,7 +1,8 @@
 #pragma once
 // Shows the floating damage numbers of a battle from two fixed pools of fifty: normal hits and
 // skill (critical) hits. A number asked for while its pool is all showing is dropped. A number
-// struck where others still show has its digits moved to the nearest clear place beside them.
+// struck where others still show has its digits moved to the nearest clear place beside or
+// above them, off the health bars of the monsters around.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -18,6 +19,10 @@ class DamageText;
 class DamageText_Manager final : public engine::Component {
  public:
   static constexpr int kPoolSize = 50;
+  // A normal monster's health bar, half its width and height in world units, and how far from
+  // a struck point the bars are looked at.
+  static constexpr glm::vec2 kBarHalf{0.3f, 0.06f};
+  static constexpr float kBarReach = 2.0f;
   static engine::Handle<DamageText_Manager> inst;
 
   engine::Handle<engine::Object> Tr_Normal;
@@ -37,6 +42,9 @@ class DamageText_Manager final : public engine::Component {
   void Fill(const Object_Template& made_from, engine::Object* parent,
             std::vector<engine::Handle<DamageText>>& pool);
   void Show(const std::vector<engine::Handle<DamageText>>& pool, glm::vec3 pos, int damage);
-  // The offset of a number's digits that keeps them clear of the numbers showing.
+  // The offset of a number's digits that keeps them clear of the numbers showing and of the
+  // live monsters' health bars.
   glm::vec2 Spread(const DamageText& number) const;
+  // The centres of the live monsters' health bars near a point.
+  std::vector<glm::vec2> BarsNear(glm::vec2 at) const;
 };

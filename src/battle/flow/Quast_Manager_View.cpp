@@ -37,7 +37,15 @@ constexpr glm::vec2 kBarSize{170.0f, 30.0f};
 constexpr glm::vec2 kTipAt{348.0f, -325.0f};
 constexpr glm::vec2 kTipSize{364.0f, 200.0f};
 constexpr float kTipInnerWidth = 324.0f;
-constexpr int kSparkleOrder = 50;  // over the card and the row
+// A reward's bubble is taller, for the line that says it is already used, and grows upwards
+// from the same bottom edge as the badge's.
+constexpr glm::vec2 kRewardTipSize{364.0f, 280.0f};
+constexpr glm::vec2 kRewardTipAt = kTipAt + glm::vec2(0.0f, (kRewardTipSize.y - kTipSize.y) * 0.5f);
+// An earned slot's tick, on its lower right corner: the reward has done its work.
+constexpr glm::vec2 kDoneSize{34.0f, 34.0f};
+constexpr glm::vec2 kDoneAt{kRewardSize.x * 0.5f - 8.0f, -kRewardSize.y * 0.5f + 8.0f};
+constexpr engine::Color kUsedInk = engine::theme::Hex(0x2E6B1F);  // a dark green on the cream
+constexpr int kSparkleOrder = 50;                                 // over the card and the row
 constexpr uint32_t kSparkleSeed = 23;
 
 engine::ParticleSystem& QuestSparkles(engine::Object& parent, glm::vec2 at, glm::vec2 area) {
@@ -157,8 +165,10 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
     auto& press = cell.AddComponent<engine::Button>();
     rewards.Reward_Icon[static_cast<size_t>(i)] =
         &hud::Picture(cell, "Icon", "battle/hud/star", {}, kRewardSize * 0.8f);
-    const glm::vec2 tip = kTipAt - kRowAt - at;
-    engine::Image& bubble = hud::Picture(cell, "Bubble", "battle/hud/bubble", tip, kTipSize, true);
+    hud::Picture(cell, "Done", "lobby/check", kDoneAt, kDoneSize);
+    const glm::vec2 tip = kRewardTipAt - kRowAt - at;
+    engine::Image& bubble =
+        hud::Picture(cell, "Bubble", "battle/hud/bubble", tip, kRewardTipSize, true);
     engine::kit::LabelOptions name;
     name.size = theme::kCaption;
     name.color = theme::kTextDark;
@@ -169,11 +179,25 @@ Quest_Panel_Parts BuildQuestCard(engine::Object& canvas,
     body.wrap = true;
     auto& button = cell.AddComponent<QuestReward_Btn>();
     button.Tx_RewardText =
-        &engine::kit::Label(bubble.object(), {0.0f, 64.0f}, {kTipInnerWidth, 40.0f}, "", name);
+        &engine::kit::Label(bubble.object(), {0.0f, 104.0f}, {kTipInnerWidth, 40.0f}, "", name);
     button.Tx_RewardEx =
-        &engine::kit::Label(bubble.object(), {0.0f, -22.0f}, {kTipInnerWidth, 120.0f}, "", body);
+        &engine::kit::Label(bubble.object(), {0.0f, 24.0f}, {kTipInnerWidth, 110.0f}, "", body);
     button.Tx_RewardEx->Style().fit = true;
     button.Tx_RewardEx->Style().balance = true;
+    // Under a rule: the reward is spent, it was never waiting for a tap or a drag.
+    hud::Picture(bubble.object(), "Rule", "ui/bar_track", {0.0f, -42.0f}, {kTipInnerWidth, 4.0f},
+                 true)
+        .SetColor(theme::Hex(0x3A2A45, 0.25f));
+    constexpr float kTickWidth = 36.0f;
+    hud::Picture(bubble.object(), "Tick", "lobby/check",
+                 {-kTipInnerWidth * 0.5f + kTickWidth * 0.5f, -88.0f}, {kTickWidth, kTickWidth});
+    engine::kit::LabelOptions state = body;
+    state.color = kUsedInk;
+    state.align = engine::TextAlign::kStart;
+    button.Tx_RewardState =
+        &engine::kit::Label(bubble.object(), {kTickWidth * 0.5f + 6.0f, -88.0f},
+                            {kTipInnerWidth - kTickWidth - 12.0f, 70.0f}, "", state);
+    button.Tx_RewardState->Style().fit = true;
     button.Bubble = &bubble.object();
     button.Reward_Ctr = &rewards;
     bubble.object().SetActive(false);

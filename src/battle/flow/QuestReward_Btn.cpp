@@ -26,6 +26,10 @@ void QuestReward_Btn::SetReward_Text() {
     Tx_RewardEx->SetText(text->translate("Quest_Reward_Ex_" + std::to_string(Index + 1)));
     text->SetKessrinsFont(*Tx_RewardEx);
   }
+  if (Tx_RewardState) {
+    Tx_RewardState->SetText(text->translate("Quest_Reward_Used"));
+    text->SetKessrinsFont(*Tx_RewardState);
+  }
 }
 
 void QuestReward_Btn::Bubble_Toggle() {

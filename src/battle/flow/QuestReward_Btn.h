@@ -1,7 +1,7 @@
 #pragma once
-// One icon of the quest reward row: a tap shows the name of the reward it stands for, and what
-// it did when its quest was cleared, in a bubble for 3 s, hiding the other bubbles of the row
-// and the start-buff badge's.
+// One icon of the quest reward row: a tap shows the name of the reward it stands for, what it
+// does and that it already did so when its quest was cleared, in a bubble for 3 s, hiding the
+// other bubbles of the row and the start-buff badge's.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/NamedMethods.h"
@@ -18,8 +18,9 @@ class QuestReward_Btn final : public engine::Component {
   int Index = 0;  // the reward shown; read by the stage result's analytics
   bool isActive = false;
   engine::Handle<engine::Object> Bubble;
-  engine::Handle<engine::Text> Tx_RewardText;  // the reward's name
-  engine::Handle<engine::Text> Tx_RewardEx;    // what it did
+  engine::Handle<engine::Text> Tx_RewardText;   // the reward's name
+  engine::Handle<engine::Text> Tx_RewardEx;     // what it does
+  engine::Handle<engine::Text> Tx_RewardState;  // that it is used: nothing waits for the player
   engine::Handle<QuestReward_Ctr> Reward_Ctr;
 
   void SetIndex(int idx);

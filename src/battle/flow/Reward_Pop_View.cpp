@@ -1,5 +1,7 @@
-// The quest reward announcement: a small card over the field with the reward's picture and
-// title; it takes no presses and goes by itself.
+// The quest reward announcement: a small card with the reward's picture and title; it takes no
+// presses and goes by itself. It stands in the band over the roads' entries, under the HUD
+// strip, so that what the reward does on the board (a unit's new star, a new buff tile) plays
+// in sight rather than under the card.
 #include "battle/flow/Battle_Hud_View.h"
 #include "battle/flow/Hud_Parts.h"
 #include "battle/flow/Reward_Pop.h"
@@ -7,8 +9,11 @@
 namespace theme = engine::theme;
 
 namespace {
-constexpr glm::vec2 kAt{0.0f, 250.0f};
-constexpr glm::vec2 kSize{760.0f, 300.0f};
+constexpr glm::vec2 kAt{0.0f, 690.0f};
+constexpr glm::vec2 kSize{780.0f, 210.0f};
+constexpr float kIconX = -290.0f;
+constexpr float kTextX = 80.0f;
+constexpr float kTextWidth = 540.0f;
 }  // namespace
 
 Reward_Pop& BuildRewardPop(engine::Object& canvas) {
@@ -16,13 +21,14 @@ Reward_Pop& BuildRewardPop(engine::Object& canvas) {
   hud::Picture(o, "Back", "ui/popup_frame", {}, kSize, true);
   auto& pop = o.AddComponent<Reward_Pop>();
   pop.Sp_Icon = hud::RewardIcons();
-  hud::Picture(o, "Halo", "battle/hud/bubble", {-240.0f, 0.0f}, {190.0f, 190.0f}, true)
+  hud::Picture(o, "Halo", "battle/hud/bubble", {kIconX, 0.0f}, {150.0f, 150.0f}, true)
       .SetColor(theme::kGold);
-  pop.Reward_Icon = &hud::Picture(o, "Icon", "battle/hud/star", {-240.0f, 0.0f}, {140, 140});
-  hud::Caption(o, {100.0f, 62.0f}, {440.0f, 50.0f}, theme::kCaption, hud::Word("Quest_Clear"))
+  pop.Reward_Icon = &hud::Picture(o, "Icon", "battle/hud/star", {kIconX, 0.0f}, {112, 112});
+  hud::Caption(o, {kTextX, 58.0f}, {kTextWidth, 46.0f}, theme::kCaption, hud::Word("Quest_Clear"))
       .SetColor(theme::kGold);
-  pop.Tx_Reward = &hud::Caption(o, {100.0f, -20.0f}, {440.0f, 120.0f}, theme::kTitle);
+  pop.Tx_Reward = &hud::Caption(o, {kTextX, -22.0f}, {kTextWidth, 104.0f}, theme::kBody);
   pop.Tx_Reward->Style().wrap = true;
+  pop.Tx_Reward->Style().fit = true;
   o.SetActive(false);
   return pop;
 }

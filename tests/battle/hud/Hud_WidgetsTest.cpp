@@ -16,6 +16,8 @@
 #include "battle/flow/Random_Buff.h"
 #include "battle/flow/Speed_Bttn.h"
 #include "battle/flow/StartBuff.h"
+#include "battle/monsters/Monster.h"
+#include "battle/monsters/Monster_Ctr.h"
 #include "engine/text/TextLayout.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +28,13 @@
 #include "platform/Preferences.h"
 
 namespace {
+
+// The top of a normal monster's health bar over the point it is struck at, its feet: the bar
+// stands 0.62 world units up and is 0.12 tall.
+constexpr float kNormalBarTop = 0.68f;
+
+// A monster that only stands there with its health bar.
+class Bar_Monster final : public Monster {};
 
 class Hud_WidgetsTest : public Flow_Fixture {
  protected:
@@ -163,7 +172,8 @@ TEST_F(Hud_WidgetsTest, AnEarnedRewardIconNamesItsRewardForThreeSecondsAndMakesW
 }
 
 // A quick run of hits on one spot fans the numbers out so that none covers another, the skill
-// numbers' too; with nothing else showing a number stands right above the struck point.
+// numbers' too; with nothing else showing a number stands right above the struck point, and its
+// digits start higher still, over the struck monster's health bar.
 TEST_F(Hud_WidgetsTest, DamageNumbersStruckTogetherStandApart) {
   DamageText_Manager& numbers = BuildDamageNumbers(*world);
   world->Tick(0.016);
@@ -186,8 +196,40 @@ TEST_F(Hud_WidgetsTest, DamageNumbersStruckTogetherStandApart) {
   numbers.NormalDamage(hit, 7);
   const DamageText* alone = numbers.NormalDamage_List.front().Get();
   ASSERT_TRUE(alone->Use);
+  EXPECT_FLOAT_EQ(alone->object().LocalPosition().x, hit.x);
+  EXPECT_FLOAT_EQ(alone->object().LocalPosition().y, hit.y + DamageText::kRaise);
   EXPECT_FLOAT_EQ(alone->ShownAt().x, hit.x);
-  EXPECT_FLOAT_EQ(alone->ShownAt().y, hit.y + DamageText::kRaise);
+  EXPECT_GT(alone->ShownAt().y - alone->HalfSize().y, hit.y + kNormalBarTop);
+}
+
+// A number whose first place would lie on another monster's health bar, in a crowd, takes the
+// nearest place off it, so the bar still reads.
+TEST_F(Hud_WidgetsTest, ADamageNumberKeepsOffTheHealthBarsAround) {
+  DamageText_Manager& numbers = BuildDamageNumbers(*world);
+  auto& spawner = Widget<Monster_Ctr>("Monster_Ctr");
+  hub->Monster_Ctr = &spawner;
+  const glm::vec3 hit{1.0f, 2.0f, 0.0f};
+  numbers.NormalDamage(hit, 5);  // where a number struck there stands, on its own
+  DamageText& probe = *numbers.NormalDamage_List.front();
+  const glm::vec2 first = probe.ShownAt();
+  probe.Active_Off();
+  Bar_Monster* other = nullptr;
+  world->Instantiate([&](engine::World& w) -> engine::Object& {
+    engine::Object& o = w.CreateObject("Monster");
+    other = &o.AddComponent<Bar_Monster>();
+    engine::Object& gauge = w.CreateObject("Hp_Gage", &o);
+    gauge.SetPosition({first.x, first.y, 0.0f});
+    other->Hp_Gage = &gauge;
+    return o;
+  });
+  world->Tick(0.016);
+  spawner.listLiveMonsters = {other};
+  numbers.NormalDamage(hit, 12);
+  const DamageText& number = *numbers.NormalDamage_List.front();
+  ASSERT_TRUE(number.Use);
+  const glm::vec2 gap = glm::abs(number.ShownAt() - first);
+  const glm::vec2 reach = number.HalfSize() + DamageText_Manager::kBarHalf;
+  EXPECT_TRUE(gap.x >= reach.x || gap.y >= reach.y);
 }
 
 // A quest line on the quest card never leaves a count or a lone word alone on its last line,
