@@ -17,10 +17,11 @@ foreach(seed 1 2 3)
 endforeach()
 # The same player plays its first tries at land 1's stages as real battles, with the deck and
 # the card levels it owns that day, and wins each stage at the first or the second try: a stage
-# that takes a third (or part 1 not cleared) fails here. Two seeds of the rolls, each with
-# battle seeds of its own, about 40 s each; docs/BALANCE.md has the table over twelve seeds,
-# three of which (3, 4 and 12) still take a third try at some stage after 1-2.
-foreach(seed 1 2)
+# that takes a third (or part 1 not cleared) fails here. Three seeds of the rolls, each with
+# battle seeds of its own, about 40 s each; on seed 3 the player took five tries at 1-11 while it
+# still fielded Lay beside better cards of its level. docs/BALANCE.md has the table over
+# twenty-four seeds, two of which (4 and 12) still take a third try at some stage.
+foreach(seed 1 2 3)
   add_test(NAME autoplay.free_player_wins_land_1_by_the_second_try_seed_${seed}
     COMMAND morvandel-autoplay economy-sim --quiet --seed ${seed} --play-part 1 --max-tries 2
             --levels ${CMAKE_SOURCE_DIR}/tools/autoplay/Campaign_Levels.jsonl)

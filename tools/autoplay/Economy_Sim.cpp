@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <tuple>
 
 #include "Campaign_Run.h"
 #include "Stage_Child.h"
@@ -43,6 +44,11 @@ constexpr int kFreeMissions = 3;        // the fourth daily mission counts only 
 constexpr int kStarterCards = 5;        // the lesson's cards: indices 0 to 4
 constexpr int kSoulPieceBoxPrice = 30;  // falls back on this when the box table has none
 constexpr int kDeckLength = 5;
+// Lay (card 3) freezes one monster now and then and adds least of the normal cards: the free
+// player's decks that held it lost twice as many battles of land 1 as the same decks with
+// another normal card in its place (docs/BALANCE.md). Like a player who has watched it, the
+// free player leaves it at home when another card at its level can take the slot.
+constexpr int kBenchedCard = 3;
 
 using nlohmann::json;
 
@@ -344,9 +350,12 @@ class Free_Player {
   }
 
   // The player's deck for a stage, slot by slot in the order of SlotGrades: the owned card of
-  // the slot's grade or above that stands highest (then has the most copies), each card once;
-  // -1 for a slot that no owned card can take.
+  // the slot's grade or above that stands highest (then is not the benched card, then has the
+  // most copies), each card once; -1 for a slot that no owned card can take.
   std::vector<int> Deck(Campaign_Run::Stage_Id id) const {
+    const auto rank = [&](int i) {
+      return std::tuple(cards_[i].level, i != kBenchedCard, cards_[i].copies);
+    };
     std::vector<int> deck;
     for (int grade : SlotGrades(id)) {
       int best = -1;
@@ -355,9 +364,7 @@ class Free_Player {
         if (card.grade < grade || !Allowed(card, id) ||
             std::find(deck.begin(), deck.end(), i) != deck.end())
           continue;
-        if (best < 0 ||
-            std::pair(card.level, card.copies) > std::pair(cards_[best].level, cards_[best].copies))
-          best = i;
+        if (best < 0 || rank(i) > rank(best)) best = i;
       }
       deck.push_back(best);
     }
