@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/flow/BGM_Manager.h"
 #include "battle/flow/Sound_1_Manager.h"
 #include "cards/Deck_Info.h"
 #include "core/Battle_Types.h"
@@ -134,4 +135,7 @@ void League_Timelab_Map::SavePlayState() {
   // A league run is a plain run whatever stage was played before it.
   data->Game_Mode = GAMEMODE::Mode_Normal;
   if (LoadingPop* loading = LoadingPop::inst.Get()) loading->ChangeScene(battle->scene);
+  // The loading screen lasts seconds; the map's music renders meanwhile.
+  if (BGM_Manager* music = BGM_Manager::inst.Get())
+    music->Ready_League_BGM(league->LeagueTimelab_SelectIdx);
 }

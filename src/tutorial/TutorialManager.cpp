@@ -87,6 +87,8 @@ void TutorialManager::OnCreated() {
 
 void TutorialManager::OnStart() {
   Tutorial_IngameSetup();
+  // The lesson plays part 1's battle music from its start buff on; it renders during the comic.
+  if (BGM_Manager* music = BGM_Manager::inst.Get()) music->Ready_Part_BGM(1);
 }
 
 void TutorialManager::Tutorial_IngameSetup() {

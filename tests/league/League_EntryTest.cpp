@@ -5,8 +5,10 @@
 
 #include <memory>
 
+#include "battle/flow/Music_Fixture.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "league/League_Entry.h"
@@ -82,6 +84,22 @@ TEST_F(LeagueEntryTest, ARunCostsItsEnergyOnceAndIsAlwaysAPlainRun) {
   data->Select_Part = 1;
   map->ChangeScene_League();
   EXPECT_EQ(data->Select_Part, 1);
+}
+
+TEST_F(LeagueEntryTest, TheMapsMusicIsRenderedWhileItsBattleLoadsAndStartsOnItsFirstFrame) {
+  if (!engine::AudioDevice::Instance().Available()) GTEST_SKIP() << "no sound device";
+  BGM_Manager& music = music_fixture::AddMusicPlayer(*world, {11, 12, 13});
+  world->Tick(0.0);
+  player->Energy = 25;
+  ASSERT_TRUE(Join_LeagueTimelab_Part(*player, *league, 2));
+  map->ChangeScene_League();
+  EXPECT_TRUE(music_fixture::RenderedInTime(*music.Clip_List[12]));
+  EXPECT_FALSE(music.Clip_List[11]->Ready());  // only the chosen map's music
+  EXPECT_FALSE(music.Clip_List[13]->Ready());
+
+  // The start buff's pick starts the map's music: heard at once, not waiting for a render.
+  music.Play_League2_BGM();
+  EXPECT_TRUE(music_fixture::HeardAtOnce(music));
 }
 
 TEST_F(LeagueEntryTest, ShortEnergyOrABadPartOpensNothing) {

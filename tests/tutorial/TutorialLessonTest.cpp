@@ -15,6 +15,7 @@
 #include "battle/flow/DamageText_Manager.h"
 #include "battle/flow/Goal.h"
 #include "battle/flow/Lose_Pop.h"
+#include "battle/flow/Music_Fixture.h"
 #include "battle/flow/Quast_Manager.h"
 #include "battle/flow/WaveCount.h"
 #include "battle/flow/WavePanel_Pop.h"
@@ -23,6 +24,7 @@
 #include "core/records/Tower_Info.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -122,6 +124,23 @@ TEST_F(TutorialLessonTest, EveryComicPanelStaysInsideTheCanvasWidthThroughItsMov
   }
   EXPECT_EQ(Step(), StepOf(TutorialStep::StartBuff));  // the comic played to its end
   EXPECT_EQ(arrived.size(), 13u);                      // and every panel was weighed
+}
+
+TEST_F(TutorialLessonTest, TheLessonsMusicIsRenderedDuringTheComicAndStartsWithTheStartBuff) {
+  if (!engine::AudioDevice::Instance().Available()) GTEST_SKIP() << "no sound device";
+  // The lesson again, entered with the title's music player about, as a new player enters it.
+  BGM_Manager& music = music_fixture::AddMusicPlayer(*world, {5});  // part 1's battle music
+  world->LoadScene(kTutorialScene);
+  Run(0.2f);
+  director = TutorialManager::Instance.Get();
+  ASSERT_NE(director, nullptr);
+  overlay = director->t_ui.Get();
+  PassComic();
+  EXPECT_TRUE(music_fixture::RenderedInTime(*music.Clip_List[5]));
+
+  TakeStartBuff();
+  EXPECT_EQ(music.Source->Clip(), music.Clip_List[5].get());
+  EXPECT_TRUE(music_fixture::HeardAtOnce(music));
 }
 
 TEST_F(TutorialLessonTest, TheStartBuffCardTurnsOnlyOnceItsGuideShowsAndAlwaysGivesAThreeStar) {

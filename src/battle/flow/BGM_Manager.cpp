@@ -71,13 +71,13 @@ void BGM_Manager::Play_CutScene_BGM() {
   PlayJingle(10);
 }
 void BGM_Manager::Play_League1_BGM() {
-  PlayExclusive(11);
+  PlayExclusive(LeagueSlot(1));
 }
 void BGM_Manager::Play_League2_BGM() {
-  PlayExclusive(12);
+  PlayExclusive(LeagueSlot(2));
 }
 void BGM_Manager::Play_League3_BGM() {
-  PlayExclusive(13);
+  PlayExclusive(LeagueSlot(3));
 }
 void BGM_Manager::Play_League_NewRecord_BGM() {
   PlayJingle(14);
@@ -119,6 +119,10 @@ int BGM_Manager::PartSlot(int part) {
   }
 }
 
+int BGM_Manager::LeagueSlot(int map) {
+  return map >= 1 && map <= 3 ? 10 + map : -1;
+}
+
 void BGM_Manager::Ready_Part_BGM(int part) {
   if (const int slot = PartSlot(part); slot >= 0) ReadyExclusive(slot);
 }
@@ -127,4 +131,8 @@ void BGM_Manager::Ready_Boss_BGM() {
   auto* boss = Slot(kBossSlot);
   if (!boss || !Source || Source->Clip() == boss->get()) return;
   ReadyExclusive(kBossSlot);
+}
+
+void BGM_Manager::Ready_League_BGM(int map) {
+  if (const int slot = LeagueSlot(map); slot >= 0) ReadyExclusive(slot);
 }

@@ -40,6 +40,8 @@ class BGM_Manager final : public Sound_Player {
   // only until the next music plays.
   void Ready_Part_BGM(int part);
   void Ready_Boss_BGM();
+  // The music of league map `map` (1 to 3), readied while its battle loads.
+  void Ready_League_BGM(int map);
 
   ENGINE_NAMED_METHODS(BGM_Manager);
 
@@ -47,6 +49,8 @@ class BGM_Manager final : public Sound_Player {
   static constexpr int kBossSlot = 9;
   // The slot of story part `part`'s battle music, or -1 for a part without one.
   static int PartSlot(int part);
+  // The slot of league map `map`'s battle music, or -1 for a map without one.
+  static int LeagueSlot(int map);
   // Jingles: the music stops and the jingle plays once.
   void PlayJingle(int slot);
 };

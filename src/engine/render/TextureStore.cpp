@@ -464,7 +464,7 @@ struct TextureStore::Impl {
     }
     for (uint32_t id : sources) {
       Texture& t = textures[id];
-      if (!t.live || !t.native || t.rastering > 0 || t.twins_wanted) continue;
+      if (!t.live || !t.native || t.rastering > 0) continue;
       const bool still_drawn = std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
         return p.Source() == id && p.drawn_in == scene;
       });
@@ -1013,9 +1013,7 @@ void TextureStore::CompactDrawnArt() {
   std::vector<size_t> moving;
   for (uint32_t id = 1; id < s.textures.size(); ++id) {
     const Texture& t = s.textures[id];
-    if (!t.live || !t.atlas || !t.native || t.twins_wanted || t.rastering > 0 ||
-        t.drawn_in != s.scene)
-      continue;
+    if (!t.live || !t.atlas || !t.native || t.rastering > 0 || t.drawn_in != s.scene) continue;
     double held = 0.0, drawn = 0.0;
     std::vector<size_t> here;
     for (size_t i = 0; i < s.pictures.size(); ++i) {
@@ -1056,7 +1054,12 @@ void TextureStore::CompactDrawnArt() {
     s.SizeArtTexture(page);
     page.drawn_in = s.scene;
     copying.pages.push_back(id);
-    for (size_t k = first_on_page; k < copying.items.size(); ++k) copying.items[k].page = id;
+    for (size_t k = first_on_page; k < copying.items.size(); ++k) {
+      copying.items[k].page = id;
+      // Pictures that flash or glow keep flashing from their copies: the copy keeps its alpha
+      // from its first picture on, rather than being made twice to have it.
+      if (s.textures[copying.items[k].from].twins_wanted) page.twins_wanted = true;
+    }
     first_on_page = copying.items.size();
     x = y = shelf = width = 0;
   };

@@ -70,7 +70,8 @@ class TextureStore {
   // sized to hold just them, and gives those pages back once the copies are in. Sprites keep
   // their own texture and rectangle; Redirect sends what a frame draws of a copied picture to
   // its copy, and notes every picture the frame draws. Twins are made from the page a picture
-  // is drawn from, which is not compacted any more once a twin is asked of it.
+  // is drawn from: a copy of a picture that flashes or glows lands on a page that keeps its
+  // alpha, and its twins are made from there.
   void CompactDrawnArt();
   // Fills `out` with `list`, the triangles of copied pictures moved to their copies, and
   // returns true; returns false, leaving `out` alone, when `list` draws no copied picture.

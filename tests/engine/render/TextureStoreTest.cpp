@@ -350,8 +350,8 @@ void AddSprite(DrawList& list, const Sprite& sprite, float x0, float x1, float h
 
 // What a scene draws of a page it mostly leaves undrawn is copied onto a page of its own, and
 // the frame drawn from the copies is the frame drawn from the page, pixel for pixel.
-TEST(TextureStoreTest, CompactingCopiesWhatIsDrawnAndTheFrameStaysTheSame) {
-  ArtFolder art;
+// Two small pictures sharing a page with a large one: a page a scene mostly leaves undrawn.
+void WriteMostlyUndrawnPage(ArtFolder& art) {
   // Four quarters of different colours, so that a copy read from a shifted place shows.
   art.Write("quarters.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
       <rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100"
@@ -359,6 +359,11 @@ TEST(TextureStoreTest, CompactingCopiesWhatIsDrawnAndTheFrameStaysTheSame) {
       y="100" width="100" height="100" fill="#ffff00"/></svg>)");
   art.Box("blue", 96, 296, "#0000ff");
   art.Box("filler", 1000, 900, "#00ffff");
+}
+
+TEST(TextureStoreTest, CompactingCopiesWhatIsDrawnAndTheFrameStaysTheSame) {
+  ArtFolder art;
+  WriteMostlyUndrawnPage(art);
   constexpr int kTarget = 64;
   SDL_Surface* target =
       SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_RGBA32);
@@ -423,6 +428,50 @@ TEST(TextureStoreTest, CompactingCopiesWhatIsDrawnAndTheFrameStaysTheSame) {
     ASSERT_TRUE(store.Redirect(frame, redirected));
     EXPECT_EQ(Submitted(store, renderer, target, redirected), before);
     EXPECT_EQ(flash.size, quarters.size);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+TEST(TextureStoreTest, APageThatFlashesIsCompactedTooAndItsPicturesFlashFromTheirCopies) {
+  ArtFolder art;
+  WriteMostlyUndrawnPage(art);
+  constexpr int kTarget = 64;
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextureStore store(renderer, 0.25f);
+    store.Get("filler");
+    const Sprite quarters = store.Get("quarters");
+    const Sprite blue = store.Get("blue");
+    store.FinishArt();
+    // A battle's unit flashes before the scene's first compaction: its page keeps its alpha.
+    store.Silhouette(quarters);
+    store.FinishArt();
+    const size_t page_alpha = store.PixelBytesHeld();
+    DrawList frame;
+    AddSprite(frame, quarters, 0, 40, kTarget);
+    AddSprite(frame, blue, 44, 64, kTarget);
+    store.BeginScene();
+    DrawList redirected;
+    EXPECT_FALSE(store.Redirect(frame, redirected));
+    EXPECT_FALSE(store.Want(quarters.texture));
+    const std::vector<uint32_t> before = Submitted(store, renderer, target, frame);
+
+    store.CompactDrawnArt();
+    store.FinishArt();
+    ASSERT_TRUE(store.Redirect(frame, redirected));
+    EXPECT_EQ(store.NativeTexture(quarters.texture), nullptr);  // the page and its alpha went
+    EXPECT_EQ(Submitted(store, renderer, target, redirected), before);
+    // The copies keep the alpha of their own small page, so the next flash is whole at once,
+    // without waiting for its pictures to be made again.
+    EXPECT_LT(store.PixelBytesHeld(), page_alpha / 4);
+    const Sprite flash = store.Silhouette(quarters);
+    EXPECT_FALSE(store.ArtPending());
+    EXPECT_NE(flash.texture, quarters.texture);
+    for (uint32_t pixel : Drawn(store, renderer, target, flash)) ASSERT_EQ(pixel, 0xffffffffu);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);

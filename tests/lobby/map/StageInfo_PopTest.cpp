@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "app/scenes/SceneList.h"
 #include "battle/flow/BGM_Manager.h"
+#include "battle/flow/Music_Fixture.h"
 #include "data/Data_Manager.h"
 #include "data/Player_Manager.h"
 #include "engine/audio/AudioClip.h"
@@ -102,19 +101,7 @@ TEST_F(StageInfo_PopTest, PlaySpendsFiveEnergyAndLoadsThePartsBattle) {
 
 TEST_F(StageInfo_PopTest, TheBattlesMusicIsRenderedWhileItLoadsAndStartsOnItsFirstFrame) {
   if (!engine::AudioDevice::Instance().Available()) GTEST_SKIP() << "no sound device";
-  // The music player as the title builds it, with part 1's battle music a loop that is
-  // rendered only when wanted, as the game's loops are.
-  engine::Object& sound = world->CreateObject("Sound");
-  sound.AddComponent<engine::AudioSource>().SetLoop(true);
-  auto& music = sound.AddComponent<BGM_Manager>();
-  for (int slot = 0; slot < BGM_Manager::kSlotCount; ++slot)
-    music.Clip_List.push_back(
-        std::make_shared<engine::AudioClip>("music", std::vector<int16_t>(4410, 1)));
-  auto loop = std::make_shared<engine::AudioClip>(
-      "part_1", [] { return std::vector<int16_t>(engine::AudioClip::kSampleRate, 7); },
-      engine::AudioClip::Keep::kWhileWanted);
-  music.Clip_List[5] = loop;
-  world->DontDestroyOnLoad(sound);
+  BGM_Manager& music = music_fixture::AddMusicPlayer(*world, {5});  // part 1's battle music
   player().SelectPart = 1;
 
   info->SetStageinfo(true);
@@ -124,16 +111,11 @@ TEST_F(StageInfo_PopTest, TheBattlesMusicIsRenderedWhileItLoadsAndStartsOnItsFir
     world->Tick(kFrame);
   ASSERT_EQ(world->ActiveScene(), StoryBattleScene(1));
   ASSERT_FALSE(SceneChangeStarted());
-  // The loading screen's seconds pass at once here; the sound thread is given real time for
-  // the render it was asked for. A loop nobody asked for is never rendered.
-  for (int i = 0; i < 500 && !loop->Ready(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_TRUE(loop->Ready());
+  EXPECT_TRUE(music_fixture::RenderedInTime(*music.Clip_List[5]));
 
   // The battle's first frame starts its music: heard at once, not waiting for a render.
   music.Play_Part1_BGM();
-  EXPECT_TRUE(music.Source->IsPlaying());
-  EXPECT_FALSE(music.Source->Waiting());
+  EXPECT_TRUE(music_fixture::HeardAtOnce(music));
 }
 
 TEST_F(StageInfo_PopTest, PlayRefusesLockedStagesBannedCardsAndLowEnergyInThatOrder) {
