@@ -1,6 +1,7 @@
 #include "battle/flow/Goal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/Battle_Hub.h"
@@ -23,6 +24,10 @@ ENGINE_METHOD_TABLE(Goal, engine::Component, {"Invincible_Off", &Goal::Invincibl
                     {"Start_FireLine", &Goal::Start_FireLine})
 
 namespace {
+
+// The shares of the maximum life that three and two stars need, in single precision.
+constexpr float kThreeStarShare = 0.8f;
+constexpr float kTwoStarShare = 0.3f;
 
 Battle_Hub* Hub() {
   return Battle_Hub::Current();
@@ -176,10 +181,14 @@ int Goal::GetResultStar() const {
   const float life = static_cast<float>(Goal_Life);
   const float max = static_cast<float>(Max_Life);
   // Single-precision thresholds: 100 x 0.3f lies just above 30, so a life of 30 is one star.
-  if (max * 0.8f <= life) return 3;
-  if (max * 0.3f <= life) return 2;
+  if (max * kThreeStarShare <= life) return 3;
+  if (max * kTwoStarShare <= life) return 2;
   if (life > 0.0f) return 1;
   return Rules().Min_Result_Star;
+}
+
+int Goal::LifeForThreeStars() const {
+  return static_cast<int>(std::ceil(static_cast<float>(Max_Life) * kThreeStarShare));
 }
 
 void Goal::Invincible_30_percent() {

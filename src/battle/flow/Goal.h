@@ -65,6 +65,8 @@ class Goal final : public engine::Component {
   void SetLifeCount(int amount);
   // 3, 2, 1 or 0 stars by the remaining life; 1 in the special modes.
   int GetResultStar() const;
+  // The least life that still counts three stars in a normal stage (81 of 101).
+  int LifeForThreeStars() const;
   // Continue: heal 30 % or 80 %, then 6 s without damage.
   void Invincible_30_percent();
   void Invincible_80_percent();

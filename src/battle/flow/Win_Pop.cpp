@@ -16,6 +16,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
+#include "lobby/LanguageManager.h"
 #include "online/DBHelper.h"
 #include "online/Firebase_Manager.h"
 #include "platform/Preferences.h"
@@ -60,6 +61,8 @@ void Win_Pop::ShowSlots(bool all) {
   if (Ps_Effect) Ps_Effect->Stop();
   if (Tx_Dia) Tx_Dia->SetPlainText("x0");
   if (Tx_Gold) Tx_Gold->SetPlainText("x0");
+  for (auto* line : {&Tx_KeepLife, &Tx_KeepNeed})
+    if (engine::Text* text = line->Get()) text->SetPlainText("");
 }
 
 void Win_Pop::Check_Result() {
@@ -83,6 +86,7 @@ void Win_Pop::Check_Result() {
   // A full result raises the stage's shared clear counter: three stars, or the one star a
   // special stage gives.
   const bool special = data->Game_Mode != GAMEMODE::Mode_Normal;
+  ShowKeepLife(*hub, special);
   const int full = special ? 1 : 3;
   if (ResultStar == full && DBHelper::inst)
     DBHelper::inst->SaveStageRankClearCount(part - 1, stage);
@@ -101,6 +105,22 @@ void Win_Pop::Check_Result() {
       *stored = ResultStar;
   }
   ReportEmergencyCall(part, stage + 1);
+}
+
+void Win_Pop::ShowKeepLife(const Ingame_Manager& hub, bool special) {
+  const Goal* goal = hub.Goal.Get();
+  const LanguageManager* language = LanguageManager::Instance();
+  if (special || !goal || !language) return;
+  if (engine::Text* text = Tx_KeepLife.Get()) {
+    text->SetPlainText(engine::Format(language->translate("Battle_Win_Keep"),
+                                      std::max(goal->Goal_Life, 0), goal->Max_Life));
+    language->SetKessrinsFont(*text);
+  }
+  if (engine::Text* text = Tx_KeepNeed.Get(); text && ResultStar < 3) {
+    text->SetPlainText(
+        engine::Format(language->translate("Battle_Win_Keep_Need"), goal->LifeForThreeStars()));
+    language->SetKessrinsFont(*text);
+  }
 }
 
 // The first clear of stage 1-3 opens the emergency calls and rolls the first; any other

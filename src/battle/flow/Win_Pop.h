@@ -14,6 +14,8 @@ class ParticleSystem;
 class Text;
 }  // namespace engine
 
+class Ingame_Manager;
+
 class Win_Pop final : public engine::Component {
  public:
   static constexpr float kCountSeconds = 0.65f;  // each count-up, in game time
@@ -26,6 +28,10 @@ class Win_Pop final : public engine::Component {
   engine::Handle<engine::ParticleSystem> Ps_Effect;
   engine::Handle<engine::Text> Tx_Dia;
   engine::Handle<engine::Text> Tx_Gold;
+  // What a normal stage's stars were counted from: the keep's life left, and the life three
+  // stars need when fewer were won. Empty in the special modes.
+  engine::Handle<engine::Text> Tx_KeepLife;
+  engine::Handle<engine::Text> Tx_KeepNeed;
   int ResultStar = 0;
   int GetDia = 0;
   int GetGold = 0;
@@ -54,6 +60,7 @@ class Win_Pop final : public engine::Component {
 
  private:
   void ReportEmergencyCall(int part, int stage);
+  void ShowKeepLife(const Ingame_Manager& hub, bool special);
   void ShowSlots(bool all);
   engine::Routine Cor_Opening();
   engine::Routine Cor_Stars(int count, int first, bool wait_for_saves);

@@ -61,6 +61,10 @@ Win_Pop& BuildWinPop(engine::Object& canvas, Ingame_Manager& hub) {
   win.Tx_Dia = &RewardRow(pop.frame, "Dia", 0.0f, "battle/hud/gem", theme::kDia);
   win.Dia_obj = win.Tx_Dia->object().Parent();
   win.Tx_Gold = &RewardRow(pop.frame, "Gold", -130.0f, "battle/hud/coin", theme::kGold);
+  // Under the rewards: the keep's life the stars were counted from.
+  engine::Object& keep = hud::Node(pop.frame, "Keep", {0.0f, -252.0f}, {760.0f, 110.0f});
+  win.Tx_KeepLife = &hud::Caption(keep, {0.0f, 24.0f}, {760.0f, 52.0f}, theme::kBody, "", true);
+  win.Tx_KeepNeed = &hud::Caption(keep, {0.0f, -30.0f}, {760.0f, 44.0f}, theme::kCaption, "", true);
   kit::ButtonParts restart =
       kit::MakeButton(pop.frame, kit::ButtonStyle::kSecondary, {-200.0f, -400.0f}, {340.0f, 130.0f},
                       hud::Word("Battle_Restart"));

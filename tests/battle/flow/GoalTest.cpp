@@ -45,6 +45,18 @@ TEST_F(Flow, ResultStarsByRemainingLife) {
   }
 }
 
+// The life the victory panel names for three stars is the least that earns them, whatever the
+// collection adds to the keep (single-precision thresholds included).
+TEST_F(Flow, TheLifeNamedForThreeStarsIsTheLeastThatEarnsThem) {
+  for (int max = Goal::kBaseLife; max <= 400; ++max) {
+    goal->Max_Life = max;
+    goal->Goal_Life = goal->LifeForThreeStars();
+    EXPECT_EQ(goal->GetResultStar(), 3) << max;
+    goal->Goal_Life -= 1;
+    EXPECT_EQ(goal->GetResultStar(), 2) << max;
+  }
+}
+
 TEST_F(Flow, LeagueRunsTakeNoGoalDamage) {
   hub->League = true;
   hub->SetGoalLife(-30);

@@ -25,6 +25,7 @@
 #include "battle/flow/Ingame_Manager.h"
 #include "battle/flow/Quast_Manager.h"
 #include "battle/flow/Random_Buff.h"
+#include "battle/flow/Win_Pop.h"
 #include "battle/monsters/MonsterBalance.h"
 #include "battle/monsters/Monster_Ctr.h"
 #include "data/Player_Manager.h"
@@ -34,6 +35,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureStore.h"
+#include "engine/text/Format.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -210,6 +212,30 @@ TEST_F(Battle_SceneTest, APlayerWhoSummonsAndMergesWins) {
   EXPECT_TRUE(Shown(Ingame_Manager::kPopWin)) << "lost at wave " << hub->Wave_Count;
   EXPECT_GT(merges, 3);
   EXPECT_GT(hub->Goal->Goal_Life, 0);
+}
+
+// The victory panel shows what its stars were counted from: the keep's life left of its full
+// life, and, short of three stars, the life three would have needed.
+TEST_F(Battle_SceneTest, TheVictoryPanelNamesTheKeepLifeItsStarsCameFrom) {
+  for (const bool full : {false, true}) {
+    Enter(5);
+    const LanguageManager& words = *LanguageManager::Instance();
+    TakeStartBuff();
+    Goal& goal = *hub->Goal;
+    goal.Goal_Life = full ? goal.Max_Life : goal.LifeForThreeStars() - 1;
+    hub->WinPop_On();
+    Run(1.0f);
+    const auto* win = hub->Popup_List[Ingame_Manager::kPopWin]->GetComponent<Win_Pop>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->ResultStar, full ? 3 : 2);
+    ASSERT_TRUE(win->Tx_KeepLife && win->Tx_KeepNeed);
+    EXPECT_EQ(win->Tx_KeepLife->GetText(),
+              engine::Format(words.translate("Battle_Win_Keep"), goal.Goal_Life, goal.Max_Life));
+    EXPECT_EQ(
+        win->Tx_KeepNeed->GetText(),
+        full ? std::string()
+             : engine::Format(words.translate("Battle_Win_Keep_Need"), goal.LifeForThreeStars()));
+  }
 }
 
 // A battle frame is drawn in few batches: units, monsters, shots, effects and the HUD share
