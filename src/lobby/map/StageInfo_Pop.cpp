@@ -105,6 +105,10 @@ void StageInfo_Pop::SetStageinfo(bool open) {
   const int plays = data->GetStageRankChallenge(p - 1, s - 1);
   const int clears = data->GetStageRankClear(p - 1, s - 1);
   const double rate = plays >= 1 && clears >= 1 ? static_cast<double>(clears) / plays * 100.0 : 0.0;
+  const bool story = data->Game_Mode == GAMEMODE::Mode_Normal;
+  SetText(Tx_RankClear_Label, map_view::Word(story ? "Stage_Clears_3Star" : "Stage_Clears"));
+  SetText(Tx_RankClearPercent_Label,
+          map_view::Word(story ? "Stage_Clear_Rate_3Star" : "Stage_Clear_Rate"));
   SetText(Tx_RankTotal, std::to_string(plays), false);
   SetText(Tx_RankClear, std::to_string(clears), false);
   SetText(Tx_RankClearPercent, engine::Format("{0:F1}%", rate), false);

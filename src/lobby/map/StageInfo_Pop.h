@@ -35,6 +35,8 @@ class StageInfo_Pop final : public engine::Component {
   std::vector<engine::Handle<engine::Image>> bossButtonArr;
   std::vector<BossInfo_Data> bossInfoDataList;
   engine::Handle<engine::Text> Tx_RankTotal, Tx_RankClear, Tx_RankClearPercent;
+  // The words over the clear count and the clear rate: a story stage counts three-star wins.
+  engine::Handle<engine::Text> Tx_RankClear_Label, Tx_RankClearPercent_Label;
   std::vector<engine::Handle<engine::Image>> Sp_DeckCardList, Sp_DeckCardBenIconList;
   std::vector<engine::Handle<engine::RectTransform>> Deck_Select_Btns;
   engine::Handle<engine::RectTransform> Deck_Selecter;

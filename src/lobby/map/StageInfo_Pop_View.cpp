@@ -157,9 +157,13 @@ StageInfo_Pop& BuildStageInfoPop(engine::Object& canvas) {
   const char* labels[] = {"Stage_Plays", "Stage_Clears", "Stage_Clear_Rate"};
   engine::Handle<engine::Text>* values[] = {&info.Tx_RankTotal, &info.Tx_RankClear,
                                             &info.Tx_RankClearPercent};
+  engine::Handle<engine::Text>* label_of[] = {nullptr, &info.Tx_RankClear_Label,
+                                              &info.Tx_RankClearPercent_Label};
   for (int i = 0; i < 3; ++i) {
     const float x = (static_cast<float>(i) - 1.0f) * 300.0f;
-    Caption(stats, {x, 22.0f}, {280.0f, 40.0f}, theme::kMinText, Word(labels[i]), true);
+    engine::Text& label =
+        Caption(stats, {x, 22.0f}, {280.0f, 40.0f}, theme::kMinText, Word(labels[i]), true);
+    if (label_of[i]) *label_of[i] = &label;
     *values[i] = &Caption(stats, {x, -22.0f}, {280.0f, 48.0f}, theme::kBody, "0", true);
   }
 

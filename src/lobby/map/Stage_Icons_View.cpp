@@ -30,15 +30,20 @@ constexpr float kSpecialStep = 200.0f;
 constexpr int kDotsBetween = 3;
 
 // How many players have cleared the stage, above its icon on a dark pill: the word the stage
-// popup gives the same count ("Clears"), then the count, so the number says what it counts.
-engine::Text& ClearCount(engine::Object& icon, float y) {
+// popup gives the same count, then the count, so the number says what it counts. A story
+// stage counts only its three-star wins and says so; a special stage's one star is its clear.
+// The story stages stand further apart, so their pill has room for the longer word.
+engine::Text& ClearCount(engine::Object& icon, float y, const char* word, float word_width) {
+  const float width = word_width + 72.0f;
   engine::Object& pill =
-      Picture(icon, "Count", "lobby/map/count_pill", {0.0f, y}, {180.0f, 46.0f}, true).object();
+      Picture(icon, "Count", "lobby/map/count_pill", {0.0f, y}, {width, 46.0f}, true).object();
   // The map is drawn smaller than the canvas, so these take the caption size, not the least.
-  Caption(pill, {-30.0f, 0.0f}, {108.0f, 40.0f}, theme::kCaption, map_view::Word("Stage_Clears"))
+  Caption(pill, {-width * 0.5f + 6.0f + word_width * 0.5f, 0.0f}, {word_width, 40.0f},
+          theme::kCaption, map_view::Word(word))
       .object()
       .SetName("Cleared_By");
-  engine::Text& count = Caption(pill, {54.0f, 0.0f}, {58.0f, 40.0f}, theme::kCaption);
+  engine::Text& count =
+      Caption(pill, {width * 0.5f - 36.0f, 0.0f}, {58.0f, 40.0f}, theme::kCaption);
   return count;
 }
 
@@ -88,7 +93,7 @@ Stage_Icons BuildStageIcons(engine::Object& parent) {
         &Picture(*icon_object, "Emergency", "lobby/map/emergency", {62.0f, 62.0f}, {64.0f, 64.0f})
              .object();
     icon->Emergency->SetActive(false);
-    icon->Tx_Clear_Count = &ClearCount(*icon_object, 118.0f);
+    icon->Tx_Clear_Count = &ClearCount(*icon_object, 118.0f, "Stage_Clears_3Star", 168.0f);
     icons.Normal.emplace_back(icon);
   }
 
@@ -107,7 +112,7 @@ Stage_Icons BuildStageIcons(engine::Object& parent) {
         &Picture(button.object(), "Star", "battle/hud/star", {0.0f, -72.0f}, {54.0f, 54.0f})
              .object();
     icon.Hide = &LockCover(button.object(), kSpecialNode);
-    icon.Tx_Clear_Count = &ClearCount(button.object(), 100.0f);
+    icon.Tx_Clear_Count = &ClearCount(button.object(), 100.0f, "Stage_Clears", 108.0f);
     icons.Special.emplace_back(&icon);
   }
   return icons;
