@@ -36,6 +36,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
 #include "gallery/Showcase.h"
@@ -85,14 +86,21 @@ void Ticks(engine::World& world, int frames) {
   for (int i = 0; i < frames; ++i) world.Tick(1.0 / 60);
 }
 
-// Plays the battle up to the moment `screen` shows.
-void Stage(engine::World& world, const std::string& screen) {
+// Plays the battle up to the moment `screen` shows; `buff` (1 to 13) shows that start buff in
+// place of a random draw.
+void Stage(engine::World& world, const std::string& screen, int buff) {
   Ingame_Manager& hub = *g_hub;
   hub.Wave_Max = 10;
   hub.WaveAction.Raise();
   auto* card = hub.Popup_List[Ingame_Manager::kPopStartBuff]->GetComponent<Random_Buff>();
   if (screen == "start") return;
   card->Open_Buff();
+  if (buff >= 1 && buff <= Random_Buff::kBuffCount) {
+    card->Buff = static_cast<Start_Buff>(buff - 1);
+    if (card->Buff_Icon && buff <= static_cast<int>(card->Sp_Buff.size()))
+      card->Buff_Icon->SetSprite(card->Sp_Buff[buff - 1]);
+    card->Set_BuffExplan_Buff();
+  }
   if (screen == "buff") return;
   card->Buff_Reslut();
   Ticks(world, 10);
@@ -132,19 +140,21 @@ int main(int argc, char** argv) {
   std::string screen = "battle";
   int frames = 0;
   int language = 0;
+  int buff = 0;
   CLI::App cli{"The battle HUD and popups."};
   cli.add_option("--screenshot", screenshot, "Save a frame as this PNG");
   cli.add_option("--frames", frames, "Quit after this many frames");
   cli.add_option("--screen", screen,
                  "start, buff, battle, badge, wave, clear, reward, win, lose, continue, pause");
   cli.add_option("--lang", language, "0 English, 1 Korean, 2 Japanese, 3 Traditional Chinese");
+  cli.add_option("--buff", buff, "The start buff the card shows, 1 to 13 (0: a random one)");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshot.empty() && frames == 0) frames = 90;
 
-  return RunShowcase({screenshot, frames}, [language, screen](engine::World& world) {
+  return RunShowcase({screenshot, frames}, [language, screen, buff](engine::World& world) {
     BuildBattle(world, language);
     world.Tick(1.0 / 60);
     Player_Manager::inst->SetDefaultInfo();
-    Stage(world, screen);
+    Stage(world, screen, buff);
   });
 }

@@ -13,6 +13,10 @@ namespace {
 constexpr glm::vec2 kFrameSize{900.0f, 1180.0f};
 constexpr glm::vec2 kCardAt{0.0f, 90.0f};
 constexpr glm::vec2 kCardSize{420.0f, 588.0f};
+// The explanation sits in the face's inner panel under the picture's disc, kept clear of the
+// panel's rounded edges. The face art is drawn a little left of its middle, and so is this.
+constexpr glm::vec2 kTextAt{-8.0f, -144.0f};
+constexpr glm::vec2 kTextSize{266.0f, 160.0f};
 }  // namespace
 
 Random_Buff& BuildStartBuffPop(engine::Object& canvas,
@@ -44,7 +48,8 @@ Random_Buff& BuildStartBuffPop(engine::Object& canvas,
   body.color = theme::kTextDark;
   body.outline = false;
   body.wrap = true;
-  card.Tx_BuffEx = &kit::Label(face.object(), {0.0f, -170.0f}, {350.0f, 190.0f}, "", body);
+  card.Tx_BuffEx = &kit::Label(face.object(), kTextAt, kTextSize, "", body);
+  card.Tx_BuffEx->Style().balance = true;  // even lines, none left with one lone word
   card.Card_Face = &face.object();
 
   kit::ButtonParts start =
