@@ -31,7 +31,7 @@ constexpr float kBarStep = 208.0f;
 constexpr glm::vec2 kPowerSize{180.0f, 200.0f};
 // Low enough to leave the lesson's skip button above it clear.
 constexpr glm::vec2 kPanelAt{0.0f, 400.0f};
-constexpr glm::vec2 kPanelSize{940.0f, 500.0f};
+constexpr glm::vec2 kPanelSize{940.0f, 524.0f};
 constexpr engine::Color kOverlay = theme::Hex(0x0E0A1C, 0.55f);
 // The skill's shot count on the cream panel: the skill teal, deep enough to read there.
 constexpr engine::Color kSkillCountInk = theme::Hex(0x1B6F64);
