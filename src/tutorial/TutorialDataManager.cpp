@@ -8,12 +8,11 @@ engine::Handle<TutorialDataManager> TutorialDataManager::inst;
 
 namespace {
 
-// Pete (00) twice: unit 1 and unit 2 merge at the merge step and unit 2 is tapped at the info
-// step, so both must be the unit that reacts to touches that early. Unit 3, the swap's target,
-// is Neon: a swap between two of one card changes nothing to see, and reads as a failed merge.
-// It cannot be picked up before wave 2, so the swap can only be made the way the arrow shows.
-// The fourth is Magnet, another card again, so that the swap of wave 2 stays a swap.
-constexpr int kScriptSlots[] = {0, 0, 1, 2};
+// Pete (00) three times: unit 1 and unit 2 merge at the merge step and unit 2 is tapped at the
+// info step, so both must be the unit that reacts to touches that early, and unit 3, the swap's
+// target, must be one too, or it cannot even be lifted when the player drags it the other way.
+// The fourth is Neon, to show a second card.
+constexpr int kScriptSlots[] = {0, 0, 0, 1};
 // All on the first zone with free tiles: its first free tiles in order, so units 1 to 3 stand
 // side by side (the start buff's unit holds the zone's tile 1).
 constexpr int kScriptZones[] = {0, 0, 0, 0};
@@ -61,13 +60,11 @@ std::string CheckLessonData(const TutorialDataManager& data) {
   for (size_t i = 0; i < n; ++i)
     if (data.createTowerTypeArr[i] < 0 || data.createTowerTypeArr[i] >= static_cast<int>(kDeck))
       return fmt::format("summon {} names deck slot {}", i, data.createTowerTypeArr[i]);
-  for (size_t i = 0; i < 2; ++i)
+  for (size_t i = 0; i < kMinSummons; ++i)
     if (data.deckList[data.createTowerTypeArr[i]] != Tower_Type::Tower_1)
       return fmt::format("summon {} is not Pete, the unit that answers the first touches", i);
   if (data.createTowerTypeArr[0] != data.createTowerTypeArr[1])
     return "units 1 and 2 are not one card, so they cannot merge";
-  if (data.deckList[data.createTowerTypeArr[2]] == data.deckList[data.createTowerTypeArr[1]])
-    return "units 2 and 3 are one card, so their swap shows no change";
   if (data.TutorialStartCoin != ScriptedSummonPrice(static_cast<int>(n)))
     return fmt::format("{} start souls do not pay for exactly the {} scripted summons",
                        data.TutorialStartCoin, n);

@@ -57,6 +57,12 @@ constexpr float kCueBobSeconds = 0.9f;
 constexpr float kPathClear = 0.42f;
 constexpr float kHeadClear = 0.6f;
 constexpr float kPathDotStep = 0.55f;
+// A unit's face reaches this far from its centre, and the head this far back from its tip. Two
+// neighbours leave no room for the head between their faces, so their path runs beside them,
+// on the side facing the nearer window edge, from the level of one to the level of the other.
+constexpr float kFaceRadius = 0.55f;
+constexpr float kHeadLength = 0.4f;
+constexpr float kBesideClear = 0.72f;
 // One round of the drag hand, as parts of kGuideSeconds: it presses the unit to pick up, carries
 // it along the path, and lets go over the other unit before the round starts again.
 constexpr float kGuidePress = 0.25f;
@@ -481,20 +487,32 @@ void TutorialUIPopup::LayGuideArrow(glm::vec3 from, glm::vec3 to) {
   const auto& parts = path->Children();
   const glm::vec2 d(to.x - from.x, to.y - from.y);
   const float length = glm::length(d);
-  if (parts.empty() || length <= kPathClear + kHeadClear) {
+  if (parts.empty() || length <= 0.0f) {
     path->SetActive(false);
     return;
   }
   const glm::vec2 dir = d / length;
   const glm::vec3 dir3{dir, 0.0f};
+  float start_clear = kPathClear;
+  float tip_clear = kHeadClear;
+  if (length < kFaceRadius + kHeadLength + kHeadClear) {
+    glm::vec2 side{-dir.y, dir.x};
+    const glm::vec2 middle = 0.5f * (glm::vec2(from) + glm::vec2(to));
+    if (glm::dot(side, middle) < 0.0f) side = -side;
+    const glm::vec3 shift{side * kBesideClear, 0.0f};
+    from += shift;
+    to += shift;
+    start_clear = 0.0f;
+    tip_clear = 0.0f;
+  }
   path->SetActive(true);
-  // The head points along the drag, its tip short of the other unit's centre.
+  // The head points along the drag.
   engine::Object* head = parts.back();
-  const glm::vec3 tip = to - dir3 * kHeadClear;
+  const glm::vec3 tip = to - dir3 * tip_clear;
   head->SetPosition(tip);
   head->SetLocalRotation(glm::degrees(std::atan2(dir.y, dir.x)) + 90.0f);
   // The dots, evenly spread from the picked-up unit to the head; those that do not fit wait.
-  const float span = length - kPathClear - kHeadClear - kPathDotStep;
+  const float span = length - start_clear - tip_clear - kPathDotStep;
   const size_t dots = parts.size() - 1;
   const size_t shown =
       span <= 0.0f ? 0 : std::min(dots, static_cast<size_t>(span / kPathDotStep) + 1);
@@ -502,7 +520,7 @@ void TutorialUIPopup::LayGuideArrow(glm::vec3 from, glm::vec3 to) {
     parts[i]->SetActive(i < shown);
     if (i >= shown) continue;
     const float at = shown == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(shown - 1);
-    parts[i]->SetPosition(from + dir3 * (kPathClear + at * std::max(0.0f, span)));
+    parts[i]->SetPosition(from + dir3 * (start_clear + at * std::max(0.0f, span)));
   }
 }
 

@@ -19,9 +19,7 @@ TEST(TutorialDataTest, TheLessonScriptFitsItsStepsAndEachBrokenNeedIsNamed) {
   EXPECT_EQ(data.TutorialStartCoin, 10 + 20 + 30 + 40);
   const std::vector<std::pair<const char*, std::function<void(TutorialDataManager&)>>> broken = {
       {"souls", [](TutorialDataManager& d) { d.TutorialStartCoin += 10; }},
-      {"Pete",
-       [](TutorialDataManager& d) { d.createTowerTypeArr[0] = d.createTowerTypeArr[1] = 1; }},
-      {"swap", [](TutorialDataManager& d) { d.createTowerTypeArr[2] = d.createTowerTypeArr[1]; }},
+      {"Pete", [](TutorialDataManager& d) { d.createTowerTypeArr[2] = 1; }},
       {"merge",
        [](TutorialDataManager& d) {
          d.deckList[1] = Tower_Type::Tower_1;

@@ -64,6 +64,12 @@ class TutorialLessonTest : public Tutorial_Fixture {
     const glm::vec3 head = overlay->guideArrow->Children().back()->Position();
     EXPECT_LT(glm::distance(head, onto.object().Position()),
               glm::distance(head, from.object().Position()));
+    // The head, from its tip to its back, stays off both faces.
+    const glm::vec3 along = glm::normalize(onto.object().Position() - from.object().Position());
+    for (const glm::vec3 point : {head, head - along * 0.4f})
+      for (const Tower* unit : {&from, &onto})
+        EXPECT_GT(glm::distance(glm::vec2(point), glm::vec2(unit->object().Position())), 0.55f)
+            << "the path's head lies on a face";
   }
 };
 
@@ -196,9 +202,9 @@ TEST_F(TutorialLessonTest, SummonsFollowTheScriptAndTheSummonStepNeedsEverySoulS
   EXPECT_EQ(director->Ingame_Gold, 0);
   Run(0.1f);
   EXPECT_FALSE(finger->ActiveInHierarchy());  // nothing left to summon with: "next" is next
-  // Two Petes to merge, then two other cards: the swap's target and one more.
-  const Tower_Type scripted[] = {Tower_Type::Tower_1, Tower_Type::Tower_1, Tower_Type::Tower_2,
-                                 Tower_Type::Tower_8};
+  // Three Petes, all of them touchable from the early steps, then a second card.
+  const Tower_Type scripted[] = {Tower_Type::Tower_1, Tower_Type::Tower_1, Tower_Type::Tower_1,
+                                 Tower_Type::Tower_2};
   for (int position = 1; position <= 4; ++position) {
     ASSERT_NE(Unit(position), nullptr);
     EXPECT_EQ(Unit(position)->Info->Type, scripted[position - 1]) << position;
@@ -265,12 +271,11 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   EXPECT_TRUE(SaysTap());
   TapDim();
 
-  // Step 12: a drop on unit 1 goes home; a drop on unit 3, another card so that the swap shows,
-  // swaps and moves on.
+  // Step 12: a drop on unit 1 goes home; so does unit 3 dragged back onto unit 2 (it lifts, but
+  // only a drop onto unit 3 swaps); a drop on unit 3 swaps and moves on.
   ASSERT_EQ(Step(), StepOf(TutorialStep::TowerSwitch));
   Tower* second = Unit(2);
   Tower* third = Unit(3);
-  EXPECT_NE(second->Deck_Index, third->Deck_Index);
   const int home = second->Tile_Index;
   const int target = third->Tile_Index;
   Run(0.1f);
@@ -278,6 +283,26 @@ TEST_F(TutorialLessonTest, AWholeLessonPlayedThroughWinsOnceAndLeavesForTheLobby
   ExpectPathFromTo(*second, *third);
   Drag(*second, *Unit(1));
   Run(0.5f);
+  EXPECT_EQ(second->Tile_Index, home);
+  EXPECT_EQ(Step(), StepOf(TutorialStep::TowerSwitch));
+  {
+    const glm::vec3 rest = third->object().Position();
+    const glm::vec2 from = OnCanvas(*third), to = OnCanvas(*second);
+    ui->Press(from);
+    world->Tick(kFrame);
+    for (int i = 1; i <= 4; ++i) {
+      ui->Move(from + (to - from) * (static_cast<float>(i) / 8.0f));
+      world->Tick(kFrame);
+    }
+    EXPECT_TRUE(third->bDrag) << "the swap's target does not lift";
+    EXPECT_GT(glm::distance(third->object().Position(), rest), 0.3f);
+    ui->Move(to);
+    world->Tick(kFrame);
+    ui->Release(to);
+    world->Tick(kFrame);
+  }
+  Run(0.5f);
+  EXPECT_EQ(third->Tile_Index, target);
   EXPECT_EQ(second->Tile_Index, home);
   EXPECT_EQ(Step(), StepOf(TutorialStep::TowerSwitch));
   Drag(*second, *third);

@@ -31,7 +31,7 @@ constexpr float kBarStep = 208.0f;
 constexpr glm::vec2 kPowerSize{180.0f, 200.0f};
 // Low enough to leave the lesson's skip button above it clear.
 constexpr glm::vec2 kPanelAt{0.0f, 400.0f};
-constexpr glm::vec2 kPanelSize{940.0f, 620.0f};
+constexpr glm::vec2 kPanelSize{940.0f, 524.0f};
 constexpr engine::Color kOverlay = theme::Hex(0x0E0A1C, 0.55f);
 // The skill's shot count on the cream panel: the skill teal, deep enough to read there.
 constexpr engine::Color kSkillCountInk = theme::Hex(0x1B6F64);
@@ -169,12 +169,13 @@ void BuildInfoPanel(engine::Object& canvas, Battle_Hub& hub) {
   stat_name(4, "Card_Info_SkillCount");
   panel.Tx_SkillActive = &value(4, kNowX, kSkillCountInk);
   kit::LabelOptions body;
-  body.size = theme::kCaption;
+  body.size = theme::kBody - 2.0f;
   body.color = ink;
   body.outline = false;
   body.bold = false;
   body.wrap = true;
-  panel.Tx_SkillExplain = &kit::Label(f, {0.0f, -190.0f}, {840, 200}, "", body);
+  // The skill sentence sits right under the last stat and fills the panel's foot.
+  panel.Tx_SkillExplain = &kit::Label(f, {0.0f, top - 428.0f}, {860, 136}, "", body);
   root.SetActive(false);
   hub.Info_Panel = &panel;
 }
