@@ -360,17 +360,18 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   engine::Button& skip = TextButton(root, {400.0f, 768.0f}, {230.0f, 92.0f}, "Tutorial_Skip",
                                     kit::ButtonStyle::kSecondary);
   skip.on_click = act(&TutorialUIPopup::SkipPopupEnableButton);
+  skip.object().SetName("Lesson_Skip");
   overlay.skipTutorialBtn = &skip.object();
   kit::PopupParts question =
       kit::MakePopup(canvas, {860.0f, 600.0f}, hud::Word("Tutorial_Skip_Title"));
   question.close.button.on_click = act(&TutorialUIPopup::SkipPopupDisableButton);
   kit::Label(question.frame, {0.0f, 60.0f}, {740.0f, 200.0f}, hud::Word("Tutorial_Skip_Msg"),
              PanelText(theme::kBody));
-  TextButton(question.frame, {-170.0f, -170.0f}, {300.0f, 130.0f}, "Tutorial_Skip_Yes").on_click =
+  TextButton(question.frame, {-190.0f, -170.0f}, {340.0f, 130.0f}, "Tutorial_Skip_Yes").on_click =
       [] {
         if (TutorialManager* d = TutorialManager::Instance.Get()) d->SkipTutorial();
       };
-  TextButton(question.frame, {170.0f, -170.0f}, {300.0f, 130.0f}, "Tutorial_Skip_No",
+  TextButton(question.frame, {190.0f, -170.0f}, {340.0f, 130.0f}, "Tutorial_Skip_No",
              kit::ButtonStyle::kSecondary)
       .on_click = act(&TutorialUIPopup::SkipPopupDisableButton);
   overlay.skipQuestion = &question.popup.object();
