@@ -364,6 +364,7 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
   overlay.skipTutorialBtn = &skip.object();
   kit::PopupParts question =
       kit::MakePopup(canvas, {860.0f, 600.0f}, hud::Word("Tutorial_Skip_Title"));
+  question.popup.object().SetName("Lesson_Skip_Question");
   question.close.button.on_click = act(&TutorialUIPopup::SkipPopupDisableButton);
   kit::Label(question.frame, {0.0f, 60.0f}, {740.0f, 200.0f}, hud::Word("Tutorial_Skip_Msg"),
              PanelText(theme::kBody));
@@ -371,9 +372,10 @@ void BuildTutorialOverlay(engine::World& world, Object& field, TutorialManager& 
       [] {
         if (TutorialManager* d = TutorialManager::Instance.Get()) d->SkipTutorial();
       };
-  TextButton(question.frame, {190.0f, -170.0f}, {340.0f, 130.0f}, "Tutorial_Skip_No",
-             kit::ButtonStyle::kSecondary)
-      .on_click = act(&TutorialUIPopup::SkipPopupDisableButton);
+  engine::Button& stay = TextButton(question.frame, {190.0f, -170.0f}, {340.0f, 130.0f},
+                                    "Tutorial_Skip_No", kit::ButtonStyle::kSecondary);
+  stay.object().SetName("Lesson_Keep_Learning");
+  stay.on_click = act(&TutorialUIPopup::SkipPopupDisableButton);
   overlay.skipQuestion = &question.popup.object();
 }
 
