@@ -270,6 +270,7 @@ TEST_F(Adversarial, FloodsAreAnswered429WhileOthersSaveOn) {
   saves.ExpectUnharmed();
 
   int accounts = 0;
+  const auto signups_start = Clock::now();
   for (int i = 0; i < 100; ++i) {
     const Reply reply = Http(port_, "POST", "/auth/v1/anonymous");
     if (reply.status == 200) {
@@ -278,7 +279,10 @@ TEST_F(Adversarial, FloodsAreAnswered429WhileOthersSaveOn) {
       EXPECT_EQ(reply.status, 429);
     }
   }
-  EXPECT_LE(accounts, limits.signup_burst + 2);
+  // The signup bucket refills while the hundred asks are answered, which takes seconds on a
+  // busy machine.
+  const double signup_seconds = std::chrono::duration<double>(Clock::now() - signups_start).count();
+  EXPECT_LE(accounts, limits.signup_burst + (signup_seconds + 1) * limits.signups_per_second);
 }
 
 TEST_F(Adversarial, RecordsStopGrowingAtTheirBoundAndMayStillShrink) {
